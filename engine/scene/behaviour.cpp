@@ -1,0 +1,32 @@
+#include "engine/scene/behaviour.h"
+
+#include <stdexcept>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+Behaviour::Behaviour() : node_(Node::constructing_) {
+    if (node_ == nullptr) {
+        throw std::logic_error(
+            "a Behaviour has no node: create behaviours with node.AddBehaviour<T>(...)");
+    }
+}
+
+Behaviour::~Behaviour() { node_->GetScene().routines().StopAll(*this); }
+
+Scene& Behaviour::scene() const { return node_->GetScene(); }
+
+bool Behaviour::IsActiveAndEnabled() const { return enabled && node_->ActiveInHierarchy(); }
+
+void Behaviour::StartRoutine(Routine routine) {
+    if (!node_->ActiveInHierarchy() || node_->IsDestroyed()) {
+        return;
+    }
+    scene().routines().Start(*this, std::move(routine));
+}
+
+void Behaviour::StopAllRoutines() { scene().routines().StopAll(*this); }
+
+}  // namespace engine

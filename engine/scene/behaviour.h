@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/routines/routine.h"
+#include "engine/scene/contact.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// A component on a node: the game's objects are behaviours. Create one with
+// node.AddBehaviour<T>(args...); the base constructor picks up that node, so node() already works
+// inside the derived constructor.
+//
+// Hooks, called by the scene in the frame order documented in scene.h:
+// - Start: once, before the first Update, in the first frame the behaviour is active.
+// - Update: every frame while the node is active in the hierarchy and the behaviour enabled.
+// - OnContactBegin / OnTrigger*: after the physics step that produced them.
+// - OnDisable / OnEnable: when the node's active-in-hierarchy state changes.
+// - OnDestroy: at the end of the frame in which the node was destroyed.
+class Behaviour {
+public:
+    Behaviour();
+    virtual ~Behaviour();
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    Node& node() const { return *node_; }
+    Scene& scene() const;
+
+    bool enabled = true;
+    bool IsActiveAndEnabled() const;
+
+    // Runs the routine's first step now; later steps run in the routine phase of later frames.
+    // A host whose node is inactive starts nothing, the same as deactivating it would have ended it.
+    void StartRoutine(Routine routine);
+    // Ends every routine of this behaviour without further steps.
+    void StopAllRoutines();
+
+    // Expires when the behaviour is destroyed; see Handle.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnContactBegin(const Contact& /*contact*/) {}
+    virtual void OnTriggerEnter(Node& /*other*/) {}
+    virtual void OnTriggerStay(Node& /*other*/) {}
+    virtual void OnTriggerExit(Node& /*other*/) {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_;
+    bool started_ = false;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+Node* Node::constructing_ = nullptr;
+
+Node::Node(Scene& scene, std::string name, Node* parent)
+    : scene_(&scene), name_(std::move(name)), parent_(parent) {}
+
+Node::~Node() = default;
+
+Node& Node::CreateChild(std::string name) {
+    children_.push_back(std::make_unique<Node>(*scene_, std::move(name), this));
+    Node& child = *children_.back();
+    child.layer_ = layer_;
+    return child;
+}
+
+std::unique_ptr<Node> Node::DetachChild(Node& child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const std::unique_ptr<Node>& c) { return c.get() == &child; });
+    if (it == children_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    return owned;
+}
+
+void Node::SetParent(Node& parent) {
+    if (&parent == parent_) {
+        return;
+    }
+    if (parent.IsDescendantOf(*this) || &parent == this) {
+        throw std::logic_error("cannot move node '" + name_ + "' under its own descendant '" +
+                               parent.name_ + "'");
+    }
+    if (parent_ == nullptr) {
+        throw std::logic_error("the scene's root node cannot be moved");
+    }
+    const bool wasActive = ActiveInHierarchy();
+    const glm::vec3 position = WorldPosition();
+    const glm::quat rotation = WorldRotation();
+    std::unique_ptr<Node> owned = parent_->DetachChild(*this);
+    parent.children_.push_back(std::move(owned));
+    parent_ = &parent;
+    SetWorldPosition(position);
+    SetWorldRotation(rotation);
+    if (wasActive != ActiveInHierarchy()) {
+        OnHierarchyActiveChanged(!wasActive);
+    }
+}
+
+Node* Node::Find(const std::string& name) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name) {
+            return child.get();
+        }
+        if (Node* found = child->Find(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool Node::IsDescendantOf(const Node& ancestor) const {
+    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
+        if (node == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+glm::mat4 Node::WorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ ? parent_->WorldMatrix() * local : local;
+}
+
+glm::vec3 Node::WorldPosition() const {
+    return parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f))
+                   : localPosition_;
+}
+
+glm::quat Node::WorldRotation() const {
+    return parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+}
+
+void Node::SetWorldPosition(const glm::vec3& position) {
+    localPosition_ =
+        parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(position, 1.0f))
+                : position;
+}
+
+void Node::SetWorldRotation(const glm::quat& rotation) {
+    localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * rotation : rotation;
+}
+
+glm::vec3 Node::Forward() const { return WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* node = this; node != nullptr; node = node->parent_) {
+        if (!node->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Node::SetActive(bool active) {
+    if (active == activeSelf_) {
+        return;
+    }
+    const bool parentActive = parent_ == nullptr || parent_->ActiveInHierarchy();
+    activeSelf_ = active;
+    if (parentActive) {
+        OnHierarchyActiveChanged(active);
+    }
+}
+
+void Node::OnHierarchyActiveChanged(bool active) {
+    for (const auto& behaviour : behaviours_) {
+        if (!active) {
+            behaviour->StopAllRoutines();
+            behaviour->OnDisable();
+        } else {
+            behaviour->OnEnable();
+        }
+    }
+    for (const auto& child : children_) {
+        if (child->activeSelf_) {
+            child->OnHierarchyActiveChanged(active);
+        }
+    }
+}
+
+void Node::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        throw std::out_of_range("layer " + std::to_string(layer) + " of node '" + name_ +
+                                "' is outside 0..31");
+    }
+    layer_ = layer;
+}
+
+void Node::RegisterBehaviour(Behaviour& behaviour) { scene_->Register(behaviour); }
+
+bool Node::IsDestroyed() const {
+    for (const Node* node = this; node != nullptr; node = node->parent_) {
+        if (node->destroyRequested_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Node::Destroy() {
+    if (destroyRequested_) {
+        return;
+    }
+    if (parent_ == nullptr) {
+        throw std::logic_error("the scene's root node cannot be destroyed");
+    }
+    destroyRequested_ = true;
+    scene_->QueueDestroy(*this);
+}
+
+}  // namespace engine

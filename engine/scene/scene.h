@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/input/pointer.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// Something stepped in the physics phase of every frame (the physics world's bridge to the scene).
+class FramePhysics {
+public:
+    virtual ~FramePhysics() = default;
+    // Steps the simulation over the frame's delta (seconds of frame time) and delivers the contact
+    // and trigger reports of those steps to the behaviours.
+    virtual void StepFrame(float deltaTime) = 0;
+};
+
+// The scene: the node tree, its behaviours, routines, clocks and the frame loop.
+//
+// Frame order of RunFrame, which the game's timing rules depend on:
+//   1. input     the app has written pointer() before the call
+//   2. physics   fixed steps; contacts and trigger reports are delivered after each step
+//   3. update    Start (first frame only) then Update of every active behaviour, in creation order
+//   4. routines  waiting routines whose wait is over resume
+//   5. destroy   nodes destroyed during the frame are freed, OnDestroy first
+//   6. render    the app draws after the call
+// Nodes and behaviours created during a frame take part from the next frame on.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node& Root() { return *root_; }
+    // A new node under the parent (the root when none is given).
+    Node& CreateNode(std::string name, Node* parent = nullptr);
+
+    // Runs one frame. deltaTime: seconds of frame time since the last frame; realTime: seconds of
+    // real time since the application started.
+    void RunFrame(float deltaTime, double realTime);
+
+    float DeltaTime() const { return deltaTime_; }
+    double GameTime() const { return gameTime_; }
+    double RealTime() const { return realTime_; }
+    unsigned long long FrameCount() const { return frame_; }
+
+    Random& random() { return random_; }
+    Pointer& pointer() { return pointer_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // The physics bridge; it must outlive the scene's nodes or be unset first.
+    void SetPhysics(FramePhysics* physics) { physics_ = physics; }
+
+    // Frees the destroyed nodes now; RunFrame does this at the end of every frame.
+    void FlushDestroyed();
+
+private:
+    friend class Node;
+    friend class Behaviour;
+    void Register(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
+    void Unregister(Behaviour& behaviour);
+    void QueueDestroy(Node& node) { destroyQueue_.push_back(&node); }
+    void UpdateBehaviours();
+
+    RoutineScheduler routines_;
+    Random random_;
+    Pointer pointer_;
+    FramePhysics* physics_ = nullptr;
+    std::vector<Behaviour*> behaviours_;  // creation order; destroyed ones become null
+    std::vector<Node*> destroyQueue_;
+    bool compactBehaviours_ = false;
+    std::unique_ptr<Node> root_;  // last member: freed first
+    float deltaTime_ = 0.0f;
+    double gameTime_ = 0.0;
+    double realTime_ = 0.0;
+    unsigned long long frame_ = 0;
+};
+
+}  // namespace engine
