@@ -1,0 +1,44 @@
+#include "engine/rendering/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+glm::mat4 Camera::ViewMatrix() const {
+    // Scale is ignored: a camera's view is its position and rotation only.
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), node().WorldPosition()) *
+                           glm::mat4_cast(node().WorldRotation());
+    return glm::inverse(pose);
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    if (orthographic) {
+        const float h = orthographicSize;
+        const float w = h * Aspect();
+        return glm::ortho(-w, w, -h, h, nearPlane, farPlane);
+    }
+    return glm::perspective(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    const glm::vec2 ndc = screen / viewportSize * 2.0f - 1.0f;
+    const glm::mat4 inverse = glm::inverse(ProjectionMatrix() * ViewMatrix());
+    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    nearPoint /= nearPoint.w;
+    farPoint /= farPoint.w;
+    return Ray{glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
+    glm::vec4 clip = ProjectionMatrix() * view;
+    clip /= clip.w;
+    const glm::vec2 screen = (glm::vec2(clip) * 0.5f + 0.5f) * viewportSize;
+    return {screen, -view.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+// A ray in world space; direction is unit length.
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, -1.0f};
+};
+
+// A camera on a node. It looks along its node's local -z axis with +y up. Screen points are
+// pixels with the origin at the bottom left of the viewport.
+class Camera : public Behaviour {
+public:
+    bool orthographic = false;
+    float fieldOfView = 60.0f;       // vertical, degrees (perspective)
+    float orthographicSize = 5.0f;   // half the view height, world units (orthographic)
+    float nearPlane = 0.1f;          // world units
+    float farPlane = 500.0f;         // world units
+    glm::vec2 viewportSize{540.0f, 960.0f};  // pixels
+
+    float Aspect() const { return viewportSize.x / viewportSize.y; }
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+
+    // The ray from the camera through a screen point, into the scene.
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+    // Screen position (x, y in pixels) and distance in front of the camera (z, world units).
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/rendering/camera.h"
+#include "game/common/singleton.h"
+
+namespace game {
+
+// The camera that draws the interface; screen points become UI positions through it.
+class UICamera : public Singleton<UICamera> {
+public:
+    engine::Camera* camera = nullptr;  // set by the scene
+    engine::Camera& Camera() const { return *camera; }
+};
+
+}  // namespace game
