@@ -38,9 +38,8 @@ void ReadProperty(const std::string& name, ClipChannel& channel, const std::stri
         }
     }
     if (name.empty() || name.find('.') != std::string::npos) {
-        throw std::invalid_argument(where + ": unknown property \"" + name +
-                                    "\"; use one of " + TransformPropertyList() +
-                                    ", or a float's name without a dot");
+        throw std::invalid_argument(where + ": unknown property \"" + name + "\"; use one of " +
+                                    TransformPropertyList() + ", or a float's name without a dot");
     }
     channel.property = ClipProperty::Float;
     channel.floatName = name;
@@ -86,8 +85,8 @@ Clip::Clip(std::string name, float length, bool loop, std::vector<ClipChannel> c
 
 Clip Clip::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) {
-        throw std::invalid_argument("a clip must be an object with \"name\" and \"channels\", got " +
-                                    json.dump());
+        throw std::invalid_argument(
+            "a clip must be an object with \"name\" and \"channels\", got " + json.dump());
     }
     if (!json.contains("name") || !json["name"].is_string()) {
         throw std::invalid_argument("a clip lacks \"name\" (a string)");

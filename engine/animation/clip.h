@@ -10,10 +10,16 @@ namespace engine {
 
 // The node property that a clip channel drives.
 enum class ClipProperty {
-    PositionX, PositionY, PositionZ,  // local position, world units
-    ScaleX, ScaleY, ScaleZ,           // local scale
-    RotationX, RotationY, RotationZ,  // local Euler angles, degrees (see euler_angles.h)
-    Float,                            // a named float of a behaviour (FloatPropertyTarget)
+    PositionX,
+    PositionY,
+    PositionZ,  // local position, world units
+    ScaleX,
+    ScaleY,
+    ScaleZ,  // local scale
+    RotationX,
+    RotationY,
+    RotationZ,  // local Euler angles, degrees (see euler_angles.h)
+    Float,      // a named float of a behaviour (FloatPropertyTarget)
 };
 
 // One animated value: a curve over a property of the player's node or of a node below it.
@@ -28,7 +34,7 @@ struct ClipChannel {
 
 // A named animation: curves over node properties, `Length` seconds of frame time long.
 class Clip {
-public:
+  public:
     // length in seconds, at least 0; throws std::invalid_argument otherwise.
     Clip(std::string name, float length, bool loop, std::vector<ClipChannel> channels);
 
@@ -46,7 +52,7 @@ public:
     bool Loop() const { return loop_; }
     const std::vector<ClipChannel>& Channels() const { return channels_; }
 
-private:
+  private:
     std::string name_;
     float length_;
     bool loop_;

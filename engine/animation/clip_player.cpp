@@ -84,9 +84,8 @@ void ClipPlayer::Play(const std::string& name) {
         for (const auto& clip : clips_) {
             names += (names.empty() ? "\"" : ", \"") + clip->Name() + "\"";
         }
-        throw std::invalid_argument("clip player on node \"" + node().Name() +
-                                    "\" has no clip \"" + name + "\"; its clips are " +
-                                    (names.empty() ? "none" : names));
+        throw std::invalid_argument("clip player on node \"" + node().Name() + "\" has no clip \"" +
+                                    name + "\"; its clips are " + (names.empty() ? "none" : names));
     }
     std::vector<Binding> bindings;
     for (const ClipChannel& channel : (*found)->Channels()) {
@@ -177,8 +176,8 @@ void ClipPlayer::Apply(float time) {
                     rotations.push_back({target});
                     write = rotations.end() - 1;
                 }
-                const auto axis = static_cast<std::size_t>(static_cast<int>(property) -
-                                                           static_cast<int>(ClipProperty::RotationX));
+                const auto axis = static_cast<std::size_t>(
+                    static_cast<int>(property) - static_cast<int>(ClipProperty::RotationX));
                 write->degrees[axis] = value;
                 write->driven[axis] = true;
                 break;

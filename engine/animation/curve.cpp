@@ -34,8 +34,8 @@ struct WrittenKey {
 
 WrittenKey ReadArrayKey(const nlohmann::json& key, const std::string& where) {
     if (key.size() != 2 && key.size() != 4) {
-        throw std::invalid_argument(where + " must be [time, value] or [time, value, in, out], got " +
-                                    key.dump());
+        throw std::invalid_argument(
+            where + " must be [time, value] or [time, value, in, out], got " + key.dump());
     }
     WrittenKey written{NumberAt(key[0], where + " time"), NumberAt(key[1], where + " value"),
                        std::nullopt, std::nullopt};
@@ -78,11 +78,10 @@ void CheckTimeOrder(const std::vector<Keyframe>& keys, const std::string& contex
             throw std::invalid_argument(KeyLabel(context, i) + " has a value that is not finite");
         }
         if (i > 0 && !(key.time > keys[i - 1].time)) {
-            throw std::invalid_argument(KeyLabel(context, i) + " at time " +
-                                        std::to_string(key.time) +
-                                        " s does not come after the previous key at " +
-                                        std::to_string(keys[i - 1].time) +
-                                        " s; keys must be in increasing time order");
+            throw std::invalid_argument(
+                KeyLabel(context, i) + " at time " + std::to_string(key.time) +
+                " s does not come after the previous key at " + std::to_string(keys[i - 1].time) +
+                " s; keys must be in increasing time order");
         }
     }
 }
@@ -130,8 +129,8 @@ Curve Curve::FromJson(const nlohmann::json& json, const std::string& context) {
         } else if (json[i].is_object()) {
             written.push_back(ReadObjectKey(json[i], where));
         } else {
-            throw std::invalid_argument(where + " must be [time, value] or {\"t\":..,\"v\":..}, got " +
-                                        json[i].dump());
+            throw std::invalid_argument(
+                where + " must be [time, value] or {\"t\":..,\"v\":..}, got " + json[i].dump());
         }
     }
     std::vector<Keyframe> keys;

@@ -9,7 +9,7 @@ namespace engine {
 // One key of a curve: the value at a time, with the slopes (value per second) with which the
 // curve arrives at the key and leaves it.
 struct Keyframe {
-    float time = 0.0f;        // seconds
+    float time = 0.0f;  // seconds
     float value = 0.0f;
     float inTangent = 0.0f;   // slope just before the key, value per second
     float outTangent = 0.0f;  // slope just after the key, value per second
@@ -20,7 +20,7 @@ struct Keyframe {
 // A keyframed curve: cubic Hermite between neighbouring keys, held at the first value before the
 // first key and at the last value after the last one. A curve with one key is constant.
 class Curve {
-public:
+  public:
     Curve() = default;
     // Keys must be in strictly increasing time order and finite; throws std::invalid_argument
     // naming the first key that is not.
@@ -35,7 +35,8 @@ public:
 
     // Reads [[t, v], ...], [[t, v, in, out], ...] or [{"t":.., "v":.., "in":.., "out":..}, ...].
     // Tangents left out make straight lines to the neighbouring keys. `context` names the curve in
-    // the messages (for example "clip \"Jelly\" channel scale.x"); errors are std::invalid_argument.
+    // the messages (for example "clip \"Jelly\" channel scale.x"); errors are
+    // std::invalid_argument.
     static Curve FromJson(const nlohmann::json& json, const std::string& context = "curve");
 
     // The value at `time` seconds; 0 for a curve without keys.
@@ -47,7 +48,7 @@ public:
     const std::vector<Keyframe>& Keys() const { return keys_; }
     bool Empty() const { return keys_.empty(); }
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

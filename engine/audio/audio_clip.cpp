@@ -8,7 +8,8 @@ namespace engine {
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
     if (sampleRate_ <= 0) {
-        throw std::invalid_argument("audio clip \"" + name_ + "\" needs a sample rate above 0, got " +
+        throw std::invalid_argument("audio clip \"" + name_ +
+                                    "\" needs a sample rate above 0, got " +
                                     std::to_string(sampleRate_));
     }
 }

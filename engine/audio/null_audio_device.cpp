@@ -20,8 +20,8 @@ void NullAudioDevice::Stop(VoiceId voice) {
 
 std::optional<double> NullAudioDevice::PositionNow(const Voice& voice, double now) const {
     const double duration = voice.clip->Duration();
-    const double position =
-        voice.anchorPosition + (now - voice.anchorRealTime) * static_cast<double>(voice.settings.pitch);
+    const double position = voice.anchorPosition + (now - voice.anchorRealTime) *
+                                                       static_cast<double>(voice.settings.pitch);
     if (voice.settings.loop) {
         return duration > 0.0 ? std::fmod(position, duration) : 0.0;
     }
