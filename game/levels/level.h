@@ -15,11 +15,11 @@ using LevelList = std::optional<std::vector<int>>;
 // from the row leaves an int at 0 and a list absent. No behaviour; rows are never changed after
 // they are read.
 struct Level {
-    int Chapter = 0;       // chapter of the row, from 1; the rows of one chapter stand together
-    int Stage = 0;         // the authors' stage number; ignored: the stage is the row's position
-    LevelList Map;         // [map group, map in that group], both from 1
-    int StepLimit = 0;     // start value of the step counter (limits shots only with code 2)
-    LevelList Mechanism;   // mechanism codes, applied in this order
+    int Chapter = 0;         // chapter of the row, from 1; the rows of one chapter stand together
+    int Stage = 0;           // the authors' stage number; ignored: the stage is the row's position
+    LevelList Map;           // [map group, map in that group], both from 1
+    int StepLimit = 0;       // start value of the step counter (limits shots only with code 2)
+    LevelList Mechanism;     // mechanism codes, applied in this order
     LevelList InitialScene;  // [grade, count, ...]: vehicles placed at level start
     LevelList LaunchCar_1;   // [grade, weight in 100, ...] of the easiest difficulty tier
     LevelList LaunchCar_2;   // the same for the middle tier, where every game run starts

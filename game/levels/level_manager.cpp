@@ -106,7 +106,9 @@ void LevelManager::SetLastLevel() {
     SetLevel(ChapterCount() - 1, GetStageCount(ChapterCount() - 1) - 1);
 }
 
-int LevelManager::GetStageCount() const { return GetStageCount(chapter_); }
+int LevelManager::GetStageCount() const {
+    return GetStageCount(chapter_);
+}
 
 int LevelManager::GetStageCount(int chapter) const {
     if (chapter < 0 || chapter >= ChapterCount()) {

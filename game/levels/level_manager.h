@@ -14,7 +14,7 @@ namespace game {
 // order across all chapters, as the player's saved progress does. A row's stage is its position
 // among the rows of its chapter; the table's own `Stage` values are ignored.
 class LevelManager {
-public:
+  public:
     // Scene value: file path of the level table's JSON text.
     std::string tablePath;
 
@@ -53,11 +53,11 @@ public:
     int GetStageCount(int chapter) const;  // stages of that chapter; 0 outside the table
     bool HasNextLevel() const;
 
-private:
+  private:
     // Groups checked rows into chapters and selects `level` as Init describes.
     void Adopt(int vehicleTypeCount, int level, std::vector<Level> rows);
 
-    int vehicleTypeCount_ = 0;                // number of vehicle grades
+    int vehicleTypeCount_ = 0;                 // number of vehicle grades
     std::vector<std::vector<Level>> levelss_;  // one array per chapter, rows in table order
     int chapter_ = 0;
     int stage_ = 0;

@@ -75,7 +75,8 @@ const std::vector<int>& Present(const LevelRowName& name, std::string_view key,
 void CheckChapter(const Level& row, int previousChapter, const LevelRowName& name) {
     if (previousChapter == 0 && row.Chapter != 1) {
         Fail(name, "Chapter",
-             "is " + std::to_string(row.Chapter) + "; it should be 1: the first row starts chapter 1");
+             "is " + std::to_string(row.Chapter) +
+                 "; it should be 1: the first row starts chapter 1");
     }
     if (previousChapter > 0 && row.Chapter != previousChapter &&
         row.Chapter != previousChapter + 1) {
@@ -170,8 +171,8 @@ void CheckLevel(const Level& row, int previousChapter, const LevelRules& rules,
                    grade, count);
     }
     if (has(CODE_CLEAR)) {
-        const auto& clear = Present(name, "Target2", row.Target2,
-                                    "a list of grades, as mechanism code 3 needs");
+        const auto& clear =
+            Present(name, "Target2", row.Target2, "a list of grades, as mechanism code 3 needs");
         for (std::size_t i = 0; i < clear.size(); ++i) {
             CheckEntry(name, "Target2", clear, i, grade);
         }

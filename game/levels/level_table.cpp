@@ -41,27 +41,6 @@ constexpr ListKey LIST_KEYS[] = {
     {"Column", &Level::Column},
 };
 
-// What a wrong value is, in words an author recognises.
-std::string Describe(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::string:
-            return "the string " + value.dump();
-        case Json::value_t::boolean:
-            return "the boolean " + value.dump();
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::number_float:
-            return "the number " + value.dump() + ", which is not an integer";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "the integer " + value.dump() + ", which is beyond the range of int";
-        case Json::value_t::array:
-            return "an array";
-        default:
-            return "an object";
-    }
-}
-
 std::optional<int> AsInt(const Json& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
@@ -76,6 +55,28 @@ std::optional<int> AsInt(const Json& value) {
         }
     }
     return std::nullopt;
+}
+
+// A value, in words an author recognises.
+std::string Describe(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::string:
+            return "the string " + value.dump();
+        case Json::value_t::boolean:
+            return "the boolean " + value.dump();
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::number_float:
+            return "the number " + value.dump() + ", which is not an integer";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            return "the integer " + value.dump() +
+                   (AsInt(value) ? "" : ", which is beyond the range of int");
+        case Json::value_t::array:
+            return "an array";
+        default:
+            return "an object";
+    }
 }
 
 [[noreturn]] void FailType(const LevelRowName& name, std::string_view key,
