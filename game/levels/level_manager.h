@@ -33,7 +33,8 @@ class LevelManager {
     int Chapter() const { return chapter_; }  // current chapter, from 0
     int Stage() const { return stage_; }      // current stage within the chapter, from 0
 
-    // The current row. Throws std::logic_error before Init.
+    // The current row: the row at Chapter, Stage, so it always follows the selection. Throws
+    // std::logic_error before Init.
     const Level& CurrentLevel() const;
 
     // Level number -> chapter and stage. False, with chapter 0 and stage 0, for a negative
