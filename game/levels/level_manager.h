@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/levels/level.h"
+#include "game/levels/level_rules.h"
+
+namespace game {
+
+// Holds the level table, grouped into chapters, and the current level. Chapters and stages count
+// from 0 here (the screens show them from 1); a level number counts every row from 0 in table
+// order across all chapters, as the player's saved progress does. A row's stage is its position
+// among the rows of its chapter; the table's own `Stage` values are ignored.
+class LevelManager {
+  public:
+    // Scene value: file path of the level table's JSON text.
+    std::string tablePath;
+
+    // Reads the table at tablePath and selects `level` (a saved level number), or chapter 0,
+    // stage 0 when the table does not reach it. Throws std::runtime_error("vehicle type count = 0")
+    // when vehicleTypeCount <= 0, before reading; LevelTableError for a table that cannot be
+    // played. `scene`, when given, also bounds map and column numbers by what the scene has.
+    void Init(int vehicleTypeCount, int level,
+              const std::optional<LevelSceneBounds>& scene = std::nullopt);
+
+    // The same with rows already read (checked by the same rules, named "level rows").
+    void Init(int vehicleTypeCount, int level, std::vector<Level> rows,
+              const std::optional<LevelSceneBounds>& scene = std::nullopt);
+
+    int ChapterCount() const { return static_cast<int>(levelss_.size()); }
+    int Chapter() const { return chapter_; }  // current chapter, from 0
+    int Stage() const { return stage_; }      // current stage within the chapter, from 0
+
+    // The current row: the row at Chapter, Stage, so it always follows the selection. Throws
+    // std::logic_error before Init.
+    const Level& CurrentLevel() const;
+
+    // Level number -> chapter and stage. False, with chapter 0 and stage 0, for a negative
+    // number or one beyond the table.
+    bool GetChapterStage(int level, int& chapter, int& stage) const;
+
+    // Chapter and stage -> level number. False, with level 0, when either is out of range.
+    bool GetLevel(int chapter, int stage, int& level) const;
+
+    // Each selection returns false and changes nothing when there is no such level.
+    bool SetLevel(int chapter, int stage);
+    bool SetNextLevel();  // the following stage, or stage 0 of the next chapter
+    bool SetPrevLevel();  // the preceding stage, or the last stage of the previous chapter
+    void SetLastLevel();  // the table's last row; nothing before Init
+
+    int GetStageCount() const;             // stages of the current chapter
+    int GetStageCount(int chapter) const;  // stages of that chapter; 0 outside the table
+    bool HasNextLevel() const;
+
+  private:
+    // Groups checked rows into chapters and selects `level` as Init describes.
+    void Adopt(int vehicleTypeCount, int level, std::vector<Level> rows);
+
+    int vehicleTypeCount_ = 0;                 // number of vehicle grades
+    std::vector<std::vector<Level>> levelss_;  // one array per chapter, rows in table order
+    int chapter_ = 0;
+    int stage_ = 0;
+};
+
+}  // namespace game

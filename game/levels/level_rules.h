@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/levels/level.h"
+#include "game/levels/level_table_error.h"
+
+namespace game {
+
+// Limits that the scene, not the table, sets: which map groups, maps, column positions and
+// column templates exist. Only the scene knows them, so they are checked only when given.
+struct LevelSceneBounds {
+    std::vector<int> mapsPerGroup;  // number of maps in each map group, by group from 0
+    int columnPositionCount = 0;    // places where a level may put a column
+    int columnTemplateCount = 0;    // column templates, one per column type
+};
+
+// What every row must keep so that setting it up and playing it cannot index out of range.
+struct LevelRules {
+    int vehicleTypeCount = 0;  // number of vehicle grades, above 0; table grades run 1 to this
+    std::optional<LevelSceneBounds> scene;
+};
+
+// Checks one row against the rules and against the chapter of the row before it (0 for the
+// first row); throws LevelTableError at the first broken rule. A list whose mechanism code the
+// row lacks is never read by the game, so it is not checked here; a trailing odd entry of a pair
+// list is ignored by the game and here.
+void CheckLevel(const Level& row, int previousChapter, const LevelRules& rules,
+                const LevelRowName& name);
+
+// Checks rows already read as a whole table: not empty, and every row as CheckLevel does.
+// Throws LevelTableError naming `source`.
+void CheckLevels(std::span<const Level> rows, const LevelRules& rules, std::string_view source);
+
+}  // namespace game
