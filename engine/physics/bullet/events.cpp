@@ -112,7 +112,14 @@ void PhysicsWorld::Impl::GatherTriggers() {
             }
             manifolds.clear();
             pair->m_algorithm->getAllContactManifolds(manifolds);
-            if (HasPointInside(manifolds)) {
+            const bool touches = HasPointInside(manifolds);
+            // Points that Bullet keeps from earlier steps go stale in a body that passes
+            // through (a point met on entry only grows deeper as the body moves on); starting
+            // each step afresh keeps "inside" true to the present.
+            for (int m = 0; m < manifolds.size(); ++m) {
+                manifolds[m]->clearManifold();
+            }
+            if (touches) {
                 const auto* proxy = pairs[i].m_pProxy0->m_clientObject == record.ghost.get()
                                         ? pairs[i].m_pProxy1
                                         : pairs[i].m_pProxy0;
