@@ -54,9 +54,9 @@ TEST_F(TriggerEvents, BodyCrossingReportsEnterThenStayEachStepThenExit) {
 
         ASSERT_GE(reports.size(), 3u);
         EXPECT_EQ(reports.front().phase, TriggerPhase::Enter);
-        EXPECT_NEAR(reports.front().step, 30, 2);
+        EXPECT_NEAR(reports.front().step, 30, 1);
         EXPECT_EQ(reports.back().phase, TriggerPhase::Exit);
-        EXPECT_NEAR(reports.back().step, 90, 2);
+        EXPECT_NEAR(reports.back().step, 90, 1);
         for (std::size_t i = 1; i + 1 < reports.size(); ++i) {
             EXPECT_EQ(reports[i].phase, TriggerPhase::Stay) << "report " << i;
             EXPECT_EQ(reports[i].step, reports.front().step + static_cast<int>(i))

@@ -1,3 +1,5 @@
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <stdexcept>
 
 #include "engine/physics/bullet/conversions.h"
@@ -11,11 +13,12 @@ using bullet::ToGlm;
 namespace {
 
 // "Unlimited" ray length, world units: far beyond any board, short enough that a float hit
-// fraction still places the hit within a hundredth of a unit.
-constexpr float RAY_LENGTH = 1000.0f;
+// fraction still places a hit within a millimetre at a thousand units.
+constexpr float RAY_LENGTH = 10000.0f;
 
 // Hits the layers of a mask whatever the hit body's own mask is, so that a layer that meets
-// nothing can still be picked; triggers only when asked.
+// nothing can still be picked; triggers only when asked. The GJK cast places hits exactly where
+// Bullet's default approximate cast can be several millimetres short.
 class LayerRayCallback final : public btCollisionWorld::ClosestRayResultCallback {
   public:
     LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask,
@@ -23,6 +26,7 @@ class LayerRayCallback final : public btCollisionWorld::ClosestRayResultCallback
         : ClosestRayResultCallback(from, to), includeTriggers_(includeTriggers) {
         m_collisionFilterGroup = -1;
         m_collisionFilterMask = static_cast<int>(layerMask);
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
