@@ -38,8 +38,7 @@ TEST_F(KinematicBodies, PushDynamicBodiesOutOfTheirWay) {
 
     EXPECT_NEAR(world.Position(pusher).x, 2.0f, 1e-4f) << "nothing slows a kinematic body";
     EXPECT_GT(world.Position(box).x, 2.9f) << "the box should stay ahead of the pusher";
-    int pusherContacts = ContactsOf(pusher);
-    EXPECT_EQ(pusherContacts, 1) << "pushing is one contact, however long it lasts";
+    EXPECT_EQ(ContactsOf(pusher), 1) << "pushing is one contact, however long it lasts";
 }
 
 TEST_F(KinematicBodies, SwitchedToDynamicAtRestThenLaunchedFliesLikeAProjectile) {

@@ -173,6 +173,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
 
 void PhysicsWorld::RemoveBody(BodyId id) {
     BodyRecord& record = impl_->Get(id);
+    impl_->WakeTouching(id.slot);
     impl_->ForgetPairsOf(id.slot);
     impl_->RemoveFromWorld(record);
     const std::uint32_t generation = record.generation + 1;
@@ -203,6 +204,7 @@ void PhysicsWorld::SetPosition(BodyId id, glm::vec3 position) {
         object.activate(true);
     }
     impl_->world.updateSingleAabb(&object);
+    impl_->WakeTouching(id.slot);
 }
 
 glm::vec3 PhysicsWorld::Position(BodyId id) const {
@@ -220,6 +222,7 @@ void PhysicsWorld::SetRotation(BodyId id, glm::quat rotation) {
         object.activate(true);
     }
     impl_->world.updateSingleAabb(&object);
+    impl_->WakeTouching(id.slot);
 }
 
 glm::quat PhysicsWorld::Rotation(BodyId id) const {
@@ -284,6 +287,7 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     record.kinematicLinear = btVector3(0, 0, 0);
     record.kinematicAngular = btVector3(0, 0, 0);
     impl_->AddToWorld(record);
+    impl_->WakeTouching(id.slot);
 }
 
 bool PhysicsWorld::IsKinematic(BodyId id) const {
@@ -298,6 +302,7 @@ void PhysicsWorld::SetLayer(BodyId id, int layer) {
     }
     record.layer = layer;
     impl_->Readd(record);
+    impl_->WakeTouching(id.slot);
 }
 
 int PhysicsWorld::Layer(BodyId id) const {

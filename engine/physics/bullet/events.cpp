@@ -152,6 +152,17 @@ void PhysicsWorld::Impl::ForgetPairsOf(std::uint32_t slot) {
     });
 }
 
+void PhysicsWorld::Impl::WakeTouching(std::uint32_t slot) {
+    for (const SlotPair& pair : touching) {
+        if (pair.first == slot || pair.second == slot) {
+            BodyRecord& other = records[pair.first == slot ? pair.second : pair.first];
+            if (other.IsDynamic()) {
+                other.body->activate(true);
+            }
+        }
+    }
+}
+
 void PhysicsWorld::Impl::QueueTrigger(TriggerPhase phase, const SlotPair& pair) {
     pending.triggers.push_back(TriggerEvent{phase, IdOf(pair.first), IdOf(pair.second),
                                             records[pair.first].user, records[pair.second].user});

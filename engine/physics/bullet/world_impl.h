@@ -56,6 +56,9 @@ struct PhysicsWorld::Impl {
     void GatherTriggers();
     // Drops the removed slot from the pair sets, queueing Exit for each trigger pair.
     void ForgetPairsOf(std::uint32_t slot);
+    // Wakes the sleeping bodies that touch slot, which Bullet leaves hanging in the air when
+    // what they rest on is moved by hand or taken away.
+    void WakeTouching(std::uint32_t slot);
     void QueueTrigger(TriggerPhase phase, const SlotPair& pair);
 
     // Declared in the order Bullet needs them built; the dynamics world goes first at the end.
