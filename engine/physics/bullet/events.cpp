@@ -7,7 +7,9 @@
 
 // Events are read from Bullet's contact manifolds after the step rather than from its global
 // contact callbacks: those fire inside the step, once per substep and for every world at once.
-// Reading after the step needs no global state and sees each pair once.
+// Reading after the step needs no global state and sees each pair once. A body that Bullet
+// takes out and adds again (kinematic switch, layer change) keeps its pairs in the sets until
+// the next step, which finds them again: no new Enter or contact for a touch that went on.
 
 namespace engine {
 
