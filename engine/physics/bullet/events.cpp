@@ -1,0 +1,173 @@
+#include <LinearMath/btTransformUtil.h>
+
+#include <algorithm>
+
+#include "engine/physics/bullet/conversions.h"
+#include "engine/physics/bullet/world_impl.h"
+
+// Events are read from Bullet's contact manifolds after the step rather than from its global
+// contact callbacks: those fire inside the step, once per substep and for every world at once.
+// Reading after the step needs no global state and sees each pair once. A body that Bullet
+// takes out and adds again (kinematic switch, layer change) keeps its pairs in the sets until
+// the next step, which finds them again: no new Enter or contact for a touch that went on.
+
+namespace engine {
+
+using bullet::ToGlm;
+
+namespace {
+
+std::uint32_t SlotOf(const btCollisionObject* object) {
+    return static_cast<std::uint32_t>(object->getUserIndex());
+}
+
+bool HasPointInside(const btManifoldArray& manifolds) {
+    for (int m = 0; m < manifolds.size(); ++m) {
+        for (int p = 0; p < manifolds[m]->getNumContacts(); ++p) {
+            if (manifolds[m]->getContactPoint(p).getDistance() <= 0.0f) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::MoveKinematicBodies() {
+    for (BodyRecord& record : records) {
+        if (!record.alive || !record.IsKinematic()) {
+            continue;
+        }
+        if (record.kinematicLinear.isZero() && record.kinematicAngular.isZero()) {
+            continue;
+        }
+        // Bullet gives the body the velocity of this move, so it pushes what is in the way.
+        btTransform next;
+        btTransformUtil::integrateTransform(record.body->getWorldTransform(),
+                                            record.kinematicLinear, record.kinematicAngular,
+                                            PhysicsWorld::FIXED_STEP, next);
+        record.body->setWorldTransform(next);
+    }
+}
+
+void PhysicsWorld::Impl::GatherContacts() {
+    // A pair is touching while Bullet keeps contact points for it (up to its breaking distance
+    // of 0.02 units apart) but begins only on a point at distance <= 0: near misses are not
+    // contacts, and resting bodies that jitter within the margin do not begin again.
+    std::set<SlotPair> now;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) {
+            continue;
+        }
+        const std::uint32_t a = SlotOf(manifold.getBody0());
+        const std::uint32_t b = SlotOf(manifold.getBody1());
+        if (records[a].ghost || records[b].ghost) {
+            continue;
+        }
+        const SlotPair key = std::minmax(a, b);
+        if (now.contains(key)) {
+            continue;
+        }
+        int deepest = 0;
+        for (int p = 1; p < manifold.getNumContacts(); ++p) {
+            if (manifold.getContactPoint(p).getDistance() <
+                manifold.getContactPoint(deepest).getDistance()) {
+                deepest = p;
+            }
+        }
+        const btManifoldPoint& point = manifold.getContactPoint(deepest);
+        if (touching.contains(key)) {
+            now.insert(key);
+        } else if (point.getDistance() <= 0.0f) {
+            now.insert(key);
+            ContactEvent event;
+            event.a = IdOf(a);
+            event.b = IdOf(b);
+            event.userA = records[a].user;
+            event.userB = records[b].user;
+            event.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            event.normal = ToGlm(point.m_normalWorldOnB);
+            pending.contacts.push_back(event);
+        }
+    }
+    touching = std::move(now);
+}
+
+void PhysicsWorld::Impl::GatherTriggers() {
+    // Inside means a contact point at distance <= 0, not only overlapping bounding boxes.
+    std::set<SlotPair> now;
+    btManifoldArray manifolds;
+    for (std::uint32_t slot = 0; slot < records.size(); ++slot) {
+        const BodyRecord& record = records[slot];
+        if (!record.alive || !record.ghost) {
+            continue;
+        }
+        btBroadphasePairArray& pairs =
+            record.ghost->getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const btBroadphasePair* pair =
+                world.getPairCache()->findPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
+            if (pair == nullptr || pair->m_algorithm == nullptr) {
+                continue;
+            }
+            manifolds.clear();
+            pair->m_algorithm->getAllContactManifolds(manifolds);
+            const bool touches = HasPointInside(manifolds);
+            // Points that Bullet keeps from earlier steps go stale in a body that passes
+            // through (a point met on entry only grows deeper as the body moves on); starting
+            // each step afresh keeps "inside" true to the present.
+            for (int m = 0; m < manifolds.size(); ++m) {
+                manifolds[m]->clearManifold();
+            }
+            if (touches) {
+                const auto* proxy = pairs[i].m_pProxy0->m_clientObject == record.ghost.get()
+                                        ? pairs[i].m_pProxy1
+                                        : pairs[i].m_pProxy0;
+                now.insert(
+                    {slot, SlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))});
+            }
+        }
+    }
+    for (const SlotPair& pair : now) {
+        QueueTrigger(inside.contains(pair) ? TriggerPhase::Stay : TriggerPhase::Enter, pair);
+    }
+    for (const SlotPair& pair : inside) {
+        if (!now.contains(pair)) {
+            QueueTrigger(TriggerPhase::Exit, pair);
+        }
+    }
+    inside = std::move(now);
+}
+
+void PhysicsWorld::Impl::ForgetPairsOf(std::uint32_t slot) {
+    std::erase_if(touching, [slot](const SlotPair& pair) {
+        return pair.first == slot || pair.second == slot;
+    });
+    std::erase_if(inside, [this, slot](const SlotPair& pair) {
+        if (pair.first != slot && pair.second != slot) {
+            return false;
+        }
+        QueueTrigger(TriggerPhase::Exit, pair);
+        return true;
+    });
+}
+
+void PhysicsWorld::Impl::WakeTouching(std::uint32_t slot) {
+    for (const SlotPair& pair : touching) {
+        if (pair.first == slot || pair.second == slot) {
+            BodyRecord& other = records[pair.first == slot ? pair.second : pair.first];
+            if (other.IsDynamic()) {
+                other.body->activate(true);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Impl::QueueTrigger(TriggerPhase phase, const SlotPair& pair) {
+    pending.triggers.push_back(TriggerEvent{phase, IdOf(pair.first), IdOf(pair.second),
+                                            records[pair.first].user, records[pair.second].user});
+}
+
+}  // namespace engine

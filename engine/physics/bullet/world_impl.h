@@ -1,0 +1,82 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/bullet/pair_filter.h"
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+// One slot of the world's body table; a body or a trigger while alive.
+struct BodyRecord {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btRigidBody> body;                // Static, dynamic or kinematic bodies.
+    std::unique_ptr<btPairCachingGhostObject> ghost;  // Triggers.
+    std::uint32_t generation = 0;
+    bool alive = false;
+    int layer = 0;
+    float mass = 0.0f;  // kg, kept while kinematic for the switch back to dynamic.
+    void* user = nullptr;
+    // A kinematic body's own velocity, which the world moves it by each step.
+    btVector3 kinematicLinear{0, 0, 0};   // World units per second.
+    btVector3 kinematicAngular{0, 0, 0};  // Radians per second.
+
+    btCollisionObject& Object() const;
+    bool IsKinematic() const { return body && body->isKinematicObject(); }
+    bool IsDynamic() const { return body && !body->isStaticOrKinematicObject(); }
+};
+
+// Two slots of the body table; (lower, higher) for contacts, (trigger, other) for triggers.
+using SlotPair = std::pair<std::uint32_t, std::uint32_t>;
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    BodyRecord& Get(BodyId id);
+    const BodyRecord& Get(BodyId id) const;
+    BodyId IdOf(std::uint32_t slot) const { return {slot, records[slot].generation}; }
+
+    void AddToWorld(BodyRecord& record);
+    void RemoveFromWorld(BodyRecord& record);
+    // Remove and add again: the way Bullet takes new flags, mass or layers.
+    void Readd(BodyRecord& record);
+
+    void MoveKinematicBodies();
+    void GatherContacts();
+    void GatherTriggers();
+    // Drops the removed slot from the pair sets, queueing Exit for each trigger pair.
+    void ForgetPairsOf(std::uint32_t slot);
+    // Wakes the sleeping bodies that touch slot, which Bullet leaves hanging in the air when
+    // what they rest on is moved by hand or taken away.
+    void WakeTouching(std::uint32_t slot);
+    void QueueTrigger(TriggerPhase phase, const SlotPair& pair);
+
+    // Declared in the order Bullet needs them built; the dynamics world goes first at the end.
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btGhostPairCallback ghostPairs;
+    bullet::PairFilter pairFilter;
+    LayerMatrix layers;
+
+    std::vector<BodyRecord> records;
+    std::vector<std::uint32_t> freeSlots;
+    std::set<SlotPair> touching;  // Contacts as of the last step.
+    std::set<SlotPair> inside;    // Bodies inside triggers as of the last step.
+    PhysicsEvents pending;
+
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+}  // namespace engine
