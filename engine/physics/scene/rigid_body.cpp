@@ -1,0 +1,141 @@
+#include "engine/physics/scene/rigid_body.h"
+
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+BodyShape Scaled(BodyShape shape, const glm::vec3& scale) {
+    const glm::vec3 s = glm::abs(scale);
+    shape.halfExtents *= s;
+    shape.radius *= std::max(s.x, s.z);
+    shape.height *= s.y;
+    return shape;
+}
+
+glm::vec3 WorldScale(const Node& node) {
+    glm::vec3 scale = node.LocalScale();
+    for (const Node* parent = node.Parent(); parent != nullptr; parent = parent->Parent()) {
+        scale *= parent->LocalScale();
+    }
+    return scale;
+}
+
+}  // namespace
+
+RigidBody::RigidBody(PhysicsScene& physics, BodyDef def) : physics_(&physics), def_(def) {
+    def_.shape = Scaled(def_.shape, WorldScale(node()));
+    def_.user = this;
+    physics_->Register(*this);
+    if (node().ActiveInHierarchy()) {
+        AddToWorld();
+    }
+}
+
+RigidBody::~RigidBody() {
+    if (physics_ != nullptr) {
+        RemoveFromWorld();
+        physics_->Unregister(*this);
+    }
+}
+
+void RigidBody::AddToWorld() {
+    if (id_ || physics_ == nullptr) {
+        return;
+    }
+    BodyDef def = def_;
+    def.position = node().WorldPosition();
+    def.rotation = node().WorldRotation();
+    def.layer = node().Layer();
+    id_ = physics_->World().CreateBody(def);
+    def_.linearVelocity = glm::vec3(0.0f);
+    def_.angularVelocity = glm::vec3(0.0f);
+    syncedPosition_ = node().LocalPosition();
+    syncedRotation_ = node().LocalRotation();
+}
+
+void RigidBody::RemoveFromWorld() {
+    if (id_) {
+        physics_->World().RemoveBody(*id_);
+        id_.reset();
+    }
+}
+
+void RigidBody::OnEnable() { AddToWorld(); }
+void RigidBody::OnDisable() { RemoveFromWorld(); }
+
+glm::vec3 RigidBody::Velocity() const {
+    return id_ && !def_.trigger ? physics_->World().LinearVelocity(*id_) : glm::vec3(0.0f);
+}
+
+void RigidBody::SetVelocity(const glm::vec3& velocity) {
+    if (def_.trigger || (!def_.kinematic && def_.mass <= 0.0f)) {
+        return;  // static bodies and triggers do not move by velocity
+    }
+    if (id_) {
+        physics_->World().SetLinearVelocity(*id_, velocity);
+    } else {
+        def_.linearVelocity = velocity;
+    }
+}
+
+glm::vec3 RigidBody::AngularVelocity() const {
+    return id_ && !def_.trigger ? physics_->World().AngularVelocity(*id_) : glm::vec3(0.0f);
+}
+
+void RigidBody::SetAngularVelocity(const glm::vec3& velocity) {
+    if (def_.trigger || (!def_.kinematic && def_.mass <= 0.0f)) {
+        return;
+    }
+    if (id_) {
+        physics_->World().SetAngularVelocity(*id_, velocity);
+    } else {
+        def_.angularVelocity = velocity;
+    }
+}
+
+void RigidBody::SetKinematic(bool kinematic) {
+    if (kinematic == def_.kinematic) {
+        return;
+    }
+    def_.kinematic = kinematic;
+    if (id_) {
+        PushNodeToBody();  // a switch made right after a move keeps the move
+        physics_->World().SetKinematic(*id_, kinematic);
+    }
+}
+
+void RigidBody::PushNodeToBody() {
+    if (!id_) {
+        return;
+    }
+    PhysicsWorld& world = physics_->World();
+    const Node& n = node();
+    if (n.Layer() != world.Layer(*id_)) {
+        world.SetLayer(*id_, n.Layer());
+    }
+    if (n.LocalPosition() != syncedPosition_ || n.LocalRotation() != syncedRotation_) {
+        world.SetPosition(*id_, n.WorldPosition());
+        world.SetRotation(*id_, n.WorldRotation());
+        syncedPosition_ = n.LocalPosition();
+        syncedRotation_ = n.LocalRotation();
+    }
+}
+
+void RigidBody::PullBodyToNode() {
+    if (!id_) {
+        return;
+    }
+    const bool moves = def_.kinematic || (def_.mass > 0.0f && !def_.trigger);
+    if (!moves) {
+        return;
+    }
+    PhysicsWorld& world = physics_->World();
+    node().SetWorldPosition(world.Position(*id_));
+    node().SetWorldRotation(world.Rotation(*id_));
+    syncedPosition_ = node().LocalPosition();
+    syncedRotation_ = node().LocalRotation();
+}
+
+}  // namespace engine
