@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_device.h"
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
+#include "game/scene/common_scene.h"
+#include "game/scene/scene_values.h"
+
+namespace game {
+
+// The whole game scene built from the scene data: the engine scene with its physics and audio,
+// the templates, and the objects of every subsystem. Members are declared so that the nodes go
+// before the physics and audio they use.
+class GameScene {
+public:
+    // Builds from a parsed scene data object; `source` names it in error messages. The audio
+    // device must outlive the scene.
+    GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio);
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    // Reads and builds assets/scene.json (or any scene data file).
+    static std::unique_ptr<GameScene> Load(const std::string& path, engine::AudioDevice& audio);
+
+    engine::Scene& Scene() { return scene_; }
+    engine::PhysicsScene& Physics() { return physics_; }
+    engine::TemplateLibrary& Templates() { return templates_; }
+    const CommonObjects& Common() const { return common_; }
+
+private:
+    nlohmann::json data_;
+    engine::PhysicsScene physics_;
+    engine::TemplateLibrary templates_;
+    engine::Scene scene_;
+    CommonObjects common_;
+};
+
+}  // namespace game
