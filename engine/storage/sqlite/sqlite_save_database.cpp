@@ -78,7 +78,7 @@ std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare()
     }
     const std::string verdict{reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))};
     if (verdict != "ok") {
-        return Failure{Problem::DAMAGED, "the file failed SQLite's integrity check (" + verdict + ")"};
+        return Failure{Problem::DAMAGED, "SQLite's integrity check found the file damaged"};
     }
     check.reset();
 
