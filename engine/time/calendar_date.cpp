@@ -12,7 +12,9 @@ std::chrono::year_month_day ToChrono(const CalendarDate& date) {
                                        std::chrono::day{static_cast<unsigned>(date.day)}};
 }
 
-std::chrono::sys_days ToDays(const CalendarDate& date) { return std::chrono::sys_days{ToChrono(date)}; }
+std::chrono::sys_days ToDays(const CalendarDate& date) {
+    return std::chrono::sys_days{ToChrono(date)};
+}
 
 CalendarDate FromDays(std::chrono::sys_days days) {
     const std::chrono::year_month_day date{days};

@@ -20,8 +20,7 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-PlayerManager::PlayerManager(engine::KeyValueStore& store,
-                             const engine::LocalDateSource& localDate)
+PlayerManager::PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate)
     : store_(store), localDate_(localDate) {}
 
 void PlayerManager::Init() {

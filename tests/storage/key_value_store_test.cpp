@@ -44,8 +44,8 @@ TYPED_TEST(KeyValueStoreTest, AbsentKeysGiveTheDefaults) {
 
 TYPED_TEST(KeyValueStoreTest, IntegersRoundTripAndOverwrite) {
     KeyValueStore& store = *this->made;
-    for (const int value : {0, 1, -1, std::numeric_limits<int>::max(),
-                            std::numeric_limits<int>::min(), 42}) {
+    for (const int value :
+         {0, 1, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 42}) {
         store.SetInt("gold", value);
         EXPECT_EQ(store.GetInt("gold", 7), value);
     }

@@ -76,7 +76,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std:
 
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
-std::filesystem::path SqliteKeyValueStore::DefaultFile() { return UserDataFolder() / "save.db"; }
+std::filesystem::path SqliteKeyValueStore::DefaultFile() {
+    return UserDataFolder() / "save.db";
+}
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     const std::optional<SqliteSaveDatabase::Stored> stored = database_->Read(key);

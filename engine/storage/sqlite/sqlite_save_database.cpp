@@ -61,9 +61,9 @@ std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare()
     // A rollback journal with a full sync at every commit: a Set that has returned is on disk.
     // These are the first statements to read the file, so they are the ones to meet a file that
     // is not a database.
-    const int configured = sqlite3_exec(
-        connection, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;", nullptr, nullptr,
-        nullptr);
+    const int configured =
+        sqlite3_exec(connection, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;",
+                     nullptr, nullptr, nullptr);
     if (configured != SQLITE_OK) {
         return FailureFrom(configured, LastError());
     }
@@ -189,7 +189,9 @@ bool SqliteSaveDatabase::Write(std::string_view key, std::string_view value) {
     return written;
 }
 
-std::string SqliteSaveDatabase::LastError() const { return sqlite3_errmsg(connection_.get()); }
+std::string SqliteSaveDatabase::LastError() const {
+    return sqlite3_errmsg(connection_.get());
+}
 
 SqliteSaveDatabase::Statement SqliteSaveDatabase::Prepare(std::string_view sql) {
     sqlite3_stmt* raw = nullptr;
