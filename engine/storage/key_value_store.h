@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The persistent store of the player's saved values: named integers and strings. Every Set is
+// written through before it returns; there is no flush. A key holds one value of one type;
+// reading it as the other type gives the default, as if it were absent.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    // The integer at key, or defaultValue when the key is absent or holds a string.
+    virtual int GetInt(std::string_view key, int defaultValue) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+
+    // The string at key, or defaultValue when the key is absent or holds an integer.
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // True when key holds a value of either type.
+    virtual bool HasKey(std::string_view key) const = 0;
+};
+
+}  // namespace engine

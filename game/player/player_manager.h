@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/storage/key_value_store.h"
+#include "engine/time/local_date_source.h"
+
+namespace game {
+
+// What the player has earned between runs: the level reached, power (shown as gasoline), gold,
+// the day of the next daily power refill and four one-time tip flags. The only reader and writer
+// of the key-value store; every change is written at once.
+//
+// Level, Power and Gold hold 0 until Init. Power stays within 0 and powerLimit through the
+// operations below (a refill sets exactly powerLimit), Gold stays at 0 or above through
+// DecreaseGold, and sums stop at the int range instead of overflowing.
+class PlayerManager {
+public:
+    // Saved keys; the table of them is the whole persisted state of the game.
+    static constexpr std::string_view LEVEL_KEY = "level";
+    static constexpr std::string_view POWER_KEY = "power";
+    static constexpr std::string_view GOLD_KEY = "gold";
+    static constexpr std::string_view REWARD_KEY = "reward";  // due date of the next refill
+    static constexpr std::string_view STEP_HELP_KEY = "step help";
+    static constexpr std::string_view COLUMN_HELP_KEY = "column help";
+    static constexpr std::string_view GOLD_HELP_KEY = "gold help";
+    static constexpr std::string_view GOLDER_HELP_KEY = "golder help";
+
+    // Both must outlive the manager.
+    PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate);
+
+    int initGold = 100;   // gold after ResetData
+    int powerPrice = 1;   // gold paid for one unit of power
+    int powerLimit = 10;  // the most power the player can hold, and the value of every refill
+
+    // Global index of the current level, counted from 0 across all chapters in table order.
+    int Level() const { return level_; }
+    int Power() const { return power_; }
+    int Gold() const { return gold_; }
+    int PowerPrice() const { return powerPrice; }
+    int PowerLimit() const { return powerLimit; }
+
+    // Loads the saved level, power and gold (keeping the in-memory value of an absent key), then
+    // applies the daily refill. Once per run of the game.
+    void Init();
+
+    // Level 0, full power, initGold gold, every tip unseen, and a refill due at the next
+    // CheckReward; all written.
+    void ResetData();
+
+    // The daily refill: saves tomorrow as the due date, then refills power to powerLimit when
+    // the previous due date is today or earlier, or is absent or unreadable.
+    void CheckReward();
+
+    // True once the tip has been shown (its flag holds exactly 1).
+    bool CheckStepHelp() const { return CheckHelp(STEP_HELP_KEY); }
+    bool CheckColumnHelp() const { return CheckHelp(COLUMN_HELP_KEY); }
+    bool CheckGoldHelp() const { return CheckHelp(GOLD_HELP_KEY); }
+    bool CheckGolderHelp() const { return CheckHelp(GOLDER_HELP_KEY); }
+
+    // Saves whether the tip has been shown (1 or 0).
+    void SaveStepHelp(bool needHelp) { SaveHelp(STEP_HELP_KEY, needHelp); }
+    void SaveColumnHelp(bool needHelp) { SaveHelp(COLUMN_HELP_KEY, needHelp); }
+    void SaveGoldHelp(bool needHelp) { SaveHelp(GOLD_HELP_KEY, needHelp); }
+    void SaveGolderHelp(bool needHelp) { SaveHelp(GOLDER_HELP_KEY, needHelp); }
+
+    // The level is not checked against the level table here.
+    void SetLevel(int value);
+    void IncreaseLevel();
+    void DecreaseLevel();
+
+    // Gold + value, no bound but the int range.
+    void IncreaseGold(int value);
+    // Gold - value, not below 0.
+    void DecreaseGold(int value);
+
+    // Power + power, not above powerLimit.
+    void IncreasePower(int power);
+    // Power - power, not below 0.
+    void DecreasePower(int power);
+    // Power = powerLimit.
+    void ResumePower();
+
+private:
+    void SaveLevel() { store_.SetInt(LEVEL_KEY, level_); }
+    void SavePower() { store_.SetInt(POWER_KEY, power_); }
+    void SaveGold() { store_.SetInt(GOLD_KEY, gold_); }
+    // Makes the next CheckReward refill.
+    void ClearReward() { store_.SetString(REWARD_KEY, ""); }
+
+    bool CheckHelp(std::string_view key) const { return store_.GetInt(key, 0) == 1; }
+    void SaveHelp(std::string_view key, bool needHelp) { store_.SetInt(key, needHelp ? 1 : 0); }
+
+    engine::KeyValueStore& store_;
+    const engine::LocalDateSource& localDate_;
+    int level_ = 0;
+    int power_ = 0;
+    int gold_ = 0;
+};
+
+}  // namespace game
