@@ -80,12 +80,13 @@ TEST_F(RoutineTest, RoutinesEndSilentlyWithTheirHost) {
     struct Case {
         const char* what;
         std::function<void(Node&, Host&)> end;
+        bool destroys;
     };
     const Case cases[] = {
-        {"host deactivated", [](Node& n, Host&) { n.SetActive(false); }},
-        {"parent deactivated", [](Node& n, Host&) { n.Parent()->SetActive(false); }},
-        {"host destroyed", [](Node& n, Host&) { n.Destroy(); }},
-        {"routines stopped", [](Node&, Host& h) { h.StopAllRoutines(); }},
+        {"host deactivated", [](Node& n, Host&) { n.SetActive(false); }, false},
+        {"parent deactivated", [](Node& n, Host&) { n.Parent()->SetActive(false); }, false},
+        {"host destroyed", [](Node& n, Host&) { n.Destroy(); }, true},
+        {"routines stopped", [](Node&, Host& h) { h.StopAllRoutines(); }, false},
     };
     for (const Case& c : cases) {
         Node& parent = scene.CreateNode("parent");
@@ -97,11 +98,9 @@ TEST_F(RoutineTest, RoutinesEndSilentlyWithTheirHost) {
         Frames(3);
         EXPECT_EQ(steps.size(), 1u) << c.what;
         EXPECT_EQ(scene.routines().Count(), 0u) << c.what;
-        if (n.ActiveSelf() && parent.ActiveSelf() && !n.IsDestroyed()) {
-            continue;
-        }
+        // Coming back does not resume what was ended.
         parent.SetActive(true);
-        if (!n.IsDestroyed()) {
+        if (!c.destroys) {
             n.SetActive(true);
         }
         Frames(2);
