@@ -1,5 +1,9 @@
 #include "game/scene/game_scene.h"
 
+#include "game/effects/camera_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/effects/effects_scene.h"
+
 namespace game {
 
 GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio)
@@ -8,6 +12,8 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     const SceneValues values(data_, source);
     SceneContext ctx{scene_, physics_.World(), audio, templates_, values};
     common_ = BuildCommon(ctx, physics_);
+    effects_ = &BuildEffects(ctx);
+    cameraView_ = &BuildCameraManager(*common_.mainCamera, values.Child("camera"));
 }
 
 GameScene::~GameScene() { scene_.SetPhysics(nullptr); }

@@ -14,6 +14,9 @@
 
 namespace game {
 
+class CameraManager;
+class EffectManager;
+
 // The whole game scene built from the scene data: the engine scene with its physics and audio,
 // the templates, and the objects of every subsystem. Members are declared so that the nodes go
 // before the physics and audio they use.
@@ -33,6 +36,8 @@ public:
     engine::PhysicsScene& Physics() { return physics_; }
     engine::TemplateLibrary& Templates() { return templates_; }
     const CommonObjects& Common() const { return common_; }
+    EffectManager& Effects() { return *effects_; }
+    CameraManager& CameraView() { return *cameraView_; }
 
 private:
     nlohmann::json data_;
@@ -40,6 +45,8 @@ private:
     engine::TemplateLibrary templates_;
     engine::Scene scene_;
     CommonObjects common_;
+    EffectManager* effects_ = nullptr;
+    CameraManager* cameraView_ = nullptr;
 };
 
 }  // namespace game

@@ -22,8 +22,8 @@ class EffectsSceneTest : public testing_support::SceneFixture {
   protected:
     engine::NullAudioDevice device{[this] { return realTime_; }};
     engine::TemplateLibrary templates;
-    const nlohmann::json data = LoadSceneJson(std::string(ASSETS_DIR) + "/scene.effects.json");
-    const SceneValues values{data, "scene.effects.json"};
+    const nlohmann::json data = LoadSceneJson(std::string(ASSETS_DIR) + "/scene.json");
+    const SceneValues values{data, "scene.json"};
 
     EffectManager& Build(const SceneValues& effects) {
         return BuildEffects(scene, device, templates, effects);
