@@ -23,6 +23,10 @@ class AudioDevice {
 
     virtual ~AudioDevice() = default;
 
+    // Expires when the device goes, so sources that outlive it (a scene torn down after its
+    // device) let their voices go quietly instead of calling into a freed device.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+
     // Starts the clip at `position` seconds into it; returns a voice id, never 0.
     virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
                          double position) = 0;
@@ -34,6 +38,9 @@ class AudioDevice {
     virtual void Seek(VoiceId voice, double position) = 0;
     // Changes volume, pitch or loop of a playing voice from now on.
     virtual void Change(VoiceId voice, const VoiceSettings& settings) = 0;
+
+private:
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -9,10 +9,12 @@
 namespace engine {
 
 AudioSource::AudioSource(AudioDevice& device, std::shared_ptr<const AudioClip> clip)
-    : device_(&device), clip_(std::move(clip)) {}
+    : device_(&device), deviceLife_(device.LifeToken()), clip_(std::move(clip)) {}
 
 AudioSource::~AudioSource() {
-    Stop();
+    if (!deviceLife_.expired()) {
+        Stop();
+    }
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {

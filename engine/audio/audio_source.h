@@ -48,6 +48,7 @@ class AudioSource : public Behaviour {
 
   private:
     AudioDevice* device_;
+    std::weak_ptr<const void> deviceLife_;
     std::shared_ptr<const AudioClip> clip_;
     VoiceSettings settings_;
     AudioDevice::VoiceId voice_ = 0;  // 0 while nothing plays
