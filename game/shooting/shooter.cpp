@@ -90,7 +90,10 @@ bool Shooter::UpdateDragVehicle(float coneWidth, glm::vec3& force) {
         return true;
     }
     const glm::vec3 anchor = dragStart->WorldPosition();
-    const glm::vec3 v = hit.point - anchor;
+    // The pull as seen from above: the anchor sits at the held vehicle's centre, above the
+    // ground the finger is on, and that height must neither turn a straight pull aside nor
+    // lengthen it.
+    const glm::vec3 v = (hit.point - anchor) * glm::vec3(1.0f, 0.0f, 1.0f);
     const glm::quat rot = DragGeometry::AimRotation(DragGeometry::AimAngle(v, coneWidth));
     held->SetWorldRotation(rot);
     if (engine::Node* aim = pointer.Get()) {

@@ -16,7 +16,8 @@ namespace game {
 // goes down on the controlled vehicle, then UpdateDragVehicle, which pulls that vehicle back
 // behind dragStart along an aim inside the cone while the finger is held, turns the aim pointer
 // with it and lays out the route markers, and on release hands back the launch velocity for
-// Vehicle::Push. Touches and rays come from the scene's pointer and the main camera.
+// Vehicle::Push. Touches and rays come from the scene's pointer and the main camera. The pull is
+// measured on the ground plane, from the point under dragStart to the finger's point.
 //
 // Limits the scene keeps (the builder checks them): borderWidth > 0, at least two routes,
 // minDistance not beyond the dragStart-dragEnd distance, forceCurve with a key and a value other

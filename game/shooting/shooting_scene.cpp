@@ -51,8 +51,8 @@ void ReadTuning(Shooter& shooter, const SceneValues& values) {
 }
 
 void BuildSlingshot(Shooter& shooter, engine::Node& root, const SceneValues& values) {
-    const glm::vec3 start = values.Vec3("dragStart", {0.0f, 0.0f, -1.5f});
-    const glm::vec3 end = values.Vec3("dragEnd", {0.0f, 0.0f, -4.0f});
+    const glm::vec3 start = values.Vec3("dragStart", {0.0f, 0.25f, -1.5f});
+    const glm::vec3 end = values.Vec3("dragEnd", {0.0f, 0.25f, -4.0f});
     shooter.dragStart = engine::HandleTo(Point(root, "dragStart", start));
     shooter.dragEnd = engine::HandleTo(Point(root, "dragEnd", end));
     const float longest = glm::distance(start, end);

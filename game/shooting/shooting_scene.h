@@ -29,9 +29,8 @@ struct ShootingObjects {
 //   "offsetPosition"  [0, 0, -1]     spawn point from dragStart
 //   "forceCurve"      [[0, 1], [1, 4]]  speed factor (1/s) by normalised pull; value at the last
 //                                    key not 0
-//   "dragStart"       [0, 0, -1.5]   the slingshot's anchor, at the height of the ground
-//                                    (the aim is the full angle of the pull, height included)
-//   "dragEnd"         [0, 0, -4]     its distance from dragStart is the longest pull
+//   "dragStart"       [0, 0.25, -1.5]  the slingshot's anchor, at the held vehicle's centre
+//   "dragEnd"         [0, 0.25, -4]  its distance from dragStart is the longest pull
 //   "pointer"         {"position": dragStart, "length": 6}  the aim pointer and its route length
 //   "routeMarkers"    {"count": 12, "scale": 0.15}          at least 2 markers, shown with the
 //                                                           pointer

@@ -113,7 +113,7 @@ TEST_F(ShooterTest, ReleaseLaunchesForwardAlongTheAimAtTheCurvesSpeed) {
     body.SetKinematic(false);
     body.SetVelocity(force);
     Frames(30);
-    // Only along the ground: the box, centred at the ground's height, is pushed up out of it.
+    // Along the ground (the box rests on it).
     const glm::vec3 moved = (vehicle.WorldPosition() - from) * glm::vec3(1, 0, 1);
     EXPECT_NEAR(glm::length(moved), 0.5f * glm::length(force), 0.1f);
     EXPECT_GT(glm::dot(glm::normalize(moved), along), 0.999f);

@@ -84,7 +84,7 @@ class ShootingFixture : public SceneFixture {
         vehicle.SetLocalPosition(shooter->GetSpawnPosition());
         engine::BodyDef def;
         def.kinematic = true;
-        def.shape = engine::BodyShape::Box({0.4f, 0.4f, 0.4f});
+        def.shape = engine::BodyShape::Box({0.25f, 0.25f, 0.25f});  // resting on the ground
         vehicle.AddBehaviour<engine::RigidBody>(physics, def);
         Frames(1);
         return vehicle;
@@ -126,13 +126,12 @@ class ShootingFixture : public SceneFixture {
         return force;
     }
 
-    // The point on the ground for a pull of `pull` world units from dragStart (measured in 3D,
-    // as the shooter does) along the aim turned by `degrees`.
+    // The point on the ground for a pull of `pull` world units from dragStart, seen from above,
+    // along the aim turned by `degrees`.
     glm::vec3 GroundPoint(float degrees, float pull) const {
         const glm::vec3 anchor = shooter->dragStart->WorldPosition();
-        const float across = std::sqrt(pull * pull - anchor.y * anchor.y);
         const float turn = glm::radians(degrees);
-        return {anchor.x - std::sin(turn) * across, 0.0f, anchor.z - std::cos(turn) * across};
+        return {anchor.x - std::sin(turn) * pull, 0.0f, anchor.z - std::cos(turn) * pull};
     }
 
     nlohmann::json data;

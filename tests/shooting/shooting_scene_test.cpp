@@ -22,7 +22,7 @@ TEST_F(ShootingSceneDefaultsTest, AnAbsentObjectGivesAWorkingSlingshot) {
     EXPECT_EQ(shooter->borderWidth, 1.0f);
     EXPECT_EQ(shooter->minDistance, 1.0f);
     EXPECT_EQ(shooter->offsetPosition, glm::vec3(0, 0, -1));
-    EXPECT_EQ(shooter->GetSpawnPosition(), glm::vec3(0, 0, -2.5f));
+    EXPECT_EQ(shooter->GetSpawnPosition(), glm::vec3(0, 0.25f, -2.5f));
     EXPECT_FLOAT_EQ(
         glm::distance(shooter->dragStart->WorldPosition(), shooter->dragEnd->WorldPosition()),
         2.5f);
