@@ -14,6 +14,11 @@ void Play(const EffectManager::Audio& audio) {
     }
 }
 
+bool IsPlaying(const EffectManager::Audio& audio) {
+    const engine::AudioSource* source = audio.Get();
+    return source != nullptr && source->IsPlaying();
+}
+
 void Show(const engine::Handle<engine::Node>& node, bool shown) {
     if (engine::Node* object = node.Get()) {
         object->SetActive(shown);
@@ -44,12 +49,11 @@ void EffectManager::PlayBGM() {
 }
 
 engine::Routine EffectManager::WatchTrack(Audio track) {
-    // Waiting at least one frame keeps a track that cannot play (no clip, no sound card) from
-    // starting the next one within the same call, over and over.
-    co_await engine::WaitUntil{[track] {
-        const engine::AudioSource* source = track.Get();
-        return source == nullptr || !source->IsPlaying();
-    }};
+    // Checking from the next frame on keeps a track that cannot play (no clip, no sound card)
+    // from starting the next one within the same call, over and over.
+    do {
+        co_await engine::NextFrame{};
+    } while (IsPlaying(track));
     PlayBGM();
 }
 
