@@ -1,0 +1,47 @@
+#include "game/shooting/help_renderer.h"
+
+#include "engine/scene/node.h"
+#include "game/common/ui_camera.h"
+#include "game/shooting/rectangle_point.h"
+
+namespace game {
+
+void HelpRenderer::Init() {
+    Clear();
+}
+
+void HelpRenderer::Clear() {
+    Show(false, false);
+}
+
+void HelpRenderer::ShowDragHelp(const glm::vec3& pos) {
+    PlaceOver(pos);
+    Show(true, false);
+}
+
+void HelpRenderer::ShowAngleHelp(const glm::vec3& pos) {
+    PlaceOver(pos);
+    Show(false, true);
+}
+
+void HelpRenderer::PlaceOver(const glm::vec3& pos) {
+    const glm::vec3 screen = camera->WorldToScreenPoint(pos);
+    // A point that misses the plane leaves the point at the parent's origin; the hand then shows
+    // somewhere on the interface rather than nowhere.
+    glm::vec2 local(0.0f);
+    ScreenPointToLocalPointInRectangle(*node().Parent(), UICamera::Ins().Camera(),
+                                       glm::vec2(screen), local);
+    engine::Node& moved = *rect;
+    moved.SetLocalPosition(glm::vec3(local, moved.LocalPosition().z));
+}
+
+void HelpRenderer::Show(bool dragHand, bool angleHand) {
+    if (engine::Node* hand = hand1.Get()) {
+        hand->SetActive(dragHand);
+    }
+    if (engine::Node* hand = hand2.Get()) {
+        hand->SetActive(angleHand);
+    }
+}
+
+}  // namespace game

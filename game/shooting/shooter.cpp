@@ -1,0 +1,126 @@
+#include "game/shooting/shooter.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/common/layer_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/shooting/drag_geometry.h"
+
+namespace game {
+namespace {
+
+const glm::vec3 BACKWARD{0.0f, 0.0f, -1.0f};
+
+}  // namespace
+
+void Shooter::Init() {
+    ShowPointer(false);
+}
+
+void Shooter::Clear() {
+    EffectManager::Ins().StopDrag();
+    ShowPointer(false);
+}
+
+glm::vec3 Shooter::GetSpawnPosition() const {
+    return dragStart->WorldPosition() + offsetPosition;
+}
+
+float Shooter::RestDistance() const {
+    return glm::length(offsetPosition);
+}
+
+float Shooter::LongestPull() const {
+    return glm::distance(dragStart->WorldPosition(), dragEnd->WorldPosition());
+}
+
+void Shooter::ShowPointer(bool shown) {
+    if (engine::Node* node = pointer.Get()) {
+        node->SetActive(shown);
+    }
+}
+
+bool Shooter::RayCast(std::uint32_t mask, engine::SceneRayHit& hit) {
+    ray = camera->ScreenPointToRay(scene().pointer().position);
+    const std::optional<engine::SceneRayHit> found = physics->RayCast(ray, mask);
+    if (found) {
+        hit = *found;
+    }
+    return found.has_value();
+}
+
+bool Shooter::UpdateFindVehicle() {
+    engine::SceneRayHit hit;
+    // Cast every frame, touched or not, so isHit and ray always tell what lies under the finger.
+    isHit = RayCast(LayerManager::Ins().MControlled(), hit);
+    if (!scene().pointer().GameWentDown() || !isHit) {
+        return true;
+    }
+    target = engine::HandleTo(*hit.node);
+    ShowPointer(true);
+    return false;
+}
+
+bool Shooter::UpdateDragVehicle(glm::vec3& force) {
+    return UpdateDragVehicle(angleRange, force);
+}
+
+bool Shooter::UpdateDragVehicle(float coneWidth, glm::vec3& force) {
+    force = glm::vec3(0.0f);
+    engine::Node* held = target.Get();
+    if (held == nullptr) {
+        // The held vehicle was destroyed under the finger: the drag ends without a shot.
+        ShowPointer(false);
+        EffectManager::Ins().StopDrag();
+        return false;
+    }
+    if (scene().pointer().GameReleased()) {
+        ShowPointer(false);
+        const glm::vec3 d = dragStart->WorldPosition() - held->WorldPosition();
+        force = d * DragGeometry::ForceFactor(forceCurve, normalForce_);
+        EffectManager::Ins().StopDrag();
+        EffectManager::Ins().PlayShoot();
+        return false;
+    }
+    engine::SceneRayHit hit;
+    isHit = RayCast(LayerManager::Ins().MGround(), hit);
+    if (!isHit) {
+        return true;
+    }
+    const glm::vec3 anchor = dragStart->WorldPosition();
+    // The pull as seen from above: the anchor sits at the held vehicle's centre, above the
+    // ground the finger is on, and that height must neither turn a straight pull aside nor
+    // lengthen it.
+    const glm::vec3 v = (hit.point - anchor) * glm::vec3(1.0f, 0.0f, 1.0f);
+    const glm::quat rot = DragGeometry::AimRotation(DragGeometry::AimAngle(v, coneWidth));
+    held->SetWorldRotation(rot);
+    if (engine::Node* aim = pointer.Get()) {
+        aim->SetWorldRotation(rot);
+    }
+    const float off = RestDistance();
+    const float longest = LongestPull();
+    const float pull = DragGeometry::ClampPull(glm::length(v), off, minDistance, longest);
+    held->SetWorldPosition(anchor + rot * BACKWARD * pull);
+    normalForce_ = pull / (off + longest);
+    EffectManager::Ins().PlayDrag(held->WorldPosition(), rot, normalForce_);
+    SetRoute(normalForce_);
+    return true;
+}
+
+void Shooter::SetRoute(float s) {
+    const glm::vec3 start = pointer->WorldPosition();
+    const glm::vec3 w = pointerEnd->WorldPosition() - start;
+    const float e = DragGeometry::ForceFactor(forceCurve, s);
+    const float f = DragGeometry::ForceFactor(forceCurve, 1.0f);
+    const std::vector<glm::vec3> offsets =
+        DragGeometry::RouteOffsets(w, e, f, routes.size(), borderWidth);
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        if (engine::Node* marker = routes[i].Get()) {
+            marker->SetWorldPosition(start + offsets[i]);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/rendering/camera.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+namespace game {
+
+// The slingshot. The turn state machine calls it once a frame: UpdateFindVehicle until a touch
+// goes down on the controlled vehicle, then UpdateDragVehicle, which pulls that vehicle back
+// behind dragStart along an aim inside the cone while the finger is held, turns the aim pointer
+// with it and lays out the route markers, and on release hands back the launch velocity for
+// Vehicle::Push. Touches and rays come from the scene's pointer and the main camera. The pull is
+// measured on the ground plane, from the point under dragStart to the finger's point.
+//
+// Limits the scene keeps (the builder checks them): borderWidth > 0, at least two routes,
+// minDistance not beyond the dragStart-dragEnd distance, forceCurve with a key and a value other
+// than 0 at its last key.
+class Shooter : public engine::Behaviour {
+  public:
+    // Tuning, from the scene.
+    float angleRange = 0.0f;         // full width of the aiming cone, degrees
+    float borderWidth = 1.0f;        // half-width of the route's lane, world units
+    float minDistance = 1.0f;        // least pull beyond the rest distance, world units
+    glm::vec3 offsetPosition{0.0f};  // spawn point from dragStart; its length is the rest distance
+    engine::Curve forceCurve;        // speed factor (1/s) by normalised pull over [0, last key]
+    engine::Handle<engine::Node> dragStart;   // the slingshot's anchor
+    engine::Handle<engine::Node> dragEnd;     // its distance from dragStart is the longest pull
+    engine::Handle<engine::Node> pointer;     // the aim pointer, shown while a vehicle is held
+    engine::Handle<engine::Node> pointerEnd;  // turns with the pointer; the full route's end
+    std::vector<engine::Handle<engine::Node>> routes;  // the route markers
+
+    // Engine objects, from the scene builder.
+    engine::Handle<engine::Camera> camera;    // the main camera, for touch rays
+    engine::PhysicsScene* physics = nullptr;  // the world the rays are cast in
+
+    // Kept state; never reset.
+    engine::Handle<engine::Node> target;  // the vehicle being held
+    bool isHit = false;                   // whether the last ray hit
+    engine::Ray ray;                      // the last ray from the camera
+
+    // Normalised pull of the current drag, (restDistance + minDistance) / (restDistance + longest
+    // pull) up to 1; 0 before the first drag, and the last value between drags.
+    float NormalForce() const { return normalForce_; }
+
+    // Hides the pointer (game start-up).
+    void Init();
+    // Hides the drag smoke and the pointer (start of each level run).
+    void Clear();
+
+    // Where the controlled vehicle spawns: dragStart + offsetPosition (world).
+    glm::vec3 GetSpawnPosition() const;
+
+    // Find state: true while no vehicle has been taken; false in the frame a touch goes down on a
+    // vehicle of the controlled layer, which becomes the target, with the pointer shown.
+    bool UpdateFindVehicle();
+
+    // Drag state: true while the drag goes on (force is then zero); false in the frame of release,
+    // with the launch velocity (world units per second) in force. coneWidth in degrees; 0 keeps
+    // the shot straight.
+    bool UpdateDragVehicle(float coneWidth, glm::vec3& force);
+    // The same within the shooter's own angleRange.
+    bool UpdateDragVehicle(glm::vec3& force);
+
+  private:
+    // Casts the ray from the main camera through the touch, of unlimited length, against the
+    // layers of mask; stores the ray.
+    bool RayCast(std::uint32_t mask, engine::SceneRayHit& hit);
+    // Lays out the route markers for the normalised pull s.
+    void SetRoute(float s);
+    void ShowPointer(bool shown);
+    float RestDistance() const;
+    float LongestPull() const;
+
+    float normalForce_ = 0.0f;
+};
+
+}  // namespace game
