@@ -1,0 +1,29 @@
+#include "engine/ui/button.h"
+
+#include <utility>
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine {
+
+void Button::AddListener(std::function<void()> listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+bool Button::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(node());
+}
+
+void Button::OnPointerClick(const PointerEventData& /*event*/) {
+    if (!IsInteractable()) {
+        return;
+    }
+    // A copy: a listener may add listeners or clear them.
+    const auto listeners = listeners_;
+    for (const auto& listener : listeners) {
+        listener();
+    }
+}
+
+}  // namespace engine

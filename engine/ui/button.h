@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+// A control that runs its listeners when tapped: pressed and released over it. Its node needs a
+// raycast-target graphic (or one below it) for taps to find it.
+class Button : public Behaviour, public IPointerClickHandler {
+public:
+    bool interactable = true;
+
+    // Listeners run in the order added. One added while the listeners run takes part from the
+    // next click on.
+    void AddListener(std::function<void()> listener);
+    void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t ListenerCount() const { return listeners_.size(); }
+
+    // Whether a tap would click it now: shown, enabled, interactable, and no canvas group above
+    // forbids interaction.
+    bool IsInteractable() const;
+
+    // Runs the listeners if the button is interactable.
+    void OnPointerClick(const PointerEventData& event) override;
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/ui/canvas.h"
+
+#include <glm/geometric.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "engine/rendering/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+void CheckSize(const glm::vec2& pixels, const char* what) {
+    if (!(pixels.x > 0.0f && pixels.y > 0.0f)) {
+        throw std::invalid_argument(std::string("canvas ") + what + " must be above 0 pixels " +
+                                    "on both sides, got " + std::to_string(pixels.x) + " x " +
+                                    std::to_string(pixels.y));
+    }
+}
+
+void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    for (const auto& behaviour : node.Behaviours()) {
+        auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
+        if (graphic != nullptr && graphic->enabled) {
+            out.push_back(graphic);
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        CollectGraphics(node.Child(i), out);
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+    rect_ = node().GetBehaviour<RectTransform>();
+    if (rect_ == nullptr) {
+        rect_ = &node().AddBehaviour<RectTransform>();
+    }
+    Apply();
+}
+
+glm::vec2 Canvas::Size() const {
+    return screenSize_ / scaleFactor_;
+}
+
+void Canvas::SetReferenceResolution(const glm::vec2& pixels) {
+    CheckSize(pixels, "reference resolution");
+    referenceResolution_ = pixels;
+    Apply();
+}
+
+void Canvas::SetMatch(CanvasMatch match) {
+    match_ = match;
+    Apply();
+}
+
+void Canvas::SetScreenSize(const glm::vec2& pixels) {
+    CheckSize(pixels, "screen size");
+    screenSize_ = pixels;
+    Apply();
+}
+
+void Canvas::Apply() {
+    scaleFactor_ = match_ == CanvasMatch::Width ? screenSize_.x / referenceResolution_.x
+                                                : screenSize_.y / referenceResolution_.y;
+    // The canvas's own anchored position is its node's position: the anchors of a rectangle
+    // without a parent rectangle sit at the parent's origin.
+    rect_->SetPivot(glm::vec2(0.0f));
+    rect_->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    rect_->SetSizeDelta(Size());
+}
+
+void Canvas::FitCamera(Camera& camera) const {
+    const glm::vec3 center = rect_->WorldCenter();
+    const auto corners = rect_->WorldCorners();
+    camera.orthographic = true;
+    camera.viewportSize = screenSize_;
+    camera.orthographicSize = glm::length(corners[1] - corners[0]) * 0.5f;
+    Node& eye = camera.node();
+    eye.SetWorldPosition({center.x, center.y, eye.WorldPosition().z});
+    eye.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawingOrder() const {
+    std::vector<Graphic*> graphics;
+    if (node().ActiveInHierarchy()) {
+        CollectGraphics(node(), graphics);
+    }
+    return graphics;
+}
+
+Canvas* CanvasOf(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (auto* canvas = at->GetBehaviour<Canvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine
