@@ -64,7 +64,7 @@ class ShootingFixture : public SceneFixture {
         canvas = &scene.CreateNode("canvas");
 
         const game::SceneValues values(data = {{"shooter", shooterData}}, "scene.shooter.json");
-        game::SceneContext context{scene, physics.World(), audio, templates, values};
+        game::SceneContext context{scene, physics, audio, templates, values};
         const game::ShootingObjects built = game::BuildShooter(context, physics, *camera, *canvas);
         shooter = &built.shooter;
         help = &built.help;

@@ -53,7 +53,7 @@ TEST_P(ShootingSceneErrorsTest, ABadValueIsNamedByItsKey) {
     engine::Camera& camera = scene.CreateNode("camera").AddBehaviour<engine::Camera>();
     const nlohmann::json data = {{"shooter", nlohmann::json::parse(c.json)}};
     const SceneValues values(data, "scene.json");
-    SceneContext context{scene, physics.World(), audio, templates, values};
+    SceneContext context{scene, physics, audio, templates, values};
     try {
         BuildShooter(context, physics, camera, scene.CreateNode("canvas"));
         FAIL() << "no error for " << c.json;

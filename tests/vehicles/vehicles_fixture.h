@@ -50,7 +50,7 @@ protected:
             area = {{"position", {0, 0.5, -3}}, {"size", {6, 1, 2}}, {"layer", AREA}};
         }
         const game::SceneValues values(data_, "test scene");
-        game::SceneContext context{scene, physics.World(), audio, templates, values};
+        game::SceneContext context{scene, physics, audio, templates, values};
         const game::VehiclesScene built = game::BuildVehicles(context, physics);
         container = &built.container;
         manager = &built.manager;
