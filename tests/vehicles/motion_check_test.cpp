@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 class MotionCheckTest : public testing_support::VehiclesFixture {
-protected:
+  protected:
     // A vehicle held still on the launch area, then given a speed along x (units per second).
     Vehicle& Moving(float speed, float z) {
         Vehicle& vehicle = OnLaunch(0, 0.0f, z);
@@ -16,7 +16,9 @@ protected:
     }
 };
 
-TEST_F(MotionCheckTest, AnEmptyBoardIsAtRest) { EXPECT_FALSE(manager->CheckVehicleMotion()); }
+TEST_F(MotionCheckTest, AnEmptyBoardIsAtRest) {
+    EXPECT_FALSE(manager->CheckVehicleMotion());
+}
 
 struct Speeds {
     float a, b;

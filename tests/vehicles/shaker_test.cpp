@@ -1,9 +1,10 @@
+#include "game/vehicles/shaker.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/scene/node.h"
-#include "game/vehicles/shaker.h"
 #include "tests/vehicles/vehicles_fixture.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace {
 
 // Shakers of up to 0.1 x 0 x 0.2 units at full strength, a new target every 0.05 s.
 class ShakerTest : public testing_support::VehiclesFixture {
-protected:
+  protected:
     ShakerTest()
         : VehiclesFixture({{"shaker",
                             {{"curve", {{0, 0}, {1, 1}}},
@@ -38,7 +39,7 @@ TEST_F(ShakerTest, ADraggedVehicleShakesWithinItsRangeTimesTheCurveAndStopsAtRes
     }
     EXPECT_LE(furthestX, 0.05f);
     EXPECT_LE(furthestZ, 0.1f);
-    EXPECT_GT(furthestZ, 0.02f);  // it did shake
+    EXPECT_GT(furthestZ, 0.02f);                                                // it did shake
     EXPECT_EQ(vehicle.node().WorldPosition(), glm::vec3(0.0f, Rest(0), 3.0f));  // the body stays
 
     shaker.Stop();
