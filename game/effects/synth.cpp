@@ -9,22 +9,60 @@ namespace {
 
 constexpr double TAU = 2.0 * std::numbers::pi;
 
-double Level(const Envelope& envelope, double t) {
-    if (t < envelope.attack) {
-        return t / envelope.attack;
+// The envelope stepped sample by sample: a linear rise, then a fall by a constant factor per
+// sample (exp(-t / decay)), which is far cheaper than an exp per sample.
+class Level {
+  public:
+    explicit Level(const Envelope& envelope)
+        : attackSamples_(envelope.attack * SAMPLE_RATE),
+          fall_(std::exp(-1.0 / (envelope.decay * SAMPLE_RATE))) {}
+
+    double Next() {
+        const double level = count_ < attackSamples_ ? count_ / attackSamples_ : held_;
+        if (count_ >= attackSamples_) {
+            held_ *= fall_;
+        }
+        count_ += 1.0;
+        return level;
     }
-    return std::exp(-(t - envelope.attack) / envelope.decay);
-}
+
+  private:
+    double attackSamples_;
+    double fall_;
+    double count_ = 0.0;
+    double held_ = 1.0;
+};
+
+// A value sliding exponentially from `from` to `to` over `length` seconds, stepped per sample.
+class Slide {
+  public:
+    Slide(double from, double to, double length)
+        : value_(from), factor_(std::exp(std::log(to / from) / (length * SAMPLE_RATE))) {}
+
+    double Next() {
+        const double value = value_;
+        value_ *= factor_;
+        return value;
+    }
+
+  private:
+    double value_;
+    double factor_;
+};
 
 double Shape(Wave wave, double phase) {
     switch (wave) {
         case Wave::Sine:
             return std::sin(phase);
-        case Wave::Triangle:
-            return 2.0 / std::numbers::pi * std::asin(std::sin(phase));
-        case Wave::Chime:
-            return 0.75 * std::sin(phase) + 0.18 * std::sin(2.0 * phase) +
-                   0.07 * std::sin(3.0 * phase);
+        case Wave::Triangle: {
+            const double cycle = phase / TAU - std::floor(phase / TAU);  // 0 … 1
+            return 1.0 - 4.0 * std::abs(cycle - 0.5);                    // -1 at 0, 1 at half
+        }
+        case Wave::Chime: {
+            // sin 2p and sin 3p from sin p and cos p.
+            const double s = std::sin(phase);
+            return 0.75 * s + 0.36 * s * std::cos(phase) + 0.07 * (3.0 * s - 4.0 * s * s * s);
+        }
     }
     return 0.0;
 }
@@ -49,28 +87,25 @@ std::vector<float> Buffer(double seconds) {
 
 void Add(std::vector<float>& out, const Tone& tone) {
     const auto [first, last] = Span(out, tone.start, tone.length);
-    const double ratio = std::log(tone.to / tone.from);
+    Level level(tone.envelope);
+    Slide hz(tone.from, tone.to, tone.length);
     double phase = 0.0;
     for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / SAMPLE_RATE;
-        const double hz = tone.from * std::exp(ratio * t / tone.length);
-        phase += TAU * hz / SAMPLE_RATE;
-        out[i] +=
-            static_cast<float>(tone.amplitude * Level(tone.envelope, t) * Shape(tone.wave, phase));
+        phase += TAU * hz.Next() / SAMPLE_RATE;
+        out[i] += static_cast<float>(tone.amplitude * level.Next() * Shape(tone.wave, phase));
     }
 }
 
 void Add(std::vector<float>& out, const Noise& noise, engine::Random& random) {
     const auto [first, last] = Span(out, noise.start, noise.length);
-    const double ratio = std::log(noise.to / noise.from);
+    Level level(noise.envelope);
+    Slide cutoff(noise.from, noise.to, noise.length);
     double filtered = 0.0;
     for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / SAMPLE_RATE;
-        const double cutoff = noise.from * std::exp(ratio * t / noise.length);
         // One-pole low-pass: the share of the new sample grows with the cut-off.
-        const double share = 1.0 - std::exp(-TAU * cutoff / SAMPLE_RATE);
+        const double share = 1.0 - std::exp(-TAU * cutoff.Next() / SAMPLE_RATE);
         filtered += share * (random.Range(-1.0f, 1.0f) - filtered);
-        out[i] += static_cast<float>(noise.amplitude * Level(noise.envelope, t) * filtered);
+        out[i] += static_cast<float>(noise.amplitude * level.Next() * filtered);
     }
 }
 
