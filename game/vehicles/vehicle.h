@@ -34,7 +34,8 @@ class Vehicle : public engine::Behaviour {
 
     // Set by the template.
     int grade = 0;  // 0-based; equals the index of its template in the vehicle manager's list
-    // The next grade's template, or null at the top grade: such vehicles never merge.
+    // The next grade's template (kept by the scene's template library), or null at the top
+    // grade: such vehicles never merge.
     const engine::NodeTemplate* nextVehicleTemplate = nullptr;
     game::Shaker* shaker = nullptr;           // on the visual child
     engine::ClipPlayer* animation = nullptr;  // plays the vehicle clips
