@@ -9,7 +9,9 @@
 namespace game {
 
 // Only a drag shakes a vehicle.
-Shaker::Shaker() { enabled = false; }
+Shaker::Shaker() {
+    enabled = false;
+}
 
 void Shaker::Shake(float strength) {
     normal = strength;
@@ -21,7 +23,9 @@ void Shaker::Stop() {
     node().SetLocalPosition(glm::vec3(0.0f));
 }
 
-void Shaker::OnDisable() { node().SetLocalPosition(glm::vec3(0.0f)); }
+void Shaker::OnDisable() {
+    node().SetLocalPosition(glm::vec3(0.0f));
+}
 
 void Shaker::Update() {
     const float now = static_cast<float>(scene().RealTime());

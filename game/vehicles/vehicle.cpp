@@ -18,9 +18,13 @@ namespace game {
 
 Vehicle::Vehicle() : curt_(std::make_shared<NormalVehicle>(*this)) {}
 
-VehicleState Vehicle::State() const { return curt_->State(); }
+VehicleState Vehicle::State() const {
+    return curt_->State();
+}
 
-float Vehicle::Now() const { return static_cast<float>(scene().RealTime()); }
+float Vehicle::Now() const {
+    return static_cast<float>(scene().RealTime());
+}
 
 std::string Vehicle::GetVehiceName(int grade, int spawn) {
     return "G" + std::to_string(grade + 1) + "-S" + std::to_string(spawn + 1);
@@ -69,9 +73,13 @@ void Vehicle::Resume() {
     state->OnResume();
 }
 
-float Vehicle::GetPushDuration() const { return Now() - pushTime_; }
+float Vehicle::GetPushDuration() const {
+    return Now() - pushTime_;
+}
 
-float Vehicle::GetMotion() const { return glm::length(body->Velocity()); }
+float Vehicle::GetMotion() const {
+    return glm::length(body->Velocity());
+}
 
 void Vehicle::OnContactBegin(const engine::Contact& contact) {
     if (contact.other->Layer() != LayerManager::Ins().SGround()) {
@@ -124,7 +132,9 @@ void Vehicle::OnClipEnd(void (Vehicle::*action)()) {
     Tool::OnAnimationFinish(*this, [this, action] { (this->*action)(); }, {animation});
 }
 
-void Vehicle::PlayNormalAnim() { animation->Play(AnimationName::VEHICLE_NORMAL); }
+void Vehicle::PlayNormalAnim() {
+    animation->Play(AnimationName::VEHICLE_NORMAL);
+}
 
 void Vehicle::Compose() {
     if (nextVehicleTemplate == nullptr) {

@@ -29,12 +29,13 @@ class Shaker;
 // Every vehicle is counted in VehicleContainer's RemainGrades from its spawn to its destruction.
 // Times are seconds of real time (the scene's RealTime).
 class Vehicle : public engine::Behaviour {
-public:
+  public:
     Vehicle();
 
     // Set by the template.
     int grade = 0;  // 0-based; equals the index of its template in the vehicle manager's list
-    // The next grade's template, or null at the top grade: such vehicles never merge.
+    // The next grade's template (kept by the scene's template library), or null at the top
+    // grade: such vehicles never merge.
     const engine::NodeTemplate* nextVehicleTemplate = nullptr;
     game::Shaker* shaker = nullptr;           // on the visual child
     engine::ClipPlayer* animation = nullptr;  // plays the vehicle clips
@@ -78,7 +79,7 @@ public:
 
     void OnContactBegin(const engine::Contact& contact) override;
 
-private:
+  private:
     void Spawn(int layer, glm::vec3 position, bool isKinematic);
     void PlayNormalAnim();
     void Compose();

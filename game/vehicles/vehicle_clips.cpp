@@ -22,7 +22,8 @@ nlohmann::json DefaultVehicleClips() {
     using nlohmann::json;
     return json::array({
         // A quick pop in: 0.25 s.
-        ScaleClip(AnimationName::VEHICLE_NORMAL, json::parse("[[0, 0.6], [0.15, 1.12], [0.25, 1]]")),
+        ScaleClip(AnimationName::VEHICLE_NORMAL,
+                  json::parse("[[0, 0.6], [0.15, 1.12], [0.25, 1]]")),
         // Swells, then shrinks away: 0.3 s, as long as a merge takes.
         ScaleClip(AnimationName::VEHICLE_EXPLODE, json::parse("[[0, 1], [0.1, 1.3], [0.3, 0]]")),
         // Four growing pulses: 1.2 s of warning before the explosion.
@@ -37,7 +38,8 @@ std::vector<std::shared_ptr<const engine::Clip>> ReadVehicleClips(const SceneVal
     static const nlohmann::json fallback = DefaultVehicleClips();
     const nlohmann::json& list = given != nullptr ? *given : fallback;
     if (!list.is_array()) {
-        vehicles.Fail("clips", "a list of clips [{\"name\": ..., \"channels\": [...]}, ...]", &list);
+        vehicles.Fail("clips", "a list of clips [{\"name\": ..., \"channels\": [...]}, ...]",
+                      &list);
     }
     std::vector<std::shared_ptr<const engine::Clip>> clips;
     for (const nlohmann::json& item : list) {

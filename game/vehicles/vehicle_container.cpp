@@ -6,7 +6,9 @@
 namespace game {
 namespace {
 
-std::size_t Index(int grade) { return static_cast<std::size_t>(grade); }
+std::size_t Index(int grade) {
+    return static_cast<std::size_t>(grade);
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void VehicleContainer::IncreaseRemain(int grade) {
     ++count_;
 }
 
-void VehicleContainer::DecreaseRemain(int grade) { --remainGrades_.at(Index(grade)); }
+void VehicleContainer::DecreaseRemain(int grade) {
+    --remainGrades_.at(Index(grade));
+}
 
 void VehicleContainer::IncreaseCompose(int grade, glm::vec3 pos) {
     ++composeGrades_.at(Index(grade));

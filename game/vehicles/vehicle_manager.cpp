@@ -25,7 +25,8 @@ Vehicle& VehicleManager::SpawnUncontrolledVehicle(int grade, glm::vec3 position)
 
 bool VehicleManager::CheckVehicleMotion() const {
     float sum = 0.0f;
-    for (const Vehicle* vehicle : VehicleContainer::Ins().node().GetBehavioursInChildren<Vehicle>()) {
+    for (const Vehicle* vehicle :
+         VehicleContainer::Ins().node().GetBehavioursInChildren<Vehicle>()) {
         if (vehicle->node().IsDestroyed()) {
             continue;  // cleared away this frame; gone from the board
         }

@@ -22,8 +22,12 @@ void NormalVehicle::OnCollide(IVehicle& other) {
     }
 }
 
-void NormalVehicle::OnOverload() { vehicle_.SetOverloadingVehicle(); }
+void NormalVehicle::OnOverload() {
+    vehicle_.SetOverloadingVehicle();
+}
 
-void OverloadingVehicle::OnResume() { vehicle_.SetNormalVehicle(); }
+void OverloadingVehicle::OnResume() {
+    vehicle_.SetNormalVehicle();
+}
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/vehicles/vehicles_scene.h"
 
 #include <array>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@ namespace game {
 namespace {
 
 constexpr int DEFAULT_GRADE_COUNT = 10;
-constexpr float HUGE_VALUE = std::numeric_limits<float>::max();
 
 // From yellow through red, purple and blue to green, silver and gold.
 constexpr std::array<glm::vec3, DEFAULT_GRADE_COUNT> PALETTE{{
@@ -43,7 +41,9 @@ glm::vec3 DefaultSize(int g) {
     const float step = static_cast<float>(g);
     return {0.5f + 0.065f * step, 0.4f + 0.035f * step, 0.75f + 0.095f * step};
 }
-float DefaultMass(int g) { return 1.0f + 0.4f * static_cast<float>(g); }
+float DefaultMass(int g) {
+    return 1.0f + 0.4f * static_cast<float>(g);
+}
 
 // A vector whose components must all be above zero (or at least zero).
 glm::vec3 Extent(const SceneValues& values, const std::string& key, glm::vec3 fallback,
@@ -51,10 +51,20 @@ glm::vec3 Extent(const SceneValues& values, const std::string& key, glm::vec3 fa
     const glm::vec3 value = values.Vec3(key, fallback);
     for (int axis = 0; axis < 3; ++axis) {
         if (value[axis] < 0.0f || (!zeroAllowed && value[axis] == 0.0f)) {
-            values.Fail(key, zeroAllowed ? "three numbers of at least 0"
-                                         : "three numbers above 0",
+            values.Fail(key, zeroAllowed ? "three numbers of at least 0" : "three numbers above 0",
                         values.Find(key));
         }
+    }
+    return value;
+}
+
+// A number of at least 0, or (when zeroAllowed is false) above 0.
+float NonNegative(const SceneValues& values, const std::string& key, float fallback,
+                  bool zeroAllowed = true) {
+    const float value = values.Float(key, fallback);
+    if (value < 0.0f || (!zeroAllowed && value == 0.0f)) {
+        values.Fail(key, zeroAllowed ? "a number of at least 0" : "a number above 0",
+                    values.Find(key));
     }
     return value;
 }
@@ -68,8 +78,7 @@ struct BodySettings {
 };
 
 BodySettings ReadBody(const SceneValues& body) {
-    return {body.Float("friction", 0.4f, 0.0f, HUGE_VALUE),
-            body.Float("restitution", 0.2f, 0.0f, 1.0f),
+    return {NonNegative(body, "friction", 0.4f), body.Float("restitution", 0.2f, 0.0f, 1.0f),
             body.Float("linearDamping", 0.4f, 0.0f, 1.0f),
             body.Float("angularDamping", 0.8f, 0.0f, 1.0f), body.Bool("upright", true)};
 }
@@ -84,9 +93,8 @@ struct ShakerSettings {
 ShakerSettings ReadShaker(const SceneValues& shaker) {
     // The fallbacks are the shaker's own defaults.
     return {shaker.Curve("curve", engine::Curve::Linear(1.0f)),
-            Extent(shaker, "range", glm::vec3(1.0f), true),
-            shaker.Float("frequency", 1.0f, 0.0f, HUGE_VALUE),
-            shaker.Float("moveSpeed", 1.0f, 0.0f, HUGE_VALUE)};
+            Extent(shaker, "range", glm::vec3(1.0f), true), NonNegative(shaker, "frequency", 1.0f),
+            NonNegative(shaker, "moveSpeed", 1.0f)};
 }
 
 // Everything one grade's template builds from.
@@ -101,7 +109,9 @@ struct GradeRecipe {
     std::string nextTemplate;  // empty at the top grade
 };
 
-std::string TemplateName(int grade) { return "Vehicle" + std::to_string(grade + 1); }
+std::string TemplateName(int grade) {
+    return "Vehicle" + std::to_string(grade + 1);
+}
 
 void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::PhysicsScene& physics,
                   const engine::TemplateLibrary& templates) {
@@ -137,8 +147,8 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
                                                  engine::PhysicsScene& physics,
                                                  const SceneValues& vehicles) {
     std::vector<SceneValues> grades = vehicles.Objects("grades");
-    const int count = vehicles.Has("grades") ? static_cast<int>(grades.size())
-                                             : DEFAULT_GRADE_COUNT;
+    const int count =
+        vehicles.Has("grades") ? static_cast<int>(grades.size()) : DEFAULT_GRADE_COUNT;
     const BodySettings body = ReadBody(vehicles.Child("body"));
     const ShakerSettings shaker = ReadShaker(vehicles.Child("shaker"));
     const auto clips = ReadVehicleClips(vehicles);
@@ -147,15 +157,14 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
 
     std::vector<engine::NodeTemplate> result;
     for (int g = 0; g < count; ++g) {
-        const SceneValues& values = g < static_cast<int>(grades.size())
-                                        ? grades[static_cast<std::size_t>(g)]
-                                        : none;
+        const SceneValues& values =
+            g < static_cast<int>(grades.size()) ? grades[static_cast<std::size_t>(g)] : none;
         const glm::vec3 fallbackColour = PALETTE[static_cast<std::size_t>(g) % PALETTE.size()];
-        auto recipe = std::make_shared<const GradeRecipe>(GradeRecipe{
-            g, Extent(values, "size", DefaultSize(g), false),
-            values.Float("mass", DefaultMass(g), 0.001f, HUGE_VALUE),
-            values.Colour("colour", glm::vec4(fallbackColour, 1.0f)), body, shaker, clips,
-            g + 1 < count ? TemplateName(g + 1) : std::string()});
+        auto recipe = std::make_shared<const GradeRecipe>(
+            GradeRecipe{g, Extent(values, "size", DefaultSize(g), false),
+                        NonNegative(values, "mass", DefaultMass(g), false),
+                        values.Colour("colour", glm::vec4(fallbackColour, 1.0f)), body, shaker,
+                        clips, g + 1 < count ? TemplateName(g + 1) : std::string()});
         engine::TemplateLibrary* templates = &context.templates;
         engine::NodeTemplate vehicle(TemplateName(g),
                                      [recipe, &physics, templates](engine::Node& root) {
@@ -177,7 +186,7 @@ ExplosionArea& BuildExplosionArea(engine::Node& parent, engine::PhysicsScene& ph
     def.shape = engine::BodyShape::Box(Extent(area, "size", glm::vec3(1.0f), false) * 0.5f);
     node.AddBehaviour<engine::RigidBody>(physics, def);
     auto& explosionArea = node.AddBehaviour<ExplosionArea>();
-    explosionArea.safeTime = area.Float("safeTime", explosionArea.safeTime, 0.0f, HUGE_VALUE);
+    explosionArea.safeTime = NonNegative(area, "safeTime", explosionArea.safeTime);
     return explosionArea;
 }
 
@@ -192,8 +201,7 @@ VehiclesScene BuildVehicles(SceneContext& context, engine::PhysicsScene& physics
     ExplosionArea& area = BuildExplosionArea(top, physics, vehicles.Child("explosionArea"));
 
     auto& manager = top.CreateChild("VehicleManager").AddBehaviour<VehicleManager>();
-    manager.minFinishMotion =
-        vehicles.Float("minFinishMotion", manager.minFinishMotion, 0.0f, HUGE_VALUE);
+    manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
     manager.explosionArea = engine::HandleTo(area);
     manager.vehicleTemplates = BuildTemplates(context, physics, vehicles);
     return {container, manager, area};

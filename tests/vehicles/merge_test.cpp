@@ -13,7 +13,7 @@ namespace {
 using State = VehicleState;
 
 class MergeTest : public testing_support::VehiclesFixture {
-protected:
+  protected:
     // What the physics tells a vehicle when it first touches another.
     static void Touch(Vehicle& self, Vehicle& other) {
         self.OnContactBegin(engine::Contact{&other.node(), {}, {}, 0.0f});
@@ -106,8 +106,9 @@ TEST_P(MergeOrderTest, TheLaterSpawnedComposesWhicheverHandlerRunsFirst) {
     EXPECT_EQ(container->RemainGrades()[3], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrders, MergeOrderTest, testing::Bool(),
-                         [](const auto& param) { return param.param ? "NewerFirst" : "OlderFirst"; });
+INSTANTIATE_TEST_SUITE_P(BothOrders, MergeOrderTest, testing::Bool(), [](const auto& param) {
+    return param.param ? "NewerFirst" : "OlderFirst";
+});
 
 // A same-grade partner that is already going away is only a bump.
 class GoingAwayPartnerTest : public MergeTest,

@@ -26,9 +26,9 @@ namespace testing_support {
 // whose effects leave named nodes under the root, and the vehicles built from the scene data
 // given (the default grades unless told) with an explosion area across z = -4 .. -2.
 class VehiclesFixture : public SceneFixture {
-protected:
-    static constexpr int CONTROLLED = 8, UNCONTROLLED = 9, DESTROYING = 10, GROUND = 11,
-                         BLOCK = 12, AREA = 13;
+  protected:
+    static constexpr int CONTROLLED = 8, UNCONTROLLED = 9, DESTROYING = 10, GROUND = 11, BLOCK = 12,
+                         AREA = 13;
     static constexpr const char* EXPLOSION = "effect.vehicleExplosion";
     static constexpr const char* COMPOSE = "effect.compose";
 
@@ -70,7 +70,8 @@ protected:
     // Height of a grade's centre when it stands on the ground.
     float Rest(int grade) {
         engine::Node& probe = Probe(grade);
-        const float height = probe.GetBehaviour<engine::RigidBody>()->Definition().shape.halfExtents.y;
+        const float height =
+            probe.GetBehaviour<engine::RigidBody>()->Definition().shape.halfExtents.y;
         Discard(probe);
         return height + 0.01f;
     }
@@ -111,7 +112,7 @@ protected:
     game::VehicleManager* manager = nullptr;
     game::ExplosionArea* explosionArea = nullptr;
 
-private:
+  private:
     void SetUpLayers() {
         auto& layers = scene.CreateNode("Layers").AddBehaviour<game::LayerManager>();
         layers.controlled = 1u << CONTROLLED;
@@ -138,7 +139,8 @@ private:
         effects->vehicleExplosionTemplate = engine::NodeTemplate(EXPLOSION, [](engine::Node&) {});
     }
     engine::Node& Probe(int grade) {
-        return manager->vehicleTemplates.at(static_cast<std::size_t>(grade)).Instantiate(scene.Root());
+        return manager->vehicleTemplates.at(static_cast<std::size_t>(grade))
+            .Instantiate(scene.Root());
     }
     // Gone before the next physics step.
     void Discard(engine::Node& probe) {
