@@ -25,7 +25,7 @@ class VehiclesSceneTest : public testing::Test {
     VehiclesScene Build(const nlohmann::json& vehicles) {
         data_ = {{"vehicles", vehicles}};
         values_ = std::make_unique<SceneValues>(data_, "scene.json");
-        SceneContext context{scene, physics.World(), audio, templates, *values_};
+        SceneContext context{scene, physics, audio, templates, *values_};
         return BuildVehicles(context, physics);
     }
     engine::Node& Make(int grade) {
