@@ -1,0 +1,150 @@
+#include "game/effects/effect_manager.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/common/tool_routines.h"
+
+namespace game {
+namespace {
+
+// Absent sounds and objects are silent or invisible rather than fatal.
+void Play(const EffectManager::Audio& audio) {
+    if (engine::AudioSource* source = audio.Get()) {
+        source->Play();
+    }
+}
+
+bool IsPlaying(const EffectManager::Audio& audio) {
+    const engine::AudioSource* source = audio.Get();
+    return source != nullptr && source->IsPlaying();
+}
+
+void Show(const engine::Handle<engine::Node>& node, bool shown) {
+    if (engine::Node* object = node.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+float EffectManager::Now() const {
+    return static_cast<float>(scene().RealTime());
+}
+
+void EffectManager::Init() {
+    bgmIdx = scene().random().Range(0, static_cast<int>(bgms.size()));
+    PlayBGM();
+}
+
+void EffectManager::PlayBGM() {
+    for (const Audio& track : bgms) {
+        if (engine::AudioSource* source = track.Get()) {
+            source->Stop();
+        }
+    }
+    const Audio track = bgms.at(static_cast<std::size_t>(bgmIdx));
+    Play(track);
+    bgmIdx = (bgmIdx + 1) % static_cast<int>(bgms.size());
+    StartRoutine(WatchTrack(track));
+}
+
+engine::Routine EffectManager::WatchTrack(Audio track) {
+    // Checking from the next frame on keeps a track that cannot play (no clip, no sound card)
+    // from starting the next one within the same call, over and over.
+    do {
+        co_await engine::NextFrame{};
+    } while (IsPlaying(track));
+    PlayBGM();
+}
+
+void EffectManager::PlayCompose(glm::vec3 pos) {
+    composeAudioCount = (composeAudioCount + 1) % static_cast<int>(composeAudios.size());
+    composeEffectCount = (composeEffectCount + 1) % static_cast<int>(composeTemplates.size());
+    const float now = Now();
+    if (now - composeTime > composeInterval) {
+        composeAudioCount = 0;
+        composeEffectCount = 0;
+    }
+    Play(composeAudios[static_cast<std::size_t>(composeAudioCount)]);
+    SpawnEffect(composeTemplates[static_cast<std::size_t>(composeEffectCount)], pos);
+    composeTime = now;
+}
+
+void EffectManager::PlayVehicleExplosion(glm::vec3 pos) {
+    SpawnEffect(vehicleExplosionTemplate, pos);
+}
+
+void EffectManager::PlayGoldExplosion(glm::vec3 pos) {
+    SpawnEffect(goldExplosionTemplate, pos);
+    Play(goldAudio);
+}
+
+void EffectManager::SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 pos) {
+    engine::Node& copy = effect.Instantiate(scene().Root());
+    copy.SetLocalPosition(pos + copy.LocalPosition());
+    copy.SetLocalRotation(node().WorldRotation());
+}
+
+void EffectManager::PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce) {
+    const float d = normalForce - dragForce;
+    if (d > dragPlayInterval) {
+        if (engine::AudioSource* source = dragAudio.Get()) {
+            source->SetTime(dragPlayReduce);
+        }
+        dragForce = normalForce;
+    } else if (d < -dragPlayInterval) {
+        dragForce = normalForce;
+    } else if (engine::Node* cloud = smoke.Get()) {
+        cloud->SetActive(true);
+        cloud->SetWorldPosition(pos);
+        cloud->SetWorldRotation(rot);
+    }
+}
+
+void EffectManager::StopDrag() {
+    Show(smoke, false);
+}
+
+void EffectManager::PlayShoot() {
+    Play(shootAudio);
+}
+
+void EffectManager::PlayCollide() {
+    const float now = Now();
+    if (now - collideTime >= collideInterval) {
+        Play(collidedAudio);
+        collideTime = now;
+    }
+}
+
+void EffectManager::PlayGet() {
+    Play(getAudio);
+}
+
+void EffectManager::PlayWin() {
+    Play(winAudio);
+    Tool::Wait(*this, winPlayDelay, [this] { Play(winGoldAudio); });
+}
+
+void EffectManager::PlayFail() {
+    Play(failAudio);
+}
+
+void EffectManager::PlayClick() {
+    if (engine::AudioSource* source = clickAudio.Get()) {
+        // Stopped first: a source that is still playing would start over from its beginning.
+        source->Stop();
+        source->SetTime(clickPlayTime);
+        source->Play();
+    }
+}
+
+void EffectManager::ShowWin(bool isPlay) {
+    Show(winEffect, isPlay);
+}
+
+void EffectManager::ShowFail(bool isPlay) {
+    Show(failEffect, isPlay);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/scene/scene_context.h"
+#include "game/scene/scene_values.h"
+
+namespace engine {
+class AudioDevice;
+class Camera;
+class Scene;
+class TemplateLibrary;
+}  // namespace engine
+
+namespace game {
+
+class CameraManager;
+class EffectManager;
+
+// Builds the effect manager from the "effects" object of the scene data: its tuning values (the
+// manager's defaults where absent), the synthesised sounds on audio sources below its node
+// (volumes from "volumes"), the drag smoke with the drag sound, the win and fail effects, and
+// the one-shot effect templates, which are also registered by name:
+// "effects.vehicleExplosion", "effects.goldExplosion", "effects.compose0", "effects.compose1"...
+// Each template is a particle burst that removes itself once it is over.
+EffectManager& BuildEffects(SceneContext& ctx);
+// The same from its parts, for builders without a physics world (tools, tests).
+EffectManager& BuildEffects(engine::Scene& scene, engine::AudioDevice& audio,
+                            engine::TemplateLibrary& templates, const SceneValues& effects);
+
+// Puts the camera manager on the main camera's node, from the "camera" object of the scene data
+// ("speed", "viewRange" in degrees). Without a "viewRange" the view keeps the camera's own field
+// of view, at rest and at full pull.
+CameraManager& BuildCameraManager(engine::Camera& mainCamera, const SceneValues& camera);
+
+}  // namespace game

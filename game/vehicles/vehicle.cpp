@@ -1,0 +1,155 @@
+#include "game/vehicles/vehicle.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/animation/clip_player.h"
+#include "engine/physics/scene/rigid_body.h"
+#include "engine/scene/node.h"
+#include "engine/scene/node_template.h"
+#include "engine/scene/scene.h"
+#include "game/common/animation_name.h"
+#include "game/common/layer_manager.h"
+#include "game/common/tool_routines.h"
+#include "game/effects/effect_manager.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_states.h"
+
+namespace game {
+
+Vehicle::Vehicle() : curt_(std::make_shared<NormalVehicle>(*this)) {}
+
+VehicleState Vehicle::State() const { return curt_->State(); }
+
+float Vehicle::Now() const { return static_cast<float>(scene().RealTime()); }
+
+std::string Vehicle::GetVehiceName(int grade, int spawn) {
+    return "G" + std::to_string(grade + 1) + "-S" + std::to_string(spawn + 1);
+}
+
+void Vehicle::SpawnControlled(glm::vec3 position) {
+    Spawn(LayerManager::Ins().SControlled(), position, true);
+}
+
+void Vehicle::SpawnUncontrolled(glm::vec3 position) {
+    Spawn(LayerManager::Ins().SUncontrolled(), position, false);
+}
+
+void Vehicle::Spawn(int layer, glm::vec3 position, bool isKinematic) {
+    VehicleContainer& container = VehicleContainer::Ins();
+    node().SetLayer(layer);
+    node().SetWorldPosition(position);
+    node().SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body->SetKinematic(isKinematic);
+    spawnId_ = container.Count();
+    node().SetName(GetVehiceName(grade, spawnId_));
+    curt_ = std::make_shared<NormalVehicle>(*this);
+    // A clip the template plays on its own is let finish before the normal clip.
+    OnClipEnd(&Vehicle::PlayNormalAnim);
+    container.IncreaseRemain(grade);
+}
+
+void Vehicle::Push(glm::vec3 velocity) {
+    node().SetLayer(LayerManager::Ins().SUncontrolled());
+    PushUncontrolled(velocity);
+}
+
+void Vehicle::PushUncontrolled(glm::vec3 velocity) {
+    body->SetKinematic(false);
+    body->SetVelocity(velocity);
+    pushTime_ = Now();
+}
+
+void Vehicle::Overload() {
+    const std::shared_ptr<IVehicle> state = curt_;
+    state->OnOverload();
+}
+
+void Vehicle::Resume() {
+    const std::shared_ptr<IVehicle> state = curt_;
+    state->OnResume();
+}
+
+float Vehicle::GetPushDuration() const { return Now() - pushTime_; }
+
+float Vehicle::GetMotion() const { return glm::length(body->Velocity()); }
+
+void Vehicle::OnContactBegin(const engine::Contact& contact) {
+    if (contact.other->Layer() != LayerManager::Ins().SGround()) {
+        EffectManager::Ins().PlayCollide();
+    }
+    Vehicle* other = contact.other->GetBehaviour<Vehicle>();
+    // A top-grade vehicle has nothing to merge into, so two of them just bump.
+    if (other == nullptr || other->grade != grade || nextVehicleTemplate == nullptr) {
+        return;
+    }
+    const std::shared_ptr<IVehicle> state = curt_;
+    const std::shared_ptr<IVehicle> partner = other->curt_;
+    state->OnCollide(*partner);
+}
+
+void Vehicle::SetNormalVehicle() {
+    animation->Stop();
+    StopAllRoutines();
+    animation->Play(AnimationName::VEHICLE_NORMAL);
+    curt_ = std::make_shared<NormalVehicle>(*this);
+}
+
+void Vehicle::SetComposingVehicle() {
+    velocity_ = body->Velocity();
+    body->SetVelocity(glm::vec3(0.0f));
+    node().SetLayer(LayerManager::Ins().SDestroying());
+    animation->Play(AnimationName::VEHICLE_EXPLODE);
+    StopAllRoutines();
+    OnClipEnd(&Vehicle::Compose);
+    curt_ = std::make_shared<ComposingVehicle>(*this);
+}
+
+void Vehicle::SetExplodingVehicle() {
+    body->SetVelocity(glm::vec3(0.0f));
+    node().SetLayer(LayerManager::Ins().SDestroying());
+    animation->Play(AnimationName::VEHICLE_EXPLODE);
+    StopAllRoutines();
+    OnClipEnd(&Vehicle::Explode);
+    curt_ = std::make_shared<ExplodingVehicle>(*this);
+}
+
+void Vehicle::SetOverloadingVehicle() {
+    animation->Play(AnimationName::VEHICLE_OVERLOAD);
+    StopAllRoutines();
+    OnClipEnd(&Vehicle::ExplodeWithEffect);
+    curt_ = std::make_shared<OverloadingVehicle>(*this);
+}
+
+void Vehicle::OnClipEnd(void (Vehicle::*action)()) {
+    Tool::OnAnimationFinish(*this, [this, action] { (this->*action)(); }, {animation});
+}
+
+void Vehicle::PlayNormalAnim() { animation->Play(AnimationName::VEHICLE_NORMAL); }
+
+void Vehicle::Compose() {
+    if (nextVehicleTemplate == nullptr) {
+        Explode();  // the top grade has nothing to become
+        return;
+    }
+    VehicleContainer& container = VehicleContainer::Ins();
+    engine::Node& copy = nextVehicleTemplate->Instantiate(container.node());
+    Vehicle& merged = *copy.GetBehaviour<Vehicle>();
+    const glm::vec3 position = node().WorldPosition();
+    merged.SpawnUncontrolled(position);
+    merged.PushUncontrolled(velocity_);
+    container.IncreaseCompose(merged.grade, position);
+    EffectManager::Ins().PlayCompose(node().WorldPosition());
+    Explode();
+}
+
+void Vehicle::Explode() {
+    VehicleContainer::Ins().DecreaseRemain(grade);
+    node().Destroy();
+}
+
+void Vehicle::ExplodeWithEffect() {
+    EffectManager::Ins().PlayVehicleExplosion(node().WorldPosition());
+    Explode();
+}
+
+}  // namespace game

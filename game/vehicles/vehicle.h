@@ -1,0 +1,99 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "game/vehicles/vehicle_state.h"
+
+namespace engine {
+class ClipPlayer;
+class NodeTemplate;
+class RigidBody;
+}  // namespace engine
+
+namespace game {
+
+class Shaker;
+
+// One vehicle on the board: a body, a clip player, a shaker on its visual child, a grade and the
+// template of the next grade. Its state object (IVehicle) decides what contacts, overloads and
+// resumes do; clip ends drive the rest (a composing or exploding vehicle lasts as long as its
+// "VehicleExplode" clip, an overloading one as long as "VehicleOverload").
+//
+// Layers: the controlled vehicle (kinematic, waiting to be shot) is on the controlled layer, free
+// vehicles on the uncontrolled layer, composing and exploding ones on the destroying layer. Only
+// the vehicle's own node changes layer; its collider is on that node.
+//
+// Every vehicle is counted in VehicleContainer's RemainGrades from its spawn to its destruction.
+// Times are seconds of real time (the scene's RealTime).
+class Vehicle : public engine::Behaviour {
+public:
+    Vehicle();
+
+    // Set by the template.
+    int grade = 0;  // 0-based; equals the index of its template in the vehicle manager's list
+    // The next grade's template, or null at the top grade: such vehicles never merge.
+    const engine::NodeTemplate* nextVehicleTemplate = nullptr;
+    game::Shaker* shaker = nullptr;           // on the visual child
+    engine::ClipPlayer* animation = nullptr;  // plays the vehicle clips
+    engine::RigidBody* body = nullptr;        // on this node
+
+    int Grade() const { return grade; }
+    // Serial number from VehicleContainer's Count at the spawn; unique within a level run.
+    int SpawnId() const { return spawnId_; }
+    void SetSpawnId(int spawnId) { spawnId_ = spawnId; }
+    // Real time of the last push; 0 until the first push.
+    float PushTime() const { return pushTime_; }
+    void SetPushTime(float pushTime) { pushTime_ = pushTime; }
+    VehicleState State() const;
+    game::Shaker& Shaker() const { return *shaker; }
+
+    // Puts a fresh copy on the launch area: controlled layer, kinematic.
+    void SpawnControlled(glm::vec3 position);
+    // Puts a fresh copy on the board: uncontrolled layer, free body.
+    void SpawnUncontrolled(glm::vec3 position);
+    // The shot: the vehicle joins the board and is launched at `velocity` (world units per
+    // second).
+    void Push(glm::vec3 velocity);
+    // Told by the explosion area: overloading once a NORMAL vehicle has stayed past its grace
+    // time, back to normal once an OVERLOADING one leaves.
+    void Overload();
+    void Resume();
+    // Seconds of real time since the last push (since the game started if never pushed).
+    float GetPushDuration() const;
+    // The body's speed, world units per second.
+    float GetMotion() const;
+
+    // State entries; the board mechanisms call the last two directly, in any state, and each
+    // replaces whatever clip-end action was pending.
+    void SetNormalVehicle();
+    void SetComposingVehicle();
+    void SetExplodingVehicle();
+    void SetOverloadingVehicle();
+
+    // "G<grade + 1>-S<spawn + 1>", to tell vehicles apart in the scene tree.
+    static std::string GetVehiceName(int grade, int spawn);
+
+    void OnContactBegin(const engine::Contact& contact) override;
+
+private:
+    void Spawn(int layer, glm::vec3 position, bool isKinematic);
+    void PlayNormalAnim();
+    void Compose();
+    void Explode();
+    void ExplodeWithEffect();
+    void PushUncontrolled(glm::vec3 velocity);
+    void OnClipEnd(void (Vehicle::*action)());
+    float Now() const;
+
+    int spawnId_ = 0;
+    float pushTime_ = 0.0f;
+    // Never null: NORMAL from construction, replaced at every state entry. Shared so that a
+    // handler can keep the object it runs in alive while a state entry replaces it.
+    std::shared_ptr<IVehicle> curt_;
+    glm::vec3 velocity_{0.0f};  // saved when composing starts; the merge result leaves with it
+};
+
+}  // namespace game

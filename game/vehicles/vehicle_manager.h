@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/node_template.h"
+
+namespace game {
+
+class ExplosionArea;
+class Vehicle;
+
+// Makes vehicles of a grade from the templates, under VehicleContainer's node, and tells whether
+// the board has come to rest.
+class VehicleManager : public engine::Behaviour {
+public:
+    // From the scene.
+    float minFinishMotion = 0.1f;  // summed speed at or under which the board is at rest, units/s
+    engine::Handle<ExplosionArea> explosionArea;
+    // One per grade: the template at index g makes vehicles of grade g.
+    std::vector<engine::NodeTemplate> vehicleTemplates;
+
+    int VehicleTypeCount() const { return static_cast<int>(vehicleTemplates.size()); }
+
+    // The vehicle to shoot, at the launch position (world): controlled layer, kinematic.
+    Vehicle& SpawnControlledVehicle(int grade, glm::vec3 position);
+    // A free vehicle on the board at `position` (world).
+    Vehicle& SpawnUncontrolledVehicle(int grade, glm::vec3 position);
+
+    // True while the board is in motion: some vehicle is not NORMAL (composing, exploding or
+    // overloading, however still), or the speeds of all add up to more than minFinishMotion.
+    // An empty board is at rest.
+    bool CheckVehicleMotion() const;
+
+private:
+    // A fresh copy of the grade's template under the container; grade in 0 .. count - 1, else
+    // std::out_of_range.
+    Vehicle& Create(int grade) const;
+};
+
+}  // namespace game
