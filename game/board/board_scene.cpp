@@ -106,6 +106,21 @@ void ReadCart(MapManager& board, engine::Node& boardNode, engine::PhysicsScene& 
     board.cartStation2 = Place(boardNode, "CartStation2", cart.Vec3("station2", glm::vec3(0.0f)));
 }
 
+void ReadGolders(MapManager& board, engine::Node& boardNode, engine::PhysicsScene& physics,
+                 engine::TemplateLibrary& templates, const SceneValues& values) {
+    const std::vector<SceneValues> golders = values.Objects("golders");
+    for (std::size_t i = 0; i < golders.size(); ++i) {
+        const SceneValues& golder = golders[i];
+        board.golderTemplates.push_back(GolderTemplate(golder.Path(), golder, physics));
+        templates.Add(board.golderTemplates.back());
+        const std::string number = std::to_string(i);
+        board.golderSTs.push_back(
+            Place(boardNode, "GolderST " + number, golder.Vec3("st", glm::vec3(0.0f))));
+        board.golderETs.push_back(
+            Place(boardNode, "GolderET " + number, golder.Vec3("et", glm::vec3(0.0f))));
+    }
+}
+
 }  // namespace
 
 MapManager& BuildBoard(SceneContext& ctx) {
@@ -133,6 +148,10 @@ MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
     ReadMaps(board, physics, templates, values);
     ReadColumns(board, node, physics, templates, values);
     ReadCart(board, node, physics, templates, values.Child("cart"));
+    ReadGolders(board, node, physics, templates, values);
+    const SceneValues gold = values.Child("gold");
+    board.goldTemplate = GoldTemplate(gold.Path(), gold, physics);
+    templates.Add(board.goldTemplate);
     return board;
 }
 

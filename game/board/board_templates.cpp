@@ -1,6 +1,10 @@
 #include "game/board/board_templates.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+
+#include "engine/animation/clip_player.h"
 
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/scene/rigid_body.h"
@@ -8,6 +12,8 @@
 #include "game/board/board_values.h"
 #include "game/board/cart_controller.h"
 #include "game/board/column_controller.h"
+#include "game/board/gold_controller.h"
+#include "game/board/golder_controller.h"
 #include "game/board/map_manager.h"
 
 namespace game {
@@ -35,6 +41,12 @@ struct CartSettings {
     float interval = 1.0f;
     float speed = 1.0f;
     bool is1To2 = true;
+    float min = 0.01f;
+};
+
+struct GolderSettings {
+    float interval = 1.0f;
+    float speed = 1.0f;
     float min = 0.01f;
 };
 
@@ -110,6 +122,52 @@ engine::NodeTemplate CartTemplate(const std::string& name, const SceneValues& va
         cart.is1To2 = settings.is1To2;
         cart.min = settings.min;
         cart.rigidbody = engine::HandleTo(AddKinematicBox(root, physics, box));
+    });
+}
+
+engine::NodeTemplate GolderTemplate(const std::string& name, const SceneValues& values,
+                                    engine::PhysicsScene& physics) {
+    GolderSettings settings;
+    settings.interval = NonNegativeFloat(values, "interval", settings.interval);
+    settings.speed = NonNegativeFloat(values, "speed", settings.speed);
+    settings.min = NonNegativeFloat(values, "min", settings.min);
+    const BoxBody box = ReadBox(values, glm::vec3(0.8f, 0.5f, 0.8f));
+    return engine::NodeTemplate(name, [=, &physics](engine::Node& root) {
+        auto& golder = root.AddBehaviour<GolderController>();
+        golder.interval = settings.interval;
+        golder.speed = settings.speed;
+        golder.min = settings.min;
+        golder.rigidbody = engine::HandleTo(AddKinematicBox(root, physics, box));
+        golder.renderer = engine::HandleTo(root.CreateChild("Renderer"));
+    });
+}
+
+engine::NodeTemplate GoldTemplate(const std::string& name, const SceneValues& values,
+                                  engine::PhysicsScene& physics) {
+    const float spawnInterval = NonNegativeFloat(values, "spawnInterval", 1.0f);
+    const BoxBody box = ReadBox(values, glm::vec3(0.6f));
+    std::shared_ptr<const engine::Clip> clip;
+    if (const nlohmann::json* json = values.Find("clip")) {
+        try {
+            clip = std::make_shared<const engine::Clip>(engine::Clip::FromJson(*json));
+        } catch (const std::invalid_argument& error) {
+            values.Fail("clip", std::string("a clip (") + error.what() + ")", json);
+        }
+    }
+    return engine::NodeTemplate(name, [=, &physics](engine::Node& root) {
+        auto& pickup = root.AddBehaviour<GoldController>();
+        pickup.spawnInterval = spawnInterval;
+        root.SetLayer(box.layer);
+        engine::BodyDef def;
+        def.shape = engine::BodyShape::Box(box.size * 0.5f);
+        def.trigger = true;
+        root.AddBehaviour<engine::RigidBody>(physics, def);
+        pickup.gold = engine::HandleTo(root.CreateChild("Gold"));
+        auto& anim = root.AddBehaviour<engine::ClipPlayer>();
+        if (clip) {
+            anim.AddClip(clip);
+        }
+        pickup.anim = engine::HandleTo(anim);
     });
 }
 

@@ -39,4 +39,15 @@ engine::NodeTemplate ColumnTemplate(const std::string& name, const SceneValues& 
 engine::NodeTemplate CartTemplate(const std::string& name, const SceneValues& values,
                                   engine::PhysicsScene& physics);
 
+// A gold carrier: GolderController ("interval", "speed", "min") and a kinematic box ("size",
+// default 0.8 x 0.5 x 0.8) on the root, and its visible part, a child "Renderer".
+engine::NodeTemplate GolderTemplate(const std::string& name, const SceneValues& values,
+                                    engine::PhysicsScene& physics);
+
+// A gold pickup: GoldController ("spawnInterval") with a trigger box ("size", default
+// 0.6 x 0.6 x 0.6) on the root, its gold piece, a child "Gold", and a clip player on the root
+// holding the "clip" that plays when the gold comes back (none when absent).
+engine::NodeTemplate GoldTemplate(const std::string& name, const SceneValues& values,
+                                  engine::PhysicsScene& physics);
+
 }  // namespace game

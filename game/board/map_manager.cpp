@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/board/cart_controller.h"
+#include "game/board/golder_controller.h"
 #include "game/common/tool.h"
 #include "game/common/tool_routines.h"
 
@@ -87,6 +88,15 @@ void MapManager::BuildCart() {
     BehaviourOf<CartController>(cart, "cart")
         .Build(Required(cartStation1, "cartStation1").WorldPosition(),
                Required(cartStation2, "cartStation2").WorldPosition());
+}
+
+void MapManager::BuildGolder() {
+    engine::Node& parent = Required(golderContainer, "golderContainer");
+    for (std::size_t i = 0; i < golderTemplates.size(); ++i) {
+        engine::Node& golder = golderTemplates[i].Instantiate(parent);
+        BehaviourOf<GolderController>(golder, "gold carrier")
+            .Build(Required(golderSTs.at(i), "golderSTs"), Required(golderETs.at(i), "golderETs"));
+    }
 }
 
 std::vector<glm::vec3> MapManager::GetRandomPos(const std::vector<int>& counts) {

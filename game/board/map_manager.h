@@ -61,6 +61,9 @@ public:
     void BuildGold();
     // The cart, running between the two stations.
     void BuildCart();
+    // Gold carrier i on the track from golderSTs[i] to golderETs[i], for every template i.
+    // Fewer track ends than templates throw std::out_of_range.
+    void BuildGolder();
 
     // World positions of distinct random free cells, as many as the counts add up to, in the
     // order of a permutation that every call reshuffles (and keeps for the next call). With too
