@@ -82,11 +82,11 @@ struct ShakerSettings {
 };
 
 ShakerSettings ReadShaker(const SceneValues& shaker) {
-    const Shaker defaults;
-    return {shaker.Curve("curve", defaults.curve),
-            Extent(shaker, "range", defaults.range, true),
-            shaker.Float("frequency", defaults.frequency, 0.0f, HUGE_VALUE),
-            shaker.Float("moveSpeed", defaults.moveSpeed, 0.0f, HUGE_VALUE)};
+    // The fallbacks are the shaker's own defaults.
+    return {shaker.Curve("curve", engine::Curve::Linear(1.0f)),
+            Extent(shaker, "range", glm::vec3(1.0f), true),
+            shaker.Float("frequency", 1.0f, 0.0f, HUGE_VALUE),
+            shaker.Float("moveSpeed", 1.0f, 0.0f, HUGE_VALUE)};
 }
 
 // Everything one grade's template builds from.
