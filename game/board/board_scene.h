@@ -26,7 +26,8 @@ class MapManager;
 // ("board.cart", "board.columnTemplates.RISE", ...).
 //
 // The board is not initialised: the game calls MapManager::Init at start-up.
-MapManager& BuildBoard(SceneContext& ctx);
+// Bodies are made on `physics`, which must outlive the board (as for the vehicles' builder).
+MapManager& BuildBoard(SceneContext& ctx, engine::PhysicsScene& physics);
 MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
                        engine::TemplateLibrary& templates, const SceneValues& board);
 

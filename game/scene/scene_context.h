@@ -5,7 +5,7 @@
 
 namespace engine {
 class AudioDevice;
-class PhysicsScene;
+class PhysicsWorld;
 class Scene;
 }  // namespace engine
 
@@ -16,7 +16,7 @@ namespace game {
 // behaviours with the defaults of absent values, and register their templates by name.
 struct SceneContext {
     engine::Scene& scene;
-    engine::PhysicsScene& physics;  // bodies are made on it; its World() holds them
+    engine::PhysicsWorld& physics;
     engine::AudioDevice& audio;
     engine::TemplateLibrary& templates;
     const SceneValues& data;  // the top object of scene.json
