@@ -15,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr const char* COLUMN_TYPE_NAMES[COLUMN_TYPE_COUNT] = {"FLAT", "RISE", "LOOP"};
-
 engine::Handle<engine::Node> Place(engine::Node& parent, const std::string& name,
                                    glm::vec3 localPosition) {
     engine::Node& node = parent.CreateChild(name);
@@ -69,8 +67,8 @@ void ReadMaps(MapManager& board, engine::PhysicsScene& physics, engine::Template
         for (const SceneValues& map : group.Objects("maps")) {
             Map& piece = mapGroup.maps.emplace_back();
             piece.blocks = ReadBlocks(map, board);
-            piece.piece = MapPieceTemplate(map.Path(), map, piece.blocks, engine::HandleTo(board),
-                                           physics);
+            piece.piece =
+                MapPieceTemplate(map.Path(), map, piece.blocks, engine::HandleTo(board), physics);
             templates.Add(piece.piece);
         }
     }
@@ -79,8 +77,10 @@ void ReadMaps(MapManager& board, engine::PhysicsScene& physics, engine::Template
 void ReadColumns(MapManager& board, engine::Node& boardNode, engine::PhysicsScene& physics,
                  engine::TemplateLibrary& templates, const SceneValues& values) {
     const SceneValues columnTemplates = values.Child("columnTemplates");
-    for (const char* type : COLUMN_TYPE_NAMES) {
-        const SceneValues column = columnTemplates.Child(type);
+    // Indexed by type number.
+    for (int type = 0; type < COLUMN_TYPE_COUNT; ++type) {
+        const SceneValues column =
+            columnTemplates.Child(ColumnTypeName(static_cast<ColumnType>(type)));
         board.columnTemplates.push_back(ColumnTemplate(column.Path(), column, physics));
         templates.Add(board.columnTemplates.back());
     }
@@ -90,8 +90,9 @@ void ReadColumns(MapManager& board, engine::Node& boardNode, engine::PhysicsScen
             Place(boardNode, "ColumnPos " + std::to_string(i), places[i]);
         if (!OnGrid(board, place->WorldPosition())) {
             const nlohmann::json& got = (*values.Find("columnPoss"))[i];
-            values.Fail("columnPoss", "a list of points [x, y, z] over the board's cells (entry " +
-                                          std::to_string(i) + " is off the grid)",
+            values.Fail("columnPoss",
+                        "a list of points [x, y, z] over the board's cells (entry " +
+                            std::to_string(i) + " is off the grid)",
                         &got);
         }
         board.columnPoss.push_back(place);

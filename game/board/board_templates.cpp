@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/animation/clip_player.h"
-
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"

@@ -8,11 +8,15 @@
 namespace game {
 namespace {
 
-glm::vec3 Up(const engine::Node& node) { return node.WorldRotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Up(const engine::Node& node) {
+    return node.WorldRotation() * glm::vec3(0, 1, 0);
+}
 
 }  // namespace
 
-void ColumnController::Start() { StartRoutine(Move()); }
+void ColumnController::Start() {
+    StartRoutine(Move());
+}
 
 engine::RigidBody& ColumnController::Block() const {
     if (!block) {

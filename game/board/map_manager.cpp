@@ -43,7 +43,8 @@ void MapManager::Build(int mapIdx1, int mapIdx2, const std::vector<int>& columnI
                        const std::vector<int>& columnTypes) {
     // Everything the level's numbers select is looked up first, so bad numbers leave the last
     // board standing instead of half of a new one.
-    const Map& map = mapTemplatess.at(static_cast<std::size_t>(mapIdx1))[static_cast<std::size_t>(mapIdx2)];
+    const Map& map =
+        mapTemplatess.at(static_cast<std::size_t>(mapIdx1))[static_cast<std::size_t>(mapIdx2)];
     std::vector<const engine::NodeTemplate*> columns;
     std::vector<glm::vec3> columnPositions;
     for (std::size_t k = 0; k < columnIdxs.size(); ++k) {
@@ -102,7 +103,8 @@ void MapManager::BuildGolder() {
 std::vector<glm::vec3> MapManager::GetRandomPos(const std::vector<int>& counts) {
     if (blocks_.size() != randomPoss_.size()) {
         throw std::logic_error(
-            "MapManager.GetRandomPos needs the blocked cells of the level: call Init and Build first");
+            "MapManager.GetRandomPos needs the blocked cells of the level: call Init and Build "
+            "first");
     }
     // Counts below zero would lower the total; no total goes below zero.
     const int total = std::max(0, std::accumulate(counts.begin(), counts.end(), 0));
@@ -113,7 +115,8 @@ std::vector<glm::vec3> MapManager::GetRandomPos(const std::vector<int>& counts) 
     for (int i = 0; i < n; ++i) {
         const int a = random.Range(0, n);
         const int b = random.Range(0, n);
-        Tool::Swap(randomPoss_[static_cast<std::size_t>(a)], randomPoss_[static_cast<std::size_t>(b)]);
+        Tool::Swap(randomPoss_[static_cast<std::size_t>(a)],
+                   randomPoss_[static_cast<std::size_t>(b)]);
     }
 
     std::size_t next = 0;
@@ -128,7 +131,9 @@ std::vector<glm::vec3> MapManager::GetRandomPos(const std::vector<int>& counts) 
     return result;
 }
 
-int MapManager::GetIdx(const glm::ivec2& xy) const { return xy.x + crs.x * xy.y; }
+int MapManager::GetIdx(const glm::ivec2& xy) const {
+    return xy.x + crs.x * xy.y;
+}
 
 int MapManager::GetIdx(const glm::vec3& pos) const {
     const glm::vec3 half(size.x * static_cast<float>(crs.x) * 0.5f, 0.0f,
@@ -140,7 +145,9 @@ int MapManager::GetIdx(const glm::vec3& pos) const {
     return x + crs.x * y;
 }
 
-glm::ivec2 MapManager::GetXY(int i) const { return {i % crs.x, i / crs.x}; }
+glm::ivec2 MapManager::GetXY(int i) const {
+    return {i % crs.x, i / crs.x};
+}
 
 glm::vec3 MapManager::GetPos(int x, int y) const {
     const glm::vec3 half(size.x * static_cast<float>(crs.x) * 0.5f - size.x * 0.5f, 0.0f,

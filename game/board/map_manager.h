@@ -25,23 +25,23 @@ namespace game {
 // Calls, in the order the game makes them: Init once at scene start; per level start Build, then
 // BuildGold (levels with gold), then GetRandomPos; when play begins BuildGolder and BuildCart.
 class MapManager : public engine::Behaviour {
-public:
+  public:
     // Set by the scene.
-    glm::ivec2 crs{1, 1};          // x = cell columns, y = cell rows
-    glm::vec2 size{1.0f, 1.0f};    // x = cell width along world x, y = depth along world z; units
-    glm::vec3 offset{0.0f};        // added to every cell centre, world units
-    engine::Handle<engine::Node> mapContainer;     // parent of the current map piece
-    std::vector<MapGroup> mapTemplatess;           // map pieces by group, then variant
-    engine::Handle<engine::Node> goldContainer;    // parent of the gold pickups
-    engine::NodeTemplate goldTemplate;             // one gold pickup (GoldController)
-    engine::Handle<engine::Node> columnContainer;  // parent of the current columns
-    std::vector<engine::NodeTemplate> columnTemplates;   // one per ColumnType, by type number
+    glm::ivec2 crs{1, 1};        // x = cell columns, y = cell rows
+    glm::vec2 size{1.0f, 1.0f};  // x = cell width along world x, y = depth along world z; units
+    glm::vec3 offset{0.0f};      // added to every cell centre, world units
+    engine::Handle<engine::Node> mapContainer;             // parent of the current map piece
+    std::vector<MapGroup> mapTemplatess;                   // map pieces by group, then variant
+    engine::Handle<engine::Node> goldContainer;            // parent of the gold pickups
+    engine::NodeTemplate goldTemplate;                     // one gold pickup (GoldController)
+    engine::Handle<engine::Node> columnContainer;          // parent of the current columns
+    std::vector<engine::NodeTemplate> columnTemplates;     // one per ColumnType, by type number
     std::vector<engine::Handle<engine::Node>> columnPoss;  // column places, by position number
-    engine::Handle<engine::Node> cartContainer;    // parent of the cart
-    engine::NodeTemplate cartTemplate;             // the cart (CartController)
-    engine::Handle<engine::Node> cartStation1;     // only the world positions of the stations
-    engine::Handle<engine::Node> cartStation2;     // are used
-    engine::Handle<engine::Node> golderContainer;  // parent of the gold carriers
+    engine::Handle<engine::Node> cartContainer;            // parent of the cart
+    engine::NodeTemplate cartTemplate;                     // the cart (CartController)
+    engine::Handle<engine::Node> cartStation1;          // only the world positions of the stations
+    engine::Handle<engine::Node> cartStation2;          // are used
+    engine::Handle<engine::Node> golderContainer;       // parent of the gold carriers
     std::vector<engine::NodeTemplate> golderTemplates;  // one per gold carrier (GolderController)
     std::vector<engine::Handle<engine::Node>> golderSTs;  // one end of each carrier's track
     std::vector<engine::Handle<engine::Node>> golderETs;  // the other end
@@ -84,7 +84,7 @@ public:
     const std::vector<bool>& Blocks() const { return blocks_; }
     const std::vector<int>& RandomPoss() const { return randomPoss_; }
 
-private:
+  private:
     std::vector<bool> blocks_;
     std::vector<int> randomPoss_;
 };

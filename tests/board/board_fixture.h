@@ -14,7 +14,7 @@ namespace game::testing {
 
 // A scene with real physics (no gravity unless asked) and a board built from a "board" object.
 class BoardFixture : public testing_support::SceneFixture {
-protected:
+  protected:
     BoardFixture() {
         physics.World().SetGravity({0, 0, 0});
         scene.SetPhysics(&physics);
@@ -23,13 +23,15 @@ protected:
 
     MapManager& Board(const std::string& boardJson) {
         data = nlohmann::json::parse(boardJson);
-        MapManager& board = BuildBoard(scene, physics, templates, SceneValues(data, "scene.json", "board"));
+        MapManager& board =
+            BuildBoard(scene, physics, templates, SceneValues(data, "scene.json", "board"));
         board.Init();
         return board;
     }
 
     // A free dynamic 1 kg box of the given full size.
-    engine::RigidBody& Box(const std::string& name, glm::vec3 position, glm::vec3 size = glm::vec3(0.5f)) {
+    engine::RigidBody& Box(const std::string& name, glm::vec3 position,
+                           glm::vec3 size = glm::vec3(0.5f)) {
         engine::Node& node = scene.CreateNode(name);
         node.SetLocalPosition(position);
         engine::BodyDef def;

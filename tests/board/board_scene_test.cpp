@@ -16,7 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 
 class BoardSceneTest : public testing::BoardFixture {
-protected:
+  protected:
     std::string ErrorOf(const std::string& json) {
         try {
             Board(json);
@@ -107,7 +107,8 @@ TEST_F(BoardSceneTest, BadValuesAreRefusedNamingTheKey) {
         {R"({"golders": [{}, {"et": "far"}]})", "\"board.golders[1].et\""},
         {R"({"golders": [{"layer": 32}]})",
          "\"board.golders[0].layer\" should be an integer from 0 to 31"},
-        {R"({"gold": {"spawnInterval": "soon"}})", "\"board.gold.spawnInterval\" should be a number"},
+        {R"({"gold": {"spawnInterval": "soon"}})",
+         "\"board.gold.spawnInterval\" should be a number"},
         {R"({"gold": {"clip": {"length": 1}}})", "\"board.gold.clip\" should be a clip"},
     };
     for (const auto& [json, expected] : cases) {

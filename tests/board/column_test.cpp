@@ -17,7 +17,7 @@ std::string OneColumn(const std::string& flat) {
 }
 
 class ColumnTest : public testing::BoardFixture {
-protected:
+  protected:
     engine::Node& Column(const std::string& flat) {
         MapManager& board = Board(OneColumn(flat));
         board.Build(0, 0, {0}, {0});
@@ -70,7 +70,8 @@ TEST_F(ColumnTest, RisesRestsSinksAndRestsWithItsTimes) {
     EXPECT_EQ(order, "UTDBUTDB");
     for (std::size_t i = 0; i < 8; ++i) {
         const int expected = phases[i].first == 'T' ? 30 : phases[i].first == 'B' ? 15 : 30;
-        EXPECT_NEAR(phases[i].second, expected, 1) << "phase " << i << " (" << phases[i].first << ")";
+        EXPECT_NEAR(phases[i].second, expected, 1)
+            << "phase " << i << " (" << phases[i].first << ")";
     }
 }
 
@@ -80,7 +81,7 @@ TEST_F(ColumnTest, TheCurveOfTheWayLeftScalesTheSpeedAndMinKeepsItMoving) {
         float startSpeed;  // world units per second in the first frame
     };
     const Case cases[] = {
-        {"[[0, 0], [1, 0]]", ColumnController::MIN * 4.0f},         // a flat zero still moves
+        {"[[0, 0], [1, 0]]", ColumnController::MIN * 4.0f},           // a flat zero still moves
         {"[[0, 0], [1, 1]]", (1.0f + ColumnController::MIN) * 4.0f},  // all the way left: 1
         {"[[0, 0.5], [0.9, 0.5], [1, 0.25]]", (0.25f + ColumnController::MIN) * 4.0f},
     };

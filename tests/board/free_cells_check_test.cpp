@@ -20,11 +20,12 @@ constexpr const char* BOARD = R"({
 })";
 
 class FreeCellsCheckTest : public testing::BoardFixture {
-protected:
+  protected:
     std::string ErrorOf(const std::string& row) {
         const std::string table = R"([{"Chapter": 1, "Stage": 1, "StepLimit": 10,
             "LaunchCar_1": [1, 100], "LaunchCar_2": [1, 100], "LaunchCar_3": [1, 100],
-            "Target1": [], "Target2": [], "Gold": 0, "Food": 1, )" + row + "}]";
+            "Target1": [], "Target2": [], "Gold": 0, "Food": 1, )" +
+                                  row + "}]";
         try {
             ParseLevelTable(table, LevelRules{5, SceneBoundsOf(board)}, "levels.json");
         } catch (const LevelTableError& error) {

@@ -7,7 +7,7 @@ namespace {
 
 // Three columns of 2 units, two rows of 1 unit, centred on the origin.
 class GridTest : public testing::BoardFixture {
-protected:
+  protected:
     MapManager& board = Board(R"({"crs": [3, 2], "size": [2, 1]})");
 };
 
@@ -39,9 +39,9 @@ TEST_F(GridTest, APositionFallsInTheCellItLiesIn) {
 
 TEST_F(GridTest, HalfACellBeyondTheLowEdgeStillCountsAsTheFirstColumnOrRow) {
     // Truncation toward zero, not floor.
-    EXPECT_EQ(board.GetIdx(glm::vec3(-4.0f, 0, 0.5f)), 3);   // half a column left of x = -3
-    EXPECT_EQ(board.GetIdx(glm::vec3(2.0f, 0, -1.5f)), 2);   // half a row before z = -1
-    EXPECT_EQ(board.GetIdx(glm::vec3(4.0f, 0, -0.5f)), 3);   // beyond the right edge: next row
+    EXPECT_EQ(board.GetIdx(glm::vec3(-4.0f, 0, 0.5f)), 3);  // half a column left of x = -3
+    EXPECT_EQ(board.GetIdx(glm::vec3(2.0f, 0, -1.5f)), 2);  // half a row before z = -1
+    EXPECT_EQ(board.GetIdx(glm::vec3(4.0f, 0, -0.5f)), 3);  // beyond the right edge: next row
 }
 
 TEST_F(GridTest, TheBoardsPositionAndOffsetShiftEveryCell) {
