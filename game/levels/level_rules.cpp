@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -138,6 +139,38 @@ void CheckColumns(const Level& row, const LevelRules& rules, const LevelRowName&
     CheckPairs(name, "Column", column, position, columnTemplate);
 }
 
+// The starting vehicles stand on distinct free cells: cells neither blocked by the map nor
+// under a column. More than there are would leave some at the world origin.
+void CheckFreeCells(const Level& row, bool hasColumns, const LevelSceneBounds& scene,
+                    const LevelRowName& name) {
+    const auto& map = *row.Map;
+    const auto& blocked = scene.blockedCells.at(static_cast<std::size_t>(map[0] - 1))
+                              .at(static_cast<std::size_t>(map[1] - 1));
+    std::set<int> taken(blocked.begin(), blocked.end());
+    const std::size_t byMap = taken.size();
+    if (hasColumns) {
+        const auto& column = *row.Column;
+        for (std::size_t i = 0; i + 1 < column.size(); i += 2) {
+            taken.insert(scene.columnCells.at(static_cast<std::size_t>(column[i] - 1)));
+        }
+    }
+    const int free = scene.cellCount - static_cast<int>(taken.size());
+    const auto& initial = *row.InitialScene;
+    int vehicles = 0;
+    for (std::size_t i = 0; i + 1 < initial.size(); i += 2) {
+        vehicles += initial[i + 1];
+    }
+    if (vehicles > free) {
+        Fail(name, "InitialScene",
+             "is " + ListText(initial) + ": " + std::to_string(vehicles) +
+                 " starting vehicles; it should ask for at most " + std::to_string(free) +
+                 ", the free cells of map " + ListText(map) + " (" +
+                 std::to_string(scene.cellCount) + " cells, " + std::to_string(byMap) +
+                 " blocked by the map, " + std::to_string(taken.size() - byMap) +
+                 " more under columns)");
+    }
+}
+
 void CheckNotNegative(const LevelRowName& name, std::string_view key, int value) {
     if (value < 0) {
         Fail(name, key, "is " + std::to_string(value) + "; it should be 0 or more");
@@ -181,6 +214,9 @@ void CheckLevel(const Level& row, int previousChapter, const LevelRules& rules,
     CheckNotNegative(name, "Food", row.Food);
     if (has(CODE_COLUMN)) {
         CheckColumns(row, rules, name);
+    }
+    if (rules.scene && rules.scene->cellCount > 0) {
+        CheckFreeCells(row, has(CODE_COLUMN), *rules.scene, name);
     }
 }
 

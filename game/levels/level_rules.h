@@ -16,6 +16,11 @@ struct LevelSceneBounds {
     std::vector<int> mapsPerGroup;  // number of maps in each map group, by group from 0
     int columnPositionCount = 0;    // places where a level may put a column
     int columnTemplateCount = 0;    // column templates, one per column type
+    // The board's cells, for the check that the starting vehicles find free cells; a cell count
+    // of 0 leaves that check out.
+    int cellCount = 0;
+    std::vector<std::vector<std::vector<int>>> blockedCells{};  // cell indexes, by group then map
+    std::vector<int> columnCells{};  // the cell under each column position, by position from 0
 };
 
 // What every row must keep so that setting it up and playing it cannot index out of range.

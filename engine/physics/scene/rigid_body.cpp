@@ -51,8 +51,8 @@ void RigidBody::AddToWorld() {
     id_ = physics_->World().CreateBody(def);
     def_.linearVelocity = glm::vec3(0.0f);
     def_.angularVelocity = glm::vec3(0.0f);
-    syncedPosition_ = node().LocalPosition();
-    syncedRotation_ = node().LocalRotation();
+    syncedPosition_ = node().WorldPosition();
+    syncedRotation_ = node().WorldRotation();
 }
 
 void RigidBody::RemoveFromWorld() {
@@ -115,11 +115,14 @@ void RigidBody::PushNodeToBody() {
     if (n.Layer() != world.Layer(*id_)) {
         world.SetLayer(*id_, n.Layer());
     }
-    if (n.LocalPosition() != syncedPosition_ || n.LocalRotation() != syncedRotation_) {
-        world.SetPosition(*id_, n.WorldPosition());
-        world.SetRotation(*id_, n.WorldRotation());
-        syncedPosition_ = n.LocalPosition();
-        syncedRotation_ = n.LocalRotation();
+    // World poses are compared, so a body also follows when a parent of its node was moved.
+    const glm::vec3 position = n.WorldPosition();
+    const glm::quat rotation = n.WorldRotation();
+    if (position != syncedPosition_ || rotation != syncedRotation_) {
+        world.SetPosition(*id_, position);
+        world.SetRotation(*id_, rotation);
+        syncedPosition_ = position;
+        syncedRotation_ = rotation;
     }
 }
 
@@ -134,8 +137,8 @@ void RigidBody::PullBodyToNode() {
     PhysicsWorld& world = physics_->World();
     node().SetWorldPosition(world.Position(*id_));
     node().SetWorldRotation(world.Rotation(*id_));
-    syncedPosition_ = node().LocalPosition();
-    syncedRotation_ = node().LocalRotation();
+    syncedPosition_ = node().WorldPosition();
+    syncedRotation_ = node().WorldRotation();
 }
 
 }  // namespace engine

@@ -55,7 +55,8 @@ private:
     PhysicsScene* physics_;  // null once the physics scene has gone
     BodyDef def_;
     std::optional<BodyId> id_;
-    // The node's local pose as last written by the body; a difference means the game moved it.
+    // The node's world pose as last synced with the body; a difference means the game moved the
+    // node or one of its parents.
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+class ClipPlayer;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+// A gold pickup on one cell: a vehicle that enters its trigger volume overloads, the pickup
+// counts for the victory's gold, and its gold piece hides for `spawnInterval` before it comes
+// back with its clip. The volume stays where it is while the gold is hidden, so every vehicle
+// that enters is overloaded and counted; each entry restarts the wait.
+class GoldController : public engine::Behaviour {
+  public:
+    // Set by the scene.
+    float spawnInterval = 1.0f;         // seconds of real time before a taken gold piece comes back
+    engine::Handle<engine::Node> gold;  // the visible gold piece
+    engine::Handle<engine::ClipPlayer> anim;  // its first clip plays when the gold comes back
+
+    void OnTriggerEnter(engine::Node& other) override;
+
+  private:
+    engine::Routine Respawn();
+};
+
+}  // namespace game
