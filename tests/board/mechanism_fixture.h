@@ -27,7 +27,7 @@ class MechanismFixture : public BoardFixture {
         layers.ground = 1u << 11;
         layers.block = 1u << 12;
         layers.Init();
-        SceneContext ctx{scene, physics.World(), audio, templates, sceneData};
+        SceneContext ctx{scene, physics, audio, templates, sceneData};
         BuildEffects(ctx);
         vehicles = std::make_unique<VehiclesScene>(BuildVehicles(ctx, physics));
         vehicles->container.Init(vehicles->manager.VehicleTypeCount());
