@@ -28,7 +28,7 @@ class BoardSceneTest : public testing::BoardFixture {
 };
 
 TEST_F(BoardSceneTest, TheAssetsBoardHasItsMapsColumnsCartCarriersAndGold) {
-    const nlohmann::json asset = LoadSceneJson(std::string(ASSETS_DIR) + "/scene.board.json");
+    const nlohmann::json asset = LoadSceneJson(std::string(ASSETS_DIR) + "/scene.json");
     MapManager& board = Board(asset.at("board").dump());
     EXPECT_EQ(board.crs, glm::ivec2(6, 10));
     EXPECT_EQ(board.GetPos(0), glm::vec3(-2.5f, 0, -4.5f));

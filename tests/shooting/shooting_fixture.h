@@ -51,8 +51,8 @@ class ShootingFixture : public SceneFixture {
         ground.AddBehaviour<engine::RigidBody>(physics, slab);
 
         engine::Node& eye = scene.CreateNode("mainCamera");
-        eye.SetLocalPosition({0, 7, -9});
-        eye.SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(0, -7, 12)), {0, 1, 0}));
+        eye.SetLocalPosition({0, 9, -21});  // behind the launch area, past the longest pull
+        eye.SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(0, -9, 16)), {0, 1, 0}));
         camera = &eye.AddBehaviour<engine::Camera>();
 
         engine::Node& uiEye = scene.CreateNode("uiCamera");
@@ -63,7 +63,7 @@ class ShootingFixture : public SceneFixture {
         uiEye.AddBehaviour<game::UICamera>().camera = &uiCamera;
         canvas = &scene.CreateNode("canvas");
 
-        const game::SceneValues values(data = {{"shooter", shooterData}}, "scene.shooter.json");
+        const game::SceneValues values(data = {{"shooter", shooterData}}, "scene.json");
         game::SceneContext context{scene, physics, audio, templates, values};
         const game::ShootingObjects built = game::BuildShooter(context, physics, *camera, *canvas);
         shooter = &built.shooter;
@@ -74,7 +74,7 @@ class ShootingFixture : public SceneFixture {
     ~ShootingFixture() override { scene.SetPhysics(nullptr); }
 
     static nlohmann::json AssetsShooter() {
-        return game::LoadSceneJson(ASSETS_DIR "/scene.shooter.json").at("shooter");
+        return game::LoadSceneJson(ASSETS_DIR "/scene.json").at("shooter");
     }
 
     // A kinematic box on the controlled layer at the spawn point, as the game spawns one.

@@ -91,7 +91,7 @@ TEST_F(VehiclesSceneTest, AGradesValuesShapeItsTemplate) {
 }
 
 TEST_F(VehiclesSceneTest, TheShippedDataBuildsTenGrades) {
-    const nlohmann::json shipped = LoadSceneJson(std::string(ASSETS_DIR) + "/scene.vehicles.json");
+    const nlohmann::json shipped = LoadSceneJson(std::string(ASSETS_DIR) + "/scene.json");
     const VehiclesScene built = Build(shipped.at("vehicles"));
     EXPECT_EQ(built.manager.VehicleTypeCount(), 10);
     EXPECT_EQ(built.explosionArea.node().Layer(), 13);
