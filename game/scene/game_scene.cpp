@@ -1,8 +1,12 @@
 #include "game/scene/game_scene.h"
 
+#include "game/board/board_scene.h"
 #include "game/effects/camera_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/common/main_canvas.h"
 #include "game/effects/effects_scene.h"
+#include "game/shooting/shooting_scene.h"
+#include "game/vehicles/vehicles_scene.h"
 
 namespace game {
 
@@ -14,6 +18,15 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     common_ = BuildCommon(ctx, physics_);
     effects_ = &BuildEffects(ctx);
     cameraView_ = &BuildCameraManager(*common_.mainCamera, values.Child("camera"));
+    board_ = &BuildBoard(ctx, physics_);
+    const VehiclesScene vehicles = BuildVehicles(ctx, physics_);
+    vehicleContainer_ = &vehicles.container;
+    vehicleManager_ = &vehicles.manager;
+    explosionArea_ = &vehicles.explosionArea;
+    const ShootingObjects shooting =
+        BuildShooter(ctx, physics_, *common_.mainCamera, common_.canvas->node());
+    shooter_ = &shooting.shooter;
+    help_ = &shooting.help;
 }
 
 GameScene::~GameScene() { scene_.SetPhysics(nullptr); }

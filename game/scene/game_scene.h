@@ -16,6 +16,12 @@ namespace game {
 
 class CameraManager;
 class EffectManager;
+class ExplosionArea;
+class HelpRenderer;
+class MapManager;
+class Shooter;
+class VehicleContainer;
+class VehicleManager;
 
 // The whole game scene built from the scene data: the engine scene with its physics and audio,
 // the templates, and the objects of every subsystem. Members are declared so that the nodes go
@@ -38,6 +44,12 @@ public:
     const CommonObjects& Common() const { return common_; }
     EffectManager& Effects() { return *effects_; }
     CameraManager& CameraView() { return *cameraView_; }
+    MapManager& Board() { return *board_; }
+    VehicleContainer& Vehicles() { return *vehicleContainer_; }
+    VehicleManager& VehicleSpawner() { return *vehicleManager_; }
+    ExplosionArea& Explosion() { return *explosionArea_; }
+    Shooter& Shooting() { return *shooter_; }
+    HelpRenderer& Help() { return *help_; }
 
 private:
     nlohmann::json data_;
@@ -47,6 +59,12 @@ private:
     CommonObjects common_;
     EffectManager* effects_ = nullptr;
     CameraManager* cameraView_ = nullptr;
+    MapManager* board_ = nullptr;
+    VehicleContainer* vehicleContainer_ = nullptr;
+    VehicleManager* vehicleManager_ = nullptr;
+    ExplosionArea* explosionArea_ = nullptr;
+    Shooter* shooter_ = nullptr;
+    HelpRenderer* help_ = nullptr;
 };
 
 }  // namespace game
