@@ -18,7 +18,8 @@ struct BareBulletBoard::Impl {
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<btRigidBody*> vehicles;
 
-    btRigidBody* Add(const btVector3& half, const btVector3& position, float mass) {
+    btRigidBody* Add(const btVector3& half, const btVector3& position, float mass, float friction,
+                     float restitution) {
         shapes.push_back(std::make_unique<btBoxShape>(half));
         btVector3 inertia(0, 0, 0);
         if (mass > 0) {
@@ -28,6 +29,8 @@ struct BareBulletBoard::Impl {
             btTransform(btQuaternion::getIdentity(), position)));
         btRigidBody::btRigidBodyConstructionInfo info(mass, states.back().get(), shapes.back().get(),
                                                       inertia);
+        info.m_friction = friction;
+        info.m_restitution = restitution;
         bodies.push_back(std::make_unique<btRigidBody>(info));
         world.addRigidBody(bodies.back().get());
         return bodies.back().get();
@@ -38,14 +41,21 @@ BareBulletBoard::BareBulletBoard(const BoardLoad& load) : impl_(std::make_unique
     impl_->load = load;
     impl_->world.setGravity(btVector3(0, -9.81f, 0));
     const float hx = load.half.x, hz = load.half.z;
-    impl_->Add({hx + 1, 0.5f, hz + 1}, {0, -0.5f, 0}, 0);
-    impl_->Add({0.5f, 1.5f, hz + 1}, {-hx - 0.5f, 1.5f, 0}, 0);
-    impl_->Add({0.5f, 1.5f, hz + 1}, {hx + 0.5f, 1.5f, 0}, 0);
-    impl_->Add({hx + 1, 1.5f, 0.5f}, {0, 1.5f, -hz - 0.5f}, 0);
-    impl_->Add({hx + 1, 1.5f, 0.5f}, {0, 1.5f, hz + 0.5f}, 0);
+    const float wf = load.wallFriction, wb = load.wallBounce;
+    impl_->Add({hx + 1, 0.5f, hz + 1}, {0, -0.5f, 0}, 0, load.groundFriction, 0);
+    impl_->Add({hx + 1, 0.5f, hz + 1}, {0, 3.5f, 0}, 0, wf, wb);
+    impl_->Add({0.5f, 2.5f, hz + 1}, {-hx - 0.5f, 1.5f, 0}, 0, wf, wb);
+    impl_->Add({0.5f, 2.5f, hz + 1}, {hx + 0.5f, 1.5f, 0}, 0, wf, wb);
+    impl_->Add({hx + 1, 2.5f, 0.5f}, {0, 1.5f, -hz - 0.5f}, 0, wf, wb);
+    impl_->Add({hx + 1, 2.5f, 0.5f}, {0, 1.5f, hz + 0.5f}, 0, wf, wb);
     const btVector3 half(load.size.x * 0.5f, load.size.y * 0.5f, load.size.z * 0.5f);
     for (const glm::vec3& p : load.StartPositions()) {
-        btRigidBody* body = impl_->Add(half, {p.x, p.y, p.z}, 1.0f);
+        btRigidBody* body =
+            impl_->Add(half, {p.x, p.y, p.z}, load.mass, load.friction, load.restitution);
+        body->setDamping(load.linearDamping, load.angularDamping);
+        if (load.upright) {
+            body->setAngularFactor(btVector3(0, 1, 0));
+        }
         impl_->vehicles.push_back(body);
     }
 }

@@ -11,61 +11,83 @@
 #include "bench/frame/bare_bullet_board.h"
 #include "bench/frame/board_load.h"
 #include "engine/audio/null_audio_device.h"
-#include "engine/physics/scene/rigid_body.h"
 #include "game/common/collided_world.h"
 #include "game/common/layer_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/scene/game_scene.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_manager.h"
 
 namespace {
 
-// Stands in for a vehicle's own per-frame work: a behaviour and a waiting routine per body.
-class KickedBody : public engine::Behaviour {
+// The load for a count, with the bodies' feel read from the scene data.
+bench::BoardLoad LoadFor(int count) {
+    bench::BoardLoad load = bench::BoardLoad::For(count);
+    const nlohmann::json data = game::LoadSceneJson(ASSETS_DIR "/scene.json");
+    const game::SceneValues values(data, "scene.json");
+    const game::SceneValues body = values.Child("vehicles").Child("body");
+    load.friction = body.Float("friction", load.friction);
+    load.restitution = body.Float("restitution", load.restitution);
+    load.linearDamping = body.Float("linearDamping", load.linearDamping);
+    load.angularDamping = body.Float("angularDamping", load.angularDamping);
+    load.upright = body.Bool("upright", load.upright);
+    const game::SceneValues world = values.Child("world");
+    load.wallFriction = world.Float("wallFriction", load.wallFriction);
+    load.wallBounce = world.Float("wallBounce", load.wallBounce);
+    load.groundFriction = world.Float("groundFriction", load.groundFriction);
+    return load;
+}
+
+// Kicks every vehicle now and then, as shots and merges would.
+class Kicker : public engine::Behaviour {
 public:
-    KickedBody(const bench::BoardLoad& load, int index) : load_(load), index_(index) {}
-    void Start() override { StartRoutine(Idle()); }
+    Kicker(const bench::BoardLoad& load, std::vector<game::Vehicle*> vehicles)
+        : load_(load), vehicles_(std::move(vehicles)) {}
     void Update() override {
         const auto frame = static_cast<long long>(scene().FrameCount()) - 1;
-        if (frame % load_.kickEvery == 0) {
-            node().GetBehaviour<engine::RigidBody>()->SetVelocity(load_.Kick(index_, frame));
+        if (frame % load_.kickEvery != 0) {
+            return;
+        }
+        for (std::size_t i = 0; i < vehicles_.size(); ++i) {
+            vehicles_[i]->Push(load_.Kick(static_cast<int>(i), frame));
         }
     }
 
 private:
-    engine::Routine Idle() {
-        for (;;) {
-            co_await engine::WaitUntil{[this] { return !node().ActiveInHierarchy(); }};
-        }
-    }
     const bench::BoardLoad& load_;
-    int index_;
+    std::vector<game::Vehicle*> vehicles_;
 };
 
+// The game's scene, with the arena sized for the load and real top-grade vehicles on it.
 void GameFrame(benchmark::State& state) {
-    bench::BoardLoad load;
-    load.vehicles = static_cast<int>(state.range(0));
+    const bench::BoardLoad load = LoadFor(static_cast<int>(state.range(0)));
     double realTime = 0.0;
     engine::NullAudioDevice audio([&realTime] { return realTime; });
-    auto game = game::GameScene::Load(ASSETS_DIR "/scene.json", audio);
-    game->Common().layers->Init();
-    engine::BodyDef def;
-    def.shape = engine::BodyShape::Box(load.size * 0.5f);
-    int index = 0;
+    nlohmann::json data = game::LoadSceneJson(ASSETS_DIR "/scene.json");
+    data["world"]["position"] = {0, 0, 0};
+    data["world"]["sizeI"] = {2 * load.half.x, 3, 2 * load.half.z};
+    data["world"]["sizeO"] = {2 * load.half.x + 2, 5, 2 * load.half.z + 2};
+    game::GameScene game(std::move(data), "scene.json", audio);
+    game.Common().layers->Init();
+    game.Effects().Init();
+    game::VehicleManager& spawner = game.VehicleSpawner();
+    game::VehicleContainer::Ins().Init(spawner.VehicleTypeCount());
+    const int top = spawner.VehicleTypeCount() - 1;
+    std::vector<game::Vehicle*> vehicles;
     for (const glm::vec3& position : load.StartPositions()) {
-        engine::Node& node = game->Scene().CreateNode("vehicle");
-        node.SetLayer(game->Common().layers->SUncontrolled());
-        node.SetLocalPosition(position + game->Common().world->node().WorldPosition());
-        node.AddBehaviour<engine::RigidBody>(game->Physics(), def);
-        node.AddBehaviour<KickedBody>(load, index++);
+        vehicles.push_back(&spawner.SpawnUncontrolledVehicle(top, position));
     }
+    game.Scene().CreateNode("kicker").AddBehaviour<Kicker>(load, vehicles);
     for (auto _ : state) {
         realTime += 1.0 / 60.0;
-        game->Scene().RunFrame(1.0f / 60.0f, realTime);
+        game.Scene().RunFrame(1.0f / 60.0f, realTime);
     }
+    state.counters["vehicles"] = static_cast<double>(game::VehicleContainer::Ins().RemainGrades()[top]);
 }
 
 void BareBullet(benchmark::State& state) {
-    bench::BoardLoad load;
-    load.vehicles = static_cast<int>(state.range(0));
+    const bench::BoardLoad load = LoadFor(static_cast<int>(state.range(0)));
     bench::BareBulletBoard board(load);
     long long frame = 0;
     for (auto _ : state) {

@@ -83,19 +83,48 @@ glm::mat4 Node::WorldMatrix() const {
     return parent_ ? parent_->WorldMatrix() * local : local;
 }
 
+// Poses are walked up the parents with rotations and scales directly: far cheaper than building
+// and multiplying matrices, and physics syncs every body's pose every step.
 glm::vec3 Node::WorldPosition() const {
-    return parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f))
-                   : localPosition_;
+    glm::vec3 position = localPosition_;
+    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
+        position = node->localPosition_ + node->localRotation_ * (node->localScale_ * position);
+    }
+    return position;
 }
 
 glm::quat Node::WorldRotation() const {
-    return parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+    glm::quat rotation = localRotation_;
+    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
+        rotation = node->localRotation_ * rotation;
+    }
+    return rotation;
+}
+
+namespace {
+
+bool IsIdentity(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+    return position == glm::vec3(0.0f) && rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           scale == glm::vec3(1.0f);
+}
+
+}  // namespace
+
+bool Node::HasPlainParents() const {
+    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
+        if (!IsIdentity(node->localPosition_, node->localRotation_, node->localScale_)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Node::SetWorldPosition(const glm::vec3& position) {
-    localPosition_ =
-        parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(position, 1.0f))
-                : position;
+    if (HasPlainParents()) {
+        localPosition_ = position;
+        return;
+    }
+    localPosition_ = glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(position, 1.0f));
 }
 
 void Node::SetWorldRotation(const glm::quat& rotation) {

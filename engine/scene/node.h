@@ -94,6 +94,8 @@ private:
     friend class Behaviour;
 
     void OnHierarchyActiveChanged(bool active);
+    // True when no parent moves, turns or scales what is below it.
+    bool HasPlainParents() const;
     void RegisterBehaviour(Behaviour& behaviour);
     std::unique_ptr<Node> DetachChild(Node& child);
 

@@ -55,7 +55,9 @@ void PhysicsWorld::Impl::GatherContacts() {
     // A pair is touching while Bullet keeps contact points for it (up to its breaking distance
     // of 0.02 units apart) but begins only on a point at distance <= 0: near misses are not
     // contacts, and resting bodies that jitter within the margin do not begin again.
-    std::set<SlotPair> now;
+    std::vector<SlotPair>& now = touchingNext;
+    now.clear();
+    std::size_t begunFrom = pending.contacts.size();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) {
@@ -67,7 +69,8 @@ void PhysicsWorld::Impl::GatherContacts() {
             continue;
         }
         const SlotPair key = std::minmax(a, b);
-        if (now.contains(key)) {
+        if (IsTouching(key)) {
+            now.push_back(key);
             continue;
         }
         int deepest = 0;
@@ -78,10 +81,17 @@ void PhysicsWorld::Impl::GatherContacts() {
             }
         }
         const btManifoldPoint& point = manifold.getContactPoint(deepest);
-        if (touching.contains(key)) {
-            now.insert(key);
-        } else if (point.getDistance() <= 0.0f) {
-            now.insert(key);
+        // A pair with several manifolds begins once (rare: a linear look at this step's begins).
+        const bool begunAlready =
+            std::any_of(pending.contacts.begin() + static_cast<std::ptrdiff_t>(begunFrom),
+                        pending.contacts.end(), [&](const ContactEvent& e) {
+                            return SlotPair(std::minmax(e.a.slot, e.b.slot)) == key;
+                        });
+        if (begunAlready) {
+            continue;
+        }
+        if (point.getDistance() <= 0.0f) {
+            now.push_back(key);
             ContactEvent event;
             event.a = IdOf(a);
             event.b = IdOf(b);
@@ -92,7 +102,9 @@ void PhysicsWorld::Impl::GatherContacts() {
             pending.contacts.push_back(event);
         }
     }
-    touching = std::move(now);
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    touching.swap(now);
 }
 
 void PhysicsWorld::Impl::GatherTriggers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -72,7 +73,12 @@ struct PhysicsWorld::Impl {
 
     std::vector<BodyRecord> records;
     std::vector<std::uint32_t> freeSlots;
-    std::set<SlotPair> touching;  // Contacts as of the last step.
+    // Contacts as of the last step, sorted: rebuilt every step, so a sorted vector beats a tree.
+    std::vector<SlotPair> touching;
+    std::vector<SlotPair> touchingNext;  // kept to reuse its storage
+    bool IsTouching(const SlotPair& pair) const {
+        return std::binary_search(touching.begin(), touching.end(), pair);
+    }
     std::set<SlotPair> inside;    // Bodies inside triggers as of the last step.
     PhysicsEvents pending;
 
