@@ -16,11 +16,10 @@ constexpr glm::vec2 CONTROL{100.0f, 40.0f};
 
 engine::Dropdown& List(UiBuild& build, engine::Node& parent, const std::string& name,
                        glm::vec2 pos) {
-    engine::Node& node =
-        UiParts::Picture(parent, name, build.sprites.button, pos, CONTROL).node();
+    engine::Node& node = UiParts::Picture(parent, name, build.sprites.button, pos, CONTROL).node();
     engine::Dropdown& list = node.AddBehaviour<engine::Dropdown>();
-    list.captionText = engine::HandleTo(UiParts::Label(node, "caption", "", {0.0f, 0.0f},
-                                                       CONTROL, 24.0f));
+    list.captionText =
+        engine::HandleTo(UiParts::Label(node, "caption", "", {0.0f, 0.0f}, CONTROL, 24.0f));
     return list;
 }
 

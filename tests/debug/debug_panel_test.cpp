@@ -21,7 +21,8 @@ protected:
         pm.Init();
         lm.tablePath = TEST_FIXTURES_DIR "/levels/chapters_1_1_1_2_2.json";
         lm.Init(GRADES, pm.Level());
-        ui.Init(lm.Chapter(), pm.Gold(), pm.Power(), GRADES, [] { return false; }, [] {});
+        ui.Init(
+            lm.Chapter(), pm.Gold(), pm.Power(), GRADES, [] { return false; }, [] {});
         panel.pm = &pm;
         panel.lm = &lm;
         Frames(2);

@@ -16,7 +16,8 @@ std::vector<float> MarkerXs(const engine::Node& container) {
     std::vector<float> xs;
     for (std::size_t i = 0; i < container.ChildCount(); ++i) {
         if (!container.Child(i).IsDestroyed()) {
-            xs.push_back(container.Child(i).GetBehaviour<engine::RectTransform>()->AnchoredPosition().x);
+            xs.push_back(
+                container.Child(i).GetBehaviour<engine::RectTransform>()->AnchoredPosition().x);
         }
     }
     return xs;

@@ -72,7 +72,8 @@ TEST_F(PopupTest, ClosingThePurchaseOfferReopensThePopupItReplaced) {
 }
 
 TEST_F(PopupTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
-    ui.Init(0, 100, 2, GRADES, [] { return false; }, [] {});
+    ui.Init(
+        0, 100, 2, GRADES, [] { return false; }, [] {});
     OpenFully(&PopupRenderer::ShowFail, 3);
     ui.ShowBuyPower(6, 12, true);
     FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });

@@ -17,7 +17,8 @@ namespace {
 class UIManagerTest : public GameUiFixture {
 protected:
     UIManagerTest() {
-        ui.Init(2, 150, 7, GRADES, [this] { return Begin(); }, [this] { ++finished; });
+        ui.Init(
+            2, 150, 7, GRADES, [this] { return Begin(); }, [this] { ++finished; });
     }
 
     bool Begin() {
