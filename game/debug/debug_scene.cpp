@@ -29,7 +29,7 @@ Test& BuildDebugPanel(UiBuild& build, engine::Node& root, UIManager& manager) {
     const SceneValues values = build.values.Child("debug");
     const int gold = values.Int("gold", 100, 0, 1000000);
     const int power = values.Int("power", 5, 0, 1000000);
-    // Left of the centre, below the top bar: the panel's centre is its top left corner's room.
+    // Top left, below the gasoline and gold bar; the controls hang down from this point.
     engine::Node& node = UiParts::Rect(root, "debug", {-200.0f, 380.0f}, {0.0f, 0.0f}).node();
     Test& panel = node.AddBehaviour<Test>();
     panel.um = &manager;
