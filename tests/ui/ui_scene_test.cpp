@@ -22,7 +22,7 @@ protected:
     // The shipped scene data with the interface's section folded in.
     static nlohmann::json ShippedData() {
         nlohmann::json data = LoadSceneJson(ASSETS_DIR "/scene.json");
-        std::ifstream ui(ASSETS_DIR "/scene.ui.json");
+        std::ifstream ui(ASSETS_DIR "/scene.json");
         data["ui"] = nlohmann::json::parse(ui).at("ui");
         return data;
     }
