@@ -19,22 +19,23 @@ public:
             throw std::logic_error(std::string("no instance of ") + typeid(T).name() +
                                    " in the scene: was it added before the game started?");
         }
-        return *ins_;
+        // Cast only here, once the object is whole: during its construction it is not a T yet.
+        return static_cast<T&>(*ins_);
     }
     static bool HasIns() { return ins_ != nullptr; }
 
 protected:
-    Singleton() { ins_ = static_cast<T*>(this); }
+    Singleton() { ins_ = this; }
     // A destroyed instance no longer answers; this keeps a freed object from being reached when
     // scenes are built and torn down more than once in one process (tests, tools).
     ~Singleton() override {
-        if (ins_ == static_cast<T*>(this)) {
+        if (ins_ == this) {
             ins_ = nullptr;
         }
     }
 
 private:
-    static inline T* ins_ = nullptr;
+    static inline Singleton* ins_ = nullptr;
 };
 
 }  // namespace game
