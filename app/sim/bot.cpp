@@ -20,10 +20,10 @@ namespace sim {
 namespace {
 
 // In the order the bot looks for them; the first one usable is pressed.
-const char* const BUTTONS[] = {"next",          "retry",         "buyPowerSure", "powerGetSure",
-                               "stepTipSure",   "columnTipSure", "goldTipSure",  "golderTipSure",
-                               "dragTipSure",   "angleTipSure",  "tipSure",      "buyPowerClose",
-                               "finish",        "play"};
+const char* const BUTTONS[] = {"next",        "retry",         "buyPowerSure", "powerGetSure",
+                               "stepTipSure", "columnTipSure", "goldTipSure",  "golderTipSure",
+                               "dragTipSure", "angleTipSure",  "tipSure",      "buyPowerClose",
+                               "finish",      "play"};
 
 // Pull for a target at `distance` world units from the launch point: enough to reach it and
 // push it a little; a full pull for the far end of the board.
@@ -43,7 +43,8 @@ void Bot::BeforeFrame(Session& session) {
     }
     if (Shot::CanStart(session)) {
         // Aim once the board has settled, or after a while on a board that keeps moving.
-        if (waiting_ < SETTLE_FRAMES && session.GameRun().Scene().VehicleSpawner().CheckVehicleMotion()) {
+        if (waiting_ < SETTLE_FRAMES &&
+            session.GameRun().Scene().VehicleSpawner().CheckVehicleMotion()) {
             ++waiting_;
             return;
         }
@@ -113,7 +114,8 @@ Shot Bot::Aim(Session& session) {
             const glm::vec3 away = a->node().WorldPosition() - b->node().WorldPosition();
             const float length = std::hypot(away.x, away.z);
             if (length > 0.0f) {
-                constexpr float CONTACT_OFFSET = 0.45f;  // world units, about a vehicle's half length
+                constexpr float CONTACT_OFFSET =
+                    0.45f;  // world units, about a vehicle's half length
                 target += glm::vec3(away.x, 0.0f, away.z) / length * CONTACT_OFFSET;
             }
             pull = PullFor(distanceTo(*a) + length);
@@ -123,16 +125,15 @@ Shot Bot::Aim(Session& session) {
         // Merge the launched vehicle into the nearest of its grade.
         target = same->node().WorldPosition();
         pull = PullFor(distanceTo(*same));
-    } else if (const game::Vehicle* any =
-                   nearest([](const game::Vehicle&) { return true; })) {
+    } else if (const game::Vehicle* any = nearest([](const game::Vehicle&) { return true; })) {
         target = any->node().WorldPosition();
         pull = 1.0f;
     }
     const glm::vec3 to = target - from;
     const float halfCone = scene.Shooting().angleRange * 0.5f;
     const float jitter = random_.Range(-2.0f, 2.0f);  // degrees
-    const float angle = std::clamp(glm::degrees(std::atan2(to.x, to.z)) + jitter, -halfCone,
-                                   halfCone);
+    const float angle =
+        std::clamp(glm::degrees(std::atan2(to.x, to.z)) + jitter, -halfCone, halfCone);
     return Shot(angle, std::clamp(pull + random_.Range(-0.05f, 0.05f), 0.0f, 1.0f));
 }
 

@@ -20,7 +20,7 @@ namespace testing_support {
 // A game run in this process over a level table fixture and a real save file, driven frame by
 // frame: presses, shots, and the bot for the turns whose exact course does not matter.
 class FlowDriver : public SimFixture {
-  protected:
+protected:
     static constexpr int LONG = 60 * 60 * 4;  // frames: four minutes of play
 
     // A fresh run (the first frame not yet played) over the fixture table.

@@ -31,8 +31,9 @@ TEST_F(LevelRun, AFirstStartPaysForPlayWinsRewardsAndAdvances) {
     EXPECT_EQ(Player().Power(), Player().PowerLimit() - 3);
     BotUntilResult();
     ASSERT_EQ(Log().Victories(), 1);
-    EXPECT_EQ(Last("gameWin"), (Params{{"chapter", "0"},
-                                       {"chapterTime", std::to_string(Controller().ChapterTime())}}));
+    EXPECT_EQ(
+        Last("gameWin"),
+        (Params{{"chapter", "0"}, {"chapterTime", std::to_string(Controller().ChapterTime())}}));
     EXPECT_EQ(Log().LastReward(), 10);
     EXPECT_EQ(Player().Gold(), 10);
     EXPECT_EQ(Player().Level(), 1);

@@ -2,8 +2,8 @@
 // at the middle difficulty tier), wins it within 20 tries.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
@@ -17,7 +17,7 @@ constexpr int TRIES = 20;
 constexpr long long FRAMES_PER_TRY = 60LL * 60 * 4;  // four minutes of play, at 60 frames a second
 
 class LevelsWinnable : public testing_support::SimFixture, public ::testing::Test {
-  protected:
+protected:
     // One fresh game at the level with this seed, played by the bot to its first result.
     bool BotWins(int level, std::uint64_t seed) {
         std::filesystem::remove(options.save);

@@ -15,7 +15,7 @@ namespace testing_support {
 
 // Runs of the headless runner in this process, with a save file and scripts in a fresh folder.
 class SimFixture {
-  protected:
+protected:
     SimFixture() {
         options.assets = ASSETS_DIR;
         options.save = (folder.Path() / "save.db").string();
@@ -41,7 +41,7 @@ class SimFixture {
     }
 
     // A whole run; trace and errors kept.
-    int Run() {
+    int RunSim() {
         trace.str("");
         errors.str("");
         return sim::RunSim(options, &trace, errors);
