@@ -1,5 +1,7 @@
 #include "game/flow/game_setup.h"
 
+#include "game/debug/debug_panel.h"
+
 #include "engine/scene/node.h"
 #include "game/flow/game_controller.h"
 #include "game/scene/game_scene.h"
@@ -28,7 +30,7 @@ void ReadLevelValues(const SceneValues& values, LevelManager& levels) {
 
 Game::Game(const std::string& scenePath, const std::string& levelsPath,
            engine::KeyValueStore& store, const engine::LocalDateSource& date,
-           engine::AudioDevice& audio)
+           engine::AudioDevice& audio, bool debugPanel)
     : player_(store, date) {
     nlohmann::json data = LoadSceneJson(scenePath);
     {
@@ -37,7 +39,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         ReadLevelValues(values.Child("levels"), levels_);
     }
     levels_.tablePath = levelsPath;
-    scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio);
+    scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
 
     // Last in creation order, so that every other behaviour has been constructed (and its single
     // instance registered) before its Start runs the start-up.
@@ -62,6 +64,12 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.goldTipSureBtn = popup.goldTipSureBtn;
     controller.golderTipSureBtn = popup.golderTipSureBtn;
     controller_ = &controller;
+
+    if (Test* panel = scene_->DebugPanel()) {
+        panel->um = ui.manager;
+        panel->pm = &player_;
+        panel->lm = &levels_;
+    }
 }
 
 Game::~Game() = default;
