@@ -10,14 +10,16 @@ class PopupTest : public GameUiFixture {
 protected:
     PopupTest() { popup.Init(); }
 
-    void OpenFully(void (PopupRenderer::*show)(int), int value) {
-        (popup.*show)(value);
+    // Opens a popup and lets its opening curve run out.
+    template <typename Show>
+    void OpenFully(Show show) {
+        show();
         FramesUntil([this] { return popup.CurtAnim() == nullptr; });
     }
 };
 
 TEST_F(PopupTest, OverAnOpenPopupTheOldOneClosesAlongItsCurveThenTheNewOneOpens) {
-    OpenFully(&PopupRenderer::ShowWin, 25);
+    OpenFully([this] { popup.ShowWin(25); });
     EXPECT_EQ(popup.winGoldText->text, "+25");
     popup.ShowTip("NO GASOLINE", "Refill at 00:00");
     EXPECT_TRUE(Shown(popup.win));
@@ -47,7 +49,7 @@ TEST_F(PopupTest, OverAPopupStillOpeningItVanishesAndTheNewOneOpensAtOnce) {
 }
 
 TEST_F(PopupTest, HidingWhileStillClosingDropsTheWaitingPopup) {
-    OpenFully(&PopupRenderer::ShowWin, 1);
+    OpenFully([this] { popup.ShowWin(1); });
     popup.ShowTip("a", "b");  // the win popup closes first, the tip is to follow
     Frames(2);
     popup.Hide();
@@ -59,7 +61,7 @@ TEST_F(PopupTest, HidingWhileStillClosingDropsTheWaitingPopup) {
 }
 
 TEST_F(PopupTest, ClosingThePurchaseOfferReopensThePopupItReplaced) {
-    OpenFully(&PopupRenderer::ShowFail, 3);
+    OpenFully([this] { popup.ShowFail(3); });
     popup.ShowBuyPower(4, 8, true);
     EXPECT_EQ(popup.Fores().size(), 1u);
     FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
@@ -74,7 +76,7 @@ TEST_F(PopupTest, ClosingThePurchaseOfferReopensThePopupItReplaced) {
 TEST_F(PopupTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     ui.Init(
         0, 100, 2, GRADES, [] { return false; }, [] {});
-    OpenFully(&PopupRenderer::ShowFail, 3);
+    OpenFully([this] { popup.ShowFail(3); });
     ui.ShowBuyPower(6, 12, true);
     FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
     ASSERT_TRUE(Press("buyPowerSureBtn"));
@@ -108,7 +110,7 @@ TEST_F(PopupTest, AnOfferThatCannotBeBoughtHasAnUnusableBuyButton) {
 }
 
 TEST_F(PopupTest, ShowingTheOpenPopupAgainClosesAndReopensIt) {
-    OpenFully(&PopupRenderer::ShowWin, 10);
+    OpenFully([this] { popup.ShowWin(10); });
     popup.ShowWin(20);
     EXPECT_EQ(popup.winGoldText->text, "+20");
     Frames(2);
