@@ -1,5 +1,7 @@
 #include "game/ui/popup_renderer.h"
 
+#include <functional>
+
 #include "game/ui/step_renderer.h"
 #include "tests/ui/game_ui_fixture.h"
 
@@ -120,15 +122,15 @@ TEST_F(PopupTest, ShowingTheOpenPopupAgainClosesAndReopensIt) {
 }
 
 TEST_F(PopupTest, EveryTipButtonClosesItsTip) {
-    const std::vector<std::pair<void (PopupRenderer::*)(), std::string>> tips = {
-        {&PopupRenderer::ShowDragTip, "dragTipSureBtn"},
-        {&PopupRenderer::ShowAngleTip, "angleTipSureBtn"},
-        {&PopupRenderer::ShowColumnTip, "columnTipSureBtn"},
-        {&PopupRenderer::ShowGoldTip, "goldTipSureBtn"},
-        {&PopupRenderer::ShowGolderTip, "golderTipSureBtn"},
+    const std::vector<std::pair<std::function<void()>, std::string>> tips = {
+        {[this] { popup.ShowDragTip(); }, "dragTipSureBtn"},
+        {[this] { popup.ShowAngleTip(); }, "angleTipSureBtn"},
+        {[this] { popup.ShowColumnTip(); }, "columnTipSureBtn"},
+        {[this] { popup.ShowGoldTip(); }, "goldTipSureBtn"},
+        {[this] { popup.ShowGolderTip(); }, "golderTipSureBtn"},
     };
     for (const auto& [show, button] : tips) {
-        (popup.*show)();
+        show();
         FramesUntil([this] { return popup.CurtAnim() == nullptr; });
         ASSERT_TRUE(Press(button)) << button;
         FramesUntil([this] { return popup.CurtShow() == nullptr; });
