@@ -10,7 +10,8 @@
 
 namespace game {
 
-GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio)
+GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio,
+                     bool debugPanel)
     : data_(std::move(data)) {
     scene_.SetPhysics(&physics_);
     const SceneValues values(data_, source);
@@ -27,12 +28,14 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
         BuildShooter(ctx, physics_, *common_.mainCamera, common_.canvas->node());
     shooter_ = &shooting.shooter;
     help_ = &shooting.help;
+    ui_ = BuildUi(ctx, *common_.mainCamera, *common_.canvas, debugPanel);
 }
 
 GameScene::~GameScene() { scene_.SetPhysics(nullptr); }
 
-std::unique_ptr<GameScene> GameScene::Load(const std::string& path, engine::AudioDevice& audio) {
-    return std::make_unique<GameScene>(LoadSceneJson(path), path, audio);
+std::unique_ptr<GameScene> GameScene::Load(const std::string& path, engine::AudioDevice& audio,
+                                           bool debugPanel) {
+    return std::make_unique<GameScene>(LoadSceneJson(path), path, audio, debugPanel);
 }
 
 }  // namespace game

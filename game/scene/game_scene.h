@@ -11,12 +11,15 @@
 #include "engine/scene/scene.h"
 #include "game/scene/common_scene.h"
 #include "game/scene/scene_values.h"
+#include "game/ui/ui_scene.h"
 
 namespace game {
 
 class CameraManager;
 class EffectManager;
 class ExplosionArea;
+class Test;
+class UIManager;
 class HelpRenderer;
 class MapManager;
 class Shooter;
@@ -29,14 +32,16 @@ class VehicleManager;
 class GameScene {
 public:
     // Builds from a parsed scene data object; `source` names it in error messages. The audio
-    // device must outlive the scene.
-    GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio);
+    // device must outlive the scene. debugPanel adds the developer panel to the interface.
+    GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio,
+              bool debugPanel = false);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
     // Reads and builds assets/scene.json (or any scene data file).
-    static std::unique_ptr<GameScene> Load(const std::string& path, engine::AudioDevice& audio);
+    static std::unique_ptr<GameScene> Load(const std::string& path, engine::AudioDevice& audio,
+                                           bool debugPanel = false);
 
     engine::Scene& Scene() { return scene_; }
     engine::PhysicsScene& Physics() { return physics_; }
@@ -50,6 +55,11 @@ public:
     ExplosionArea& Explosion() { return *explosionArea_; }
     Shooter& Shooting() { return *shooter_; }
     HelpRenderer& Help() { return *help_; }
+    UIManager& UI() { return *ui_.manager; }
+    // The interface's canvas and the flow's power-purchase button.
+    const UiObjects& Interface() const { return ui_; }
+    // The developer panel, or nullptr when it was not asked for.
+    Test* DebugPanel() { return ui_.debugPanel; }
 
 private:
     nlohmann::json data_;
@@ -65,6 +75,7 @@ private:
     ExplosionArea* explosionArea_ = nullptr;
     Shooter* shooter_ = nullptr;
     HelpRenderer* help_ = nullptr;
+    UiObjects ui_;
 };
 
 }  // namespace game

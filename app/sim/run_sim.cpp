@@ -1,0 +1,79 @@
+#include "app/sim/run_sim.h"
+
+#include <exception>
+#include <fstream>
+#include <optional>
+
+#include "app/sim/bot.h"
+#include "app/sim/script_player.h"
+#include "app/sim/session.h"
+
+namespace sim {
+namespace {
+
+std::vector<ScriptLine> ReadScript(const std::string& path) {
+    if (path.empty()) {
+        return {};
+    }
+    std::ifstream in(path);
+    if (!in) {
+        throw ScriptError(0, "cannot read the script file \"" + path + "\"");
+    }
+    return ParseScript(in);
+}
+
+}  // namespace
+
+int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors) {
+    std::vector<ScriptLine> script;
+    try {
+        script = ReadScript(options.script);
+    } catch (const ScriptError& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
+    }
+    const bool hasScript = !script.empty();
+
+    std::optional<Session> session;
+    try {
+        session.emplace(options, trace);
+    } catch (const std::exception& e) {
+        errors << "sim: the game could not start: " << e.what() << '\n';
+        return EXIT_START_FAILED;
+    }
+    ScriptPlayer player(std::move(script));
+    std::optional<Bot> bot;
+    if (options.bot) {
+        bot.emplace(options.seed);
+    }
+    // Without a script or a bot the game only starts up, or idles for --frames frames.
+    const long long limit = options.frames ? *options.frames : (hasScript || bot ? -1 : 1);
+    int status = EXIT_OK;
+    try {
+        for (;;) {
+            if (limit >= 0 && session->FrameCount() >= limit) {
+                break;
+            }
+            if (hasScript) {
+                const ScriptPlayer::Status played = player.BeforeFrame(*session);
+                if (played == ScriptPlayer::Status::Quit ||
+                    (played == ScriptPlayer::Status::Done && !bot)) {
+                    break;
+                }
+                if (played == ScriptPlayer::Status::Done) {
+                    bot->BeforeFrame(*session);
+                }
+            } else if (bot) {
+                bot->BeforeFrame(*session);
+            }
+            session->Frame();
+        }
+    } catch (const ActionTimeout& e) {
+        errors << "sim: " << e.what() << '\n';
+        status = EXIT_ACTION_TIMEOUT;
+    }
+    session->End();
+    return status;
+}
+
+}  // namespace sim

@@ -1,0 +1,99 @@
+#include "app/sim/script_player.h"
+
+#include <string>
+
+#include "game/flow/game_controller.h"
+#include "game/flow/game_setup.h"
+
+namespace sim {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+}  // namespace
+
+ScriptPlayer::Status ScriptPlayer::BeforeFrame(Session& session) {
+    // Each action runs at most one step per frame, so that what it did reaches the game first.
+    if (quit_) {
+        return Status::Quit;
+    }
+    if (index_ >= script_.size()) {
+        return Status::Done;
+    }
+    const ScriptLine& line = script_[index_];
+    if (session.FrameCount() - since_ > TIMEOUT_FRAMES) {
+        throw ActionTimeout("script line " + std::to_string(line.line) +
+                            ": the action could not run within 10 minutes of game time");
+    }
+    if (Run(session, line.action)) {
+        Next(session);
+    }
+    return Status::Running;
+}
+
+void ScriptPlayer::Next(Session& session) {
+    ++index_;
+    since_ = session.FrameCount();
+    shot_.reset();
+}
+
+bool ScriptPlayer::Run(Session& session, const Action& action) {
+    game::GameController& controller = session.GameRun().Controller();
+    return std::visit(
+        Overloaded{
+            [&](const PressAction& press) {
+                // Nothing is wired before the game has started up in its first frame.
+                if (session.FrameCount() == 0 || !session.CanPress(press.button)) {
+                    return false;
+                }
+                session.Press(press.button);
+                return true;
+            },
+            [&](const ShootAction& shoot) {
+                if (!shot_) {
+                    if (!Shot::CanStart(session)) {
+                        return false;
+                    }
+                    shot_.emplace(shoot.angle, shoot.pull);
+                }
+                return shot_->BeforeFrame(session);
+            },
+            [&](const TouchAction& touch) {
+                const glm::vec2 at{touch.x, touch.y};
+                switch (touch.phase) {
+                    case TouchAction::Phase::Down: session.TouchDown(at); break;
+                    case TouchAction::Phase::Move: session.TouchMove(at); break;
+                    case TouchAction::Phase::Up: session.TouchUp(at); break;
+                }
+                return true;
+            },
+            [&](const WaitAction& wait) {
+                switch (wait.until) {
+                    case WaitAction::Until::Idle:
+                        return controller.CurrentState() ==
+                               &game::GameController::UpdateSMFindShootVehicle;
+                    case WaitAction::Until::LevelEnd:
+                        return session.FrameCount() > 0 && !controller.IsLevelRunning();
+                    case WaitAction::Until::Frames:
+                        return session.FrameCount() - since_ >= wait.frames;
+                }
+                return true;
+            },
+            [&](const AppAction& app) {
+                switch (app.event) {
+                    case AppAction::Event::Pause: controller.OnApplicationPause(true); break;
+                    case AppAction::Event::Resume: controller.OnApplicationPause(false); break;
+                    case AppAction::Event::Quit:
+                        controller.OnApplicationQuit();
+                        quit_ = true;
+                        break;
+                }
+                return true;
+            }},
+        action);
+}
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/sim/script.h"
+#include "app/sim/session.h"
+#include "app/sim/shot.h"
+
+namespace sim {
+
+// An action that could not run in time; the message names its line.
+class ActionTimeout : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Plays a script's actions in order, each once it can run.
+class ScriptPlayer {
+public:
+    // Game time an action may wait before the run gives up: 10 minutes.
+    static constexpr long long TIMEOUT_FRAMES = 10LL * 60 * 60;
+
+    enum class Status { Running, Done, Quit };
+
+    explicit ScriptPlayer(std::vector<ScriptLine> script) : script_(std::move(script)) {}
+
+    // Does what the current action does before the coming frame. Throws ActionTimeout.
+    Status BeforeFrame(Session& session);
+
+private:
+    // True when the action is done.
+    bool Run(Session& session, const Action& action);
+    void Next(Session& session);
+
+    std::vector<ScriptLine> script_;
+    std::size_t index_ = 0;
+    long long since_ = 0;  // frame at which the current action became current
+    std::optional<Shot> shot_;
+    bool quit_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/sim/sim_options.h"
+#include "app/sim/trace.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/local_date_source.h"
+
+namespace engine {
+class Button;
+class KeyValueStore;
+class UiInput;
+}  // namespace engine
+
+namespace game {
+class Game;
+}
+
+namespace sim {
+
+// One headless run of the game: the real scene, physics and save file, null audio, and a fixed
+// 60 frames per second. The driver (script or bot) sets the pointer, presses buttons and sends
+// lifecycle events between frames.
+class Session {
+public:
+    // The first frame is not run yet; the game starts up in it. trace may be null.
+    Session(const SimOptions& options, std::ostream* trace);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    static constexpr float FRAME_TIME = 1.0f / 60.0f;  // seconds
+
+    // Runs one frame with the pointer as set since the last one.
+    void Frame();
+    long long FrameCount() const;
+
+    // Pointer for the next frame, screen pixels from the bottom left.
+    void TouchDown(glm::vec2 screen);
+    void TouchMove(glm::vec2 screen);
+    void TouchUp(glm::vec2 screen);
+
+    // The button a script names ("play", "buyPowerSure", ...), or null for an unknown name.
+    engine::Button* FindButton(const std::string& name);
+    // Whether it is shown and usable, and a tap on it.
+    bool CanPress(const std::string& name);
+    void Press(const std::string& name);
+
+    // Where the finger goes for a shot: the launch vehicle's screen point, and the ground point's
+    // for the aim (degrees, positive toward +x) and the pull (0 shortest, 1 longest).
+    glm::vec2 LaunchScreenPoint();
+    glm::vec2 AimScreenPoint(float angle, float pull);
+    glm::vec2 ScreenPoint(const glm::vec3& world);
+
+    game::Game& GameRun() { return *game_; }
+    Trace& TraceLog() { return *trace_; }
+    // Writes the closing line of the trace.
+    void End();
+
+private:
+    std::filesystem::path tempSave_;  // removed at the end when the run made it
+    std::unique_ptr<engine::KeyValueStore> store_;
+    engine::FixedLocalDate date_;
+    engine::FixedStepClock clock_{FRAME_TIME};
+    double realTime_ = 0.0;
+    std::unique_ptr<engine::NullAudioDevice> audio_;
+    std::unique_ptr<game::Game> game_;
+    std::unique_ptr<engine::UiInput> ui_;
+    std::unique_ptr<Trace> trace_;
+};
+
+}  // namespace sim

@@ -1,0 +1,39 @@
+#include "app/sim/shot.h"
+
+#include "game/flow/game_controller.h"
+#include "game/flow/game_setup.h"
+
+namespace sim {
+
+bool Shot::CanStart(Session& session) {
+    const game::GameController& controller = session.GameRun().Controller();
+    return controller.CurrentState() == &game::GameController::UpdateSMFindShootVehicle &&
+           controller.ControlledVehicle() != nullptr;
+}
+
+bool Shot::BeforeFrame(Session& session) {
+    const game::GameController& controller = session.GameRun().Controller();
+    if (phase_ == 0) {
+        from_ = session.LaunchScreenPoint();
+        to_ = session.AimScreenPoint(angle_, pull_);
+        session.TouchDown(from_);
+        phase_ = 1;
+        return false;
+    }
+    if (phase_ == 1 && controller.CurrentState() == &game::GameController::UpdateSMFindShootVehicle) {
+        // The touch found no vehicle (it was still arriving): lift and touch again.
+        session.TouchUp(from_);
+        phase_ = 0;
+        return false;
+    }
+    if (phase_ <= DRAG_FRAMES) {
+        const float t = static_cast<float>(phase_) / static_cast<float>(DRAG_FRAMES);
+        session.TouchMove(from_ + (to_ - from_) * t);
+        ++phase_;
+        return false;
+    }
+    session.TouchUp(to_);
+    return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,67 @@
+#include "app/sim/sim_options.h"
+
+#include <charconv>
+
+namespace sim {
+namespace {
+
+template <typename T>
+T ParseNumber(const std::string& flag, const std::string& text, T min) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min) {
+        throw UsageError(flag + " takes a whole number of at least " + std::to_string(min) +
+                         ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+}  // namespace
+
+SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::string& defaultAssets) {
+    SimOptions options;
+    options.assets = defaultAssets;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--bot") {
+            options.bot = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            throw UsageError(flag.rfind("--", 0) == 0 ? flag + " needs a value"
+                                                      : "unknown argument \"" + flag + "\"");
+        }
+        const std::string& value = args[++i];
+        if (flag == "--assets") {
+            options.assets = value;
+        } else if (flag == "--levels") {
+            options.levels = value;
+        } else if (flag == "--save") {
+            options.save = value;
+        } else if (flag == "--today") {
+            options.today = engine::CalendarDate::FromIso(value);
+            if (!options.today) {
+                throw UsageError("--today takes a date as YYYY-MM-DD, not \"" + value + "\"");
+            }
+        } else if (flag == "--seed") {
+            options.seed = ParseNumber<std::uint64_t>(flag, value, 0);
+        } else if (flag == "--script") {
+            options.script = value;
+        } else if (flag == "--frames") {
+            options.frames = ParseNumber<long long>(flag, value, 0);
+        } else if (flag == "--trace") {
+            options.trace = value;
+        } else {
+            throw UsageError("unknown flag \"" + flag + "\"");
+        }
+    }
+    return options;
+}
+
+std::string SimUsage() {
+    return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
+           "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n";
+}
+
+}  // namespace sim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/time/calendar_date.h"
+
+namespace sim {
+
+// A command line the runner cannot use; the message says which flag and what it takes.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The headless runner's flags (see the README, "Headless runner").
+struct SimOptions {
+    std::string assets;                  // the assets folder
+    std::string levels;                  // a level table instead of the assets' levels.json
+    std::string save;                    // the save file; empty: a fresh temporary file
+    std::optional<engine::CalendarDate> today;  // the local date of the daily refill
+    std::uint64_t seed = 0;
+    std::string script;                  // JSON lines of actions
+    bool bot = false;
+    std::optional<long long> frames;     // stop after this many frames
+    std::string trace;                   // JSON lines of what happens; "-" for standard output
+
+    std::string LevelsPath() const { return levels.empty() ? assets + "/levels.json" : levels; }
+    std::string ScenePath() const { return assets + "/scene.json"; }
+};
+
+// Reads the flags after the program name; defaultAssets is the installed assets folder.
+SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::string& defaultAssets);
+
+// One paragraph for --help and usage errors.
+std::string SimUsage();
+
+}  // namespace sim

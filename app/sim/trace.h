@@ -1,0 +1,63 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/analytics/analytics_sink.h"
+#include "game/flow/game_controller.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace game {
+class PopupRenderer;
+}
+
+namespace sim {
+
+// Writes what happens in a run as JSON lines, each with the frame number "f" (see the README,
+// "Headless runner"), and counts the results for whoever drives the run. The stream may be null:
+// the counts are kept all the same.
+class Trace : public engine::AnalyticsSink, public game::GameFlowListener {
+public:
+    Trace(const engine::Scene& scene, std::ostream* out) : scene_(scene), out_(out) {}
+
+    void Send(const std::string& name, const engine::AnalyticsParams& params) override;
+    void OnLevelStart(int chapter, int stage, int level) override;
+    void OnVictory(int reward) override;
+    void OnFail() override;
+    void OnStateChange(std::string_view state) override;
+
+    // A popup of the layer started to open.
+    void OnPopupOpen(const game::PopupRenderer& popup, const engine::Node& node);
+    // After every frame: one line per merge since the last look.
+    void CheckMerges(const std::vector<int>& composeGrades);
+    void End(int level, int power, int gold, const std::vector<int>& remain,
+             const std::vector<int>& compose);
+
+    int Victories() const { return victories_; }
+    int Fails() const { return fails_; }
+    int LastReward() const { return lastReward_; }
+    const std::vector<engine::AnalyticsParams>& EventParams() const { return params_; }
+    const std::vector<std::string>& EventNames() const { return names_; }
+    const std::vector<std::string>& Popups() const { return popups_; }
+
+private:
+    void Write(const std::string& key, nlohmann::ordered_json value);
+
+    const engine::Scene& scene_;
+    std::ostream* out_;
+    int victories_ = 0;
+    int fails_ = 0;
+    int lastReward_ = 0;
+    std::vector<int> seenComposes_;
+    std::vector<std::string> names_;
+    std::vector<engine::AnalyticsParams> params_;
+    std::vector<std::string> popups_;
+};
+
+}  // namespace sim

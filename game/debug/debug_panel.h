@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Dropdown;
+}
+
+namespace game {
+
+class LevelManager;
+class PlayerManager;
+class UIManager;
+
+// The developer panel `Test`: wipes the saved data, adds gold or power, and jumps to any chapter
+// and stage of the level table through two drop-down lists (entries "C1", "C2", ... and "S1",
+// "S2", ...). Every change goes through the player data and is saved at once.
+//
+// The panel starts in the routine phase of its first frame, after every behaviour's Start, so the
+// game's start-up has read the saved level and the level table by then, whatever the order in
+// which the objects were created.
+class Test : public engine::Behaviour {
+public:
+    // From the scene.
+    UIManager* um = nullptr;
+    PlayerManager* pm = nullptr;
+    LevelManager* lm = nullptr;
+    engine::Dropdown* cdd = nullptr;  // chapters
+    engine::Dropdown* sdd = nullptr;  // stages of the chosen chapter
+
+    void Start() override;
+
+    // Fresh saved data, the home screen on the first chapter, both lists on their first entries.
+    void ResetData();
+    void AddGold(int gold);
+    // Power stops at its limit.
+    void AddPower(int power);
+    // Refills the stage list for the chapter and jumps to its first stage.
+    void OnChapterChanged(int idx);
+    // Makes the stage of the chosen chapter current and saves it; a stage the table refuses
+    // changes nothing.
+    void OnStageChanged(int idx);
+
+private:
+    engine::Routine StartUp();
+
+    // The stage to select when the stage list is refilled: the saved stage during start-up,
+    // -1 (the first stage, reported) afterwards.
+    int stage_ = -1;
+};
+
+}  // namespace game

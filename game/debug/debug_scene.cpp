@@ -1,0 +1,52 @@
+#include "game/debug/debug_scene.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/debug/debug_panel.h"
+#include "game/ui/ui_build.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 CONTROL{100.0f, 40.0f};
+
+engine::Dropdown& List(UiBuild& build, engine::Node& parent, const std::string& name,
+                       glm::vec2 pos) {
+    engine::Node& node =
+        UiParts::Picture(parent, name, build.sprites.button, pos, CONTROL).node();
+    engine::Dropdown& list = node.AddBehaviour<engine::Dropdown>();
+    list.captionText = engine::HandleTo(UiParts::Label(node, "caption", "", {0.0f, 0.0f},
+                                                       CONTROL, 24.0f));
+    return list;
+}
+
+}  // namespace
+
+Test& BuildDebugPanel(UiBuild& build, engine::Node& root, UIManager& manager) {
+    const SceneValues values = build.values.Child("debug");
+    const int gold = values.Int("gold", 100, 0, 1000000);
+    const int power = values.Int("power", 5, 0, 1000000);
+    // Left of the centre, below the top bar: the panel's centre is its top left corner's room.
+    engine::Node& node = UiParts::Rect(root, "debug", {-200.0f, 380.0f}, {0.0f, 0.0f}).node();
+    Test& panel = node.AddBehaviour<Test>();
+    panel.um = &manager;
+    panel.cdd = &List(build, node, "chapters", {0.0f, 0.0f});
+    panel.sdd = &List(build, node, "stages", {0.0f, -50.0f});
+    const glm::vec2 size{100.0f, 40.0f};
+    UiParts::PushButton(node, "resetData", "RESET", {0.0f, -100.0f}, size, build.sprites.button,
+                        build.clips)
+        .AddListener([&panel] { panel.ResetData(); });
+    UiParts::PushButton(node, "addGold", "+" + std::to_string(gold), {0.0f, -150.0f}, size,
+                        build.sprites.button, build.clips)
+        .AddListener([&panel, gold] { panel.AddGold(gold); });
+    UiParts::PushButton(node, "addPower", "+" + std::to_string(power), {0.0f, -200.0f}, size,
+                        build.sprites.button, build.clips)
+        .AddListener([&panel, power] { panel.AddPower(power); });
+    return panel;
+}
+
+}  // namespace game

@@ -1,0 +1,240 @@
+#include "game/flow/game_controller.h"
+
+#include <string>
+
+#include "engine/routines/timed_calls.h"
+#include "engine/ui/button.h"
+#include "game/board/board_scene.h"
+#include "game/board/map_manager.h"
+#include "game/common/layer_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/flow/af_help.h"
+#include "game/flow/social_sdk.h"
+#include "game/levels/level_manager.h"
+#include "game/player/player_manager.h"
+#include "game/shooting/help_renderer.h"
+#include "game/shooting/shooter.h"
+#include "game/ui/ui_manager.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_manager.h"
+
+namespace game {
+namespace {
+
+constexpr double LOGIN_DELAY = 1.0;      // seconds of game time after start-up
+constexpr double PLAY_TIME_PERIOD = 1.0;  // seconds of game time per play-time count
+
+void OnClick(engine::Button* button, std::function<void()> handler) {
+    if (button != nullptr) {
+        button->AddListener(std::move(handler));
+    }
+}
+
+}  // namespace
+
+void GameController::Start() {
+    LayerManager::Ins().Init();
+    EffectManager::Ins().Init();
+    const int n = vm->VehicleTypeCount();
+    VehicleContainer::Ins().Init(n);
+    pm->Init();
+    // The board's bounds let the table be refused at start-up rather than in the middle of a
+    // level when it names a map, a column place or more starting vehicles than the board has.
+    lm->Init(n, pm->Level(), SceneBoundsOf(*mm));
+    mm->Init();
+    um->Init(lm->Chapter(), pm->Gold(), pm->Power(), n, [this] { return OnStartAnimBegin(); },
+             [this] { OnStartAnimFinsh(); });
+    shooter->Init();
+    help->Clear();
+
+    OnClick(buyPowerBtn, [this] { OnBuyPowerBtnClick(); });
+    OnClick(buyPowerSureBtn, [this] { OnBuyPowerSureBtnClick(); });
+    OnClick(dragTipSureBtn, [this] { OnDragTipSureBtnClick(); });
+    OnClick(angleTipSureBtn, [this] { OnAngleTipSureBtnClick(); });
+    OnClick(stepTipSureBtn, [this] { OnStepTipSureBtnClick(); });
+    OnClick(columnTipSureBtn, [this] { OnColumnTipSureBtnClick(); });
+    OnClick(goldTipSureBtn, [this] { OnGoldTipSureBtnClick(); });
+    OnClick(golderTipSureBtn, [this] { OnGolderTipSureBtnClick(); });
+
+    if (!SocialSdk::IsInitialized()) {
+        SocialSdk::Initialize();
+    }
+    engine::Invoke(*this, LOGIN_DELAY, [this] { SendAFLogin(); });
+    engine::Invoke(*this, PLAY_TIME_PERIOD, [this] { AddPlayTime(); });
+}
+
+void GameController::Update() {
+    if (updateSM_ != nullptr) {
+        (this->*updateSM_)();
+    }
+}
+
+void GameController::SendAFLogin() { AFHelp::SendAFData("login"); }
+
+void GameController::AddPlayTime() {
+    ++playTime_;
+    ++chapterTime_;
+    engine::Invoke(*this, PLAY_TIME_PERIOD, [this] { AddPlayTime(); });
+}
+
+void GameController::OnApplicationQuit() {
+    AFHelp::SendAFData("gameClose", "playTime", std::to_string(playTime_));
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) {
+        AFHelp::SendAFData("gameClose", "playTime", std::to_string(playTime_));
+    } else {
+        playTime_ = 0;
+    }
+}
+
+bool GameController::OnStartAnimBegin() {
+    shooter->Clear();
+    VehicleContainer::Ins().Clear();
+    const std::string level = std::to_string(pm->Level());
+    if (pm->Power() < lm->Power()) {
+        if (pm->Gold() < pm->PowerPrice() * (lm->Power() - pm->Power())) {
+            um->ShowHome(true);
+            um->ShowTip("NO GASOLINE", "Refill at 00:00");
+        } else {
+            int power = 0;
+            int gold = 0;
+            BuyFull(power, gold);
+            um->ShowBuyPower(power, gold, true);
+        }
+        AFHelp::SendAFData("noFood", "chapter", level);
+        return false;
+    }
+    chapterTime_ = 0;
+    AFHelp::SendAFData("gameStart", "chapter", level);
+    pm->DecreasePower(lm->Power());
+    um->SetPower(pm->Power());
+    lm->Build();
+    mm->Build(lm->MapIdx1(), lm->MapIdx2(), lm->ColumnIdxs(), lm->ColumnTypes());
+    if (lm->HasGold()) {
+        mm->BuildGold();
+    }
+    um->Build(lm->Chapter(), lm->Stage(), lm->GetStageCount(), lm->Step(),
+              lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
+              lm->HasGold() || lm->HasGolder());
+    step_ = lm->Step();
+
+    const std::vector<int>& counts = lm->UnctrlVehicleCounts();
+    const std::vector<int>& grades = lm->UnctrlVehicleGrades();
+    const std::vector<glm::vec3> positions = mm->GetRandomPos(counts);
+    std::size_t a = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        for (int k = 0; k < counts[i]; ++k) {
+            vm->SpawnUncontrolledVehicle(grades[i], positions[a]);
+            ++a;
+        }
+    }
+    levelRunning_ = true;
+    if (listener != nullptr) {
+        listener->OnLevelStart(lm->Chapter(), lm->Stage(), pm->Level());
+    }
+    return true;
+}
+
+void GameController::OnStartAnimFinsh() {
+    updateDragVehicle_ = &GameController::UpdateDragVehicleWithAngle;
+    if (lm->Chapter() == 0 && lm->Stage() == 0) {
+        updateDragVehicle_ = &GameController::UpdateDragVehicleWithoutAngle;
+        help->ShowDragHelp(shooter->GetSpawnPosition());
+    } else if (lm->Chapter() == 0 && lm->Stage() == 1) {
+        help->ShowAngleHelp(shooter->GetSpawnPosition());
+    }
+
+    // At most one tip per level start; each flag is saved as its tip opens, so a tip is seen once
+    // in the life of the save even if the game is closed before it is confirmed.
+    if (lm->HasColumn() && !pm->CheckColumnHelp()) {
+        pm->SaveColumnHelp(true);
+        um->ShowColumnTip();
+    } else if (lm->HasGold() && !pm->CheckGoldHelp()) {
+        pm->SaveGoldHelp(true);
+        um->ShowGoldTip();
+    } else if (lm->HasGolder() && !pm->CheckGolderHelp()) {
+        pm->SaveGolderHelp(true);
+        um->ShowGolderTip();
+    } else if (lm->Step() <= 0 || lm->HasGold() || lm->HasGolder() || pm->CheckStepHelp()) {
+        BeginTurns();
+    } else {
+        um->ShowStepTip(lm->Step());
+        pm->SaveStepHelp(true);
+    }
+}
+
+void GameController::OnStartPlay() {
+    if (lm->HasGolder()) {
+        mm->BuildGolder();
+    }
+    if (lm->HasTrain()) {
+        mm->BuildCart();
+    }
+}
+
+void GameController::BeginTurns() {
+    OnStartPlay();
+    SetState(&GameController::UpdateSMSpawnShootVehicle);
+}
+
+void GameController::SetVictory() {
+    const VehicleContainer& container = VehicleContainer::Ins();
+    const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
+                       container.GoldCount() * lm->GoldPrice();
+    lm->RecordResult(true);
+    pm->IncreaseGold(reward);
+    um->SetGold(pm->Gold());
+    AFHelp::SendAFData("gameWin", "chapter", std::to_string(pm->Level()), "chapterTime",
+                       std::to_string(chapterTime_));
+    levelRunning_ = false;
+    if (listener != nullptr) {
+        listener->OnVictory(reward);
+    }
+    if (lm->SetNextLevel()) {
+        pm->IncreaseLevel();
+        um->SetHomeLevel(lm->Chapter());
+        um->ShowWin(reward);
+    } else {
+        um->ShowFinish(reward);
+    }
+}
+
+void GameController::SetFail() {
+    lm->RecordResult(false);
+    um->ShowFail(lm->Power());
+    AFHelp::SendAFData("gameLose", "chapter", std::to_string(pm->Level()));
+    levelRunning_ = false;
+    if (listener != nullptr) {
+        listener->OnFail();
+    }
+}
+
+void GameController::SetState(TurnState state) {
+    if (state == updateSM_) {
+        return;
+    }
+    updateSM_ = state;
+    if (listener != nullptr) {
+        listener->OnStateChange(StateName(state));
+    }
+}
+
+std::string_view GameController::StateName(TurnState state) {
+    if (state == &GameController::UpdateSMSpawnShootVehicle) {
+        return "UpdateSMSpawnShootVehicle";
+    }
+    if (state == &GameController::UpdateSMFindShootVehicle) {
+        return "UpdateSMFindShootVehicle";
+    }
+    if (state == &GameController::UpdateSMDragShootVehicle) {
+        return "UpdateSMDragShootVehicle";
+    }
+    if (state == &GameController::UpdateSMCheckUncontrolVehicle) {
+        return "UpdateSMCheckUncontrolVehicle";
+    }
+    return "";
+}
+
+}  // namespace game

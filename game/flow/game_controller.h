@@ -1,0 +1,155 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string_view>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class CameraManager;
+class HelpRenderer;
+class LevelManager;
+class MapManager;
+class PlayerManager;
+class Shooter;
+class UIManager;
+class Vehicle;
+class VehicleManager;
+
+// Told what the game flow does, for tools that watch a run (the headless runner's trace).
+class GameFlowListener {
+public:
+    virtual ~GameFlowListener() = default;
+    // A level start passed the power check; level is the saved level number.
+    virtual void OnLevelStart(int chapter, int stage, int level) = 0;
+    virtual void OnVictory(int reward) = 0;
+    virtual void OnFail() = 0;
+    // The turn state changed; the new one runs from the next frame. Empty when play stopped.
+    virtual void OnStateChange(std::string_view state) = 0;
+};
+
+// The scene's entry object. At scene start it starts every manager in a fixed order and hands the
+// interface its two callbacks; from the press of play, retry or next it runs the level: takes its
+// power, builds board and starting vehicles, shows the one-time tips, runs the turn state machine
+// once a frame and settles victory and failure. It also sells power for gold, counts play time
+// and sends the analytics events (through AFHelp).
+//
+// Times are seconds of game time (the 1-second play-time and login calls).
+class GameController : public engine::Behaviour {
+public:
+    // The drag variant of a level: true while the drag goes on; false on release, with the
+    // shot's launch velocity (world units per second) in force.
+    using UpdateDragVehicle = bool (GameController::*)(glm::vec3& force);
+    // A state of the turn machine; it runs once a frame.
+    using TurnState = void (GameController::*)();
+
+    // From the scene; all must be set before the scene starts.
+    PlayerManager* pm = nullptr;
+    VehicleManager* vm = nullptr;
+    LevelManager* lm = nullptr;
+    MapManager* mm = nullptr;
+    UIManager* um = nullptr;
+    CameraManager* cm = nullptr;
+    Shooter* shooter = nullptr;
+    HelpRenderer* help = nullptr;
+    engine::Button* buyPowerBtn = nullptr;
+    engine::Button* buyPowerSureBtn = nullptr;
+    engine::Button* dragTipSureBtn = nullptr;
+    engine::Button* angleTipSureBtn = nullptr;
+    engine::Button* stepTipSureBtn = nullptr;
+    engine::Button* columnTipSureBtn = nullptr;
+    engine::Button* goldTipSureBtn = nullptr;
+    engine::Button* golderTipSureBtn = nullptr;
+
+    // Optional; must outlive the controller.
+    GameFlowListener* listener = nullptr;
+
+    // Seconds of play since the scene started or since the last resume from a pause.
+    int PlayTime() const { return playTime_; }
+    // Seconds since the current level started.
+    int ChapterTime() const { return chapterTime_; }
+    // The step counter of the current level.
+    int Step() const { return step_; }
+    // The current turn state; null while no level is played.
+    TurnState CurrentState() const { return updateSM_; }
+    UpdateDragVehicle CurrentDragVariant() const { return updateDragVehicle_; }
+    // The vehicle on the launch area; null when none is (or it was destroyed).
+    Vehicle* ControlledVehicle() const { return controlledVehicle_.Get(); }
+    // From a level start that passed the power check until its victory or failure.
+    bool IsLevelRunning() const { return levelRunning_; }
+
+    // The state's own name ("UpdateSMFindShootVehicle"); empty for null.
+    static std::string_view StateName(TurnState state);
+
+    // Start-up, in order: layers, effects, vehicle counters, player data, level table, board,
+    // interface, shooter, hands; then the button handlers, the social service and the 1-second
+    // calls.
+    void Start() override;
+    // Runs the current turn state, if any.
+    void Update() override;
+
+    // Application lifecycle, from the app.
+    void OnApplicationQuit();
+    void OnApplicationPause(bool paused);
+
+    // The interface's begin callback (play, retry, next): false when the level cannot start.
+    bool OnStartAnimBegin();
+    // The interface's end callback: the start animation has ended.
+    void OnStartAnimFinsh();
+    // Play begins: the gold carrier and the cart appear.
+    void OnStartPlay();
+    void SetVictory();
+    void SetFail();
+
+    // The largest power purchase the player's gold pays for, up to the power limit.
+    void BuyFull(int& power, int& gold) const;
+
+    void OnBuyPowerBtnClick();
+    void OnBuyPowerSureBtnClick();
+    void OnDragTipSureBtnClick();
+    void OnAngleTipSureBtnClick();
+    void OnStepTipSureBtnClick();
+    void OnColumnTipSureBtnClick();
+    void OnGoldTipSureBtnClick();
+    void OnGolderTipSureBtnClick();
+
+    // ---- The turn state machine ----
+
+    // Spawn the next vehicle to shoot, or end the level when the steps are used up.
+    void UpdateSMSpawnShootVehicle();
+    // Wait until the player touches the vehicle on the launch area.
+    void UpdateSMFindShootVehicle();
+    // Follow the drag; on release, shoot.
+    void UpdateSMDragShootVehicle();
+    // After the last step, wait until the board is at rest, then fail.
+    void UpdateSMCheckUncontrolVehicle();
+
+    // Refreshes the goal widgets with the counters and says whether the goals are met.
+    bool CheckFinishCondition();
+    bool UpdateDragVehicleWithAngle(glm::vec3& force);
+    bool UpdateDragVehicleWithoutAngle(glm::vec3& force);
+
+private:
+    // Goes to the state from the next frame on (null stops the machine).
+    void SetState(TurnState state);
+    // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
+    void BeginTurns();
+    void SendAFLogin();
+    void AddPlayTime();
+
+    int playTime_ = 0;
+    int chapterTime_ = 0;
+    TurnState updateSM_ = nullptr;
+    UpdateDragVehicle updateDragVehicle_ = &GameController::UpdateDragVehicleWithAngle;
+    engine::Handle<Vehicle> controlledVehicle_;
+    int step_ = 0;
+    bool levelRunning_ = false;
+};
+
+}  // namespace game

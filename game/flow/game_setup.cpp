@@ -1,0 +1,71 @@
+#include "game/flow/game_setup.h"
+
+#include "engine/scene/node.h"
+#include "game/flow/game_controller.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/scene_values.h"
+#include "game/ui/popup_renderer.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_scene.h"
+
+namespace game {
+namespace {
+
+void ReadPlayerValues(const SceneValues& values, PlayerManager& player) {
+    player.initGold = values.Int("initGold", player.initGold, 0, 1'000'000'000);
+    player.powerPrice = values.Int("powerPrice", player.powerPrice, 1, 1'000'000);
+    player.powerLimit = values.Int("powerLimit", player.powerLimit, 0, 1'000'000);
+}
+
+void ReadLevelValues(const SceneValues& values, LevelManager& levels) {
+    levels.goldPrice = values.Int("goldPrice", levels.goldPrice, 0, 1'000'000);
+    levels.golderPrice = values.Int("golderPrice", levels.golderPrice, 0, 1'000'000);
+    levels.easyThreshold = values.Int("easyThreshold", levels.easyThreshold, 1, 1'000);
+    levels.hardThreshold = values.Int("hardThreshold", levels.hardThreshold, 1, 1'000);
+}
+
+}  // namespace
+
+Game::Game(const std::string& scenePath, const std::string& levelsPath,
+           engine::KeyValueStore& store, const engine::LocalDateSource& date,
+           engine::AudioDevice& audio)
+    : player_(store, date) {
+    nlohmann::json data = LoadSceneJson(scenePath);
+    {
+        const SceneValues values(data, scenePath);
+        ReadPlayerValues(values.Child("player"), player_);
+        ReadLevelValues(values.Child("levels"), levels_);
+    }
+    levels_.tablePath = levelsPath;
+    scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio);
+
+    // Last in creation order, so that every other behaviour has been constructed (and its single
+    // instance registered) before its Start runs the start-up.
+    GameController& controller =
+        scene_->Scene().CreateNode("GameController").AddBehaviour<GameController>();
+    const UiObjects& ui = scene_->Interface();
+    controller.pm = &player_;
+    controller.lm = &levels_;
+    controller.vm = &scene_->VehicleSpawner();
+    controller.mm = &scene_->Board();
+    controller.um = ui.manager;
+    controller.cm = &scene_->CameraView();
+    controller.shooter = &scene_->Shooting();
+    controller.help = &scene_->Help();
+    controller.buyPowerBtn = ui.buyPowerBtn;
+    const PopupRenderer& popup = *ui.manager->popup;
+    controller.buyPowerSureBtn = popup.buyPowerSureBtn;
+    controller.dragTipSureBtn = popup.dragTipSureBtn;
+    controller.angleTipSureBtn = popup.angleTipSureBtn;
+    controller.stepTipSureBtn = popup.stepTipSureBtn;
+    controller.columnTipSureBtn = popup.columnTipSureBtn;
+    controller.goldTipSureBtn = popup.goldTipSureBtn;
+    controller.golderTipSureBtn = popup.golderTipSureBtn;
+    controller_ = &controller;
+}
+
+Game::~Game() = default;
+
+UIManager& Game::Ui() { return *scene_->Interface().manager; }
+
+}  // namespace game

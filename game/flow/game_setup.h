@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/levels/level_manager.h"
+#include "game/player/player_manager.h"
+
+namespace engine {
+class AudioDevice;
+class KeyValueStore;
+class LocalDateSource;
+}  // namespace engine
+
+namespace game {
+
+class GameController;
+class GameScene;
+class UIManager;
+
+// One run of the game, wired: the scene built from the scene data, the player data over the
+// store, the level table, and the GameController with every reference it needs. The controller
+// starts everything in the first frame (its Start). The app brings the devices: the store, the
+// local date, the audio device, and the analytics sink through AFHelp.
+//
+// Besides its scene sections, the scene data may hold "player" (initGold, powerPrice,
+// powerLimit) and "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold).
+class Game {
+public:
+    // store, date and audio must outlive the game.
+    Game(const std::string& scenePath, const std::string& levelsPath, engine::KeyValueStore& store,
+         const engine::LocalDateSource& date, engine::AudioDevice& audio);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameScene& Scene() { return *scene_; }
+    GameController& Controller() { return *controller_; }
+    PlayerManager& Player() { return player_; }
+    LevelManager& Levels() { return levels_; }
+    UIManager& Ui();
+
+private:
+    // Declared before the scene, which refers to them, so that they go after it.
+    PlayerManager player_;
+    LevelManager levels_;
+    std::unique_ptr<GameScene> scene_;
+    GameController* controller_ = nullptr;
+};
+
+}  // namespace game

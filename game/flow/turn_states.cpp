@@ -1,0 +1,111 @@
+// The turn state machine of GameController: one state runs per frame; a transition takes effect
+// from the next frame. Every state first checks the goals, so a level is won in whatever frame
+// they are met.
+#include "engine/scene/scene.h"
+#include "game/effects/camera_manager.h"
+#include "game/flow/game_controller.h"
+#include "game/levels/level_manager.h"
+#include "game/shooting/help_renderer.h"
+#include "game/shooting/shooter.h"
+#include "game/ui/ui_manager.h"
+#include "game/vehicles/shaker.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_manager.h"
+
+namespace game {
+
+bool GameController::CheckFinishCondition() {
+    const VehicleContainer& container = VehicleContainer::Ins();
+    const std::vector<int>& composes = container.ComposeGrades();
+    const std::vector<int>& remains = container.RemainGrades();
+    um->SetGoals(remains, composes);
+    return lm->CheckFinishCondition(composes, remains);
+}
+
+bool GameController::UpdateDragVehicleWithAngle(glm::vec3& force) {
+    return shooter->UpdateDragVehicle(shooter->angleRange, force);
+}
+
+bool GameController::UpdateDragVehicleWithoutAngle(glm::vec3& force) {
+    return shooter->UpdateDragVehicle(0.0f, force);
+}
+
+void GameController::UpdateSMSpawnShootVehicle() {
+    cm->UpdateCameraView(0.0f);
+    if (CheckFinishCondition()) {
+        SetState(nullptr);
+        SetVictory();
+        return;
+    }
+    if (lm->CheckConditionStep()(step_)) {
+        const int grade = lm->GetRandomVehicleGrade(scene().random());
+        controlledVehicle_ =
+            engine::HandleTo(vm->SpawnControlledVehicle(grade, shooter->GetSpawnPosition()));
+        um->SetStep(step_);
+        --step_;
+        SetState(&GameController::UpdateSMFindShootVehicle);
+        return;
+    }
+    um->SetStep(step_);
+    if (lm->IsAlwaysWin()) {
+        SetState(nullptr);
+        SetVictory();
+    } else {
+        SetState(&GameController::UpdateSMCheckUncontrolVehicle);
+    }
+}
+
+void GameController::UpdateSMFindShootVehicle() {
+    cm->UpdateCameraView(0.0f);
+    if (CheckFinishCondition()) {
+        SetState(nullptr);
+        SetVictory();
+        help->Clear();
+        return;
+    }
+    if (!shooter->UpdateFindVehicle()) {
+        help->Clear();
+        SetState(&GameController::UpdateSMDragShootVehicle);
+    }
+}
+
+void GameController::UpdateSMDragShootVehicle() {
+    cm->UpdateCameraView(shooter->NormalForce());
+    if (CheckFinishCondition()) {
+        SetState(nullptr);
+        SetVictory();
+        return;
+    }
+    Vehicle* vehicle = controlledVehicle_.Get();
+    if (vehicle != nullptr) {
+        vehicle->Shaker().Shake(shooter->NormalForce());
+    }
+    glm::vec3 force(0.0f);
+    if ((this->*updateDragVehicle_)(force)) {
+        return;
+    }
+    // A vehicle destroyed under the finger (a gold carrier can reach the launch area) ends the
+    // drag without a shot, and the turn goes on with the next vehicle.
+    if (vehicle != nullptr) {
+        vehicle->Shaker().Stop();
+        vehicle->Push(force);
+    }
+    SetState(&GameController::UpdateSMSpawnShootVehicle);
+}
+
+void GameController::UpdateSMCheckUncontrolVehicle() {
+    cm->UpdateCameraView(0.0f);
+    if (CheckFinishCondition()) {
+        SetState(nullptr);
+        SetVictory();
+        return;
+    }
+    if (vm->CheckVehicleMotion()) {
+        return;
+    }
+    SetState(nullptr);
+    SetFail();
+}
+
+}  // namespace game

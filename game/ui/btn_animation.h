@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+class ClipPlayer;
+}
+
+namespace game {
+
+// Plays a button's pressed and released clips. On the button's node it hears the press itself:
+// pointer down plays "BtnDown", pointer up "BtnUp".
+class BtnAnimation : public engine::Behaviour,
+                     public engine::IPointerDownHandler,
+                     public engine::IPointerUpHandler {
+public:
+    engine::ClipPlayer* animation = nullptr;  // holds "BtnDown" and "BtnUp"; from the scene
+
+    void Down();
+    void Up();
+
+    void OnPointerDown(const engine::PointerEventData& event) override;
+    void OnPointerUp(const engine::PointerEventData& event) override;
+};
+
+}  // namespace game

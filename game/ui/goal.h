@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/pointer_events.h"
+#include "game/common/playable.h"
+
+namespace engine {
+class ClipPlayer;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GoalTip;
+class MoveRenderer;
+
+// One goal slot of the banner or the heads-up display: collect gold (an icon), clear vehicles
+// (no display of its own), or compose vehicles of a grade (the vehicle's icon and the merges
+// still to make).
+//
+// A slot shows compose goals in one of two modes. Direct mode sets icon and number at once.
+// Change mode only lets the number drop, and only through flying icons: each queued merge
+// position of the grade sends an icon from the board to the slot; when one lands the slot
+// wobbles ("Jelly") and shows the new number, or its finished look at 0.
+//
+// Pressing a compose goal of the heads-up display during play (change mode, grade 1 or above)
+// shows its tip with the grade below, twice; releasing hides it.
+class Goal : public engine::Behaviour,
+             public IPlayable,
+             public engine::IPointerDownHandler,
+             public engine::IPointerUpHandler {
+public:
+    // From the scene.
+    engine::Node* effectFinish = nullptr;  // shown while the goal is complete
+    engine::Image* backImage = nullptr;
+    engine::Image* goalImage = nullptr;
+    engine::Node* clear = nullptr;   // only ever hidden
+    engine::Node* finish = nullptr;  // marker of a complete goal
+    engine::Text* numText = nullptr;
+    engine::ClipPlayer* anim = nullptr;  // "GoalShowT", "GoalShow" and "Jelly"
+    std::string nomalBack;               // background of an open goal
+    std::string finishBack;              // background of a complete goal
+    std::vector<std::string> vehicleSprites;  // icon of each grade
+    std::string goldSprite;
+    const MoveRenderer* goalMoveTemplate = nullptr;
+    GoalTip* goalTip = nullptr;  // may be unset: no tip
+
+    void SetShowComposeDirectly();
+    void SetShowComposeChange();
+    bool IsComposeChange() const { return showComposeAction_ == &Goal::ShowComposeChange; }
+
+    // Shows a compose goal of grade with num merges left, in the current mode.
+    void ShowCompose(int grade, int num);
+    // A clear goal has no display: the slot keeps what it showed.
+    void ShowClear(int grade, int num);
+    void ShowGold();
+    // Shows or hides the icon.
+    void ShowContent(bool isShow);
+    // Plays "GoalShowT" (with the number's entrance) or "GoalShow", if the clip player is shown
+    // and enabled.
+    void ShowAnim(bool hasTextAnim);
+    bool IsPlaying() const override;
+    // Hides the tip, if the slot has one.
+    void Clear();
+
+    void OnPointerDown(const engine::PointerEventData& event) override;
+    void OnPointerUp(const engine::PointerEventData& event) override;
+
+    // The grade last shown in direct mode; 0 until then.
+    int VehicleIdx() const { return vehicleIdx_; }
+    // The number last shown or accepted.
+    int OldNum() const { return oldNum_; }
+
+private:
+    using ComposeMode = void (Goal::*)(int grade, int num);
+
+    void ShowComposeDirectly(int grade, int num);
+    void ShowComposeChange(int grade, int num);
+    // What a landing icon does with the number it carries.
+    void Land(int num);
+
+    // Direct until the interface picks a mode.
+    ComposeMode showComposeAction_ = &Goal::ShowComposeDirectly;
+    int vehicleIdx_ = 0;
+    int oldNum_ = 0;
+};
+
+}  // namespace game

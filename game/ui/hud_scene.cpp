@@ -1,0 +1,208 @@
+// The heads-up display, the goal banner and their goal slots.
+#include "engine/animation/clip_player.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/common/animation_name.h"
+#include "game/ui/goal.h"
+#include "game/ui/goal_tip.h"
+#include "game/ui/group_adjust.h"
+#include "game/ui/level_renderer.h"
+#include "game/ui/slot_home.h"
+#include "game/ui/step_renderer.h"
+#include "game/ui/ui_build.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+using UiParts::Label;
+using UiParts::Picture;
+
+constexpr int MOST_SLOTS = 16;
+constexpr glm::vec2 SLOT_SIZE{90.0f, 90.0f};
+
+engine::Curve KeyedCurve(const SceneValues& values, const std::string& key,
+                         const engine::Curve& fallback) {
+    engine::Curve curve = values.Curve(key, fallback);
+    if (curve.Empty()) {
+        values.Fail(key, "a curve with at least one key", values.Find(key));
+    }
+    return curve;
+}
+
+Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, glm::vec2 pos,
+                const MoveRenderer& flight, bool withTip) {
+    const UiSprites& s = build.sprites;
+    engine::Node& node = UiParts::Rect(parent, name, pos, SLOT_SIZE).node();
+    Goal& goal = node.AddBehaviour<Goal>();
+    goal.effectFinish = &Picture(node, "effectFinish", s.glow, {0.0f, 0.0f}, {130.0f, 130.0f},
+                                 {1.0f, 0.9f, 0.4f, 0.8f}).node();
+    goal.backImage = &Picture(node, "back", s.goalBack, {0.0f, 0.0f}, SLOT_SIZE);
+    goal.goalImage = &Picture(node, "icon", s.grades.front(), {0.0f, 6.0f}, {64.0f, 64.0f});
+    goal.clear = &Picture(node, "clear", s.clearMark, {28.0f, 28.0f}, {32.0f, 32.0f}).node();
+    goal.finish = &Picture(node, "finish", s.finishMark, {28.0f, -28.0f}, {40.0f, 40.0f}).node();
+    goal.numText = &Label(node, "num", "0", {0.0f, -34.0f}, {90.0f, 30.0f}, 26.0f);
+    goal.anim = &build.clips.Player(
+        node, {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW});
+    goal.nomalBack = s.goalBack;
+    goal.finishBack = s.goalFinish;
+    goal.vehicleSprites = s.grades;
+    goal.goldSprite = s.coin;
+    goal.goalMoveTemplate = &flight;
+    goal.effectFinish->SetActive(false);
+    goal.clear->SetActive(false);
+    goal.finish->SetActive(false);
+    if (withTip) {
+        // Below the slot: the two vehicles that merge into the goal's.
+        engine::Node& tipNode =
+            Picture(node, "tip", s.panel, {0.0f, -120.0f}, {200.0f, 90.0f}).node();
+        GoalTip& tip = tipNode.AddBehaviour<GoalTip>();
+        tip.v1 = &Picture(tipNode, "v1", s.grades.front(), {-55.0f, 0.0f}, {64.0f, 64.0f});
+        Label(tipNode, "plus", "+", {0.0f, 0.0f}, {30.0f, 40.0f}, 34.0f);
+        tip.v2 = &Picture(tipNode, "v2", s.grades.front(), {55.0f, 0.0f}, {64.0f, 64.0f});
+        tipNode.SetActive(false);
+        goal.goalTip = &tip;
+    }
+    return goal;
+}
+
+LevelRenderer& BuildLevelBar(UiBuild& build, engine::Node& parent, const SceneValues& values) {
+    const UiSprites& s = build.sprites;
+    const float width = values.Float("width", 300.0f, 1.0f, 10000.0f);
+    const glm::vec2 pos = values.Vec2("position", {0.0f, 430.0f});
+    engine::Node& node = UiParts::Rect(parent, "level", pos, {width, 40.0f}).node();
+    LevelRenderer& level = node.AddBehaviour<LevelRenderer>();
+    level.width = width;
+    Picture(node, "bar", s.bar, {0.0f, 0.0f}, {width, 12.0f}, {0.25f, 0.25f, 0.3f, 1.0f});
+    engine::Image& progress =
+        Picture(node, "progress", s.bar, {0.0f, 0.0f}, {width, 12.0f}, {0.3f, 0.85f, 0.4f, 1.0f});
+    progress.filled = true;
+    level.progressImage = &progress;
+    // Markers are placed from the bar's left end.
+    level.pointContainer = &UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
+    level.starContainer = &UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
+    level.levelText = &Label(node, "levelText", "LEVEL 1", {0.0f, 36.0f}, {width, 36.0f}, 28.0f);
+    const float marker = values.Float("markerSize", 28.0f, 1.0f, 1000.0f);
+    auto markerTemplate = [marker](const std::string& name, const std::string& sprite) {
+        return engine::NodeTemplate(name, [marker, sprite](engine::Node& copy) {
+            copy.AddBehaviour<engine::RectTransform>().SetSizeDelta(glm::vec2(marker));
+            copy.AddBehaviour<engine::Image>().sprite = sprite;
+        });
+    };
+    level.starTemplate = markerTemplate("levelStar", s.star);
+    level.pointTemplate = markerTemplate("levelPoint", s.point);
+    build.templates.Add(level.starTemplate);
+    build.templates.Add(level.pointTemplate);
+    return level;
+}
+
+std::vector<glm::vec2> Offsets(const SceneValues& values, int slots, float spacing, float y) {
+    std::vector<glm::vec2> offsets;
+    const nlohmann::json* given = values.Find("offsets");
+    if (given == nullptr) {
+        // k shown slots stand centred: the group's first slot sits (k - 1) / 2 spacings left.
+        for (int k = 1; k <= slots; ++k) {
+            offsets.emplace_back(-spacing * static_cast<float>(k - 1) * 0.5f, y);
+        }
+        return offsets;
+    }
+    const std::string should =
+        "an array of " + std::to_string(slots) + " [x, y] positions, one per count of slots";
+    if (!given->is_array() || given->size() != static_cast<std::size_t>(slots)) {
+        values.Fail("offsets", should, given);
+    }
+    for (const auto& item : *given) {
+        if (!item.is_array() || item.size() != 2 || !item[0].is_number() || !item[1].is_number()) {
+            values.Fail("offsets", should, &item);
+        }
+        offsets.emplace_back(item[0].get<float>(), item[1].get<float>());
+    }
+    return offsets;
+}
+
+}  // namespace
+
+StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::string& name,
+                               glm::vec2 pos, const SceneValues& values) {
+    const UiSprites& s = build.sprites;
+    const int slots = values.Int("digits", 3, 2, 9);
+    const glm::vec2 digit = values.Vec2("digitSize", {36.0f, 52.0f});
+    engine::Node& node = UiParts::Rect(parent, name, pos, {digit.x * slots, digit.y}).node();
+    StepRenderer& step = node.AddBehaviour<StepRenderer>();
+    step.curveScale = KeyedCurve(values, "curveScale", engine::Curve::Linear(0.3f, 1.4f, 1.0f));
+    step.curveAlpha = KeyedCurve(values, "curveAlpha", engine::Curve::Linear(0.3f, 0.3f, 1.0f));
+    step.num = &UiParts::Rect(node, "num", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    step.numContainer =
+        &UiParts::Rect(*step.num, "numContainer", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    for (int i = 0; i < slots; ++i) {
+        // Slots left to right, centred on the counter.
+        const float x = digit.x * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f);
+        step.images.push_back(&Picture(*step.numContainer, "digit" + std::to_string(i),
+                                       s.digits.front(), {x, 0.0f}, digit));
+    }
+    step.infinity = &Picture(node, "infinity", s.infinity, {0.0f, 0.0f}, {digit.x * 2, digit.y}).node();
+    step.infinity->SetActive(false);
+    step.sprite1s = s.smallDigits;
+    step.sprite2s = s.digits;
+    return step;
+}
+
+void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const MoveRenderer& flight) {
+    const SceneValues values = build.values.Child("hud");
+    engine::Node& hud = UiParts::Stretched(root, "hud").node();
+    manager.hud = &hud.AddBehaviour<engine::ClipPlayer>();
+
+    manager.levelRenderer = &BuildLevelBar(build, hud, values.Child("level"));
+    Label(hud, "stepLabel", values.String("stepLabel", "STEPS"), {-170.0f, 360.0f},
+          {140.0f, 40.0f}, 28.0f);
+    manager.stepRenderer =
+        &BuildStepCounter(build, hud, "step", values.Vec2("stepPosition", {-60.0f, 360.0f}),
+                          values.Child("step"));
+
+    const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
+    const float spacing = values.Float("slotSpacing", 100.0f, 0.0f, 1000.0f);
+    const float y = values.Float("goalsY", 260.0f);
+    engine::Node& group = UiParts::Rect(hud, "goals", {0.0f, y}, {0.0f, 0.0f}).node();
+    GroupAdjust& adjust = group.AddBehaviour<GroupAdjust>();
+    adjust.offsets = Offsets(values, slots, spacing, y);
+    manager.hudGoalAdjust = &adjust;
+    const bool tips = values.Bool("goalTips", true);
+    for (int i = 0; i < slots; ++i) {
+        manager.hudGoals.push_back(&BuildGoal(build, group, "goal" + std::to_string(i),
+                                              {spacing * static_cast<float>(i), 0.0f}, flight,
+                                              tips));
+    }
+    hud.SetActive(false);
+}
+
+void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
+                 const MoveRenderer& flight) {
+    const SceneValues values = build.values.Child("banner");
+    engine::Node& banner = UiParts::Stretched(root, "goalBanner").node();
+    manager.goalBanner = &banner.AddBehaviour<engine::ClipPlayer>();
+    const float y = values.Float("y", 40.0f);
+    Picture(banner, "panel", build.sprites.panel, {0.0f, y}, {540.0f, 240.0f},
+            {0.1f, 0.12f, 0.2f, 0.85f});
+    Label(banner, "title", values.String("title", "GOALS"), {0.0f, y + 80.0f}, {400.0f, 50.0f},
+          40.0f);
+    const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
+    if (slots > static_cast<int>(manager.hudGoals.size())) {
+        values.Fail("slots", "at most as many slots as the heads-up display has (" +
+                                 std::to_string(manager.hudGoals.size()) + ")",
+                    values.Find("slots"));
+    }
+    const float spacing = values.Float("slotSpacing", 110.0f, 0.0f, 1000.0f);
+    engine::Node& row = UiParts::Rect(banner, "goals", {0.0f, y - 20.0f}, {0.0f, 0.0f}).node();
+    for (int i = 0; i < slots; ++i) {
+        const glm::vec2 home{spacing * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f),
+                             0.0f};
+        Goal& goal = BuildGoal(build, row, "goal" + std::to_string(i), home, flight, false);
+        goal.node().AddBehaviour<SlotHome>().home = home;
+        manager.bannerGoals.push_back(&goal);
+    }
+    banner.SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/ui/move_renderer.h"
+
+#include <utility>
+
+#include "engine/rendering/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_conversions.h"
+#include "game/common/main_canvas.h"
+#include "game/common/tool_routines.h"
+#include "game/common/ui_camera.h"
+
+namespace game {
+
+void MoveRenderer::Spawn(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
+                         std::function<void()> onFinish) const {
+    engine::Node& node = look.Instantiate(MainCanvas::Ins().node());
+    MoveRenderer& copy = node.AddBehaviour<MoveRenderer>();
+    copy.curve = curve;
+    copy.camera = camera;
+    copy.look = look;
+    copy.image = node.GetBehaviour<engine::Image>();
+    copy.rect = node.GetBehaviour<engine::RectTransform>();
+    copy.StartMove(sprite, wp1, wp2, std::move(onFinish));
+}
+
+void MoveRenderer::StartMove(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
+                             std::function<void()> onFinish) {
+    image->sprite = sprite;
+    const glm::vec3 screen = camera->WorldToScreenPoint(wp1);
+    // A point whose ray misses the canvas leaves the copy where its recipe put it.
+    if (const auto local = engine::RectangleScreenPointToLocal(
+            *rect->ParentRect(), glm::vec2(screen), UICamera::Ins().Camera())) {
+        rect->SetAnchoredPosition(*local);
+    }
+    engine::Handle<engine::Node> self = engine::HandleTo(node());
+    Tool::StartMoveAnimation(*this, curve, node(), wp2, [self, onFinish = std::move(onFinish)] {
+        onFinish();
+        if (engine::Node* landed = self.Get()) {
+            landed->Destroy();
+        }
+    });
+}
+
+}  // namespace game

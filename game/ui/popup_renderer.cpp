@@ -1,0 +1,153 @@
+#include "game/ui/popup_renderer.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/common/tool_routines.h"
+#include "game/effects/effect_manager.h"
+#include "game/ui/step_renderer.h"
+
+namespace game {
+namespace {
+
+bool Shown(const engine::Handle<engine::Node>& node) {
+    return node && node->ActiveInHierarchy();
+}
+
+}  // namespace
+
+void PopupRenderer::Init() {
+    for (engine::Button* button :
+         {buyPowerSureBtn, buyPowerCloseBtn, powerGetBtn, tipSureBtn, tipCloseBtn, stepTipSureBtn,
+          dragTipSureBtn, angleTipSureBtn, columnTipSureBtn, goldTipSureBtn, golderTipSureBtn}) {
+        button->AddListener([this] { Hide(); });
+    }
+}
+
+void PopupRenderer::ShowWin(int gold) {
+    winGoldText->text = "+" + std::to_string(gold);
+    StartShow(*win);
+}
+
+void PopupRenderer::ShowFail(int power) {
+    failPowerText->text = "-" + std::to_string(power);
+    StartShow(*fail);
+}
+
+void PopupRenderer::ShowFinsih(int gold) {
+    finishGoldText->text = "+" + std::to_string(gold);
+    StartShow(*finish);
+}
+
+void PopupRenderer::ShowBuyPower(int power, int gold, bool canBuy) {
+    buyPowerText->text = "+" + std::to_string(power);
+    buyPowerGoldText->text = "-" + std::to_string(gold);
+    buyPowerSureBtn->interactable = canBuy;
+    PushCurtToFores();
+    StartShow(*buyPower);
+}
+
+void PopupRenderer::ShowPowerGet(int power) {
+    powerGetText->text = "+" + std::to_string(power);
+    StartShow(*powerGet);
+    EffectManager::Ins().PlayGet();
+}
+
+void PopupRenderer::ShowTip(const std::string& title, const std::string& content) {
+    tipTitleText->text = title;
+    tipContentText->text = content;
+    StartShow(*tip);
+}
+
+void PopupRenderer::ShowStepTip(int step) {
+    stepRenderer->Set(step);
+    StartShow(*stepTip);
+}
+
+void PopupRenderer::ShowDragTip() { StartShow(*dragTip); }
+void PopupRenderer::ShowAngleTip() { StartShow(*angleTip); }
+void PopupRenderer::ShowColumnTip() { StartShow(*columnTip); }
+void PopupRenderer::ShowGoldTip() { StartShow(*goldTip); }
+void PopupRenderer::ShowGolderTip() { StartShow(*golderTip); }
+
+void PopupRenderer::Hide() {
+    if (engine::Node* shown = curtShow_.Get()) {
+        StartHide(*shown);
+    }
+}
+
+void PopupRenderer::PushCurtToFores() {
+    if (curtShow_) {
+        fores_.push_back(curtShow_);
+    }
+}
+
+void PopupRenderer::CutAnimation() {
+    // A running open or close ends where it is, its continuation dropped.
+    StopAllRoutines();
+    if (Shown(curtAnim_)) {
+        curtAnim_->SetActive(false);
+        curtAnim_ = {};
+    }
+}
+
+void PopupRenderer::StartShow(engine::Node& t) {
+    CutAnimation();
+    if (Shown(curtShow_)) {
+        StartRoutine(Hide(curtShow_, engine::HandleTo(t)));
+    } else {
+        StartRoutine(Show(engine::HandleTo(t)));
+    }
+}
+
+void PopupRenderer::StartHide(engine::Node& t) {
+    CutAnimation();
+    StartRoutine(Hide(engine::HandleTo(t), {}));
+}
+
+engine::Routine PopupRenderer::Show(engine::Handle<engine::Node> t) {
+    back->SetActive(true);
+    t->SetActive(true);
+    if (onOpen) {
+        onOpen(*t);
+    }
+    float time = 0.0f;
+    const float end = Tool::GetMaxTime(showCurve);
+    curtShow_ = t;
+    curtAnim_ = t;
+    while (time < end) {
+        time += scene().DeltaTime();
+        t->SetLocalScale(glm::vec3(showCurve.Evaluate(time)));
+        co_await engine::NextFrame{};
+    }
+    t->SetLocalScale(glm::vec3(showCurve.Evaluate(end)));
+    curtAnim_ = {};
+}
+
+engine::Routine PopupRenderer::Hide(engine::Handle<engine::Node> t,
+                                    engine::Handle<engine::Node> fin) {
+    float time = 0.0f;
+    const float end = Tool::GetMaxTime(hideCurve);
+    curtAnim_ = t;
+    while (time < end) {
+        time += scene().DeltaTime();
+        t->SetLocalScale(glm::vec3(hideCurve.Evaluate(time)));
+        co_await engine::NextFrame{};
+    }
+    t->SetLocalScale(glm::vec3(hideCurve.Evaluate(end)));
+    t->SetActive(false);
+    back->SetActive(false);
+    curtAnim_ = {};
+    curtShow_ = {};
+    // The next popup opens in this same step, so the backdrop does not blink between the two.
+    if (fin) {
+        StartRoutine(Show(fin));
+    } else if (!fores_.empty()) {
+        engine::Handle<engine::Node> next = fores_.back();
+        fores_.pop_back();
+        StartRoutine(Show(next));
+    }
+}
+
+}  // namespace game

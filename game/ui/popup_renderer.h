@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class StepRenderer;
+
+// The popup layer: panels of which at most one is open, over a shared backdrop. A popup opens by
+// scaling along showCurve and closes along hideCurve. Opening one over an open popup first closes
+// that one; opening over one that is still opening or closing makes it vanish at once. The power
+// purchase remembers the popup it replaced (a stack), which opens again when a later popup
+// closes with nothing to follow.
+//
+// Every open and close runs as a routine of this layer, so its node must stay shown.
+class PopupRenderer : public engine::Behaviour {
+public:
+    // From the scene.
+    engine::Curve showCurve;  // uniform scale while opening, seconds of frame time
+    engine::Curve hideCurve;  // uniform scale while closing
+    engine::Node* back = nullptr;
+    engine::Node* win = nullptr;
+    engine::Text* winGoldText = nullptr;
+    engine::Node* fail = nullptr;
+    engine::Text* failPowerText = nullptr;
+    engine::Node* finish = nullptr;
+    engine::Text* finishGoldText = nullptr;
+    engine::Node* buyPower = nullptr;
+    engine::Text* buyPowerText = nullptr;
+    engine::Text* buyPowerGoldText = nullptr;
+    engine::Button* buyPowerSureBtn = nullptr;
+    engine::Button* buyPowerCloseBtn = nullptr;
+    engine::Node* powerGet = nullptr;
+    engine::Text* powerGetText = nullptr;
+    engine::Button* powerGetBtn = nullptr;
+    engine::Node* tip = nullptr;
+    engine::Text* tipTitleText = nullptr;
+    engine::Text* tipContentText = nullptr;
+    engine::Button* tipSureBtn = nullptr;
+    engine::Button* tipCloseBtn = nullptr;
+    engine::Node* stepTip = nullptr;
+    StepRenderer* stepRenderer = nullptr;
+    engine::Button* stepTipSureBtn = nullptr;
+    engine::Node* dragTip = nullptr;
+    engine::Button* dragTipSureBtn = nullptr;
+    engine::Node* angleTip = nullptr;
+    engine::Button* angleTipSureBtn = nullptr;
+    engine::Node* columnTip = nullptr;
+    engine::Button* columnTipSureBtn = nullptr;
+    engine::Node* goldTip = nullptr;
+    engine::Button* goldTipSureBtn = nullptr;
+    engine::Node* golderTip = nullptr;
+    engine::Button* golderTipSureBtn = nullptr;
+
+    // For tools (the headless runner's trace): told each time a popup starts to open.
+    std::function<void(const engine::Node& popup)> onOpen;
+
+    // Makes every popup button close the popup on screen; once, before other handlers are added.
+    void Init();
+
+    void ShowWin(int gold);
+    void ShowFail(int power);
+    void ShowFinsih(int gold);
+    // Buy is usable only if canBuy. The popup on screen, if any, opens again once the purchase
+    // popups are closed.
+    void ShowBuyPower(int power, int gold, bool canBuy);
+    void ShowPowerGet(int power);
+    void ShowTip(const std::string& title, const std::string& content);
+    void ShowStepTip(int step);
+    void ShowDragTip();
+    void ShowAngleTip();
+    void ShowColumnTip();
+    void ShowGoldTip();
+    void ShowGolderTip();
+    // Closes the popup on screen, if any.
+    void Hide();
+
+    // The popup that is open, opening or closing, and the one whose animation runs.
+    engine::Node* CurtShow() const { return curtShow_.Get(); }
+    engine::Node* CurtAnim() const { return curtAnim_.Get(); }
+    // Popups waiting to open again, the next one last.
+    const std::vector<engine::Handle<engine::Node>>& Fores() const { return fores_; }
+
+private:
+    void PushCurtToFores();
+    void StartShow(engine::Node& t);
+    void StartHide(engine::Node& t);
+    // Steps 1 and 2 of every start: stop the running animation and drop what was animating.
+    void CutAnimation();
+    engine::Routine Show(engine::Handle<engine::Node> t);
+    // fin: the popup to open once t has closed; none to reopen the last pushed one, if any.
+    engine::Routine Hide(engine::Handle<engine::Node> t, engine::Handle<engine::Node> fin);
+
+    engine::Handle<engine::Node> curtAnim_;
+    engine::Handle<engine::Node> curtShow_;
+    std::vector<engine::Handle<engine::Node>> fores_;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/scene/scene_values.h"
+#include "game/ui/ui_parts.h"
+#include "game/ui/ui_sprites.h"
+
+namespace engine {
+class Camera;
+class Node;
+class TemplateLibrary;
+}  // namespace engine
+
+namespace game {
+
+class MoveRenderer;
+class PopupRenderer;
+class StepRenderer;
+class UIManager;
+
+// What the interface's builders share while they build: its data, sprite names and clips.
+struct UiBuild {
+    const SceneValues& values;  // the "ui" object
+    UiSprites sprites;
+    UiParts::ClipLibrary clips;
+    engine::TemplateLibrary& templates;
+};
+
+// A step counter (digits and infinity sign) centred at pos; values: its "step" object.
+StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::string& name,
+                               glm::vec2 pos, const SceneValues& values);
+
+// The heads-up display and the goal banner, into the manager's fields; `flight` is the template
+// of the icons that fly to the goals.
+void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const MoveRenderer& flight);
+void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
+                 const MoveRenderer& flight);
+
+// The popup layer with every popup; the manager's result and purchase buttons are its buttons.
+PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);
+
+}  // namespace game

@@ -1,0 +1,247 @@
+#include "game/ui/ui_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/clip_player.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/common/tool_routines.h"
+#include "game/effects/effect_manager.h"
+#include "game/ui/goal.h"
+#include "game/ui/group_adjust.h"
+#include "game/ui/level_renderer.h"
+#include "game/ui/popup_renderer.h"
+#include "game/ui/step_renderer.h"
+#include "game/vehicles/vehicle_container.h"
+
+namespace game {
+namespace {
+
+std::vector<engine::Node*> NodesOf(const std::vector<Goal*>& goals) {
+    std::vector<engine::Node*> nodes;
+    for (Goal* goal : goals) {
+        nodes.push_back(&goal->node());
+    }
+    return nodes;
+}
+
+std::vector<const IPlayable*> PlayablesOf(const std::vector<Goal*>& goals) {
+    return {goals.begin(), goals.end()};
+}
+
+}  // namespace
+
+void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount,
+                     Check onStartAnimBegin, std::function<void()> onStartAnimFinsh) {
+    // The popup's own close handlers run first on the buttons both share.
+    popup->Init();
+    for (Goal* goal : bannerGoals) {
+        goal->SetShowComposeDirectly();
+    }
+    const auto count = static_cast<std::size_t>(std::max(vehicleTypeCount, 0));
+    curtRemains_.assign(count, 1);
+    curtComposes_.assign(count, 0);
+    onStartAnimBegin_ = std::move(onStartAnimBegin);
+    onStartAnimFinsh_ = std::move(onStartAnimFinsh);
+    playBtn->AddListener([this] { OnPlayBtnClick(); });
+    retryBtn->AddListener([this] { OnRetryBtnClick(); });
+    nextBtn->AddListener([this] { OnNextBtnClick(); });
+    finishBtn->AddListener([this] { OnFinishBtnClick(); });
+    buyPowerSureBtn->AddListener([this] { OnBuyPowerSureBtnClick(); });
+    buyPowerCloseBtn->AddListener([this] { ShowInfoPower(); });
+    powerGetSureBtn->AddListener([this] { ShowInfoPower(); });
+    SetGold(gold);
+    SetPower(power);
+    SetHomeLevel(chapter);
+    ShowHome(true);
+}
+
+void UIManager::Build(int chapter, int stage, int stageCount, int step,
+                      const std::vector<int>& conditionClears,
+                      const std::vector<int>& conditionComposes, bool isGoldGoal) {
+    levelRenderer->Set(chapter, stage, stageCount);
+    stepRenderer->Set(step);
+    conditionClears_ = conditionClears;
+    conditionComposes_ = conditionComposes;
+    isGoldGoal_ = isGoldGoal;
+}
+
+void UIManager::SetHomeLevel(int chapter) { homeLevelText->text = std::to_string(chapter + 1); }
+
+void UIManager::ShowHome(bool isShow) {
+    home->SetActive(isShow);
+    infoPower->SetActive(isShow);
+    hud->node().SetActive(!isShow);
+    goalBanner->node().SetActive(!isShow);
+}
+
+void UIManager::SetGold(int gold) { infoGoldText->text = std::to_string(gold); }
+
+void UIManager::SetPower(int power) { infoPowerText->text = std::to_string(power); }
+
+void UIManager::SetStep(int step) { stepRenderer->Set(step); }
+
+void UIManager::SetGoals(const std::vector<int>& curtRemains,
+                         const std::vector<int>& curtComposes) {
+    SetGoals(hudGoals, curtRemains, conditionClears_, curtComposes, conditionComposes_,
+             isGoldGoal_);
+    VehicleContainer::Ins().ClearComposePosss();
+}
+
+void UIManager::SetGoals(const std::vector<Goal*>& goals, const std::vector<int>& remains,
+                         const std::vector<int>& clears, const std::vector<int>& composes,
+                         const std::vector<int>& composeTargets, bool isGold) {
+    std::size_t i = 0;
+    auto next = [&goals, &i]() -> Goal& {
+        Goal& goal = *goals.at(i++);
+        goal.node().SetActive(true);
+        return goal;
+    };
+    if (isGold) {
+        next().ShowGold();
+    }
+    for (std::size_t g = 0; g < clears.size(); ++g) {
+        if (clears[g] > 0) {
+            next().ShowClear(static_cast<int>(g), remains.at(g));
+        }
+    }
+    for (std::size_t g = 0; g < composeTargets.size(); ++g) {
+        if (composeTargets[g] > 0) {
+            const int left = std::max(composeTargets[g] - composes.at(g), 0);
+            next().ShowCompose(static_cast<int>(g), left);
+        }
+    }
+    for (; i < goals.size(); ++i) {
+        goals[i]->node().SetActive(false);
+    }
+}
+
+void UIManager::OnPlayBtnClick() {
+    if (onStartAnimBegin_()) {
+        SetStartAnim();
+    }
+}
+
+void UIManager::OnRetryBtnClick() { OnPlayBtnClick(); }
+
+void UIManager::OnNextBtnClick() { OnPlayBtnClick(); }
+
+void UIManager::OnFinishBtnClick() {
+    popup->Hide();
+    ShowHome(true);
+}
+
+void UIManager::OnBuyPowerSureBtnClick() { popup->ShowPowerGet(power_); }
+
+void UIManager::ShowInfoPower() { infoPower->SetActive(true); }
+
+void UIManager::SetStartAnim() {
+    popup->Hide();
+    ShowHome(false);
+    for (Goal* goal : hudGoals) {
+        goal->SetShowComposeDirectly();
+        goal->Clear();
+    }
+    SetGoals(hudGoals, curtRemains_, conditionClears_, curtComposes_, conditionComposes_,
+             isGoldGoal_);
+    hudGoalAdjust->Adjust();
+    for (Goal* goal : hudGoals) {
+        goal->ShowContent(false);
+    }
+    for (Goal* goal : bannerGoals) {
+        goal->node().SetActive(false);
+    }
+    Tool::Wait(*this, bannerGoalsShowTime, [this] { SetBannerGoalsShowAnim(); });
+}
+
+void UIManager::SetBannerGoalsShowAnim() {
+    SetGoals(bannerGoals, curtRemains_, conditionClears_, curtComposes_, conditionComposes_,
+             isGoldGoal_);
+    for (Goal* goal : bannerGoals) {
+        goal->ShowAnim(true);
+    }
+    Tool::OnAnimationFinish(*this, [this] { SetBannerGoalsMoveAnim(); }, PlayablesOf(bannerGoals));
+}
+
+void UIManager::SetBannerGoalsMoveAnim() {
+    Tool::StartMoveAnimation(*this, goalMoveCurve, NodesOf(bannerGoals), NodesOf(hudGoals),
+                             [this] { SetHUDGoalsShowAnim(); });
+}
+
+void UIManager::SetHUDGoalsShowAnim() {
+    for (Goal* goal : bannerGoals) {
+        goal->node().SetActive(false);
+    }
+    for (Goal* goal : hudGoals) {
+        goal->SetShowComposeChange();
+        goal->ShowContent(true);
+        goal->ShowAnim(false);
+    }
+    Tool::OnAnimationFinish(*this, [this] { onStartAnimFinsh_(); }, PlayablesOf(hudGoals));
+}
+
+void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {
+    infoPower->SetActive(false);
+    popup->ShowBuyPower(power, gold, canBuy);
+    if (canBuy) {
+        power_ = power;
+        gold_ = gold;
+    }
+}
+
+void UIManager::ShowTip(const std::string& title, const std::string& content) {
+    popup->ShowTip(title, content);
+}
+
+void UIManager::ShowDragTip() { popup->ShowDragTip(); }
+void UIManager::ShowAngleTip() { popup->ShowAngleTip(); }
+void UIManager::ShowColumnTip() { popup->ShowColumnTip(); }
+void UIManager::ShowGoldTip() { popup->ShowGoldTip(); }
+void UIManager::ShowGolderTip() { popup->ShowGolderTip(); }
+void UIManager::ShowStepTip(int step) { popup->ShowStepTip(step); }
+
+void UIManager::ShowWin(int gold) {
+    EffectManager::Ins().ShowWin(true);
+    StartRoutine(StartShowWin(gold));
+}
+
+void UIManager::ShowFail(int power) {
+    EffectManager::Ins().ShowFail(true);
+    StartRoutine(StartShowFail(power));
+}
+
+void UIManager::ShowFinish(int gold) {
+    EffectManager::Ins().ShowWin(true);
+    StartRoutine(StartShowFinish(gold));
+}
+
+engine::Routine UIManager::StartShowWin(int gold) {
+    co_await engine::WaitRealSeconds{finishShowDelay};
+    infoPower->SetActive(true);
+    EffectManager::Ins().ShowWin(false);
+    EffectManager::Ins().PlayWin();
+    hud->node().SetActive(false);
+    popup->ShowWin(gold);
+}
+
+engine::Routine UIManager::StartShowFail(int power) {
+    co_await engine::WaitRealSeconds{finishShowDelay};
+    infoPower->SetActive(true);
+    EffectManager::Ins().ShowFail(false);
+    EffectManager::Ins().PlayFail();
+    hud->node().SetActive(false);
+    popup->ShowFail(power);
+}
+
+engine::Routine UIManager::StartShowFinish(int gold) {
+    co_await engine::WaitRealSeconds{finishShowDelay};
+    infoPower->SetActive(true);
+    EffectManager::Ins().ShowWin(false);
+    EffectManager::Ins().PlayWin();
+    hud->node().SetActive(false);
+    popup->ShowFinsih(gold);
+}
+
+}  // namespace game

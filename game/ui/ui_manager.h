@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Button;
+class ClipPlayer;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Goal;
+class GroupAdjust;
+class LevelRenderer;
+class PopupRenderer;
+class StepRenderer;
+
+// The screen-level interface: the home screen (level, gasoline and gold), the heads-up display
+// (goal slots, step counter, level progress), the goal banner that introduces a level's goals,
+// and the result screens, opened through the popup layer.
+//
+// The game flow hands it two callbacks in Init. A press of play, retry or next asks the first
+// (onStartAnimBegin); if it accepts, the start animation runs: the banner goals enter after
+// bannerGoalsShowTime, fly to the heads-up slots along goalMoveCurve, the heads-up goals enter,
+// and then the second callback (onStartAnimFinsh) starts play. Screens:
+//   Home             home, infoPower                        Init; finish's close button
+//   Start animation  hud, goalBanner                        an accepted play, retry or next
+//   Result           goalBanner, infoPower, a result popup  ShowWin, ShowFail, ShowFinish
+//
+// A level's goal slots are filled in this order: gold (if any), one per grade with a clear
+// target, one per grade with a compose target; more goals than slots throw std::out_of_range.
+class UIManager : public engine::Behaviour {
+public:
+    using Check = std::function<bool()>;
+
+    // From the scene.
+    float finishShowDelay = 1.0f;      // seconds of real time from a level's end to its result
+    float bannerGoalsShowTime = 1.0f;  // seconds of real time from the start to the banner
+    engine::Curve goalMoveCurve;       // fraction of the flight over seconds of frame time
+    engine::Text* homeLevelText = nullptr;
+    std::vector<Goal*> hudGoals;     // at least as many as bannerGoals
+    std::vector<Goal*> bannerGoals;  // banner slot i flies to heads-up slot i
+    GroupAdjust* hudGoalAdjust = nullptr;
+    LevelRenderer* levelRenderer = nullptr;
+    StepRenderer* stepRenderer = nullptr;
+    engine::Node* home = nullptr;
+    engine::Node* infoPower = nullptr;
+    engine::ClipPlayer* hud = nullptr;         // only its node is shown and hidden
+    engine::ClipPlayer* goalBanner = nullptr;  // only its node is shown and hidden
+    engine::Text* infoGoldText = nullptr;
+    engine::Text* infoPowerText = nullptr;
+    engine::Button* playBtn = nullptr;
+    engine::Button* retryBtn = nullptr;
+    engine::Button* nextBtn = nullptr;
+    engine::Button* finishBtn = nullptr;
+    PopupRenderer* popup = nullptr;
+    // The same buttons as the popup layer's buy, close and confirm.
+    engine::Button* buyPowerSureBtn = nullptr;
+    engine::Button* buyPowerCloseBtn = nullptr;
+    engine::Button* powerGetSureBtn = nullptr;
+
+    // Wires the popups, the banner and the buttons, and shows the home screen. Once, at start-up.
+    void Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
+              std::function<void()> onStartAnimFinsh);
+    // A new level's heads-up display; called from inside the begin callback. Grades with a
+    // target of 0 or less have no goal.
+    void Build(int chapter, int stage, int stageCount, int step,
+               const std::vector<int>& conditionClears, const std::vector<int>& conditionComposes,
+               bool isGoldGoal);
+
+    void SetHomeLevel(int chapter);  // shows chapter + 1
+    // Home screen and power panel shown, heads-up display and banner hidden; or the reverse.
+    void ShowHome(bool isShow);
+    void SetGold(int gold);
+    void SetPower(int power);
+    void SetStep(int step);
+    // During play, with the counts by grade on the board and merged so far: compose goals whose
+    // count dropped fly an icon from each queued merge position of their grade. Every merge
+    // position left queued is then dropped, so each is shown at most once.
+    void SetGoals(const std::vector<int>& curtRemains, const std::vector<int>& curtComposes);
+
+    // Hides the power panel and offers power for gold; buy is usable only if canBuy, and only
+    // then does the offer become Power and Gold.
+    void ShowBuyPower(int power, int gold, bool canBuy);
+    void ShowTip(const std::string& title, const std::string& content);
+    void ShowDragTip();
+    void ShowAngleTip();
+    void ShowColumnTip();
+    void ShowGoldTip();
+    void ShowGolderTip();
+    void ShowStepTip(int step);
+
+    // Result screens: the effect shows at once, the popup finishShowDelay later.
+    void ShowWin(int gold);
+    void ShowFail(int power);
+    void ShowFinish(int gold);
+
+    // The purchase offer on screen (the last one that could be bought).
+    int Power() const { return power_; }
+    int Gold() const { return gold_; }
+    bool IsGoldGoal() const { return isGoldGoal_; }
+
+private:
+    void OnPlayBtnClick();
+    void OnRetryBtnClick();
+    void OnNextBtnClick();
+    void OnFinishBtnClick();
+    void OnBuyPowerSureBtnClick();
+    void ShowInfoPower();
+
+    void SetGoals(const std::vector<Goal*>& goals, const std::vector<int>& remains,
+                  const std::vector<int>& clears, const std::vector<int>& composes,
+                  const std::vector<int>& composeTargets, bool isGold);
+    void SetStartAnim();
+    void SetBannerGoalsShowAnim();
+    void SetBannerGoalsMoveAnim();
+    void SetHUDGoalsShowAnim();
+
+    engine::Routine StartShowWin(int gold);
+    engine::Routine StartShowFail(int power);
+    engine::Routine StartShowFinish(int gold);
+
+    Check onStartAnimBegin_;
+    std::function<void()> onStartAnimFinsh_;
+    int power_ = 0;
+    int gold_ = 0;
+    bool isGoldGoal_ = false;
+    std::vector<int> curtRemains_;   // a level before any merge: one of each grade
+    std::vector<int> curtComposes_;  // and nothing merged
+    std::vector<int> conditionClears_;
+    std::vector<int> conditionComposes_;
+};
+
+}  // namespace game

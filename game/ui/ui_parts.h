@@ -1,0 +1,59 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip.h"
+
+namespace engine {
+class Button;
+class ClipPlayer;
+class Image;
+class Node;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class SceneValues;
+
+// The pieces the interface is built from. Positions are anchored positions in canvas units,
+// measured from the parent rectangle's centre unless said otherwise.
+namespace UiParts {
+
+// A rectangle node centred on (pos) of its parent's centre.
+engine::RectTransform& Rect(engine::Node& parent, const std::string& name, glm::vec2 pos,
+                            glm::vec2 size);
+// A rectangle node covering its whole parent.
+engine::RectTransform& Stretched(engine::Node& parent, const std::string& name);
+engine::Image& Picture(engine::Node& parent, const std::string& name, const std::string& sprite,
+                       glm::vec2 pos, glm::vec2 size, glm::vec4 colour = glm::vec4(1.0f));
+engine::Text& Label(engine::Node& parent, const std::string& name, const std::string& text,
+                    glm::vec2 pos, glm::vec2 size, float fontSize);
+
+// The interface's clips by name, each shared by every player that holds it.
+class ClipLibrary {
+public:
+    // The built-in clips, replaced by name by those of the data's "clips" array.
+    explicit ClipLibrary(const SceneValues& values);
+    // Throws SceneDataError naming the clip when there is none of that name.
+    std::shared_ptr<const engine::Clip> Get(const std::string& name) const;
+    // A clip player on the node holding the named clips.
+    engine::ClipPlayer& Player(engine::Node& node, const std::vector<std::string>& names) const;
+
+private:
+    std::vector<std::shared_ptr<const engine::Clip>> clips_;
+    std::string source_;
+};
+
+// A button with the "button" sprite, a centred label, and the pressed and released clips.
+engine::Button& PushButton(engine::Node& parent, const std::string& name, const std::string& label,
+                           glm::vec2 pos, glm::vec2 size, const std::string& sprite,
+                           const ClipLibrary& clips);
+
+}  // namespace UiParts
+}  // namespace game

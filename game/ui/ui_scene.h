@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/scene/scene_context.h"
+
+namespace engine {
+class Button;
+class Camera;
+class Canvas;
+}  // namespace engine
+
+namespace game {
+
+class MainCanvas;
+class Test;
+class UIManager;
+
+// The interface and what the game flow wires to it.
+struct UiObjects {
+    UIManager* manager = nullptr;
+    engine::Canvas* canvas = nullptr;     // on MainCanvas's node
+    engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
+    Test* debugPanel = nullptr;           // only when asked for; its pm and lm are the flow's
+};
+
+// Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
+// reference pixels on MainCanvas's node, the home screen, the heads-up display, the goal banner,
+// the popups and the template of the flying merge icons; the debug panel `Test` over them when
+// debugPanel is true. mainCamera shows the game scene (the icons start where it shows a merge).
+// Sprites are names only. Bad values throw SceneDataError naming the key.
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas,
+                  bool debugPanel);
+
+}  // namespace game
