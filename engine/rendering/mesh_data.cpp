@@ -260,13 +260,13 @@ Roof RoofOf(Primitive primitive, glm::vec3 size) {
     switch (primitive) {
     case Primitive::Car: {
         const CarShape c = CarOf(size);
-        return {{0.0f, size.y * 0.5f, c.cabinCentreZ}, std::min(size.x * 0.8f, c.cabinLength) * 0.86f};
+        return {{0.0f, size.y * 0.5f, c.cabinCentreZ}, std::min(size.x, c.cabinLength * 1.3f) * 0.92f};
     }
     case Primitive::Truck: {
         const TruckShape t = TruckOf(size);
         const float cargoLength = size.z - t.cabLength - size.z * 0.03f;
         return {{0.0f, size.y * 0.5f, -size.z * 0.5f + cargoLength * 0.5f},
-                std::min(size.x, cargoLength) * 0.86f};
+                std::min(size.x, cargoLength) * 0.92f};
     }
     default:
         return {{0.0f, size.y * 0.5f, 0.0f}, std::min(size.x, size.z) * 0.8f};

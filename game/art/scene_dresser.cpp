@@ -21,17 +21,17 @@ namespace {
 using engine::MeshRenderer;
 using engine::Primitive;
 
-constexpr glm::vec4 FLOOR{0.80f, 0.84f, 0.90f, 1.0f};
-constexpr glm::vec4 TILE_LIGHT{0.93f, 0.95f, 0.98f, 1.0f};
-constexpr glm::vec4 TILE_DARK{0.86f, 0.89f, 0.95f, 1.0f};
-constexpr glm::vec4 TILE_BLOCKED{0.55f, 0.58f, 0.66f, 1.0f};
-constexpr glm::vec4 WALL{0.33f, 0.40f, 0.58f, 1.0f};
-constexpr glm::vec4 LAND{0.45f, 0.68f, 0.52f, 1.0f};
+constexpr glm::vec4 FLOOR{0.40f, 0.44f, 0.56f, 1.0f};
+constexpr glm::vec4 TILE_LIGHT{0.58f, 0.63f, 0.76f, 1.0f};
+constexpr glm::vec4 TILE_DARK{0.52f, 0.57f, 0.70f, 1.0f};
+constexpr glm::vec4 TILE_BLOCKED{0.30f, 0.32f, 0.42f, 1.0f};
+constexpr glm::vec4 WALL{0.98f, 0.72f, 0.38f, 1.0f};
+constexpr glm::vec4 LAND{0.44f, 0.70f, 0.54f, 1.0f};
 constexpr glm::vec4 STONE{0.50f, 0.54f, 0.64f, 1.0f};
 constexpr glm::vec4 COLUMN{0.96f, 0.62f, 0.30f, 1.0f};
 constexpr glm::vec4 CART{0.66f, 0.45f, 0.28f, 1.0f};
 constexpr glm::vec4 GOLD{1.0f, 0.78f, 0.18f, 1.0f};
-constexpr glm::vec4 DANGER{0.95f, 0.30f, 0.28f, 0.35f};
+constexpr glm::vec4 DANGER{0.98f, 0.34f, 0.30f, 0.45f};
 constexpr glm::vec4 ROUTE{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area

@@ -178,13 +178,26 @@ void Stamp(Picture& picture, const Picture& top) {
     }
 }
 
-Picture Panel(bool lip) {
+// Popups and banners: deep blue with a lighter rim, so the interface's white texts read on it.
+// Buttons: green with a darker lip below and a light band on top.
+Picture Panel(bool button) {
     Picture picture(96, 96);
-    if (lip) {
-        picture.Fill(RoundRect({2, 6}, {94, 94}, 28), {0.72f, 0.72f, 0.78f, 1.0f});
-        picture.Fill(RoundRect({2, 2}, {94, 86}, 28), WHITE);
-    } else {
-        picture.Fill(RoundRect({2, 2}, {94, 94}, 28), WHITE);
+    if (button) {
+        picture.Fill(RoundRect({2, 8}, {94, 94}, 28), {0.16f, 0.52f, 0.24f, 1.0f});
+        picture.Fill(RoundRect({2, 2}, {94, 86}, 28), {0.32f, 0.80f, 0.40f, 1.0f});
+        picture.Fill(RoundRect({12, 8}, {84, 30}, 11), {0.55f, 0.92f, 0.58f, 0.55f});
+        return picture;
+    }
+    picture.Fill(RoundRect({2, 2}, {94, 94}, 28), {0.50f, 0.60f, 0.92f, 1.0f});
+    for (int y = 0; y < picture.height; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(picture.height);
+        const vec4 shade = glm::mix(vec4(0.25f, 0.31f, 0.58f, 1.0f), vec4(0.16f, 0.20f, 0.42f, 1.0f), t);
+        for (int x = 0; x < picture.width; ++x) {
+            const float d = RoundRect({7, 7}, {89, 89}, 23)(vec2(x + 0.5f, y + 0.5f));
+            const float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+            vec4& p = picture.At(x, y);
+            p = vec4(glm::mix(glm::vec3(p), glm::vec3(shade), a), p.a);
+        }
     }
     return picture;
 }
@@ -202,34 +215,7 @@ Picture Gasoline() {
     return picture;
 }
 
-Picture Lock() {
-    Picture picture(128, 128);
-    const vec4 body{0.98f, 0.76f, 0.25f, 1.0f};
-    const auto shackle = [](vec2 p) {
-        const vec2 c{64, 52};
-        const float ring = std::abs(glm::length(p - c) - 26.0f) - 8.0f;
-        return p.y < c.y ? ring : std::min(SegmentDistance(p, {38, 52}, {38, 64}), SegmentDistance(p, {90, 52}, {90, 64})) - 8.0f;
-    };
-    picture.Fill(Grown(shackle, 4), OUTLINE);
-    picture.Fill(shackle, {0.75f, 0.77f, 0.82f, 1.0f});
-    picture.Fill(Grown(RoundRect({22, 58}, {106, 122}, 14), 4), OUTLINE);
-    picture.Fill(RoundRect({22, 58}, {106, 122}, 14), body);
-    picture.Fill(Capsule({64, 82}, {64, 98}, 7), OUTLINE);
-    return picture;
-}
 
-Picture Hand() {
-    Picture picture(128, 128);
-    const auto hand = [](vec2 p) {
-        const float finger = SegmentDistance(p, {52, 16}, {52, 64}) - 12.0f;
-        const float palm = RoundRect({36, 56}, {100, 118}, 20)(p);
-        const float thumb = SegmentDistance(p, {30, 74}, {42, 92}) - 10.0f;
-        return std::min({finger, palm, thumb});
-    };
-    picture.Fill(Grown(hand, 5), OUTLINE);
-    picture.Fill(hand, WHITE);
-    return picture;
-}
 
 }  // namespace
 
@@ -243,32 +229,25 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     if (name == "button") {
         return Panel(true).Image(32);
     }
-    if (name == "circle") {
+    if (name == "bar") {
+        Picture picture(48, 24);
+        picture.Fill(RoundRect({1, 1}, {47, 23}, 11), WHITE);
+        return picture.Image(11);
+    }
+    if (name == "goal/back" || name == "goal/finish") {
         Picture picture(128, 128);
-        picture.Fill(Circle({64, 64}, 62), WHITE);
+        const bool met = name == "goal/finish";
+        picture.Fill(RoundRect({4, 8}, {124, 126}, 30), met ? vec4(0.22f, 0.62f, 0.32f, 1.0f)
+                                                            : vec4(0.70f, 0.74f, 0.84f, 1.0f));
+        picture.Fill(RoundRect({4, 2}, {124, 118}, 30), met ? vec4(0.55f, 0.90f, 0.55f, 1.0f) : WHITE);
         return picture.Image();
     }
-    if (name == "ring") {
-        Picture picture(128, 128);
-        picture.Fill([](vec2 p) { return std::abs(glm::length(p - vec2(64, 64)) - 56.0f) - 6.0f; }, WHITE);
-        return picture.Image();
-    }
-    if (name == "badge") {
-        Picture picture(128, 128);
-        picture.Fill(Circle({64, 64}, 62), {0.82f, 0.82f, 0.86f, 1.0f});
-        picture.Fill(Circle({64, 62}, 55), WHITE);
-        return picture.Image();
-    }
-    if (name == "star" || name == "starEmpty") {
+    if (name == "star") {
         Picture picture(128, 128);
         const auto points = StarPoints({64, 68}, 60, 26);
         picture.Fill(Grown(Polygon(points), 5), OUTLINE);
-        if (name == "star") {
-            picture.Fill(Polygon(points), GOLD);
-            picture.Fill(Polygon(StarPoints({64, 64}, 38, 17)), {1.0f, 0.92f, 0.45f, 1.0f});
-        } else {
-            picture.Fill(Polygon(points), {0.62f, 0.64f, 0.72f, 1.0f});
-        }
+        picture.Fill(Polygon(points), GOLD);
+        picture.Fill(Polygon(StarPoints({64, 64}, 38, 17)), {1.0f, 0.92f, 0.45f, 1.0f});
         return picture.Image();
     }
     if (name == "coin") {
@@ -284,10 +263,13 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     if (name == "gasoline") {
         return Gasoline().Image();
     }
-    if (name == "lock") {
-        return Lock().Image();
+    if (name == "point") {
+        Picture picture(48, 48);
+        picture.Fill(Circle({24, 24}, 22), OUTLINE);
+        picture.Fill(Circle({24, 24}, 16), WHITE);
+        return picture.Image();
     }
-    if (name == "check") {
+    if (name == "tick") {
         Picture picture(128, 128);
         const auto tick = [](vec2 p) {
             return std::min(SegmentDistance(p, {24, 66}, {52, 94}), SegmentDistance(p, {52, 94}, {104, 36})) - 11.0f;
@@ -296,45 +278,61 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
         picture.Fill(tick, {0.35f, 0.85f, 0.45f, 1.0f});
         return picture.Image();
     }
-    if (name == "close") {
-        Picture picture(96, 96);
-        const auto cross = [](vec2 p) {
-            return std::min(SegmentDistance(p, {28, 28}, {68, 68}), SegmentDistance(p, {68, 28}, {28, 68})) - 8.0f;
-        };
-        picture.Fill(cross, WHITE);
-        return picture.Image();
-    }
-    if (name == "arrow") {
+    if (name == "cross") {
         Picture picture(128, 128);
-        const auto arrow = [](vec2 p) {
-            const float head = Polygon({{64, 8}, {112, 62}, {16, 62}})(p);
-            return std::min(head, RoundRect({46, 56}, {82, 120}, 8)(p));
+        const auto cross = [](vec2 p) {
+            return std::min(SegmentDistance(p, {34, 34}, {94, 94}), SegmentDistance(p, {94, 34}, {34, 94})) - 11.0f;
         };
-        picture.Fill(Grown(arrow, 4), OUTLINE);
-        picture.Fill(arrow, WHITE);
+        picture.Fill(Grown(cross, 5), OUTLINE);
+        picture.Fill(cross, {0.95f, 0.32f, 0.30f, 1.0f});
         return picture.Image();
     }
-    if (name == "hand") {
-        return Hand().Image();
+    if (name == "plus") {
+        Picture picture(128, 128);
+        picture.Fill(Circle({64, 64}, 62), OUTLINE);
+        picture.Fill(Circle({64, 64}, 56), {0.30f, 0.78f, 0.40f, 1.0f});
+        const auto plus = [](vec2 p) {
+            return std::min(SegmentDistance(p, {64, 36}, {64, 92}), SegmentDistance(p, {36, 64}, {92, 64})) - 10.0f;
+        };
+        picture.Fill(plus, WHITE);
+        return picture.Image();
+    }
+    if (name == "glow") {
+        Picture picture(128, 128);
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const float d = glm::length(vec2(x + 0.5f, y + 0.5f) - vec2(64, 64)) / 64.0f;
+                const float t = std::clamp(1.0f - d, 0.0f, 1.0f);
+                picture.At(x, y) = vec4(1.0f, 0.95f, 0.7f, t * t);
+            }
+        }
+        return picture.Image();
     }
     if (!letters_) {
         return std::nullopt;
     }
-    const bool digit = name.size() == 6 && name.rfind("digit", 0) == 0 && name[5] >= '0' && name[5] <= '9';
-    if (digit || name == "infinity") {
-        const engine::SpriteImage glyph = letters_(digit ? std::string(1, name[5]) : "\xE2\x88\x9E", 88);
-        return Outlined(glyph, 6, WHITE).Image();
+    const auto isDigit = [](const std::string& text) {
+        return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+    };
+    const std::string small = "digit/small/";
+    const std::string large = "digit/";
+    if (name == "infinity" || (name.rfind(small, 0) == 0 && isDigit(name.substr(small.size()))) ||
+        (name.rfind(large, 0) == 0 && isDigit(name.substr(large.size())))) {
+        const std::string glyph = name == "infinity" ? "\xE2\x88\x9E" : name.substr(name.size() - 1);
+        return Outlined(letters_(glyph, 88), 6, WHITE).Image();
     }
-    if (name.rfind("grade", 0) == 0 && name.size() > 5) {
-        const std::string number = name.substr(5);
-        if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 3) {
+    const std::string grade = "grade/";
+    if (name.rfind(grade, 0) == 0) {
+        const std::string number = name.substr(grade.size());
+        if (number.empty() || number.size() > 3 ||
+            number.find_first_not_of("0123456789") != std::string::npos) {
             return std::nullopt;
         }
-        const int grade = std::stoi(number);
-        if (grade < 1 || grade > static_cast<int>(gradeColours_.size())) {
+        const int g = std::stoi(number);
+        if (g < 1 || g > static_cast<int>(gradeColours_.size())) {
             return std::nullopt;
         }
-        const vec4 colour = gradeColours_[static_cast<std::size_t>(grade - 1)];
+        const vec4 colour = gradeColours_[static_cast<std::size_t>(g - 1)];
         Picture picture(128, 128);
         picture.Fill(Circle({64, 64}, 62), OUTLINE);
         picture.Fill(Circle({64, 64}, 57), vec4(glm::vec3(colour) * 0.78f, 1.0f));

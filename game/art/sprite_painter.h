@@ -11,15 +11,15 @@ namespace game {
 
 // The interface's pictures, painted at start-up instead of loaded. Shapes are white so that an
 // Image's colour tints them; icons carry their own colours. All are drawn at twice the reference
-// resolution. Names:
+// resolution. Names (the interface's defaults, see UiSprites):
 //
-//   "panel"         rounded rectangle, nine-sliced (popups, bars, slots)
-//   "button"        rounded rectangle with a darker lip below, nine-sliced
-//   "circle"        disc;  "ring": circle outline
-//   "badge"         disc with a soft rim
-//   "star", "starEmpty", "coin", "gasoline", "lock", "check", "hand", "arrow", "close"
-//   "digit0" … "digit9", "infinity"   white glyphs with a dark outline (step counter)
-//   "grade1" … "gradeN"               a badge in the grade's colour with its number
+//   "panel", "button"   rounded rectangles, nine-sliced; a button has a darker lip below
+//   "bar"               a pill, nine-sliced (progress bars)
+//   "goal/back"         a goal's slot;  "goal/finish": the slot of a goal that is met
+//   "star", "coin", "gasoline", "point", "tick", "cross", "plus", "glow"
+//   "digit/0" … "digit/9", "digit/small/0" … "digit/small/9", "infinity"
+//                       white glyphs with a dark outline (step counter)
+//   "grade/1" … "grade/N"   a badge in the grade's colour with its number
 //
 // Numbers need letters: `letters` renders a text at a pixel height into white RGBA (the desktop
 // game passes the text renderer's). Without it the digit and grade pictures are unknown names.

@@ -28,7 +28,7 @@ void ReadLevelValues(const SceneValues& values, LevelManager& levels) {
 
 Game::Game(const std::string& scenePath, const std::string& levelsPath,
            engine::KeyValueStore& store, const engine::LocalDateSource& date,
-           engine::AudioDevice& audio)
+           engine::AudioDevice& audio, bool debugPanel)
     : player_(store, date) {
     nlohmann::json data = LoadSceneJson(scenePath);
     {
@@ -37,7 +37,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         ReadLevelValues(values.Child("levels"), levels_);
     }
     levels_.tablePath = levelsPath;
-    scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio);
+    scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
 
     // Last in creation order, so that every other behaviour has been constructed (and its single
     // instance registered) before its Start runs the start-up.

@@ -27,9 +27,9 @@ class UIManager;
 // powerLimit) and "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold).
 class Game {
 public:
-    // store, date and audio must outlive the game.
+    // store, date and audio must outlive the game. debugPanel adds the developer panel.
     Game(const std::string& scenePath, const std::string& levelsPath, engine::KeyValueStore& store,
-         const engine::LocalDateSource& date, engine::AudioDevice& audio);
+         const engine::LocalDateSource& date, engine::AudioDevice& audio, bool debugPanel = false);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -123,8 +123,13 @@ void GlRenderer::DrawText(const Text& text, float scale, float alpha) {
         size *= rect.size.x / size.x;
     }
     const glm::vec2 origin = AlignedOrigin(text.alignment, rect, size);
-    quads_.Add(texture->Id(), Corners(text.node().WorldMatrix(), origin, origin + size), {0, 0},
-               {1, 1}, {text.color.r, text.color.g, text.color.b, alpha});
+    const glm::mat4 world = text.node().WorldMatrix();
+    // A soft drop shadow keeps light texts readable over light parts of the board.
+    const glm::vec2 drop{0.0f, -std::max(1.0f, text.fontSize * 0.06f)};
+    quads_.Add(texture->Id(), Corners(world, origin + drop, origin + drop + size), {0, 0}, {1, 1},
+               {0.05f, 0.07f, 0.15f, 0.35f * alpha});
+    quads_.Add(texture->Id(), Corners(world, origin, origin + size), {0, 0}, {1, 1},
+               {text.color.r, text.color.g, text.color.b, alpha});
 }
 
 }  // namespace engine::gl
