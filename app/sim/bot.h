@@ -16,6 +16,8 @@ class Bot {
 public:
     // Frames between two presses, so that a popup closing under the finger is not pressed again.
     static constexpr long long PRESS_COOLDOWN = 45;
+    // Most frames the bot waits for the board to come to rest before it aims.
+    static constexpr int SETTLE_FRAMES = 120;
 
     // The bot's own generator varies its aim a little from run to run.
     explicit Bot(std::uint64_t seed) : random_(seed ^ 0xb07) {}
@@ -28,6 +30,7 @@ private:
     engine::Random random_;
     std::optional<Shot> shot_;
     long long lastPress_ = -PRESS_COOLDOWN;
+    int waiting_ = 0;  // frames waited for the board to settle before this shot
 };
 
 }  // namespace sim

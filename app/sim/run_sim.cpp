@@ -71,6 +71,11 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
     } catch (const ActionTimeout& e) {
         errors << "sim: " << e.what() << '\n';
         status = EXIT_ACTION_TIMEOUT;
+    } catch (const std::exception& e) {
+        // Start-up runs in the first frame: a level table that cannot be played stops it here.
+        errors << "sim: the game " << (session->FrameCount() <= 1 ? "could not start" : "stopped")
+               << ": " << e.what() << '\n';
+        return EXIT_START_FAILED;
     }
     session->End();
     return status;

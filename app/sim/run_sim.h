@@ -8,8 +8,9 @@ namespace sim {
 
 // Exit statuses of the headless runner.
 inline constexpr int EXIT_OK = 0;
-inline constexpr int EXIT_START_FAILED = 1;  // the game could not start (scene, level table)
-inline constexpr int EXIT_BAD_SCRIPT = 2;    // a script line is not a known action
+inline constexpr int EXIT_START_FAILED =
+    1;  // the game could not start (scene, level table) or stopped
+inline constexpr int EXIT_BAD_SCRIPT = 2;      // a script line is not a known action
 inline constexpr int EXIT_ACTION_TIMEOUT = 3;  // an action could not run in 10 minutes
 
 // Runs the game as the options say: the script's actions, then the bot if asked, until the

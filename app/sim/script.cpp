@@ -8,7 +8,9 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(int line, const std::string& what) { throw ScriptError(line, what); }
+[[noreturn]] void Fail(int line, const std::string& what) {
+    throw ScriptError(line, what);
+}
 
 float Number(const json& object, const char* key, float fallback, int line) {
     const auto it = object.find(key);
@@ -114,8 +116,7 @@ Action ParseAction(const json& object, int line) {
     if (object.contains("app")) {
         return ParseApp(object.at("app"), line);
     }
-    Fail(line, "unknown action " + object.dump() +
-                   " (actions: press, shoot, touch, wait, app)");
+    Fail(line, "unknown action " + object.dump() + " (actions: press, shoot, touch, wait, app)");
 }
 
 }  // namespace
@@ -125,10 +126,10 @@ ScriptError::ScriptError(int line, const std::string& what)
 
 const std::vector<std::string>& ButtonNames() {
     static const std::vector<std::string> names = {
-        "play",        "retry",        "next",         "finish",        "buyPower",
-        "buyPowerSure", "buyPowerClose", "powerGetSure", "tipSure",       "tipClose",
-        "stepTipSure", "dragTipSure",  "angleTipSure", "columnTipSure", "goldTipSure",
-        "golderTipSure"};
+        "play",         "retry",         "next",          "finish",
+        "buyPower",     "buyPowerSure",  "buyPowerClose", "powerGetSure",
+        "tipSure",      "tipClose",      "stepTipSure",   "dragTipSure",
+        "angleTipSure", "columnTipSure", "goldTipSure",   "golderTipSure"};
     return names;
 }
 

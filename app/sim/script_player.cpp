@@ -43,56 +43,65 @@ void ScriptPlayer::Next(Session& session) {
 bool ScriptPlayer::Run(Session& session, const Action& action) {
     game::GameController& controller = session.GameRun().Controller();
     return std::visit(
-        Overloaded{
-            [&](const PressAction& press) {
-                // Nothing is wired before the game has started up in its first frame.
-                if (session.FrameCount() == 0 || !session.CanPress(press.button)) {
-                    return false;
-                }
-                session.Press(press.button);
-                return true;
-            },
-            [&](const ShootAction& shoot) {
-                if (!shot_) {
-                    if (!Shot::CanStart(session)) {
-                        return false;
-                    }
-                    shot_.emplace(shoot.angle, shoot.pull);
-                }
-                return shot_->BeforeFrame(session);
-            },
-            [&](const TouchAction& touch) {
-                const glm::vec2 at{touch.x, touch.y};
-                switch (touch.phase) {
-                    case TouchAction::Phase::Down: session.TouchDown(at); break;
-                    case TouchAction::Phase::Move: session.TouchMove(at); break;
-                    case TouchAction::Phase::Up: session.TouchUp(at); break;
-                }
-                return true;
-            },
-            [&](const WaitAction& wait) {
-                switch (wait.until) {
-                    case WaitAction::Until::Idle:
-                        return controller.CurrentState() ==
-                               &game::GameController::UpdateSMFindShootVehicle;
-                    case WaitAction::Until::LevelEnd:
-                        return session.FrameCount() > 0 && !controller.IsLevelRunning();
-                    case WaitAction::Until::Frames:
-                        return session.FrameCount() - since_ >= wait.frames;
-                }
-                return true;
-            },
-            [&](const AppAction& app) {
-                switch (app.event) {
-                    case AppAction::Event::Pause: controller.OnApplicationPause(true); break;
-                    case AppAction::Event::Resume: controller.OnApplicationPause(false); break;
-                    case AppAction::Event::Quit:
-                        controller.OnApplicationQuit();
-                        quit_ = true;
-                        break;
-                }
-                return true;
-            }},
+        Overloaded{[&](const PressAction& press) {
+                       // Nothing is wired before the game has started up in its first frame.
+                       if (session.FrameCount() == 0 || !session.CanPress(press.button)) {
+                           return false;
+                       }
+                       session.Press(press.button);
+                       return true;
+                   },
+                   [&](const ShootAction& shoot) {
+                       if (!shot_) {
+                           if (!Shot::CanStart(session)) {
+                               return false;
+                           }
+                           shot_.emplace(shoot.angle, shoot.pull);
+                       }
+                       return shot_->BeforeFrame(session);
+                   },
+                   [&](const TouchAction& touch) {
+                       const glm::vec2 at{touch.x, touch.y};
+                       switch (touch.phase) {
+                           case TouchAction::Phase::Down:
+                               session.TouchDown(at);
+                               break;
+                           case TouchAction::Phase::Move:
+                               session.TouchMove(at);
+                               break;
+                           case TouchAction::Phase::Up:
+                               session.TouchUp(at);
+                               break;
+                       }
+                       return true;
+                   },
+                   [&](const WaitAction& wait) {
+                       switch (wait.until) {
+                           case WaitAction::Until::Idle:
+                               return controller.CurrentState() ==
+                                      &game::GameController::UpdateSMFindShootVehicle;
+                           case WaitAction::Until::LevelEnd:
+                               return session.FrameCount() > 0 && !controller.IsLevelRunning();
+                           case WaitAction::Until::Frames:
+                               return session.FrameCount() - since_ >= wait.frames;
+                       }
+                       return true;
+                   },
+                   [&](const AppAction& app) {
+                       switch (app.event) {
+                           case AppAction::Event::Pause:
+                               controller.OnApplicationPause(true);
+                               break;
+                           case AppAction::Event::Resume:
+                               controller.OnApplicationPause(false);
+                               break;
+                           case AppAction::Event::Quit:
+                               controller.OnApplicationQuit();
+                               quit_ = true;
+                               break;
+                       }
+                       return true;
+                   }},
         action);
 }
 

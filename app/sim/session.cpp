@@ -1,7 +1,8 @@
 #include "app/sim/session.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"

@@ -20,7 +20,8 @@ bool Shot::BeforeFrame(Session& session) {
         phase_ = 1;
         return false;
     }
-    if (phase_ == 1 && controller.CurrentState() == &game::GameController::UpdateSMFindShootVehicle) {
+    if (phase_ == 1 &&
+        controller.CurrentState() == &game::GameController::UpdateSMFindShootVehicle) {
         // The touch found no vehicle (it was still arriving): lift and touch again.
         session.TouchUp(from_);
         phase_ = 0;

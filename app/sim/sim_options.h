@@ -18,15 +18,15 @@ public:
 
 // The headless runner's flags (see the README, "Headless runner").
 struct SimOptions {
-    std::string assets;                  // the assets folder
-    std::string levels;                  // a level table instead of the assets' levels.json
-    std::string save;                    // the save file; empty: a fresh temporary file
+    std::string assets;                         // the assets folder
+    std::string levels;                         // a level table instead of the assets' levels.json
+    std::string save;                           // the save file; empty: a fresh temporary file
     std::optional<engine::CalendarDate> today;  // the local date of the daily refill
     std::uint64_t seed = 0;
-    std::string script;                  // JSON lines of actions
+    std::string script;  // JSON lines of actions
     bool bot = false;
-    std::optional<long long> frames;     // stop after this many frames
-    std::string trace;                   // JSON lines of what happens; "-" for standard output
+    std::optional<long long> frames;  // stop after this many frames
+    std::string trace;                // JSON lines of what happens; "-" for standard output
 
     std::string LevelsPath() const { return levels.empty() ? assets + "/levels.json" : levels; }
     std::string ScenePath() const { return assets + "/scene.json"; }

@@ -21,7 +21,9 @@ std::vector<std::string> Entries(const char* prefix, int count) {
 
 }  // namespace
 
-void Test::Start() { StartRoutine(StartUp()); }
+void Test::Start() {
+    StartRoutine(StartUp());
+}
 
 engine::Routine Test::StartUp() {
     co_await engine::NextFrame{};

@@ -16,11 +16,10 @@ constexpr glm::vec2 CONTROL{100.0f, 40.0f};
 
 engine::Dropdown& List(UiBuild& build, engine::Node& parent, const std::string& name,
                        glm::vec2 pos) {
-    engine::Node& node =
-        UiParts::Picture(parent, name, build.sprites.button, pos, CONTROL).node();
+    engine::Node& node = UiParts::Picture(parent, name, build.sprites.button, pos, CONTROL).node();
     engine::Dropdown& list = node.AddBehaviour<engine::Dropdown>();
-    list.captionText = engine::HandleTo(UiParts::Label(node, "caption", "", {0.0f, 0.0f},
-                                                       CONTROL, 24.0f));
+    list.captionText =
+        engine::HandleTo(UiParts::Label(node, "caption", "", {0.0f, 0.0f}, CONTROL, 24.0f));
     return list;
 }
 
@@ -30,7 +29,7 @@ Test& BuildDebugPanel(UiBuild& build, engine::Node& root, UIManager& manager) {
     const SceneValues values = build.values.Child("debug");
     const int gold = values.Int("gold", 100, 0, 1000000);
     const int power = values.Int("power", 5, 0, 1000000);
-    // Left of the centre, below the top bar: the panel's centre is its top left corner's room.
+    // Top left, below the gasoline and gold bar; the controls hang down from this point.
     engine::Node& node = UiParts::Rect(root, "debug", {-200.0f, 380.0f}, {0.0f, 0.0f}).node();
     Test& panel = node.AddBehaviour<Test>();
     panel.um = &manager;

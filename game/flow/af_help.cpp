@@ -15,11 +15,17 @@ void Send(const std::string& eventName, const engine::AnalyticsParams& params) {
 
 }  // namespace
 
-void AFHelp::SetSink(engine::AnalyticsSink* newSink) { sink = newSink; }
+void AFHelp::SetSink(engine::AnalyticsSink* newSink) {
+    sink = newSink;
+}
 
-engine::AnalyticsSink* AFHelp::Sink() { return sink; }
+engine::AnalyticsSink* AFHelp::Sink() {
+    return sink;
+}
 
-void AFHelp::SendAFData(const std::string& eventName) { Send(eventName, {}); }
+void AFHelp::SendAFData(const std::string& eventName) {
+    Send(eventName, {});
+}
 
 void AFHelp::SendAFData(const std::string& eventName, const std::string& name,
                         const std::string& index) {

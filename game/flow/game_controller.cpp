@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-constexpr double LOGIN_DELAY = 1.0;      // seconds of game time after start-up
+constexpr double LOGIN_DELAY = 1.0;       // seconds of game time after start-up
 constexpr double PLAY_TIME_PERIOD = 1.0;  // seconds of game time per play-time count
 
 void OnClick(engine::Button* button, std::function<void()> handler) {
@@ -42,8 +42,9 @@ void GameController::Start() {
     // level when it names a map, a column place or more starting vehicles than the board has.
     lm->Init(n, pm->Level(), SceneBoundsOf(*mm));
     mm->Init();
-    um->Init(lm->Chapter(), pm->Gold(), pm->Power(), n, [this] { return OnStartAnimBegin(); },
-             [this] { OnStartAnimFinsh(); });
+    um->Init(
+        lm->Chapter(), pm->Gold(), pm->Power(), n, [this] { return OnStartAnimBegin(); },
+        [this] { OnStartAnimFinsh(); });
     shooter->Init();
     help->Clear();
 
@@ -69,7 +70,9 @@ void GameController::Update() {
     }
 }
 
-void GameController::SendAFLogin() { AFHelp::SendAFData("login"); }
+void GameController::SendAFLogin() {
+    AFHelp::SendAFData("login");
+}
 
 void GameController::AddPlayTime() {
     ++playTime_;

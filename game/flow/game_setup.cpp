@@ -66,6 +66,8 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
 
 Game::~Game() = default;
 
-UIManager& Game::Ui() { return *scene_->Interface().manager; }
+UIManager& Game::Ui() {
+    return *scene_->Interface().manager;
+}
 
 }  // namespace game

@@ -42,10 +42,18 @@ void GameController::OnBuyPowerSureBtnClick() {
     AFHelp::SendAFData("buyFood", "chapter", std::to_string(pm->Level()));
 }
 
-void GameController::OnStepTipSureBtnClick() { BeginTurns(); }
-void GameController::OnColumnTipSureBtnClick() { BeginTurns(); }
-void GameController::OnGoldTipSureBtnClick() { BeginTurns(); }
-void GameController::OnGolderTipSureBtnClick() { BeginTurns(); }
+void GameController::OnStepTipSureBtnClick() {
+    BeginTurns();
+}
+void GameController::OnColumnTipSureBtnClick() {
+    BeginTurns();
+}
+void GameController::OnGoldTipSureBtnClick() {
+    BeginTurns();
+}
+void GameController::OnGolderTipSureBtnClick() {
+    BeginTurns();
+}
 
 void GameController::OnDragTipSureBtnClick() {
     help->ShowDragHelp(shooter->GetSpawnPosition());

@@ -64,6 +64,14 @@ void GameController::UpdateSMFindShootVehicle() {
         help->Clear();
         return;
     }
+    if (controlledVehicle_.Get() == nullptr) {
+        // The vehicle on the launch area is gone (a vehicle of its grade rolled back into it and
+        // they merged, or it exploded): its step is spent, and waiting for a touch on it would
+        // hold the level for ever. The next vehicle comes.
+        help->Clear();
+        SetState(&GameController::UpdateSMSpawnShootVehicle);
+        return;
+    }
     if (!shooter->UpdateFindVehicle()) {
         help->Clear();
         SetState(&GameController::UpdateSMDragShootVehicle);

@@ -5,12 +5,20 @@
 
 namespace game {
 
-void BtnAnimation::Down() { animation->Play(AnimationName::BTN_DOWN); }
+void BtnAnimation::Down() {
+    animation->Play(AnimationName::BTN_DOWN);
+}
 
-void BtnAnimation::Up() { animation->Play(AnimationName::BTN_UP); }
+void BtnAnimation::Up() {
+    animation->Play(AnimationName::BTN_UP);
+}
 
-void BtnAnimation::OnPointerDown(const engine::PointerEventData& /*event*/) { Down(); }
+void BtnAnimation::OnPointerDown(const engine::PointerEventData& /*event*/) {
+    Down();
+}
 
-void BtnAnimation::OnPointerUp(const engine::PointerEventData& /*event*/) { Up(); }
+void BtnAnimation::OnPointerUp(const engine::PointerEventData& /*event*/) {
+    Up();
+}
 
 }  // namespace game

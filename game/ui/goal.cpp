@@ -11,11 +11,17 @@
 
 namespace game {
 
-void Goal::SetShowComposeDirectly() { showComposeAction_ = &Goal::ShowComposeDirectly; }
+void Goal::SetShowComposeDirectly() {
+    showComposeAction_ = &Goal::ShowComposeDirectly;
+}
 
-void Goal::SetShowComposeChange() { showComposeAction_ = &Goal::ShowComposeChange; }
+void Goal::SetShowComposeChange() {
+    showComposeAction_ = &Goal::ShowComposeChange;
+}
 
-void Goal::ShowCompose(int grade, int num) { (this->*showComposeAction_)(grade, num); }
+void Goal::ShowCompose(int grade, int num) {
+    (this->*showComposeAction_)(grade, num);
+}
 
 void Goal::ShowClear(int /*grade*/, int /*num*/) {}
 
@@ -71,7 +77,9 @@ void Goal::ShowGold() {
     finish->SetActive(false);
 }
 
-void Goal::ShowContent(bool isShow) { goalImage->node().SetActive(isShow); }
+void Goal::ShowContent(bool isShow) {
+    goalImage->node().SetActive(isShow);
+}
 
 void Goal::ShowAnim(bool hasTextAnim) {
     if (anim != nullptr && anim->IsActiveAndEnabled()) {
@@ -79,7 +87,9 @@ void Goal::ShowAnim(bool hasTextAnim) {
     }
 }
 
-bool Goal::IsPlaying() const { return anim != nullptr && anim->IsPlaying(); }
+bool Goal::IsPlaying() const {
+    return anim != nullptr && anim->IsPlaying();
+}
 
 void Goal::Clear() {
     if (goalTip != nullptr) {
@@ -97,6 +107,8 @@ void Goal::OnPointerDown(const engine::PointerEventData& /*event*/) {
     goalTip->Show(below, below);
 }
 
-void Goal::OnPointerUp(const engine::PointerEventData& /*event*/) { Clear(); }
+void Goal::OnPointerUp(const engine::PointerEventData& /*event*/) {
+    Clear();
+}
 
 }  // namespace game

@@ -42,9 +42,9 @@ public:
     engine::Node* clear = nullptr;   // only ever hidden
     engine::Node* finish = nullptr;  // marker of a complete goal
     engine::Text* numText = nullptr;
-    engine::ClipPlayer* anim = nullptr;  // "GoalShowT", "GoalShow" and "Jelly"
-    std::string nomalBack;               // background of an open goal
-    std::string finishBack;              // background of a complete goal
+    engine::ClipPlayer* anim = nullptr;       // "GoalShowT", "GoalShow" and "Jelly"
+    std::string nomalBack;                    // background of an open goal
+    std::string finishBack;                   // background of a complete goal
     std::vector<std::string> vehicleSprites;  // icon of each grade
     std::string goldSprite;
     const MoveRenderer* goalMoveTemplate = nullptr;

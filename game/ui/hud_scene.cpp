@@ -38,7 +38,8 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
     engine::Node& node = UiParts::Rect(parent, name, pos, SLOT_SIZE).node();
     Goal& goal = node.AddBehaviour<Goal>();
     goal.effectFinish = &Picture(node, "effectFinish", s.glow, {0.0f, 0.0f}, {130.0f, 130.0f},
-                                 {1.0f, 0.9f, 0.4f, 0.8f}).node();
+                                 {1.0f, 0.9f, 0.4f, 0.8f})
+                             .node();
     goal.backImage = &Picture(node, "back", s.goalBack, {0.0f, 0.0f}, SLOT_SIZE);
     goal.goalImage = &Picture(node, "icon", s.grades.front(), {0.0f, 6.0f}, {64.0f, 64.0f});
     goal.clear = &Picture(node, "clear", s.clearMark, {28.0f, 28.0f}, {32.0f, 32.0f}).node();
@@ -81,7 +82,8 @@ LevelRenderer& BuildLevelBar(UiBuild& build, engine::Node& parent, const SceneVa
     progress.filled = true;
     level.progressImage = &progress;
     // Markers are placed from the bar's left end.
-    level.pointContainer = &UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
+    level.pointContainer =
+        &UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
     level.starContainer = &UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
     level.levelText = &Label(node, "levelText", "LEVEL 1", {0.0f, 36.0f}, {width, 36.0f}, 28.0f);
     const float marker = values.Float("markerSize", 28.0f, 1.0f, 1000.0f);
@@ -142,7 +144,8 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
         step.images.push_back(&Picture(*step.numContainer, "digit" + std::to_string(i),
                                        s.digits.front(), {x, 0.0f}, digit));
     }
-    step.infinity = &Picture(node, "infinity", s.infinity, {0.0f, 0.0f}, {digit.x * 2, digit.y}).node();
+    step.infinity =
+        &Picture(node, "infinity", s.infinity, {0.0f, 0.0f}, {digit.x * 2, digit.y}).node();
     step.infinity->SetActive(false);
     step.sprite1s = s.smallDigits;
     step.sprite2s = s.digits;
@@ -155,11 +158,10 @@ void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const Move
     manager.hud = &hud.AddBehaviour<engine::ClipPlayer>();
 
     manager.levelRenderer = &BuildLevelBar(build, hud, values.Child("level"));
-    Label(hud, "stepLabel", values.String("stepLabel", "STEPS"), {-170.0f, 360.0f},
-          {140.0f, 40.0f}, 28.0f);
-    manager.stepRenderer =
-        &BuildStepCounter(build, hud, "step", values.Vec2("stepPosition", {-60.0f, 360.0f}),
-                          values.Child("step"));
+    Label(hud, "stepLabel", values.String("stepLabel", "STEPS"), {-170.0f, 360.0f}, {140.0f, 40.0f},
+          28.0f);
+    manager.stepRenderer = &BuildStepCounter(
+        build, hud, "step", values.Vec2("stepPosition", {-60.0f, 360.0f}), values.Child("step"));
 
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
     const float spacing = values.Float("slotSpacing", 100.0f, 0.0f, 1000.0f);
@@ -189,15 +191,16 @@ void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
           40.0f);
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
     if (slots > static_cast<int>(manager.hudGoals.size())) {
-        values.Fail("slots", "at most as many slots as the heads-up display has (" +
-                                 std::to_string(manager.hudGoals.size()) + ")",
+        values.Fail("slots",
+                    "at most as many slots as the heads-up display has (" +
+                        std::to_string(manager.hudGoals.size()) + ")",
                     values.Find("slots"));
     }
     const float spacing = values.Float("slotSpacing", 110.0f, 0.0f, 1000.0f);
     engine::Node& row = UiParts::Rect(banner, "goals", {0.0f, y - 20.0f}, {0.0f, 0.0f}).node();
     for (int i = 0; i < slots; ++i) {
-        const glm::vec2 home{spacing * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f),
-                             0.0f};
+        const glm::vec2 home{
+            spacing * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f), 0.0f};
         Goal& goal = BuildGoal(build, row, "goal" + std::to_string(i), home, flight, false);
         goal.node().AddBehaviour<SlotHome>().home = home;
         manager.bannerGoals.push_back(&goal);

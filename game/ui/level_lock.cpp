@@ -6,7 +6,9 @@
 
 namespace game {
 
-void LevelLock::SetLevel(int level) { levelText->text = std::to_string(level + 1); }
+void LevelLock::SetLevel(int level) {
+    levelText->text = std::to_string(level + 1);
+}
 
 void LevelLock::SetLock(bool isLock) {
     lockImage->sprite = isLock ? no : ok;

@@ -65,11 +65,21 @@ void PopupRenderer::ShowStepTip(int step) {
     StartShow(*stepTip);
 }
 
-void PopupRenderer::ShowDragTip() { StartShow(*dragTip); }
-void PopupRenderer::ShowAngleTip() { StartShow(*angleTip); }
-void PopupRenderer::ShowColumnTip() { StartShow(*columnTip); }
-void PopupRenderer::ShowGoldTip() { StartShow(*goldTip); }
-void PopupRenderer::ShowGolderTip() { StartShow(*golderTip); }
+void PopupRenderer::ShowDragTip() {
+    StartShow(*dragTip);
+}
+void PopupRenderer::ShowAngleTip() {
+    StartShow(*angleTip);
+}
+void PopupRenderer::ShowColumnTip() {
+    StartShow(*columnTip);
+}
+void PopupRenderer::ShowGoldTip() {
+    StartShow(*goldTip);
+}
+void PopupRenderer::ShowGolderTip() {
+    StartShow(*golderTip);
+}
 
 void PopupRenderer::Hide() {
     if (engine::Node* shown = curtShow_.Get()) {

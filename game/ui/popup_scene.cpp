@@ -35,7 +35,8 @@ public:
         : build_(build), layer_(layer), texts_(build.values.Child("popups").Child("texts")) {}
 
     engine::Node& Panel(const std::string& name, const std::string& title) {
-        engine::Node& panel = Picture(layer_, name, build_.sprites.panel, {0.0f, 0.0f}, PANEL).node();
+        engine::Node& panel =
+            Picture(layer_, name, build_.sprites.panel, {0.0f, 0.0f}, PANEL).node();
         Label(panel, "title", Text(name + ".title", title), {0.0f, PANEL.y * 0.5f - 60.0f},
               {PANEL.x - 80.0f, 56.0f}, 40.0f);
         panel.SetActive(false);
@@ -55,8 +56,8 @@ public:
                                    WIDE_BUTTON, build_.sprites.button, build_.clips);
     }
     engine::Button& Close(engine::Node& panel, const std::string& name) {
-        return UiParts::PushButton(panel, name, "X", CLOSE_AT, CLOSE_BUTTON,
-                                   build_.sprites.button, build_.clips);
+        return UiParts::PushButton(panel, name, "X", CLOSE_AT, CLOSE_BUTTON, build_.sprites.button,
+                                   build_.clips);
     }
     // A tip with one line of text and a confirm button.
     engine::Node& Tip(const std::string& name, const std::string& title, const std::string& text,
@@ -129,13 +130,12 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
         &BuildStepCounter(build, *popup.stepTip, "step", {0.0f, -10.0f}, values.Child("step"));
     popup.stepTipSureBtn = &b.Wide(*popup.stepTip, "stepTipSureBtn", "OK");
 
-    popup.dragTip = &b.Tip("dragTip", "SHOOT", "Pull the car back and let go", popup.dragTipSureBtn);
+    popup.dragTip =
+        &b.Tip("dragTip", "SHOOT", "Pull the car back and let go", popup.dragTipSureBtn);
     popup.angleTip = &b.Tip("angleTip", "AIM", "Pull to the side to aim", popup.angleTipSureBtn);
-    popup.columnTip =
-        &b.Tip("columnTip", "COLUMNS", "Columns rise and fall: time your shot",
-               popup.columnTipSureBtn);
-    popup.goldTip =
-        &b.Tip("goldTip", "GOLD", "Hit the coins for extra gold", popup.goldTipSureBtn);
+    popup.columnTip = &b.Tip("columnTip", "COLUMNS", "Columns rise and fall: time your shot",
+                             popup.columnTipSureBtn);
+    popup.goldTip = &b.Tip("goldTip", "GOLD", "Hit the coins for extra gold", popup.goldTipSureBtn);
     popup.golderTip = &b.Tip("golderTip", "GOLD CARRIER", "Hit the gold carrier for extra gold",
                              popup.golderTipSureBtn);
 

@@ -33,8 +33,8 @@ std::vector<const IPlayable*> PlayablesOf(const std::vector<Goal*>& goals) {
 
 }  // namespace
 
-void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount,
-                     Check onStartAnimBegin, std::function<void()> onStartAnimFinsh) {
+void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
+                     std::function<void()> onStartAnimFinsh) {
     // The popup's own close handlers run first on the buttons both share.
     popup->Init();
     for (Goal* goal : bannerGoals) {
@@ -68,7 +68,9 @@ void UIManager::Build(int chapter, int stage, int stageCount, int step,
     isGoldGoal_ = isGoldGoal;
 }
 
-void UIManager::SetHomeLevel(int chapter) { homeLevelText->text = std::to_string(chapter + 1); }
+void UIManager::SetHomeLevel(int chapter) {
+    homeLevelText->text = std::to_string(chapter + 1);
+}
 
 void UIManager::ShowHome(bool isShow) {
     home->SetActive(isShow);
@@ -77,11 +79,17 @@ void UIManager::ShowHome(bool isShow) {
     goalBanner->node().SetActive(!isShow);
 }
 
-void UIManager::SetGold(int gold) { infoGoldText->text = std::to_string(gold); }
+void UIManager::SetGold(int gold) {
+    infoGoldText->text = std::to_string(gold);
+}
 
-void UIManager::SetPower(int power) { infoPowerText->text = std::to_string(power); }
+void UIManager::SetPower(int power) {
+    infoPowerText->text = std::to_string(power);
+}
 
-void UIManager::SetStep(int step) { stepRenderer->Set(step); }
+void UIManager::SetStep(int step) {
+    stepRenderer->Set(step);
+}
 
 void UIManager::SetGoals(const std::vector<int>& curtRemains,
                          const std::vector<int>& curtComposes) {
@@ -124,18 +132,26 @@ void UIManager::OnPlayBtnClick() {
     }
 }
 
-void UIManager::OnRetryBtnClick() { OnPlayBtnClick(); }
+void UIManager::OnRetryBtnClick() {
+    OnPlayBtnClick();
+}
 
-void UIManager::OnNextBtnClick() { OnPlayBtnClick(); }
+void UIManager::OnNextBtnClick() {
+    OnPlayBtnClick();
+}
 
 void UIManager::OnFinishBtnClick() {
     popup->Hide();
     ShowHome(true);
 }
 
-void UIManager::OnBuyPowerSureBtnClick() { popup->ShowPowerGet(power_); }
+void UIManager::OnBuyPowerSureBtnClick() {
+    popup->ShowPowerGet(power_);
+}
 
-void UIManager::ShowInfoPower() { infoPower->SetActive(true); }
+void UIManager::ShowInfoPower() {
+    infoPower->SetActive(true);
+}
 
 void UIManager::SetStartAnim() {
     popup->Hide();
@@ -162,7 +178,8 @@ void UIManager::SetBannerGoalsShowAnim() {
     for (Goal* goal : bannerGoals) {
         goal->ShowAnim(true);
     }
-    Tool::OnAnimationFinish(*this, [this] { SetBannerGoalsMoveAnim(); }, PlayablesOf(bannerGoals));
+    Tool::OnAnimationFinish(
+        *this, [this] { SetBannerGoalsMoveAnim(); }, PlayablesOf(bannerGoals));
 }
 
 void UIManager::SetBannerGoalsMoveAnim() {
@@ -179,7 +196,8 @@ void UIManager::SetHUDGoalsShowAnim() {
         goal->ShowContent(true);
         goal->ShowAnim(false);
     }
-    Tool::OnAnimationFinish(*this, [this] { onStartAnimFinsh_(); }, PlayablesOf(hudGoals));
+    Tool::OnAnimationFinish(
+        *this, [this] { onStartAnimFinsh_(); }, PlayablesOf(hudGoals));
 }
 
 void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {
@@ -195,12 +213,24 @@ void UIManager::ShowTip(const std::string& title, const std::string& content) {
     popup->ShowTip(title, content);
 }
 
-void UIManager::ShowDragTip() { popup->ShowDragTip(); }
-void UIManager::ShowAngleTip() { popup->ShowAngleTip(); }
-void UIManager::ShowColumnTip() { popup->ShowColumnTip(); }
-void UIManager::ShowGoldTip() { popup->ShowGoldTip(); }
-void UIManager::ShowGolderTip() { popup->ShowGolderTip(); }
-void UIManager::ShowStepTip(int step) { popup->ShowStepTip(step); }
+void UIManager::ShowDragTip() {
+    popup->ShowDragTip();
+}
+void UIManager::ShowAngleTip() {
+    popup->ShowAngleTip();
+}
+void UIManager::ShowColumnTip() {
+    popup->ShowColumnTip();
+}
+void UIManager::ShowGoldTip() {
+    popup->ShowGoldTip();
+}
+void UIManager::ShowGolderTip() {
+    popup->ShowGolderTip();
+}
+void UIManager::ShowStepTip(int step) {
+    popup->ShowStepTip(step);
+}
 
 void UIManager::ShowWin(int gold) {
     EffectManager::Ins().ShowWin(true);

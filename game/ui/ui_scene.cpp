@@ -42,13 +42,12 @@ void BuildHome(UiBuild& build, engine::Node& root, UIManager& manager) {
     engine::Node& home = UiParts::Stretched(root, "home").node();
     Label(home, "title", values.String("title", "MERGE CARS"), {0.0f, 260.0f}, {500.0f, 80.0f},
           64.0f);
-    Label(home, "levelLabel", values.String("levelLabel", "LEVEL"), {0.0f, 120.0f},
-          {300.0f, 50.0f}, 36.0f);
+    Label(home, "levelLabel", values.String("levelLabel", "LEVEL"), {0.0f, 120.0f}, {300.0f, 50.0f},
+          36.0f);
     manager.homeLevelText =
         &Label(home, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
-    manager.playBtn = &PushButton(home, "playBtn", values.String("play", "PLAY"),
-                                  {0.0f, -220.0f}, {260.0f, 100.0f}, build.sprites.button,
-                                  build.clips);
+    manager.playBtn = &PushButton(home, "playBtn", values.String("play", "PLAY"), {0.0f, -220.0f},
+                                  {260.0f, 100.0f}, build.sprites.button, build.clips);
     manager.home = &home;
 }
 
@@ -57,8 +56,8 @@ engine::Button& BuildInfoPower(UiBuild& build, engine::Node& root, UIManager& ma
     Picture(info, "gasolineIcon", build.sprites.gasoline, {-190.0f, TOP_BAR_Y}, {48.0f, 48.0f});
     manager.infoPowerText =
         &Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y}, {90.0f, 48.0f}, 34.0f);
-    engine::Button& buy = PushButton(info, "buyPowerBtn", "+", {-50.0f, TOP_BAR_Y},
-                                     {48.0f, 48.0f}, build.sprites.plus, build.clips);
+    engine::Button& buy = PushButton(info, "buyPowerBtn", "+", {-50.0f, TOP_BAR_Y}, {48.0f, 48.0f},
+                                     build.sprites.plus, build.clips);
     Picture(info, "coinIcon", build.sprites.coin, {80.0f, TOP_BAR_Y}, {48.0f, 48.0f});
     manager.infoGoldText =
         &Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f}, 34.0f);

@@ -17,9 +17,9 @@ class UIManager;
 // The interface and what the game flow wires to it.
 struct UiObjects {
     UIManager* manager = nullptr;
-    engine::Canvas* canvas = nullptr;     // on MainCanvas's node
+    engine::Canvas* canvas = nullptr;       // on MainCanvas's node
     engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
-    Test* debugPanel = nullptr;           // only when asked for; its pm and lm are the flow's
+    Test* debugPanel = nullptr;             // only when asked for; its pm and lm are the flow's
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960

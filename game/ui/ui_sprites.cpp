@@ -38,12 +38,20 @@ std::vector<std::string> Names(const SceneValues& values, const std::string& key
 
 UiSprites UiSprites::Read(const SceneValues& values, int gradeCount) {
     UiSprites s;
-    for (auto [key, name] : {std::pair{"button", &s.button}, {"panel", &s.panel},
-                             {"coin", &s.coin}, {"gasoline", &s.gasoline}, {"star", &s.star},
-                             {"point", &s.point}, {"bar", &s.bar}, {"infinity", &s.infinity},
-                             {"goalBack", &s.goalBack}, {"goalFinish", &s.goalFinish},
-                             {"finishMark", &s.finishMark}, {"clearMark", &s.clearMark},
-                             {"glow", &s.glow}, {"plus", &s.plus}}) {
+    for (auto [key, name] : {std::pair{"button", &s.button},
+                             {"panel", &s.panel},
+                             {"coin", &s.coin},
+                             {"gasoline", &s.gasoline},
+                             {"star", &s.star},
+                             {"point", &s.point},
+                             {"bar", &s.bar},
+                             {"infinity", &s.infinity},
+                             {"goalBack", &s.goalBack},
+                             {"goalFinish", &s.goalFinish},
+                             {"finishMark", &s.finishMark},
+                             {"clearMark", &s.clearMark},
+                             {"glow", &s.glow},
+                             {"plus", &s.plus}}) {
         *name = values.String(key, *name);
     }
     s.digits = Names(values, "digits", Numbered("digit/", 0, 10), 10);
