@@ -1,6 +1,7 @@
 #include "game/flow/game_setup.h"
 
 #include "engine/scene/node.h"
+#include "game/debug/debug_panel.h"
 #include "game/flow/game_controller.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_values.h"
@@ -45,6 +46,10 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         scene_->Scene().CreateNode("GameController").AddBehaviour<GameController>();
     const UiObjects& ui = scene_->Interface();
     controller.pm = &player_;
+    if (ui.debugPanel != nullptr) {
+        ui.debugPanel->pm = &player_;
+        ui.debugPanel->lm = &levels_;
+    }
     controller.lm = &levels_;
     controller.vm = &scene_->VehicleSpawner();
     controller.mm = &scene_->Board();
