@@ -26,8 +26,8 @@ public:
         }
         std::vector<double> sorted = times_;
         std::sort(sorted.begin(), sorted.end());
-        const auto rank = static_cast<std::size_t>(
-            std::ceil(0.99 * static_cast<double>(sorted.size())));
+        const auto rank =
+            static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
         return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
     }
 

@@ -104,11 +104,10 @@ int main(int argc, char** argv) {
         std::cerr << "merge-cars: the renderer could not start: " << e.what() << '\n';
         return 1;
     }
-    const game::SpritePainter pictures(
-        GradeColours(options.run.ScenePath()),
-        [&renderer](const std::string& text, int pixels) {
-            return renderer->Texts().Letters(text, pixels);
-        });
+    const game::SpritePainter pictures(GradeColours(options.run.ScenePath()),
+                                       [&renderer](const std::string& text, int pixels) {
+                                           return renderer->Texts().Letters(text, pixels);
+                                       });
     renderer->SetSprites(&pictures);
 
     std::ofstream traceFile;

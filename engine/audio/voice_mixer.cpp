@@ -20,7 +20,9 @@ VoiceMixer::VoiceId VoiceMixer::Play(std::shared_ptr<const AudioClip> clip,
     return id;
 }
 
-void VoiceMixer::Stop(VoiceId voice) { voices_.erase(voice); }
+void VoiceMixer::Stop(VoiceId voice) {
+    voices_.erase(voice);
+}
 
 std::optional<double> VoiceMixer::Position(VoiceId voice) const {
     const auto found = voices_.find(voice);

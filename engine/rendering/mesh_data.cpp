@@ -50,8 +50,8 @@ void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, 
         int axis, u, v;
         float sign;
     };
-    constexpr Face FACES[6] = {{2, 0, 1, 1}, {2, 1, 0, -1}, {0, 1, 2, 1},
-                               {0, 2, 1, -1}, {1, 2, 0, 1}, {1, 0, 2, -1}};
+    constexpr Face FACES[6] = {{2, 0, 1, 1},  {2, 1, 0, -1}, {0, 1, 2, 1},
+                               {0, 2, 1, -1}, {1, 2, 0, 1},  {1, 0, 2, -1}};
     for (const Face& face : FACES) {
         const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
         for (int j = 0; j <= N; ++j) {
@@ -112,9 +112,11 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
         // For a y cylinder the angle runs counter-clockwise seen from +y; for x it runs from +y
         // towards +z, so the winding flips.
         if (axis == 1) {
-            for (std::uint32_t k : {a, a + 2, a + 3, a, a + 3, a + 1}) mesh.indices.push_back(k);
+            for (std::uint32_t k : {a, a + 2, a + 3, a, a + 3, a + 1})
+                mesh.indices.push_back(k);
         } else {
-            for (std::uint32_t k : {a, a + 3, a + 2, a, a + 1, a + 3}) mesh.indices.push_back(k);
+            for (std::uint32_t k : {a, a + 3, a + 2, a, a + 1, a + 3})
+                mesh.indices.push_back(k);
         }
     }
     // Caps, flat.
@@ -130,9 +132,11 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
             const std::uint32_t a = base + 1 + static_cast<std::uint32_t>(s);
             const bool forward = (axis == 1) == (end > 0.0f);
             if (forward) {
-                for (std::uint32_t k : {base, a, a + 1}) mesh.indices.push_back(k);
+                for (std::uint32_t k : {base, a, a + 1})
+                    mesh.indices.push_back(k);
             } else {
-                for (std::uint32_t k : {base, a + 1, a}) mesh.indices.push_back(k);
+                for (std::uint32_t k : {base, a + 1, a})
+                    mesh.indices.push_back(k);
             }
         }
     }
@@ -141,8 +145,8 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
 void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
     Cylinder(mesh, centre, radius, width, 0, TYRE, TYRE, 14);
     const float side = centre.x > 0.0f ? 1.0f : -1.0f;
-    Cylinder(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius * 0.5f, width * 0.12f, 0,
-             HUB, HUB, 10);
+    Cylinder(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius * 0.5f,
+             width * 0.12f, 0, HUB, HUB, 10);
 }
 
 // The proportions of a car in its box of `s`: wheels under a rounded body, a cabin on top.
@@ -167,19 +171,22 @@ void Car(MeshData& mesh, glm::vec3 s) {
     // Windows: thin dark panes just outside the cabin's sides, front and back.
     const float pane = cabinHeight * 0.55f;
     const float paneY = cabinCentre.y + cabinHeight * 0.02f;
-    Box(mesh, {0.0f, paneY, cabinCentre.z + cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z}, GLASS);
-    Box(mesh, {0.0f, paneY, cabinCentre.z - cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z}, GLASS);
+    Box(mesh, {0.0f, paneY, cabinCentre.z + cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z},
+        GLASS);
+    Box(mesh, {0.0f, paneY, cabinCentre.z - cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z},
+        GLASS);
     for (float side : {-1.0f, 1.0f}) {
-        Box(mesh, {side * cabin.x * 0.5f, paneY, cabinCentre.z}, {0.02f * s.x, pane, cabin.z * 0.8f},
-            GLASS);
+        Box(mesh, {side * cabin.x * 0.5f, paneY, cabinCentre.z},
+            {0.02f * s.x, pane, cabin.z * 0.8f}, GLASS);
         Box(mesh, {side * s.x * 0.3f, c.bodyBottom + bodyHeight * 0.62f, s.z * 0.5f},
             {s.x * 0.16f, bodyHeight * 0.18f, 0.02f * s.z}, LAMP);
     }
     const float wheelWidth = s.x * 0.16f;
     for (float side : {-1.0f, 1.0f}) {
         for (float along : {-1.0f, 1.0f}) {
-            Wheel(mesh, {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + c.wheelRadius,
-                         along * s.z * 0.31f},
+            Wheel(mesh,
+                  {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + c.wheelRadius,
+                   along * s.z * 0.31f},
                   c.wheelRadius, wheelWidth);
         }
     }
@@ -198,20 +205,22 @@ void Truck(MeshData& mesh, glm::vec3 s) {
     const TruckShape t = TruckOf(s);
     const float bottom = -s.y * 0.5f + t.wheelRadius * 0.7f;
     // Chassis under everything.
-    Box(mesh, {0.0f, (bottom + t.chassisTop) * 0.5f, 0.0f}, {s.x * 0.8f, t.chassisTop - bottom, s.z * 0.98f},
-        TYRE);
+    Box(mesh, {0.0f, (bottom + t.chassisTop) * 0.5f, 0.0f},
+        {s.x * 0.8f, t.chassisTop - bottom, s.z * 0.98f}, TYRE);
     const float cargoLength = s.z - t.cabLength - s.z * 0.03f;
     const float cargoHeight = s.y * 0.5f - t.chassisTop;
     RoundedBox(mesh, {0.0f, t.chassisTop + cargoHeight * 0.5f, -s.z * 0.5f + cargoLength * 0.5f},
                {s.x, cargoHeight, cargoLength}, std::min(s.x, cargoHeight) * 0.1f, PAINT);
     const float cabHeight = cargoHeight * 0.78f;
-    const glm::vec3 cabCentre{0.0f, t.chassisTop + cabHeight * 0.5f, s.z * 0.5f - t.cabLength * 0.5f};
-    RoundedBox(mesh, cabCentre, {s.x * 0.94f, cabHeight, t.cabLength}, std::min(s.x, cabHeight) * 0.2f,
-               PAINT);
-    Box(mesh, {0.0f, cabCentre.y + cabHeight * 0.18f, s.z * 0.5f}, {s.x * 0.76f, cabHeight * 0.38f, 0.02f * s.z},
-        GLASS);
+    const glm::vec3 cabCentre{0.0f, t.chassisTop + cabHeight * 0.5f,
+                              s.z * 0.5f - t.cabLength * 0.5f};
+    RoundedBox(mesh, cabCentre, {s.x * 0.94f, cabHeight, t.cabLength},
+               std::min(s.x, cabHeight) * 0.2f, PAINT);
+    Box(mesh, {0.0f, cabCentre.y + cabHeight * 0.18f, s.z * 0.5f},
+        {s.x * 0.76f, cabHeight * 0.38f, 0.02f * s.z}, GLASS);
     for (float side : {-1.0f, 1.0f}) {
-        Box(mesh, {side * s.x * 0.47f, cabCentre.y + cabHeight * 0.18f, cabCentre.z + t.cabLength * 0.1f},
+        Box(mesh,
+            {side * s.x * 0.47f, cabCentre.y + cabHeight * 0.18f, cabCentre.z + t.cabLength * 0.1f},
             {0.02f * s.x, cabHeight * 0.34f, t.cabLength * 0.5f}, GLASS);
         Box(mesh, {side * s.x * 0.33f, t.chassisTop + cabHeight * 0.14f, s.z * 0.5f},
             {s.x * 0.16f, cabHeight * 0.12f, 0.02f * s.z}, LAMP);
@@ -219,9 +228,10 @@ void Truck(MeshData& mesh, glm::vec3 s) {
     const float wheelWidth = s.x * 0.14f;
     for (float side : {-1.0f, 1.0f}) {
         for (float along : {0.36f, -0.18f, -0.36f}) {
-            Wheel(mesh, {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + t.wheelRadius,
-                         along * s.z},
-                  t.wheelRadius, wheelWidth);
+            Wheel(
+                mesh,
+                {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + t.wheelRadius, along * s.z},
+                t.wheelRadius, wheelWidth);
         }
     }
 }
@@ -231,45 +241,47 @@ void Truck(MeshData& mesh, glm::vec3 s) {
 MeshData BuildMesh(Primitive primitive, glm::vec3 size, float rounding) {
     MeshData mesh;
     switch (primitive) {
-    case Primitive::Box:
-        Box(mesh, glm::vec3(0.0f), size, PAINT);
-        break;
-    case Primitive::RoundedBox:
-        RoundedBox(mesh, glm::vec3(0.0f), size, rounding, PAINT);
-        break;
-    case Primitive::Cylinder:
-        Cylinder(mesh, glm::vec3(0.0f), std::min(size.x, size.z) * 0.5f, size.y, 1, PAINT, PAINT, 24);
-        // An ellipse when x and z differ.
-        for (MeshVertex& v : mesh.vertices) {
-            const float r = std::min(size.x, size.z);
-            v.position.x *= size.x / r;
-            v.position.z *= size.z / r;
-        }
-        break;
-    case Primitive::Car:
-        Car(mesh, size);
-        break;
-    case Primitive::Truck:
-        Truck(mesh, size);
-        break;
+        case Primitive::Box:
+            Box(mesh, glm::vec3(0.0f), size, PAINT);
+            break;
+        case Primitive::RoundedBox:
+            RoundedBox(mesh, glm::vec3(0.0f), size, rounding, PAINT);
+            break;
+        case Primitive::Cylinder:
+            Cylinder(mesh, glm::vec3(0.0f), std::min(size.x, size.z) * 0.5f, size.y, 1, PAINT,
+                     PAINT, 24);
+            // An ellipse when x and z differ.
+            for (MeshVertex& v : mesh.vertices) {
+                const float r = std::min(size.x, size.z);
+                v.position.x *= size.x / r;
+                v.position.z *= size.z / r;
+            }
+            break;
+        case Primitive::Car:
+            Car(mesh, size);
+            break;
+        case Primitive::Truck:
+            Truck(mesh, size);
+            break;
     }
     return mesh;
 }
 
 Roof RoofOf(Primitive primitive, glm::vec3 size) {
     switch (primitive) {
-    case Primitive::Car: {
-        const CarShape c = CarOf(size);
-        return {{0.0f, size.y * 0.5f, c.cabinCentreZ}, std::min(size.x, c.cabinLength * 1.3f) * 0.92f};
-    }
-    case Primitive::Truck: {
-        const TruckShape t = TruckOf(size);
-        const float cargoLength = size.z - t.cabLength - size.z * 0.03f;
-        return {{0.0f, size.y * 0.5f, -size.z * 0.5f + cargoLength * 0.5f},
-                std::min(size.x, cargoLength) * 0.92f};
-    }
-    default:
-        return {{0.0f, size.y * 0.5f, 0.0f}, std::min(size.x, size.z) * 0.8f};
+        case Primitive::Car: {
+            const CarShape c = CarOf(size);
+            return {{0.0f, size.y * 0.5f, c.cabinCentreZ},
+                    std::min(size.x, c.cabinLength * 1.3f) * 0.92f};
+        }
+        case Primitive::Truck: {
+            const TruckShape t = TruckOf(size);
+            const float cargoLength = size.z - t.cabLength - size.z * 0.03f;
+            return {{0.0f, size.y * 0.5f, -size.z * 0.5f + cargoLength * 0.5f},
+                    std::min(size.x, cargoLength) * 0.92f};
+        }
+        default:
+            return {{0.0f, size.y * 0.5f, 0.0f}, std::min(size.x, size.z) * 0.8f};
     }
 }
 

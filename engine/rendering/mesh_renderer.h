@@ -30,13 +30,13 @@ public:
         : primitive(shape), size(fullSize), colour(tint) {}
 
     Primitive primitive = Primitive::Box;
-    glm::vec3 size{1.0f};       // full size in the node's local units (the node's scale applies)
-    glm::vec3 offset{0.0f};     // centre of the shape in the node's local units
-    glm::vec4 colour{1.0f};     // RGBA, 0 … 1; alpha below 1 draws it see-through
-    float rounding = 0.08f;     // RoundedBox: edge radius, local units
-    std::string label;          // empty: no badge
+    glm::vec3 size{1.0f};    // full size in the node's local units (the node's scale applies)
+    glm::vec3 offset{0.0f};  // centre of the shape in the node's local units
+    glm::vec4 colour{1.0f};  // RGBA, 0 … 1; alpha below 1 draws it see-through
+    float rounding = 0.08f;  // RoundedBox: edge radius, local units
+    std::string label;       // empty: no badge
     glm::vec4 labelColour{0.2f, 0.2f, 0.25f, 1.0f};
-    bool blobShadow = false;    // a soft dark spot on the ground plane under the shape
+    bool blobShadow = false;  // a soft dark spot on the ground plane under the shape
 };
 
 }  // namespace engine

@@ -98,7 +98,8 @@ void DressBoard(MapManager& board) {
     const std::vector<bool>& blocks = board.Blocks();
     for (int i = 0; i < board.CellCount() && i < static_cast<int>(tiles->ChildCount()); ++i) {
         const glm::ivec2 xy = board.GetXY(i);
-        const bool blocked = static_cast<std::size_t>(i) < blocks.size() && blocks[static_cast<std::size_t>(i)];
+        const bool blocked =
+            static_cast<std::size_t>(i) < blocks.size() && blocks[static_cast<std::size_t>(i)];
         tiles->Child(static_cast<std::size_t>(i)).GetBehaviour<MeshRenderer>()->colour =
             blocked ? TILE_BLOCKED : ((xy.x + xy.y) % 2 == 0 ? TILE_LIGHT : TILE_DARK);
     }
@@ -109,7 +110,8 @@ bool IsMapBlock(const engine::Node& node) {
     const engine::Node* piece = node.Parent();
     const engine::Node* maps = piece != nullptr ? piece->Parent() : nullptr;
     const engine::Node* boardNode = maps != nullptr ? maps->Parent() : nullptr;
-    const MapManager* board = boardNode != nullptr ? boardNode->GetBehaviour<MapManager>() : nullptr;
+    const MapManager* board =
+        boardNode != nullptr ? boardNode->GetBehaviour<MapManager>() : nullptr;
     return board != nullptr && board->mapContainer.Get() == maps;
 }
 
@@ -142,7 +144,8 @@ void DressNode(engine::Node& node) {
         const auto* body = node.GetBehaviour<engine::RigidBody>();
         if (piece != nullptr && body != nullptr && piece->GetBehaviour<MeshRenderer>() == nullptr) {
             const glm::vec3 size = BoxSize(*body);
-            MeshRenderer& coin = Add(*piece, Primitive::Cylinder, {size.x, size.y * 0.25f, size.z}, GOLD);
+            MeshRenderer& coin =
+                Add(*piece, Primitive::Cylinder, {size.x, size.y * 0.25f, size.z}, GOLD);
             coin.blobShadow = true;
         }
     } else if (node.GetBehaviour<CartController>() != nullptr) {
@@ -153,7 +156,8 @@ void DressNode(engine::Node& node) {
         if (const auto* body = node.GetBehaviour<engine::RigidBody>()) {
             const glm::vec3 size = BoxSize(*body);
             const float floor = -node.WorldPosition().y;
-            Add(node, Primitive::Box, {size.x, 0.02f, size.z}, DANGER).offset = {0.0f, floor + 0.012f, 0.0f};
+            Add(node, Primitive::Box, {size.x, 0.02f, size.z}, DANGER).offset = {
+                0.0f, floor + 0.012f, 0.0f};
         }
     } else if (node.Name().rfind("route", 0) == 0 && node.Parent() != nullptr &&
                node.Parent()->Name() == "pointer") {
@@ -173,6 +177,8 @@ void Walk(engine::Node& node) {
 
 }  // namespace
 
-void DressScene(engine::Node& root) { Walk(root); }
+void DressScene(engine::Node& root) {
+    Walk(root);
+}
 
 }  // namespace game

@@ -19,7 +19,8 @@ struct Picture {
     int width, height;
     std::vector<vec4> pixels;
 
-    Picture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, vec4(0.0f)) {}
+    Picture(int w, int h)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, vec4(0.0f)) {}
 
     vec4& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
@@ -28,14 +29,16 @@ struct Picture {
     void Fill(Distance distance, vec4 colour) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const float d = distance(vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                const float d =
+                    distance(vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
                 const float a = std::clamp(0.5f - d, 0.0f, 1.0f) * colour.a;
                 if (a <= 0.0f) {
                     continue;
                 }
                 vec4& p = At(x, y);
                 const float out = a + p.a * (1.0f - a);
-                const glm::vec3 rgb = (glm::vec3(colour) * a + glm::vec3(p) * p.a * (1.0f - a)) / out;
+                const glm::vec3 rgb =
+                    (glm::vec3(colour) * a + glm::vec3(p) * p.a * (1.0f - a)) / out;
                 p = vec4(rgb, out);
             }
         }
@@ -46,7 +49,8 @@ struct Picture {
     void Cut(Distance distance) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const float d = distance(vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                const float d =
+                    distance(vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
                 At(x, y).a *= 1.0f - std::clamp(0.5f - d, 0.0f, 1.0f);
             }
         }
@@ -60,7 +64,8 @@ struct Picture {
         image.rgba.reserve(pixels.size() * 4);
         for (const vec4& p : pixels) {
             for (int c = 0; c < 4; ++c) {
-                image.rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(p[c], 0.0f, 1.0f) * 255.0f)));
+                image.rgba.push_back(
+                    static_cast<std::uint8_t>(std::lround(std::clamp(p[c], 0.0f, 1.0f) * 255.0f)));
             }
         }
         return image;
@@ -191,7 +196,8 @@ Picture Panel(bool button) {
     picture.Fill(RoundRect({2, 2}, {94, 94}, 28), {0.50f, 0.60f, 0.92f, 1.0f});
     for (int y = 0; y < picture.height; ++y) {
         const float t = static_cast<float>(y) / static_cast<float>(picture.height);
-        const vec4 shade = glm::mix(vec4(0.25f, 0.31f, 0.58f, 1.0f), vec4(0.16f, 0.20f, 0.42f, 1.0f), t);
+        const vec4 shade =
+            glm::mix(vec4(0.25f, 0.31f, 0.58f, 1.0f), vec4(0.16f, 0.20f, 0.42f, 1.0f), t);
         for (int x = 0; x < picture.width; ++x) {
             const float d = RoundRect({7, 7}, {89, 89}, 23)(vec2(x + 0.5f, y + 0.5f));
             const float a = std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -215,8 +221,6 @@ Picture Gasoline() {
     return picture;
 }
 
-
-
 }  // namespace
 
 SpritePainter::SpritePainter(std::vector<glm::vec4> gradeColours, Letters letters)
@@ -237,9 +241,10 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     if (name == "goal/back" || name == "goal/finish") {
         Picture picture(128, 128);
         const bool met = name == "goal/finish";
-        picture.Fill(RoundRect({4, 8}, {124, 126}, 30), met ? vec4(0.22f, 0.62f, 0.32f, 1.0f)
-                                                            : vec4(0.70f, 0.74f, 0.84f, 1.0f));
-        picture.Fill(RoundRect({4, 2}, {124, 118}, 30), met ? vec4(0.55f, 0.90f, 0.55f, 1.0f) : WHITE);
+        picture.Fill(RoundRect({4, 8}, {124, 126}, 30),
+                     met ? vec4(0.22f, 0.62f, 0.32f, 1.0f) : vec4(0.70f, 0.74f, 0.84f, 1.0f));
+        picture.Fill(RoundRect({4, 2}, {124, 118}, 30),
+                     met ? vec4(0.55f, 0.90f, 0.55f, 1.0f) : WHITE);
         return picture.Image();
     }
     if (name == "star") {
@@ -272,7 +277,9 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     if (name == "tick") {
         Picture picture(128, 128);
         const auto tick = [](vec2 p) {
-            return std::min(SegmentDistance(p, {24, 66}, {52, 94}), SegmentDistance(p, {52, 94}, {104, 36})) - 11.0f;
+            return std::min(SegmentDistance(p, {24, 66}, {52, 94}),
+                            SegmentDistance(p, {52, 94}, {104, 36})) -
+                   11.0f;
         };
         picture.Fill(Grown(tick, 5), OUTLINE);
         picture.Fill(tick, {0.35f, 0.85f, 0.45f, 1.0f});
@@ -281,7 +288,9 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     if (name == "cross") {
         Picture picture(128, 128);
         const auto cross = [](vec2 p) {
-            return std::min(SegmentDistance(p, {34, 34}, {94, 94}), SegmentDistance(p, {94, 34}, {34, 94})) - 11.0f;
+            return std::min(SegmentDistance(p, {34, 34}, {94, 94}),
+                            SegmentDistance(p, {94, 34}, {34, 94})) -
+                   11.0f;
         };
         picture.Fill(Grown(cross, 5), OUTLINE);
         picture.Fill(cross, {0.95f, 0.32f, 0.30f, 1.0f});
@@ -292,7 +301,9 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
         picture.Fill(Circle({64, 64}, 62), OUTLINE);
         picture.Fill(Circle({64, 64}, 56), {0.30f, 0.78f, 0.40f, 1.0f});
         const auto plus = [](vec2 p) {
-            return std::min(SegmentDistance(p, {64, 36}, {64, 92}), SegmentDistance(p, {36, 64}, {92, 64})) - 10.0f;
+            return std::min(SegmentDistance(p, {64, 36}, {64, 92}),
+                            SegmentDistance(p, {36, 64}, {92, 64})) -
+                   10.0f;
         };
         picture.Fill(plus, WHITE);
         return picture.Image();
@@ -318,7 +329,8 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     const std::string large = "digit/";
     if (name == "infinity" || (name.rfind(small, 0) == 0 && isDigit(name.substr(small.size()))) ||
         (name.rfind(large, 0) == 0 && isDigit(name.substr(large.size())))) {
-        const std::string glyph = name == "infinity" ? "\xE2\x88\x9E" : name.substr(name.size() - 1);
+        const std::string glyph =
+            name == "infinity" ? "\xE2\x88\x9E" : name.substr(name.size() - 1);
         return Outlined(letters_(glyph, 88), 6, WHITE).Image();
     }
     const std::string grade = "grade/";

@@ -30,7 +30,8 @@ TEST(SpritePainterTest, EveryInterfaceNameHasAWellFormedPicture) {
         const auto image = painter.Paint(name);
         ASSERT_TRUE(image.has_value()) << name;
         EXPECT_GT(image->width, 0) << name;
-        EXPECT_EQ(image->rgba.size(), static_cast<std::size_t>(image->width) * image->height * 4) << name;
+        EXPECT_EQ(image->rgba.size(), static_cast<std::size_t>(image->width) * image->height * 4)
+            << name;
         EXPECT_GT(OpaquePixels(*image), image->width * image->height / 20) << name;
         EXPECT_LT(image->border * 2, std::min(image->width, image->height) + 1) << name;
     }
@@ -54,7 +55,8 @@ TEST(SpritePainterTest, AGradeBadgeIsPaintedInItsGradesColour) {
 
 TEST(SpritePainterTest, UnknownNamesAndNumbersWithoutLettersAreNotPainted) {
     const SpritePainter withLetters({{1, 1, 1, 1}}, Blocks);
-    for (const char* name : {"", "nothing", "grade/0", "grade/2", "grade/x", "digit/10", "digit/"}) {
+    for (const char* name :
+         {"", "nothing", "grade/0", "grade/2", "grade/x", "digit/10", "digit/"}) {
         EXPECT_FALSE(withLetters.Paint(name).has_value()) << name;
     }
     const SpritePainter withoutLetters({{1, 1, 1, 1}}, nullptr);

@@ -1,6 +1,7 @@
 #include "engine/audio/voice_mixer.h"
 
 #include <gtest/gtest.h>
+
 #include <vector>
 
 namespace engine {
@@ -9,7 +10,8 @@ namespace {
 constexpr int RATE = 1000;  // output samples per second: round numbers of frames per second
 
 std::shared_ptr<const AudioClip> Constant(float value, int samples, int rate = RATE) {
-    return std::make_shared<AudioClip>("tone", std::vector<float>(static_cast<std::size_t>(samples), value), rate);
+    return std::make_shared<AudioClip>(
+        "tone", std::vector<float>(static_cast<std::size_t>(samples), value), rate);
 }
 
 std::vector<float> Mix(VoiceMixer& mixer, int frames, int channels = 1) {
@@ -27,7 +29,8 @@ TEST(VoiceMixerTest, PositionsAdvanceByTheSamplesMixedAtTheVoicesPitch) {
     for (const Case c : {Case{1.0f, RATE, 0.25}, Case{2.0f, RATE, 0.5}, Case{0.5f, RATE, 0.125},
                          Case{1.0f, 2 * RATE, 0.25}}) {
         VoiceMixer mixer(RATE);
-        const auto voice = mixer.Play(Constant(0.1f, 4 * c.clipRate, c.clipRate), {1.0f, c.pitch, false}, 0.0);
+        const auto voice =
+            mixer.Play(Constant(0.1f, 4 * c.clipRate, c.clipRate), {1.0f, c.pitch, false}, 0.0);
         Mix(mixer, RATE / 4);
         ASSERT_TRUE(mixer.Position(voice).has_value());
         EXPECT_NEAR(*mixer.Position(voice), c.expected, 1e-6) << "pitch " << c.pitch;

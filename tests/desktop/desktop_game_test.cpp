@@ -1,19 +1,21 @@
 // The desktop game as a player starts it: the real executable, its window drawn offscreen by
 // Mesa's software renderer, its screenshots checked and kept under build/screenshots.
-#include <SDL.h>
+#include <gtest/gtest.h>
 #include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/desktop/display_probe.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ Png LoadPng(const fs::path& path) {
     std::unique_ptr<unsigned char, void (*)(void*)> data(
         stbi_load(path.c_str(), &png.width, &png.height, &channels, 4), stbi_image_free);
     if (data) {
-        png.rgba.assign(data.get(), data.get() + static_cast<std::size_t>(png.width) * png.height * 4);
+        png.rgba.assign(data.get(),
+                        data.get() + static_cast<std::size_t>(png.width) * png.height * 4);
     }
     return png;
 }
@@ -65,35 +68,10 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-// Whether this machine can make an OpenGL 3.3 window at all: offscreen, without an X server.
-std::string NoDisplayReason() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return std::string("SDL's offscreen video does not start: ") + SDL_GetError();
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    std::string reason;
-    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-    if (context == nullptr) {
-        reason = std::string("no OpenGL 3.3 context offscreen: ") + SDL_GetError();
-    }
-    if (context != nullptr) {
-        SDL_GL_DeleteContext(context);
-    }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
-    }
-    SDL_Quit();
-    return reason;
-}
-
 class DesktopGameTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        noDisplay_ = new std::string(NoDisplayReason());
+        noDisplay_ = new std::string(testing_support::NoDisplayReason());
         fs::create_directories(SCREENSHOT_DIR);
     }
     static void TearDownTestSuite() {
@@ -113,13 +91,15 @@ protected:
     bool Displayless() const { return !noDisplay_->empty(); }
 
     // Starts the game with the flags; its save, analytics and home stay in a scratch folder.
-    Outcome Start(const std::string& flags, const std::string& videoDriver = "offscreen") const {
+    Outcome Start(const std::string& flags, const std::string& videoDriver = "offscreen",
+                  const std::string& audioDriver = "dummy") const {
         const fs::path errors = home_ / "stderr.txt";
         const fs::path output = home_ / "stdout.txt";
         const std::string command = "env HOME='" + home_.string() + "' XDG_DATA_HOME='" +
                                     home_.string() + "' SDL_VIDEODRIVER=" + videoDriver +
-                                    " SDL_AUDIODRIVER=dummy '" MERGE_CARS "' " + flags + " >'" +
-                                    output.string() + "' 2>'" + errors.string() + "'";
+                                    " SDL_AUDIODRIVER=" + audioDriver + " '" MERGE_CARS "' " +
+                                    flags + " >'" + output.string() + "' 2>'" + errors.string() +
+                                    "'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(errors), ReadAll(output)};
     }
@@ -143,15 +123,15 @@ protected:
 
 std::string* DesktopGameTest::noDisplay_ = nullptr;
 
-#define SKIP_WITHOUT_DISPLAY()                                  \
-    if (Displayless()) {                                        \
+#define SKIP_WITHOUT_DISPLAY()                                     \
+    if (Displayless()) {                                           \
         GTEST_SKIP() << "no display can be made: " << *noDisplay_; \
     }
 
 TEST_F(DesktopGameTest, TheHomeScreenShowsTheTitleTheCountersAndTheBoard) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run = Start("--save '" + (home_ / "save.db").string() + "' --frames 40 --screenshot '" +
-                          Shot("home.png").string() + "'");
+    const Outcome run = Start("--save '" + (home_ / "save.db").string() +
+                              "' --frames 40 --screenshot '" + Shot("home.png").string() + "'");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Png png = LoadPng(Shot("home.png"));
     ExpectAFullFrame(png);
@@ -171,8 +151,9 @@ TEST_F(DesktopGameTest, TheHomeScreenShowsTheTitleTheCountersAndTheBoard) {
 
 TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run = Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
-                          Shot("level.png").string() + "'");
+    const Outcome run =
+        Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
+              Shot("level.png").string() + "'");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Png png = LoadPng(Shot("level.png"));
     ExpectAFullFrame(png);
@@ -187,8 +168,9 @@ TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
 
 TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run = Start("--script '" DESKTOP_FIXTURES_DIR "/win_first_level.jsonl' --screenshot '" +
-                          Shot("win.png").string() + "'");
+    const Outcome run =
+        Start("--script '" DESKTOP_FIXTURES_DIR "/win_first_level.jsonl' --screenshot '" +
+              Shot("win.png").string() + "'");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Png png = LoadPng(Shot("win.png"));
     ExpectAFullFrame(png);
@@ -202,7 +184,8 @@ TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
 
 TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentile) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run = Start("--save '" + (home_ / "save.db").string() + "' --bench-frames 30 --no-vsync");
+    const Outcome run =
+        Start("--save '" + (home_ / "save.db").string() + "' --bench-frames 30 --no-vsync");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.output.find("frames 30: mean "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(" ms, 99th percentile "), std::string::npos) << run.output;
@@ -212,6 +195,16 @@ TEST_F(DesktopGameTest, WithoutADisplayTheGameSaysSoAndExitsWithStatus1) {
     const Outcome run = Start("--frames 5", "no-such-video-driver");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
+}
+
+TEST_F(DesktopGameTest, WithoutASoundDeviceTheGameSaysSoInOneLineAndPlaysSilently) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run = Start("--save '" + (home_ / "save.db").string() + "' --frames 20",
+                              "offscreen", "no-such-audio-driver");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("no sound device"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("playing silently"), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 }
 
 TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {

@@ -1,6 +1,7 @@
 #include "engine/rendering/mesh_data.h"
 
 #include <gtest/gtest.h>
+
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -33,9 +34,12 @@ TEST(MeshDataTest, EveryShapeFillsItsBoxAndNoMore) {
         }
         for (int axis = 0; axis < 3; ++axis) {
             // Wheels and panes may sit a hair outside the body; nothing reaches further.
-            EXPECT_GE(low[axis], -shape.size[axis] * 0.5f - 0.02f) << shape.name << " axis " << axis;
-            EXPECT_LE(high[axis], shape.size[axis] * 0.5f + 0.02f) << shape.name << " axis " << axis;
-            EXPECT_GT(high[axis] - low[axis], shape.size[axis] * 0.9f) << shape.name << " axis " << axis;
+            EXPECT_GE(low[axis], -shape.size[axis] * 0.5f - 0.02f)
+                << shape.name << " axis " << axis;
+            EXPECT_LE(high[axis], shape.size[axis] * 0.5f + 0.02f)
+                << shape.name << " axis " << axis;
+            EXPECT_GT(high[axis] - low[axis], shape.size[axis] * 0.9f)
+                << shape.name << " axis " << axis;
         }
         for (std::uint32_t index : mesh.indices) {
             ASSERT_LT(index, mesh.vertices.size()) << shape.name;

@@ -26,9 +26,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw WindowError(std::string("no display to open the game's window on (") +
-                          SDL_GetError() +
-                          "); run it on a desktop, under xvfb-run, or with SDL_VIDEODRIVER=offscreen");
+        throw WindowError(
+            std::string("no display to open the game's window on (") + SDL_GetError() +
+            "); run it on a desktop, under xvfb-run, or with SDL_VIDEODRIVER=offscreen");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -57,8 +57,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
     if (window_ == nullptr || context_ == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw WindowError("no OpenGL 3.3 core context (" + reason +
-                          "); the game needs OpenGL 3.3 or Mesa's software renderer (libgl1-mesa-dri)");
+        throw WindowError(
+            "no OpenGL 3.3 core context (" + reason +
+            "); the game needs OpenGL 3.3 or Mesa's software renderer (libgl1-mesa-dri)");
     }
     if (epoxy_gl_version() < 33) {
         SDL_GL_DeleteContext(context_);
@@ -86,7 +87,9 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     return {width, height};
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void SdlWindow::ToggleFullScreen() {
     fullScreen_ = !fullScreen_;
@@ -126,71 +129,74 @@ WindowEvents SdlWindow::Wait(Pointer& pointer) {
 void SdlWindow::Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& events) {
     const glm::vec2 drawable(DrawableSize());
     switch (event.type) {
-    case SDL_QUIT:
-        events.quit = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (!paused_) {
-                paused_ = true;
-                events.paused = true;
+        case SDL_QUIT:
+            events.quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (!paused_) {
+                        paused_ = true;
+                        events.paused = true;
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (paused_) {
+                        paused_ = false;
+                        events.resumed = true;
+                    }
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (paused_) {
-                paused_ = false;
-                events.resumed = true;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                ToggleFullScreen();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                Press(pointer, FromWindowPoint(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                Release(pointer, FromWindowPoint(static_cast<float>(event.button.x),
+                                                 static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
+                pointer.position = FromWindowPoint(static_cast<float>(event.motion.x),
+                                                   static_cast<float>(event.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (finger_ < 0) {
+                finger_ = event.tfinger.fingerId;
+                Press(pointer,
+                      {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId == finger_) {
+                pointer.position = {event.tfinger.x * drawable.x,
+                                    (1.0f - event.tfinger.y) * drawable.y};
+            }
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId == finger_) {
+                finger_ = -1;
+                Release(pointer,
+                        {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
             }
             break;
         default:
             break;
-        }
-        break;
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-            ToggleFullScreen();
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            Press(pointer, FromWindowPoint(static_cast<float>(event.button.x),
-                                           static_cast<float>(event.button.y)));
-        }
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            Release(pointer, FromWindowPoint(static_cast<float>(event.button.x),
-                                             static_cast<float>(event.button.y)));
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
-            pointer.position = FromWindowPoint(static_cast<float>(event.motion.x),
-                                               static_cast<float>(event.motion.y));
-        }
-        break;
-    case SDL_FINGERDOWN:
-        if (finger_ < 0) {
-            finger_ = event.tfinger.fingerId;
-            Press(pointer, {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
-        }
-        break;
-    case SDL_FINGERMOTION:
-        if (event.tfinger.fingerId == finger_) {
-            pointer.position = {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y};
-        }
-        break;
-    case SDL_FINGERUP:
-        if (event.tfinger.fingerId == finger_) {
-            finger_ = -1;
-            Release(pointer, {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
-        }
-        break;
-    default:
-        break;
     }
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 // The corners of a local rectangle of the node in world space.
 std::array<glm::vec3, 4> Corners(const glm::mat4& world, glm::vec2 min, glm::vec2 max) {
-    const auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
+    const auto at = [&](float x, float y) {
+        return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f));
+    };
     return {at(min.x, min.y), at(min.x, max.y), at(max.x, max.y), at(max.x, min.y)};
 }
 
@@ -24,10 +26,10 @@ glm::vec2 AlignedOrigin(TextAlignment alignment, const UiRect& rect, glm::vec2 s
     const int index = static_cast<int>(alignment);
     const int column = index % 3;  // left, centre, right
     const int row = index / 3;     // upper, middle, lower
-    const float x = column == 0 ? rect.min.x
+    const float x = column == 0   ? rect.min.x
                     : column == 1 ? rect.Center().x - size.x * 0.5f
                                   : rect.Max().x - size.x;
-    const float y = row == 0 ? rect.Max().y - size.y
+    const float y = row == 0   ? rect.Max().y - size.y
                     : row == 1 ? rect.Center().y - size.y * 0.5f
                                : rect.min.y;
     return {x, y};
@@ -44,7 +46,8 @@ const Texture* GlRenderer::Sprite(const std::string& name) {
         std::unique_ptr<Texture> texture;
         if (sprites_ != nullptr) {
             if (std::optional<SpriteImage> image = sprites_->Paint(name)) {
-                texture = std::make_unique<Texture>(image->width, image->height, image->rgba.data());
+                texture =
+                    std::make_unique<Texture>(image->width, image->height, image->rgba.data());
                 image->rgba.clear();
                 spriteImages_[name] = std::move(*image);
             }
@@ -84,7 +87,8 @@ void GlRenderer::DrawImage(const Image& image, float alpha) {
         return;
     }
     const auto sliced = spriteImages_.find(image.sprite);
-    const bool nineSlice = !image.filled && sliced != spriteImages_.end() && sliced->second.border > 0;
+    const bool nineSlice =
+        !image.filled && sliced != spriteImages_.end() && sliced->second.border > 0;
     if (!nineSlice) {
         const UiRect shown = image.ShownRect();
         const glm::vec2 from = (shown.min - rect.min) / rect.size;

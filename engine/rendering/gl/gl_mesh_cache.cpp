@@ -8,8 +8,12 @@
 namespace engine::gl {
 namespace {
 
-int Milli(float value) { return static_cast<int>(std::lround(value * 1000.0f)); }
-void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+int Milli(float value) {
+    return static_cast<int>(std::lround(value * 1000.0f));
+}
+void* Offset(std::size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
 
 }  // namespace
 
@@ -34,7 +38,8 @@ const GpuMesh& MeshCache::Get(Primitive primitive, glm::vec3 size, float roundin
     glGenBuffers(1, &mesh.indexBuffer);
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,

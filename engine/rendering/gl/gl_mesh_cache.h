@@ -1,6 +1,7 @@
 #pragma once
 
 #include <epoxy/gl.h>
+
 #include <glm/vec3.hpp>
 #include <map>
 #include <tuple>

@@ -50,6 +50,8 @@ Program::Program(const char* vertex, const char* fragment) {
     }
 }
 
-Program::~Program() { glDeleteProgram(id_); }
+Program::~Program() {
+    glDeleteProgram(id_);
+}
 
 }  // namespace engine::gl

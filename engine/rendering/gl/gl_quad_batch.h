@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <epoxy/gl.h>
+
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -61,8 +61,10 @@ std::unique_ptr<Texture> RoundTexture(int size, Coverage coverage) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float dx =
+                (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float dy =
+                (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float a = std::clamp(coverage(std::sqrt(dx * dx + dy * dy)), 0.0f, 1.0f);
             rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] =
                 static_cast<std::uint8_t>(std::lround(a * 255.0f));
@@ -76,7 +78,9 @@ glm::mat4 ModelOf(const MeshRenderer& mesh) {
 }
 
 // Length of a matrix's x axis: the world scale along the node's own x.
-float ScaleOf(const glm::mat4& m) { return glm::length(glm::vec3(m[0])); }
+float ScaleOf(const glm::mat4& m) {
+    return glm::length(glm::vec3(m[0]));
+}
 
 }  // namespace
 
@@ -119,8 +123,10 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
     // Opaque meshes first; see-through ones after, farthest first, without depth writes.
     std::vector<const MeshRenderer*> seeThrough;
     lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(glm::normalize(lighting.direction)));
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform3fv(lit_.Uniform("uLightDirection"), 1,
+                 glm::value_ptr(glm::normalize(lighting.direction)));
     glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(lighting.light));
     glUniform3fv(lit_.Uniform("uSky"), 1, glm::value_ptr(lighting.sky));
     glUniform3fv(lit_.Uniform("uGround"), 1, glm::value_ptr(lighting.ground));
@@ -174,10 +180,11 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
     quads_.Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    std::sort(seeThrough.begin(), seeThrough.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
-        return glm::length(glm::vec3(ModelOf(*a)[3]) - cameraPosition) >
-               glm::length(glm::vec3(ModelOf(*b)[3]) - cameraPosition);
-    });
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [&](const MeshRenderer* a, const MeshRenderer* b) {
+                  return glm::length(glm::vec3(ModelOf(*a)[3]) - cameraPosition) >
+                         glm::length(glm::vec3(ModelOf(*b)[3]) - cameraPosition);
+              });
     lit_.Use();
     for (const MeshRenderer* mesh : seeThrough) {
         draw(*mesh);
@@ -188,8 +195,8 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2.0f, -8.0f);
     quads_.Begin(viewProjection);
-    const float pixelsPerUnitAtOne = static_cast<float>(pixels_.y) /
-                                     (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    const float pixelsPerUnitAtOne =
+        static_cast<float>(pixels_.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     for (const MeshRenderer* mesh : meshes) {
         if (!mesh->enabled || mesh->label.empty()) {
             continue;
@@ -212,7 +219,8 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
                    {0, 0}, {1, 1}, {1.0f, 1.0f, 1.0f, mesh->colour.a});
         // Glyphs at about the size they show on screen, so the number stays crisp.
         const float distance = std::max(0.1f, glm::length(centre - cameraPosition));
-        const int pixels = std::clamp(static_cast<int>(radius * 1.3f * pixelsPerUnitAtOne / distance), 8, 256);
+        const int pixels =
+            std::clamp(static_cast<int>(radius * 1.3f * pixelsPerUnitAtOne / distance), 8, 256);
         const Texture* text = texts_.Get(mesh->label, pixels);
         if (text == nullptr) {
             continue;
@@ -237,13 +245,16 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
             continue;
         }
         for (const Particle& p : system->Particles()) {
-            const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+            const float life =
+                p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
             const float fade = std::min(1.0f, (1.0f - life) * 2.5f);
             const float half = p.size * 0.5f * (1.0f - 0.4f * life);
             const glm::vec3 r = cameraRight * half;
             const glm::vec3 u = cameraUp * half;
-            quads_.Add(blob_->Id(), {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u},
-                       {0, 0}, {1, 1}, {p.colour.r, p.colour.g, p.colour.b, p.colour.a * fade});
+            quads_.Add(
+                blob_->Id(),
+                {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u},
+                {0, 0}, {1, 1}, {p.colour.r, p.colour.g, p.colour.b, p.colour.a * fade});
         }
     }
     quads_.Flush();

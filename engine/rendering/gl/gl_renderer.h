@@ -67,7 +67,7 @@ private:
     TextCache texts_;
     const SpriteSource* sprites_;
     std::map<std::string, std::unique_ptr<Texture>> spriteTextures_;  // null: unknown name
-    std::map<std::string, SpriteImage> spriteImages_;                   // borders of the above
+    std::map<std::string, SpriteImage> spriteImages_;                 // borders of the above
     std::unique_ptr<Texture> white_;
     std::unique_ptr<Texture> disc_;  // a white disc with a crisp, smooth edge (badges)
     std::unique_ptr<Texture> blob_;  // a soft white spot (shadows, particles)

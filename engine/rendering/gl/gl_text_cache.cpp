@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>

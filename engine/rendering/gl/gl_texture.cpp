@@ -14,6 +14,8 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba) : width_(width
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture::~Texture() { glDeleteTextures(1, &id_); }
+Texture::~Texture() {
+    glDeleteTextures(1, &id_);
+}
 
 }  // namespace engine::gl

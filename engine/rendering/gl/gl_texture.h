@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <epoxy/gl.h>
+
+#include <cstdint>
 
 namespace engine::gl {
 
