@@ -94,6 +94,35 @@ TEST_F(GlRendererTest, AMeshShowsInItsColourLitFromAboveAndOnlyWhileActive) {
     EXPECT_EQ(At(pixels, 100, 100), glm::ivec3(0));
 }
 
+TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundAroundAShapeAndFadesAsItRises) {
+    Node& floor = scene.CreateNode("floor");
+    floor.SetLocalPosition({0, -0.5f, 0});
+    floor.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(20, 1, 20), glm::vec4(1));
+    Node& car = scene.CreateNode("car");
+    car.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(1, 0.5f, 1), glm::vec4(1, 0, 0, 1))
+        .blobShadow = true;
+    // Far above with a narrow view, so that a raised box does not hide the ground beside it.
+    camera->node().SetLocalPosition({0, 30, 0});
+    camera->node().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    camera->fieldOfView = 10.0f;
+    // The ground just beside the box (0.12 units out), and far from it.
+    const auto groundAt = [&](float height) {
+        car.SetLocalPosition({0, height + 0.25f, 0});
+        const std::vector<std::uint8_t> pixels = Draw();
+        const glm::vec3 beside = camera->WorldToScreenPoint({0.62f, 0, 0});
+        const glm::vec3 far = camera->WorldToScreenPoint({2, 0, 2});
+        return std::pair{At(pixels, static_cast<int>(beside.x), 199 - static_cast<int>(beside.y)).g,
+                         At(pixels, static_cast<int>(far.x), 199 - static_cast<int>(far.y)).g};
+    };
+    const auto [standing, far] = groundAt(0.0f);
+    EXPECT_LT(standing, far - 30);
+    const auto [lifted, far2] = groundAt(1.5f);
+    EXPECT_GT(lifted, standing + 10);
+    EXPECT_LT(lifted, far2);
+    const auto [high, far3] = groundAt(3.0f);
+    EXPECT_EQ(high, far3);
+}
+
 TEST_F(GlRendererTest, AFilledImageCoversOnlyItsFillAmount) {
     Image& bar = AddImage({100, 100}, {160, 40}, {0, 1, 0, 1});
     bar.filled = true;

@@ -93,6 +93,11 @@ GlRenderer::GlRenderer(const std::string& fontPath, const SpriteSource* sprites)
         const float t = std::clamp(1.0f - d, 0.0f, 1.0f);
         return t * t * (3.0f - 2.0f * t);
     });
+    // Solid in its middle half, so that the part outside a shape's footprint still shows.
+    shadow_ = RoundTexture(64, [](float d) {
+        const float t = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
+        return t * t * (3.0f - 2.0f * t);
+    });
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -167,15 +172,19 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
         if (fade <= 0.0f) {
             continue;
         }
-        const glm::vec3 along = glm::vec3(model[2]) * (mesh->size.z * 0.62f + 0.05f);
-        const glm::vec3 across = glm::vec3(model[0]) * (mesh->size.x * 0.66f + 0.05f);
+        const glm::vec3 along = glm::vec3(model[2]) * (mesh->size.z * 0.62f + 0.15f);
+        const glm::vec3 across = glm::vec3(model[0]) * (mesh->size.x * 0.62f + 0.15f);
         const glm::vec3 flatAlong{along.x, 0.0f, along.z};
         const glm::vec3 flatAcross{across.x, 0.0f, across.z};
-        const glm::vec3 ground{centre.x, lighting.shadowPlaneY + 0.01f, centre.z};
-        quads_.Add(blob_->Id(),
+        // Just above the board's tiles, which stand 0.015 units proud of the floor.
+        // Nudged a little the way the light travels, as a real shadow would fall.
+        const glm::vec3 light = glm::normalize(lighting.direction);
+        const glm::vec3 ground = glm::vec3{centre.x, lighting.shadowPlaneY + 0.03f, centre.z} +
+                                 glm::vec3(light.x, 0.0f, light.z) * 0.08f;
+        quads_.Add(shadow_->Id(),
                    {ground - flatAcross - flatAlong, ground - flatAcross + flatAlong,
                     ground + flatAcross + flatAlong, ground + flatAcross - flatAlong},
-                   {0, 0}, {1, 1}, {0.05f, 0.05f, 0.12f, 0.42f * fade});
+                   {0, 0}, {1, 1}, {0.03f, 0.03f, 0.10f, 0.5f * fade});
     }
     quads_.Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -69,8 +69,9 @@ private:
     std::map<std::string, std::unique_ptr<Texture>> spriteTextures_;  // null: unknown name
     std::map<std::string, SpriteImage> spriteImages_;                 // borders of the above
     std::unique_ptr<Texture> white_;
-    std::unique_ptr<Texture> disc_;  // a white disc with a crisp, smooth edge (badges)
-    std::unique_ptr<Texture> blob_;  // a soft white spot (shadows, particles)
+    std::unique_ptr<Texture> disc_;    // a white disc with a crisp, smooth edge (badges)
+    std::unique_ptr<Texture> blob_;    // a soft white spot (particles)
+    std::unique_ptr<Texture> shadow_;  // a spot with a solid middle (blob shadows)
 };
 
 }  // namespace engine::gl
