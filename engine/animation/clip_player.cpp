@@ -203,6 +203,12 @@ void ClipPlayer::Apply(float time) {
     }
 }
 
+void ClipPlayer::OnEnable() {
+    if (!playOnEnable.empty()) {
+        Play(playOnEnable);
+    }
+}
+
 void ClipPlayer::Update() {
     if (playing_ == nullptr) {
         return;

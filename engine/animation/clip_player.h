@@ -41,7 +41,12 @@ class ClipPlayer : public Behaviour {
     // Seconds of frame time into the playing clip; 0 when none plays.
     float Time() const { return time_; }
 
+    // A clip to play from its start whenever the node is shown (empty: none), as an entrance
+    // that the code need not start.
+    std::string playOnEnable;
+
     void Update() override;
+    void OnEnable() override;
 
   private:
     // Where one channel of the playing clip writes.

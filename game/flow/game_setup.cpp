@@ -1,8 +1,7 @@
 #include "game/flow/game_setup.h"
 
-#include "game/debug/debug_panel.h"
-
 #include "engine/scene/node.h"
+#include "game/debug/debug_panel.h"
 #include "game/flow/game_controller.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_values.h"

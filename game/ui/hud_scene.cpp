@@ -189,6 +189,22 @@ void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
             {0.1f, 0.12f, 0.2f, 0.85f});
     Label(banner, "title", values.String("title", "GOALS"), {0.0f, y + 80.0f}, {400.0f, 50.0f},
           40.0f);
+    // The banner fades in, stays while its goals enter, and fades away as they fly to the HUD,
+    // so the board is clear for play.
+    const float fadeAfter =
+        values.Float("fadeAfter", manager.bannerGoalsShowTime + 0.9f, 0.0f, 3600.0f);
+    const float fade = values.Float("fadeTime", 0.35f, 0.01f, 60.0f);
+    const auto alphaCurve = [&](float full) {
+        return engine::Curve({{0.0f, 0.0f, 0, 0},
+                              {fade, full, 0, 0},
+                              {fade + fadeAfter, full, 0, 0},
+                              {2.0f * fade + fadeAfter, 0.0f, 0, 0}});
+    };
+    engine::ClipChannel panelFade{"panel", engine::ClipProperty::Float, "alpha", alphaCurve(0.85f)};
+    engine::ClipChannel titleFade{"title", engine::ClipProperty::Float, "alpha", alphaCurve(1.0f)};
+    manager.goalBanner->AddClip(engine::Clip("BannerShow", 2.0f * fade + fadeAfter, false,
+                                             {panelFade, titleFade}));
+    manager.goalBanner->playOnEnable = "BannerShow";
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
     if (slots > static_cast<int>(manager.hudGoals.size())) {
         values.Fail("slots",

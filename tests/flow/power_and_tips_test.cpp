@@ -126,8 +126,12 @@ TEST_F(PowerAndTips, PauseResumeAndQuitLoseNothing) {
     Controller().OnApplicationPause(false);
     EXPECT_EQ(Controller().PlayTime(), 0);
     Frames(125);  // two more seconds of play since the resume
+    // The counter ticks every second from start-up, so two seconds hold two or three ticks.
+    const int played = Controller().PlayTime();
+    EXPECT_GE(played, 2);
+    EXPECT_LE(played, 3);
     Controller().OnApplicationQuit();
-    EXPECT_EQ(Last("gameClose"), (Params{{"playTime", "2"}}));
+    EXPECT_EQ(Last("gameClose"), (Params{{"playTime", std::to_string(played)}}));
     Close();
 
     Open("flow_two_levels.json");

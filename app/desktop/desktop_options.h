@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/sim/sim_options.h"
+
+namespace desktop {
+
+// A picture of the window to write as PNG: after frame `frame` (counted from 1), or after the
+// last frame of the run when none is given.
+struct Screenshot {
+    std::optional<long long> frame;
+    std::string file;
+};
+
+// The desktop game's flags: its own, and the headless runner's (--assets, --levels, --save,
+// --today, --seed, --script, --bot, --frames, --trace). With --script or --bot the window shows a
+// run that the script or the bot plays, exactly as the headless runner would play it.
+struct DesktopOptions {
+    sim::SimOptions run;
+    bool debug = false;                    // the developer panel
+    std::optional<long long> benchFrames;  // measure this many frames, print the times, quit
+    std::vector<Screenshot> screenshots;
+    bool fullScreen = false;
+    glm::ivec2 size{540, 960};  // window points
+    bool vsync = true;
+
+    // A script or the bot plays; the person at the window watches.
+    bool Watching() const { return !run.script.empty() || run.bot; }
+};
+
+// Reads the flags after the program name; throws sim::UsageError naming a bad flag.
+DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
+                                   const std::string& defaultAssets);
+std::string DesktopUsage();
+
+}  // namespace desktop

@@ -1,0 +1,168 @@
+#include "app/desktop/game_run.h"
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+
+#include "app/sim/bot.h"
+#include "app/sim/run_sim.h"
+#include "app/sim/script_player.h"
+#include "app/sim/session.h"
+#include "engine/analytics/json_lines_analytics_sink.h"
+#include "engine/rendering/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/sqlite/sqlite_key_value_store.h"
+#include "engine/storage/user_data_folder.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/local_date_source.h"
+#include "engine/ui/ui_input.h"
+#include "game/common/ui_camera.h"
+#include "game/flow/af_help.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_setup.h"
+#include "game/scene/game_scene.h"
+
+namespace desktop {
+namespace {
+
+std::unique_ptr<engine::LocalDateSource> DateOf(const sim::SimOptions& options) {
+    if (options.today) {
+        return std::make_unique<engine::FixedLocalDate>(*options.today);
+    }
+    return std::make_unique<engine::SystemLocalDate>();
+}
+
+class PlayRun : public GameRun {
+public:
+    PlayRun(const DesktopOptions& options, engine::AudioDevice& audio)
+        : store_(options.run.save.empty()
+                     ? std::make_unique<engine::SqliteKeyValueStore>()
+                     : std::make_unique<engine::SqliteKeyValueStore>(options.run.save)),
+          date_(DateOf(options.run)),
+          frameLimit_(options.run.frames) {
+        try {
+            analytics_ = std::make_unique<engine::JsonLinesAnalyticsSink>(
+                engine::UserDataFolder() / engine::ANALYTICS_FILE_NAME);
+            game::AFHelp::SetSink(analytics_.get());
+        } catch (const std::exception& e) {
+            std::cerr << "merge-cars: analytics are off: " << e.what() << '\n';
+        }
+        game_ = std::make_unique<game::Game>(options.run.ScenePath(), options.run.LevelsPath(),
+                                             *store_, *date_, audio, options.debug);
+        // Every game differs unless a seed is asked for.
+        const auto seed = options.run.seed != 0
+                              ? options.run.seed
+                              : static_cast<std::uint64_t>(
+                                    std::chrono::steady_clock::now().time_since_epoch().count());
+        game_->Scene().Scene().random().Seed(seed);
+        ui_ = std::make_unique<engine::UiInput>(*game_->Scene().Interface().canvas,
+                                                game_->Scene().Common().uiCamera->Camera());
+    }
+
+    ~PlayRun() override {
+        if (game::AFHelp::Sink() == analytics_.get()) {
+            game::AFHelp::SetSink(nullptr);
+        }
+    }
+
+    game::Game& GameOf() override { return *game_; }
+    engine::Pointer& WindowPointer() override { return game_->Scene().Scene().pointer(); }
+
+    bool Frame() override {
+        engine::Scene& scene = game_->Scene().Scene();
+        ui_->Process(scene.pointer());
+        const engine::FrameTiming timing = clock_.NextFrame();
+        scene.RunFrame(timing.deltaTime, timing.realTime);
+        return !frameLimit_ || static_cast<long long>(scene.FrameCount()) < *frameLimit_;
+    }
+
+    void Pause(bool paused) override { game_->Controller().OnApplicationPause(paused); }
+    void Quit() override { game_->Controller().OnApplicationQuit(); }
+
+private:
+    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::LocalDateSource> date_;
+    std::unique_ptr<engine::JsonLinesAnalyticsSink> analytics_;
+    std::unique_ptr<game::Game> game_;
+    std::unique_ptr<engine::UiInput> ui_;
+    engine::SystemFrameClock clock_;
+    std::optional<long long> frameLimit_;
+};
+
+// The headless runner's loop (run_sim.cpp), one frame at a time.
+class WatchRun : public GameRun {
+public:
+    WatchRun(const DesktopOptions& options, std::vector<sim::ScriptLine> script,
+             std::ostream* trace)
+        : session_(options.run, trace),
+          hasScript_(!script.empty()),
+          player_(std::move(script)),
+          frameLimit_(options.run.frames) {
+        if (options.run.bot) {
+            bot_.emplace(options.run.seed);
+        }
+    }
+    ~WatchRun() override { session_.End(); }
+
+    game::Game& GameOf() override { return session_.GameRun(); }
+    engine::Pointer& WindowPointer() override { return ignored_; }
+
+    bool Frame() override {
+        if (frameLimit_ && session_.FrameCount() >= *frameLimit_) {
+            return false;
+        }
+        try {
+            if (hasScript_) {
+                const sim::ScriptPlayer::Status played = player_.BeforeFrame(session_);
+                if (played == sim::ScriptPlayer::Status::Quit ||
+                    (played == sim::ScriptPlayer::Status::Done && !bot_)) {
+                    return false;
+                }
+                if (played == sim::ScriptPlayer::Status::Done) {
+                    bot_->BeforeFrame(session_);
+                }
+            } else if (bot_) {
+                bot_->BeforeFrame(session_);
+            }
+        } catch (const sim::ActionTimeout& e) {
+            std::cerr << "merge-cars: " << e.what() << '\n';
+            status_ = sim::EXIT_ACTION_TIMEOUT;
+            return false;
+        }
+        session_.Frame();
+        return true;
+    }
+
+    void Pause(bool /*paused*/) override {}  // the script says when the game pauses
+    void Quit() override { session_.GameRun().Controller().OnApplicationQuit(); }
+    int ExitStatus() const override { return status_; }
+
+private:
+    sim::Session session_;
+    bool hasScript_;
+    sim::ScriptPlayer player_;
+    std::optional<sim::Bot> bot_;
+    std::optional<long long> frameLimit_;
+    engine::Pointer ignored_;  // the person's touches do not reach a watched run
+    int status_ = sim::EXIT_OK;
+};
+
+}  // namespace
+
+std::unique_ptr<GameRun> PlayGame(const DesktopOptions& options, engine::AudioDevice& audio) {
+    return std::make_unique<PlayRun>(options, audio);
+}
+
+std::unique_ptr<GameRun> WatchGame(const DesktopOptions& options, std::ostream* trace) {
+    std::vector<sim::ScriptLine> script;
+    if (!options.run.script.empty()) {
+        std::ifstream in(options.run.script);
+        if (!in) {
+            throw sim::ScriptError(0, "cannot read the script file \"" + options.run.script + "\"");
+        }
+        script = sim::ParseScript(in);
+    }
+    return std::make_unique<WatchRun>(options, std::move(script), trace);
+}
+
+}  // namespace desktop

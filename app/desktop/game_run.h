@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+#include "app/desktop/desktop_options.h"
+
+namespace engine {
+class AudioDevice;
+struct Pointer;
+}  // namespace engine
+
+namespace game {
+class Game;
+}
+
+namespace desktop {
+
+// A run of the game that the window shows and feeds.
+class GameRun {
+public:
+    virtual ~GameRun() = default;
+
+    virtual game::Game& GameOf() = 0;
+    // Where the window writes the person's touches and clicks for the coming frame.
+    virtual engine::Pointer& WindowPointer() = 0;
+    // Runs one frame: input, physics, updates, routines, destruction. False once the run is over
+    // (a script ended or asked to quit); ExitStatus then tells how it went.
+    virtual bool Frame() = 0;
+    // The application went to the background or came back.
+    virtual void Pause(bool paused) = 0;
+    // The window was closed.
+    virtual void Quit() = 0;
+    virtual int ExitStatus() const { return 0; }
+};
+
+// The person at the window plays: the save file and analytics log in the user's data folder (or
+// --save), the local date, the system clock and the given audio device, which must outlive it.
+std::unique_ptr<GameRun> PlayGame(const DesktopOptions& options, engine::AudioDevice& audio);
+
+// The script or the bot plays a headless runner's session (fixed 60 frames per second, silent)
+// and the window only shows it. trace may be null.
+std::unique_ptr<GameRun> WatchGame(const DesktopOptions& options, std::ostream* trace);
+
+}  // namespace desktop

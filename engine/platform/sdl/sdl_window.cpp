@@ -1,0 +1,203 @@
+#include "engine/platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/input/pointer.h"
+
+namespace engine {
+namespace {
+
+void Press(Pointer& pointer, glm::vec2 position) {
+    pointer.position = position;
+    pointer.wentDown = true;
+    pointer.held = true;
+}
+
+void Release(Pointer& pointer, glm::vec2 position) {
+    pointer.position = position;
+    pointer.released = true;
+    pointer.held = false;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.fullScreen) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw WindowError(
+            std::string("no display to open the game's window on (") + SDL_GetError() +
+            "); run it on a desktop, under xvfb-run, or with SDL_VIDEODRIVER=offscreen");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    // Smooth edges where the display offers them; plain where it does not.
+    for (int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
+        if (window_ != nullptr) {
+            context_ = SDL_GL_CreateContext(window_);
+            if (context_ != nullptr) {
+                break;
+            }
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+    }
+    if (window_ == nullptr || context_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError(
+            "no OpenGL 3.3 core context (" + reason +
+            "); the game needs OpenGL 3.3 or Mesa's software renderer (libgl1-mesa-dri)");
+    }
+    if (epoxy_gl_version() < 33) {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError("the display offers OpenGL " + std::to_string(epoxy_gl_version() / 10) +
+                          "." + std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3");
+    }
+    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    if (SDL_GL_GetSwapInterval() == 0 && settings.vsync) {
+        SDL_GL_SetSwapInterval(-1);  // adaptive, where plain vsync is refused
+    }
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 SdlWindow::DrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::ToggleFullScreen() {
+    fullScreen_ = !fullScreen_;
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+glm::vec2 SdlWindow::FromWindowPoint(float x, float y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    const glm::vec2 drawable(DrawableSize());
+    const glm::vec2 scale = drawable / glm::vec2(std::max(width, 1), std::max(height, 1));
+    return {x * scale.x, drawable.y - y * scale.y};
+}
+
+WindowEvents SdlWindow::Poll(Pointer& pointer) {
+    WindowEvents events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event, pointer, events);
+    }
+    return events;
+}
+
+WindowEvents SdlWindow::Wait(Pointer& pointer) {
+    WindowEvents events;
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) != 0) {
+        Handle(event, pointer, events);
+    }
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event, pointer, events);
+    }
+    return events;
+}
+
+void SdlWindow::Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& events) {
+    const glm::vec2 drawable(DrawableSize());
+    switch (event.type) {
+        case SDL_QUIT:
+            events.quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (!paused_) {
+                        paused_ = true;
+                        events.paused = true;
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (paused_) {
+                        paused_ = false;
+                        events.resumed = true;
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                ToggleFullScreen();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                Press(pointer, FromWindowPoint(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                Release(pointer, FromWindowPoint(static_cast<float>(event.button.x),
+                                                 static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
+                pointer.position = FromWindowPoint(static_cast<float>(event.motion.x),
+                                                   static_cast<float>(event.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (finger_ < 0) {
+                finger_ = event.tfinger.fingerId;
+                Press(pointer,
+                      {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId == finger_) {
+                pointer.position = {event.tfinger.x * drawable.x,
+                                    (1.0f - event.tfinger.y) * drawable.y};
+            }
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId == finger_) {
+                finger_ = -1;
+                Release(pointer,
+                        {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <glm/vec3.hpp>
+#include <map>
+#include <tuple>
+
+#include "engine/rendering/mesh_renderer.h"
+
+namespace engine::gl {
+
+// One mesh uploaded to the GPU.
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+};
+
+// Builds each primitive once per size (sizes are rounded to a thousandth of a unit) and keeps it.
+class MeshCache {
+public:
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    const GpuMesh& Get(Primitive primitive, glm::vec3 size, float rounding);
+
+private:
+    using Key = std::tuple<int, int, int, int, int>;
+    std::map<Key, GpuMesh> meshes_;
+};
+
+}  // namespace engine::gl

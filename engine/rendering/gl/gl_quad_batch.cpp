@@ -1,0 +1,100 @@
+#include "engine/rendering/gl/gl_quad_batch.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine::gl {
+namespace {
+
+const char* VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* FRAGMENT = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    fragColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+void* Offset(std::size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch() : program_(VERTEX, FRAGMENT) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, colour)));
+    glBindVertexArray(0);
+}
+
+QuadBatch::~QuadBatch() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void QuadBatch::Begin(const glm::mat4& viewProjection) {
+    vertices_.clear();
+    viewProjection_ = viewProjection;
+}
+
+void QuadBatch::Add(GLuint texture, const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft,
+                    glm::vec2 uvBottomRight, glm::vec4 colour) {
+    if (texture != texture_) {
+        Flush();
+        texture_ = texture;
+    }
+    const glm::vec2 ll{uvTopLeft.x, uvBottomRight.y};
+    const glm::vec2 ul = uvTopLeft;
+    const glm::vec2 ur{uvBottomRight.x, uvTopLeft.y};
+    const glm::vec2 lr = uvBottomRight;
+    const Vertex quad[6] = {{corners[0], ll, colour}, {corners[1], ul, colour},
+                            {corners[2], ur, colour}, {corners[0], ll, colour},
+                            {corners[2], ur, colour}, {corners[3], lr, colour}};
+    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
+}
+
+void QuadBatch::Flush() {
+    if (vertices_.empty()) {
+        return;
+    }
+    program_.Use();
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection_));
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    vertices_.clear();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,105 @@
+#include "engine/rendering/gl/gl_text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace engine::gl {
+namespace {
+constexpr unsigned long long KEEP_FRAMES = 300;
+}
+
+TextCache::TextCache(std::string fontPath) : fontPath_(std::move(fontPath)) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        throw std::runtime_error(std::string("SDL2_ttf does not start: ") + TTF_GetError());
+    }
+    TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 16);
+    if (probe == nullptr) {
+        throw std::runtime_error("cannot open the font " + fontPath_ + " (" + TTF_GetError() +
+                                 "); install fonts-dejavu-core");
+    }
+    fonts_[16] = probe;
+}
+
+TextCache::~TextCache() {
+    texts_.clear();
+    for (auto& [pixels, font] : fonts_) {
+        TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* TextCache::Font(int pixels) {
+    if (const auto found = fonts_.find(pixels); found != fonts_.end()) {
+        return found->second;
+    }
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
+    if (font == nullptr) {
+        throw std::runtime_error("cannot open the font " + fontPath_ + " at " +
+                                 std::to_string(pixels) + " px: " + TTF_GetError());
+    }
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    fonts_[pixels] = font;
+    return font;
+}
+
+SpriteImage TextCache::Letters(const std::string& text, int pixels) {
+    SpriteImage image;
+    if (text.empty()) {
+        return image;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(Font(std::max(1, pixels)), text.c_str(), white, 0);
+    if (rendered == nullptr) {
+        return image;
+    }
+    // ABGR8888 is R, G, B, A in memory on little-endian machines: the layout GL_RGBA reads.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(rendered);
+    if (rgba == nullptr) {
+        return image;
+    }
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + rgba->w * 4,
+                  image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+const Texture* TextCache::Get(const std::string& text, int pixels) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    pixels = std::max(1, pixels);
+    const auto key = std::make_pair(pixels, text);
+    if (const auto found = texts_.find(key); found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture.get();
+    }
+    const SpriteImage image = Letters(text, pixels);
+    if (image.width == 0 || image.height == 0) {
+        return nullptr;
+    }
+    Entry& entry = texts_[key];
+    entry.texture = std::make_unique<Texture>(image.width, image.height, image.rgba.data());
+    entry.lastUsed = frame_;
+    return entry.texture.get();
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        it = frame_ - it->second.lastUsed > KEEP_FRAMES ? texts_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace engine::gl

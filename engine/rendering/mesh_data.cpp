@@ -1,0 +1,288 @@
+#include "engine/rendering/mesh_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+namespace {
+
+constexpr glm::vec4 PAINT{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 TYRE{0.16f, 0.16f, 0.18f, 0.0f};
+constexpr glm::vec4 HUB{0.78f, 0.78f, 0.80f, 0.0f};
+constexpr glm::vec4 GLASS{0.22f, 0.30f, 0.40f, 0.0f};
+constexpr glm::vec4 LAMP{1.0f, 0.96f, 0.78f, 0.0f};
+
+// Adds a quad a-b-c-d (counter-clockwise from outside) with one flat normal.
+void Quad(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 colour) {
+    const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const glm::vec3& p : {a, b, c, d}) {
+        mesh.vertices.push_back({p, normal, colour});
+    }
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        mesh.indices.push_back(base + i);
+    }
+}
+
+// An axis-aligned box from its centre and full size.
+void Box(MeshData& mesh, glm::vec3 centre, glm::vec3 size, glm::vec4 colour) {
+    const glm::vec3 h = size * 0.5f;
+    const auto p = [&](float x, float y, float z) { return centre + glm::vec3(x, y, z) * h; };
+    Quad(mesh, p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1), colour);      // +z
+    Quad(mesh, p(1, -1, -1), p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), colour);  // -z
+    Quad(mesh, p(1, -1, 1), p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), colour);      // +x
+    Quad(mesh, p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1), colour);  // -x
+    Quad(mesh, p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1), p(-1, 1, -1), colour);      // +y
+    Quad(mesh, p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), colour);  // -y
+}
+
+// A box whose edges and corners are rounded by `radius`: every face is a grid whose points are
+// pushed out from the inner box, which keeps the low-poly look with smooth shading.
+void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, glm::vec4 colour) {
+    const glm::vec3 h = size * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    const glm::vec3 inner = h - glm::vec3(radius);
+    constexpr int N = 6;  // grid steps per face side
+    // Each face: its normal axis, sign and two tangent axes in counter-clockwise order.
+    struct Face {
+        int axis, u, v;
+        float sign;
+    };
+    constexpr Face FACES[6] = {{2, 0, 1, 1},  {2, 1, 0, -1}, {0, 1, 2, 1},
+                               {0, 2, 1, -1}, {1, 2, 0, 1},  {1, 0, 2, -1}};
+    for (const Face& face : FACES) {
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (int j = 0; j <= N; ++j) {
+            for (int i = 0; i <= N; ++i) {
+                glm::vec3 onBox(0.0f);
+                onBox[face.axis] = face.sign * h[face.axis];
+                onBox[face.u] = (2.0f * static_cast<float>(i) / N - 1.0f) * h[face.u];
+                onBox[face.v] = (2.0f * static_cast<float>(j) / N - 1.0f) * h[face.v];
+                const glm::vec3 core = glm::clamp(onBox, -inner, inner);
+                glm::vec3 out = onBox - core;
+                const float length = glm::length(out);
+                glm::vec3 normal(0.0f);
+                normal[face.axis] = face.sign;
+                if (length > 1e-6f) {
+                    normal = out / length;
+                }
+                mesh.vertices.push_back({centre + core + normal * radius, normal, colour});
+            }
+        }
+        for (int j = 0; j < N; ++j) {
+            for (int i = 0; i < N; ++i) {
+                const std::uint32_t a = base + static_cast<std::uint32_t>(j * (N + 1) + i);
+                const std::uint32_t b = a + 1;
+                const std::uint32_t c = a + N + 2;
+                const std::uint32_t d = a + N + 1;
+                // The tangent pairs above are ordered so that u x v points along the normal.
+                for (std::uint32_t k : {a, b, c, a, c, d}) {
+                    mesh.indices.push_back(k);
+                }
+            }
+        }
+    }
+}
+
+// A cylinder along `axis` (0 = x, 1 = y), centred, with flat caps.
+void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int axis,
+              glm::vec4 side, glm::vec4 cap, int segments = 20) {
+    const auto at = [&](float angle, float along) {
+        const float a = std::cos(angle) * radius;
+        const float b = std::sin(angle) * radius;
+        return axis == 1 ? centre + glm::vec3(a, along, -b) : centre + glm::vec3(along, a, -b);
+    };
+    const auto radial = [&](float angle) {
+        return axis == 1 ? glm::vec3(std::cos(angle), 0.0f, -std::sin(angle))
+                         : glm::vec3(0.0f, std::cos(angle), -std::sin(angle));
+    };
+    const float half = length * 0.5f;
+    const float step = glm::two_pi<float>() / static_cast<float>(segments);
+    // Sides, smooth.
+    const auto sideBase = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = step * static_cast<float>(s);
+        mesh.vertices.push_back({at(angle, -half), radial(angle), side});
+        mesh.vertices.push_back({at(angle, half), radial(angle), side});
+    }
+    for (int s = 0; s < segments; ++s) {
+        const std::uint32_t a = sideBase + static_cast<std::uint32_t>(2 * s);
+        // For a y cylinder the angle runs counter-clockwise seen from +y; for x it runs from +y
+        // towards +z, so the winding flips.
+        if (axis == 1) {
+            for (std::uint32_t k : {a, a + 2, a + 3, a, a + 3, a + 1})
+                mesh.indices.push_back(k);
+        } else {
+            for (std::uint32_t k : {a, a + 3, a + 2, a, a + 1, a + 3})
+                mesh.indices.push_back(k);
+        }
+    }
+    // Caps, flat.
+    for (float end : {-1.0f, 1.0f}) {
+        glm::vec3 normal(0.0f);
+        normal[axis] = end;
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back({centre + normal * half, normal, cap});
+        for (int s = 0; s <= segments; ++s) {
+            mesh.vertices.push_back({at(step * static_cast<float>(s), end * half), normal, cap});
+        }
+        for (int s = 0; s < segments; ++s) {
+            const std::uint32_t a = base + 1 + static_cast<std::uint32_t>(s);
+            const bool forward = (axis == 1) == (end > 0.0f);
+            if (forward) {
+                for (std::uint32_t k : {base, a, a + 1})
+                    mesh.indices.push_back(k);
+            } else {
+                for (std::uint32_t k : {base, a + 1, a})
+                    mesh.indices.push_back(k);
+            }
+        }
+    }
+}
+
+void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
+    Cylinder(mesh, centre, radius, width, 0, TYRE, TYRE, 14);
+    const float side = centre.x > 0.0f ? 1.0f : -1.0f;
+    Cylinder(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius * 0.5f,
+             width * 0.12f, 0, HUB, HUB, 10);
+}
+
+// The proportions of a car in its box of `s`: wheels under a rounded body, a cabin on top.
+struct CarShape {
+    float wheelRadius, bodyBottom, bodyTop, cabinLength, cabinCentreZ;
+};
+CarShape CarOf(glm::vec3 s) {
+    const float wheelRadius = std::min(s.y * 0.24f, s.z * 0.14f);
+    const float bodyBottom = -s.y * 0.5f + wheelRadius * 0.6f;
+    return {wheelRadius, bodyBottom, bodyBottom + s.y * 0.46f, s.z * 0.5f, -s.z * 0.06f};
+}
+
+void Car(MeshData& mesh, glm::vec3 s) {
+    const CarShape c = CarOf(s);
+    const float bodyHeight = c.bodyTop - c.bodyBottom;
+    RoundedBox(mesh, {0.0f, c.bodyBottom + bodyHeight * 0.5f, 0.0f}, {s.x * 0.96f, bodyHeight, s.z},
+               std::min(s.x, bodyHeight) * 0.25f, PAINT);
+    const float cabinHeight = s.y * 0.5f - c.bodyTop;
+    const glm::vec3 cabin{s.x * 0.8f, cabinHeight, c.cabinLength};
+    const glm::vec3 cabinCentre{0.0f, c.bodyTop + cabinHeight * 0.5f - 0.001f, c.cabinCentreZ};
+    RoundedBox(mesh, cabinCentre, cabin, std::min(cabin.x, cabin.y) * 0.22f, PAINT);
+    // Windows: thin dark panes just outside the cabin's sides, front and back.
+    const float pane = cabinHeight * 0.55f;
+    const float paneY = cabinCentre.y + cabinHeight * 0.02f;
+    Box(mesh, {0.0f, paneY, cabinCentre.z + cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z},
+        GLASS);
+    Box(mesh, {0.0f, paneY, cabinCentre.z - cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z},
+        GLASS);
+    for (float side : {-1.0f, 1.0f}) {
+        Box(mesh, {side * cabin.x * 0.5f, paneY, cabinCentre.z},
+            {0.02f * s.x, pane, cabin.z * 0.8f}, GLASS);
+        Box(mesh, {side * s.x * 0.3f, c.bodyBottom + bodyHeight * 0.62f, s.z * 0.5f},
+            {s.x * 0.16f, bodyHeight * 0.18f, 0.02f * s.z}, LAMP);
+    }
+    const float wheelWidth = s.x * 0.16f;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float along : {-1.0f, 1.0f}) {
+            Wheel(mesh,
+                  {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + c.wheelRadius,
+                   along * s.z * 0.31f},
+                  c.wheelRadius, wheelWidth);
+        }
+    }
+}
+
+// A truck in its box: a tall cargo box behind, a lower cab in front.
+struct TruckShape {
+    float wheelRadius, chassisTop, cabLength;
+};
+TruckShape TruckOf(glm::vec3 s) {
+    const float wheelRadius = std::min(s.y * 0.18f, s.z * 0.1f);
+    return {wheelRadius, -s.y * 0.5f + wheelRadius * 1.4f, s.z * 0.3f};
+}
+
+void Truck(MeshData& mesh, glm::vec3 s) {
+    const TruckShape t = TruckOf(s);
+    const float bottom = -s.y * 0.5f + t.wheelRadius * 0.7f;
+    // Chassis under everything.
+    Box(mesh, {0.0f, (bottom + t.chassisTop) * 0.5f, 0.0f},
+        {s.x * 0.8f, t.chassisTop - bottom, s.z * 0.98f}, TYRE);
+    const float cargoLength = s.z - t.cabLength - s.z * 0.03f;
+    const float cargoHeight = s.y * 0.5f - t.chassisTop;
+    RoundedBox(mesh, {0.0f, t.chassisTop + cargoHeight * 0.5f, -s.z * 0.5f + cargoLength * 0.5f},
+               {s.x, cargoHeight, cargoLength}, std::min(s.x, cargoHeight) * 0.1f, PAINT);
+    const float cabHeight = cargoHeight * 0.78f;
+    const glm::vec3 cabCentre{0.0f, t.chassisTop + cabHeight * 0.5f,
+                              s.z * 0.5f - t.cabLength * 0.5f};
+    RoundedBox(mesh, cabCentre, {s.x * 0.94f, cabHeight, t.cabLength},
+               std::min(s.x, cabHeight) * 0.2f, PAINT);
+    Box(mesh, {0.0f, cabCentre.y + cabHeight * 0.18f, s.z * 0.5f},
+        {s.x * 0.76f, cabHeight * 0.38f, 0.02f * s.z}, GLASS);
+    for (float side : {-1.0f, 1.0f}) {
+        Box(mesh,
+            {side * s.x * 0.47f, cabCentre.y + cabHeight * 0.18f, cabCentre.z + t.cabLength * 0.1f},
+            {0.02f * s.x, cabHeight * 0.34f, t.cabLength * 0.5f}, GLASS);
+        Box(mesh, {side * s.x * 0.33f, t.chassisTop + cabHeight * 0.14f, s.z * 0.5f},
+            {s.x * 0.16f, cabHeight * 0.12f, 0.02f * s.z}, LAMP);
+    }
+    const float wheelWidth = s.x * 0.14f;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float along : {0.36f, -0.18f, -0.36f}) {
+            Wheel(
+                mesh,
+                {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + t.wheelRadius, along * s.z},
+                t.wheelRadius, wheelWidth);
+        }
+    }
+}
+
+}  // namespace
+
+MeshData BuildMesh(Primitive primitive, glm::vec3 size, float rounding) {
+    MeshData mesh;
+    switch (primitive) {
+        case Primitive::Box:
+            Box(mesh, glm::vec3(0.0f), size, PAINT);
+            break;
+        case Primitive::RoundedBox:
+            RoundedBox(mesh, glm::vec3(0.0f), size, rounding, PAINT);
+            break;
+        case Primitive::Cylinder:
+            Cylinder(mesh, glm::vec3(0.0f), std::min(size.x, size.z) * 0.5f, size.y, 1, PAINT,
+                     PAINT, 24);
+            // An ellipse when x and z differ.
+            for (MeshVertex& v : mesh.vertices) {
+                const float r = std::min(size.x, size.z);
+                v.position.x *= size.x / r;
+                v.position.z *= size.z / r;
+            }
+            break;
+        case Primitive::Car:
+            Car(mesh, size);
+            break;
+        case Primitive::Truck:
+            Truck(mesh, size);
+            break;
+    }
+    return mesh;
+}
+
+Roof RoofOf(Primitive primitive, glm::vec3 size) {
+    switch (primitive) {
+        case Primitive::Car: {
+            const CarShape c = CarOf(size);
+            return {{0.0f, size.y * 0.5f, c.cabinCentreZ},
+                    std::min(size.x, c.cabinLength * 1.3f) * 0.92f};
+        }
+        case Primitive::Truck: {
+            const TruckShape t = TruckOf(size);
+            const float cargoLength = size.z - t.cabLength - size.z * 0.03f;
+            return {{0.0f, size.y * 0.5f, -size.z * 0.5f + cargoLength * 0.5f},
+                    std::min(size.x, cargoLength) * 0.92f};
+        }
+        default:
+            return {{0.0f, size.y * 0.5f, 0.0f}, std::min(size.x, size.z) * 0.8f};
+    }
+}
+
+}  // namespace engine

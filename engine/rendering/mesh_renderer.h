@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+// The shapes the renderer builds by itself. Each fills a box of the renderer's `size`, centred on
+// the node; cars and trucks face the node's local +z axis.
+enum class Primitive {
+    Box,
+    RoundedBox,  // edges rounded by `rounding`
+    Cylinder,    // upright, along local y
+    Car,         // body, cabin with windows, four wheels
+    Truck,       // cab in front, cargo box behind, six wheels
+};
+
+// Makes a node visible: a lit, flat-shaded mesh in the node's world transform. The renderer draws
+// every active MeshRenderer of the scene.
+//
+// A label (a number, a short word) is drawn on the shape's roof on a round white badge, turned to
+// face the camera's up direction so that it reads upright whichever way the shape turns.
+class MeshRenderer : public Behaviour {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(Primitive shape, glm::vec3 fullSize, glm::vec4 tint)
+        : primitive(shape), size(fullSize), colour(tint) {}
+
+    Primitive primitive = Primitive::Box;
+    glm::vec3 size{1.0f};    // full size in the node's local units (the node's scale applies)
+    glm::vec3 offset{0.0f};  // centre of the shape in the node's local units
+    glm::vec4 colour{1.0f};  // RGBA, 0 … 1; alpha below 1 draws it see-through
+    float rounding = 0.08f;  // RoundedBox: edge radius, local units
+    std::string label;       // empty: no badge
+    glm::vec4 labelColour{0.2f, 0.2f, 0.25f, 1.0f};
+    bool blobShadow = false;  // a soft dark spot on the ground plane under the shape
+};
+
+}  // namespace engine

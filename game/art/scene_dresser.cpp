@@ -1,0 +1,184 @@
+#include "game/art/scene_dresser.h"
+
+#include <string>
+
+#include "engine/physics/scene/rigid_body.h"
+#include "engine/rendering/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "game/board/cart_controller.h"
+#include "game/board/column_controller.h"
+#include "game/board/gold_controller.h"
+#include "game/board/golder_controller.h"
+#include "game/board/map_manager.h"
+#include "game/common/collided_world.h"
+#include "game/vehicles/explosion_area.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_look.h"
+
+namespace game {
+namespace {
+
+using engine::MeshRenderer;
+using engine::Primitive;
+
+constexpr glm::vec4 FLOOR{0.40f, 0.44f, 0.56f, 1.0f};
+constexpr glm::vec4 TILE_LIGHT{0.58f, 0.63f, 0.76f, 1.0f};
+constexpr glm::vec4 TILE_DARK{0.52f, 0.57f, 0.70f, 1.0f};
+constexpr glm::vec4 TILE_BLOCKED{0.30f, 0.32f, 0.42f, 1.0f};
+constexpr glm::vec4 WALL{0.98f, 0.72f, 0.38f, 1.0f};
+constexpr glm::vec4 LAND{0.44f, 0.70f, 0.54f, 1.0f};
+constexpr glm::vec4 STONE{0.50f, 0.54f, 0.64f, 1.0f};
+constexpr glm::vec4 COLUMN{0.96f, 0.62f, 0.30f, 1.0f};
+constexpr glm::vec4 CART{0.66f, 0.45f, 0.28f, 1.0f};
+constexpr glm::vec4 GOLD{1.0f, 0.78f, 0.18f, 1.0f};
+constexpr glm::vec4 DANGER{0.98f, 0.34f, 0.30f, 0.45f};
+constexpr glm::vec4 ROUTE{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
+                                      // sight from the camera behind the launch area
+constexpr int FIRST_TRUCK_GRADE = 5;  // 0-based
+
+glm::vec3 BoxSize(const engine::RigidBody& body) {
+    return body.Definition().shape.halfExtents * 2.0f;
+}
+
+MeshRenderer& Add(engine::Node& node, Primitive primitive, glm::vec3 size, glm::vec4 colour) {
+    return node.AddBehaviour<MeshRenderer>(primitive, size, colour);
+}
+
+void DressVehicle(engine::Node& node, const VehicleLook& look) {
+    auto* mesh = node.GetBehaviour<MeshRenderer>();
+    if (mesh == nullptr) {
+        const Vehicle* vehicle =
+            node.Parent() != nullptr ? node.Parent()->GetBehaviour<Vehicle>() : nullptr;
+        const int grade = vehicle != nullptr ? vehicle->Grade() : 0;
+        mesh = &Add(node, grade >= FIRST_TRUCK_GRADE ? Primitive::Truck : Primitive::Car, look.size,
+                    look.colour);
+        mesh->label = std::to_string(grade + 1);
+        mesh->blobShadow = true;
+    }
+    mesh->size = look.size;
+    mesh->colour = look.colour;
+}
+
+// Walls show as a low rim along the floor: the node is scaled to the wall's full size, so the
+// rim's size and offset are given in its local units.
+void DressWalls(const CollidedWorld& world) {
+    for (engine::Node* wall : {world.left, world.rigt, world.fore, world.back}) {
+        if (wall == nullptr || wall->GetBehaviour<MeshRenderer>() != nullptr) {
+            continue;
+        }
+        const glm::vec3 scale = wall->LocalScale();
+        const float bottom = -wall->WorldPosition().y;  // the floor, in world units from the centre
+        MeshRenderer& rim = Add(*wall, Primitive::Box, {1.0f, WALL_HEIGHT / scale.y, 1.0f}, WALL);
+        rim.offset = {0.0f, (bottom + WALL_HEIGHT * 0.5f) / scale.y, 0.0f};
+    }
+    if (world.ground != nullptr && world.ground->GetBehaviour<MeshRenderer>() == nullptr) {
+        Add(*world.ground, Primitive::Box, glm::vec3(1.0f), FLOOR);
+    }
+    if (engine::Node* land = world.node().Find("dragGround");
+        land != nullptr && land->GetBehaviour<MeshRenderer>() == nullptr) {
+        // A little below the floor so the two never fight over the same depth.
+        Add(*land, Primitive::Box, glm::vec3(1.0f), LAND).offset = {0.0f, -0.6f, 0.0f};
+    }
+}
+
+// One thin tile per cell under a child "Tiles" of the board; blocked cells darker.
+void DressBoard(MapManager& board) {
+    engine::Node* tiles = board.node().Find("Tiles");
+    if (tiles == nullptr) {
+        tiles = &board.node().CreateChild("Tiles");
+        for (int i = 0; i < board.CellCount(); ++i) {
+            engine::Node& tile = tiles->CreateChild("Tile " + std::to_string(i));
+            tile.SetWorldPosition(board.GetPos(i) + glm::vec3(0.0f, 0.005f, 0.0f));
+            Add(tile, Primitive::RoundedBox, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
+                TILE_LIGHT)
+                .rounding = 0.01f;
+        }
+    }
+    const std::vector<bool>& blocks = board.Blocks();
+    for (int i = 0; i < board.CellCount() && i < static_cast<int>(tiles->ChildCount()); ++i) {
+        const glm::ivec2 xy = board.GetXY(i);
+        const bool blocked =
+            static_cast<std::size_t>(i) < blocks.size() && blocks[static_cast<std::size_t>(i)];
+        tiles->Child(static_cast<std::size_t>(i)).GetBehaviour<MeshRenderer>()->colour =
+            blocked ? TILE_BLOCKED : ((xy.x + xy.y) % 2 == 0 ? TILE_LIGHT : TILE_DARK);
+    }
+}
+
+// A blocked cell of the current map piece: board, map container, piece, block.
+bool IsMapBlock(const engine::Node& node) {
+    const engine::Node* piece = node.Parent();
+    const engine::Node* maps = piece != nullptr ? piece->Parent() : nullptr;
+    const engine::Node* boardNode = maps != nullptr ? maps->Parent() : nullptr;
+    const MapManager* board =
+        boardNode != nullptr ? boardNode->GetBehaviour<MapManager>() : nullptr;
+    return board != nullptr && board->mapContainer.Get() == maps;
+}
+
+void DressNode(engine::Node& node) {
+    if (const auto* look = node.GetBehaviour<VehicleLook>()) {
+        DressVehicle(node, *look);
+        return;
+    }
+    if (auto* board = node.GetBehaviour<MapManager>()) {
+        DressBoard(*board);
+    }
+    if (node.GetBehaviour<MeshRenderer>() != nullptr) {
+        return;
+    }
+    if (const auto* world = node.GetBehaviour<CollidedWorld>()) {
+        DressWalls(*world);
+    } else if (const auto* column = node.GetBehaviour<ColumnController>()) {
+        if (engine::RigidBody* block = column->block.Get();
+            block != nullptr && block->node().GetBehaviour<MeshRenderer>() == nullptr) {
+            Add(block->node(), Primitive::RoundedBox, BoxSize(*block), COLUMN).rounding = 0.12f;
+        }
+    } else if (const auto* golder = node.GetBehaviour<GolderController>()) {
+        engine::Node* shown = golder->renderer.Get();
+        const engine::RigidBody* body = golder->rigidbody.Get();
+        if (shown != nullptr && body != nullptr && shown->GetBehaviour<MeshRenderer>() == nullptr) {
+            Add(*shown, Primitive::Truck, BoxSize(*body), GOLD).blobShadow = true;
+        }
+    } else if (const auto* gold = node.GetBehaviour<GoldController>()) {
+        engine::Node* piece = gold->gold.Get();
+        const auto* body = node.GetBehaviour<engine::RigidBody>();
+        if (piece != nullptr && body != nullptr && piece->GetBehaviour<MeshRenderer>() == nullptr) {
+            const glm::vec3 size = BoxSize(*body);
+            MeshRenderer& coin =
+                Add(*piece, Primitive::Cylinder, {size.x, size.y * 0.25f, size.z}, GOLD);
+            coin.blobShadow = true;
+        }
+    } else if (node.GetBehaviour<CartController>() != nullptr) {
+        if (const auto* body = node.GetBehaviour<engine::RigidBody>()) {
+            Add(node, Primitive::RoundedBox, BoxSize(*body), CART).blobShadow = true;
+        }
+    } else if (node.GetBehaviour<ExplosionArea>() != nullptr) {
+        if (const auto* body = node.GetBehaviour<engine::RigidBody>()) {
+            const glm::vec3 size = BoxSize(*body);
+            const float floor = -node.WorldPosition().y;
+            Add(node, Primitive::Box, {size.x, 0.02f, size.z}, DANGER).offset = {
+                0.0f, floor + 0.012f, 0.0f};
+        }
+    } else if (node.Name().rfind("route", 0) == 0 && node.Parent() != nullptr &&
+               node.Parent()->Name() == "pointer") {
+        Add(node, Primitive::Cylinder, {1.0f, 0.3f, 1.0f}, ROUTE);
+    } else if (const auto* body = node.GetBehaviour<engine::RigidBody>();
+               body != nullptr && !body->IsTrigger() && IsMapBlock(node)) {
+        Add(node, Primitive::RoundedBox, BoxSize(*body), STONE).rounding = 0.1f;
+    }
+}
+
+void Walk(engine::Node& node) {
+    DressNode(node);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Walk(node.Child(i));
+    }
+}
+
+}  // namespace
+
+void DressScene(engine::Node& root) {
+    Walk(root);
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "engine/rendering/mesh_data.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+struct Shape {
+    Primitive primitive;
+    glm::vec3 size;
+    const char* name;
+};
+
+const Shape SHAPES[] = {
+    {Primitive::Box, {1.0f, 2.0f, 3.0f}, "box"},
+    {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, "rounded box"},
+    {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, "cylinder"},
+    {Primitive::Car, {0.5f, 0.4f, 0.75f}, "car"},
+    {Primitive::Truck, {1.085f, 0.715f, 1.605f}, "truck"},
+};
+
+TEST(MeshDataTest, EveryShapeFillsItsBoxAndNoMore) {
+    for (const Shape& shape : SHAPES) {
+        const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);
+        ASSERT_FALSE(mesh.indices.empty()) << shape.name;
+        glm::vec3 low(1e9f);
+        glm::vec3 high(-1e9f);
+        for (const MeshVertex& v : mesh.vertices) {
+            low = glm::min(low, v.position);
+            high = glm::max(high, v.position);
+            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f) << shape.name;
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            // Wheels and panes may sit a hair outside the body; nothing reaches further.
+            EXPECT_GE(low[axis], -shape.size[axis] * 0.5f - 0.02f)
+                << shape.name << " axis " << axis;
+            EXPECT_LE(high[axis], shape.size[axis] * 0.5f + 0.02f)
+                << shape.name << " axis " << axis;
+            EXPECT_GT(high[axis] - low[axis], shape.size[axis] * 0.9f)
+                << shape.name << " axis " << axis;
+        }
+        for (std::uint32_t index : mesh.indices) {
+            ASSERT_LT(index, mesh.vertices.size()) << shape.name;
+        }
+    }
+}
+
+TEST(MeshDataTest, TrianglesWindCounterClockwiseSeenFromOutside) {
+    // Back faces are culled, so a triangle wound the wrong way would be a hole.
+    for (const Shape& shape : SHAPES) {
+        const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);
+        int wrong = 0;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+            const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+            const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+            const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::length(face) < 1e-9f) {
+                continue;  // a corner of a rounded box folds to a point
+            }
+            if (glm::dot(face, a.normal + b.normal + c.normal) <= 0.0f) {
+                ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << shape.name;
+    }
+}
+
+TEST(MeshDataTest, PaintedPartsTakeTheRenderersColourAndTyresKeepTheirs) {
+    const MeshData car = BuildMesh(Primitive::Car, {0.5f, 0.4f, 0.75f}, 0.0f);
+    int painted = 0;
+    int fixed = 0;
+    for (const MeshVertex& v : car.vertices) {
+        (v.colour.a > 0.5f ? painted : fixed) += 1;
+    }
+    EXPECT_GT(painted, 0);
+    EXPECT_GT(fixed, 0);
+}
+
+TEST(MeshDataTest, TheRoofBadgeLiesOnTopWithinTheFootprint) {
+    for (const Shape& shape : SHAPES) {
+        const Roof roof = RoofOf(shape.primitive, shape.size);
+        EXPECT_FLOAT_EQ(roof.centre.y, shape.size.y * 0.5f) << shape.name;
+        EXPECT_GT(roof.badge, 0.0f) << shape.name;
+        EXPECT_LE(roof.badge, std::min(shape.size.x, shape.size.z)) << shape.name;
+        EXPECT_LE(std::abs(roof.centre.z) + roof.badge * 0.5f, shape.size.z * 0.5f) << shape.name;
+    }
+}
+
+}  // namespace
+}  // namespace engine
