@@ -191,11 +191,9 @@ void* PhysicsWorld::User(BodyId id) const {
     return impl_->Get(id).user;
 }
 
-void PhysicsWorld::SetPosition(BodyId id, glm::vec3 position) {
-    BodyRecord& record = impl_->Get(id);
+void PhysicsWorld::Impl::Teleport(BodyRecord& record, std::uint32_t slot,
+                                  const btTransform& transform) {
     btCollisionObject& object = record.Object();
-    btTransform transform = object.getWorldTransform();
-    transform.setOrigin(ToBullet(position));
     object.setWorldTransform(transform);
     // Bullet derives a kinematic body's velocity from the change since the last step; moving
     // the reference too makes the jump a teleport rather than a blow.
@@ -203,8 +201,16 @@ void PhysicsWorld::SetPosition(BodyId id, glm::vec3 position) {
     if (record.IsDynamic()) {
         object.activate(true);
     }
-    impl_->world.updateSingleAabb(&object);
-    impl_->WakeTouching(id.slot);
+    world.updateSingleAabb(&object);
+    WakeTouching(slot);
+}
+
+void PhysicsWorld::SetPosition(BodyId id, glm::vec3 position) {
+    BodyRecord& record = impl_->Get(id);
+    btCollisionObject& object = record.Object();
+    btTransform transform = object.getWorldTransform();
+    transform.setOrigin(ToBullet(position));
+    impl_->Teleport(record, id.slot, transform);
 }
 
 glm::vec3 PhysicsWorld::Position(BodyId id) const {
@@ -216,13 +222,7 @@ void PhysicsWorld::SetRotation(BodyId id, glm::quat rotation) {
     btCollisionObject& object = record.Object();
     btTransform transform = object.getWorldTransform();
     transform.setRotation(ToBullet(glm::normalize(rotation)));
-    object.setWorldTransform(transform);
-    object.setInterpolationWorldTransform(transform);
-    if (record.IsDynamic()) {
-        object.activate(true);
-    }
-    impl_->world.updateSingleAabb(&object);
-    impl_->WakeTouching(id.slot);
+    impl_->Teleport(record, id.slot, transform);
 }
 
 glm::quat PhysicsWorld::Rotation(BodyId id) const {

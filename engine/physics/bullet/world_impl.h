@@ -51,6 +51,8 @@ struct PhysicsWorld::Impl {
     void RemoveFromWorld(BodyRecord& record);
     // Remove and add again: the way Bullet takes new flags, mass or layers.
     void Readd(BodyRecord& record);
+    // Puts the body at `transform` at once, waking it and what touched it.
+    void Teleport(BodyRecord& record, std::uint32_t slot, const btTransform& transform);
 
     void MoveKinematicBodies();
     void GatherContacts();
