@@ -65,6 +65,8 @@ class PhysicsWorld {
     glm::vec3 Position(BodyId body) const;
     void SetRotation(BodyId body, glm::quat rotation);
     glm::quat Rotation(BodyId body) const;
+    // Both at once: one teleport.
+    void SetPose(BodyId body, glm::vec3 position, glm::quat rotation);
 
     // World units per second. A kinematic body keeps the velocity it is given and moves by it
     // every step, pushing dynamic bodies on its way; a dynamic body starts from it and then

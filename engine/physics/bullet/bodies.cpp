@@ -225,6 +225,12 @@ void PhysicsWorld::SetRotation(BodyId id, glm::quat rotation) {
     impl_->Teleport(record, id.slot, transform);
 }
 
+void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
+    BodyRecord& record = impl_->Get(id);
+    const btTransform transform(ToBullet(glm::normalize(rotation)), ToBullet(position));
+    impl_->Teleport(record, id.slot, transform);
+}
+
 glm::quat PhysicsWorld::Rotation(BodyId id) const {
     return ToGlm(impl_->Get(id).Object().getWorldTransform().getRotation());
 }

@@ -119,8 +119,7 @@ void RigidBody::PushNodeToBody() {
     const glm::vec3 position = n.WorldPosition();
     const glm::quat rotation = n.WorldRotation();
     if (position != syncedPosition_ || rotation != syncedRotation_) {
-        world.SetPosition(*id_, position);
-        world.SetRotation(*id_, rotation);
+        world.SetPose(*id_, position, rotation);
         syncedPosition_ = position;
         syncedRotation_ = rotation;
     }
