@@ -18,6 +18,7 @@ Node& Node::CreateChild(std::string name) {
     children_.push_back(std::make_unique<Node>(*scene_, std::move(name), this));
     Node& child = *children_.back();
     child.layer_ = layer_;
+    child.activeInHierarchy_ = activeInHierarchy_;
     return child;
 }
 
@@ -51,8 +52,9 @@ void Node::SetParent(Node& parent) {
     parent_ = &parent;
     SetWorldPosition(position);
     SetWorldRotation(rotation);
-    if (wasActive != ActiveInHierarchy()) {
-        OnHierarchyActiveChanged(!wasActive);
+    const bool isActive = activeSelf_ && parent.activeInHierarchy_;
+    if (wasActive != isActive) {
+        OnHierarchyActiveChanged(isActive);
     }
 }
 
@@ -133,20 +135,11 @@ void Node::SetWorldRotation(const glm::quat& rotation) {
 
 glm::vec3 Node::Forward() const { return WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
 
-bool Node::ActiveInHierarchy() const {
-    for (const Node* node = this; node != nullptr; node = node->parent_) {
-        if (!node->activeSelf_) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void Node::SetActive(bool active) {
     if (active == activeSelf_) {
         return;
     }
-    const bool parentActive = parent_ == nullptr || parent_->ActiveInHierarchy();
+    const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy_;
     activeSelf_ = active;
     if (parentActive) {
         OnHierarchyActiveChanged(active);
@@ -154,6 +147,7 @@ void Node::SetActive(bool active) {
 }
 
 void Node::OnHierarchyActiveChanged(bool active) {
+    activeInHierarchy_ = active;
     for (const auto& behaviour : behaviours_) {
         if (!active) {
             behaviour->StopAllRoutines();

@@ -59,7 +59,7 @@ public:
     // Active state: a node is active in the hierarchy when it and every parent are active.
     // Deactivation ends the routines of every behaviour below and calls OnDisable.
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Physics layer, 0 to 31.
@@ -108,6 +108,9 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     bool activeSelf_ = true;
+    // Kept up to date on every change of this node's or a parent's active flag: the frame loop
+    // asks it of every behaviour every frame.
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool freeing_ = false;  // its subtree is being freed this frame
     int layer_ = 0;
