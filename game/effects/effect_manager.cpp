@@ -83,6 +83,9 @@ void EffectManager::SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 po
     engine::Node& copy = effect.Instantiate(scene().Root());
     copy.SetLocalPosition(pos + copy.LocalPosition());
     copy.SetLocalRotation(node().WorldRotation());
+    for (engine::AudioSource* sound : copy.GetBehavioursInChildren<engine::AudioSource>(true)) {
+        sound->SetVolume(sound->Volume() * effectSoundShare);
+    }
 }
 
 void EffectManager::PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce) {

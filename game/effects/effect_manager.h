@@ -21,7 +21,7 @@ namespace game {
 // Every audio source, effect object and template is set by the scene builder; bgms, composeAudios
 // and composeTemplates each need at least one entry.
 class EffectManager : public Singleton<EffectManager> {
-  public:
+public:
     using Audio = engine::Handle<engine::AudioSource>;
 
     // Tuning, from the scene.
@@ -31,6 +31,9 @@ class EffectManager : public Singleton<EffectManager> {
     float dragPlayInterval = 1.0f;  // change of the normalised pull that counts as quick
     float clickPlayTime = 0.0f;     // seconds into the click sound it plays from
     float winPlayDelay = 0.0f;      // seconds between the win sound and the win-gold sound
+    // Share (0 … 1) of its template's volume at which a spawned effect's sound plays: the
+    // player's sound volume (EffectVolumes).
+    float effectSoundShare = 1.0f;
 
     // Effect objects and templates, from the scene. A template's node keeps the position its
     // recipe gives it as an offset from where the effect is played.
@@ -89,9 +92,10 @@ class EffectManager : public Singleton<EffectManager> {
     void ShowWin(bool isPlay);
     void ShowFail(bool isPlay);
 
-  private:
+private:
     // Copies the template to the top of the scene at pos plus the template's own position, turned
-    // as this manager's node is. The copy removes itself (AutoDestroy).
+    // as this manager's node is, its sounds at effectSoundShare. The copy removes itself
+    // (AutoDestroy).
     void SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 pos);
     engine::Routine WatchTrack(Audio track);
     float Now() const;

@@ -30,7 +30,7 @@ void ReadLevelValues(const SceneValues& values, LevelManager& levels) {
 Game::Game(const std::string& scenePath, const std::string& levelsPath,
            engine::KeyValueStore& store, const engine::LocalDateSource& date,
            engine::AudioDevice& audio, bool debugPanel)
-    : player_(store, date) {
+    : player_(store, date), volumes_(store) {
     nlohmann::json data = LoadSceneJson(scenePath);
     {
         const SceneValues values(data, scenePath);
@@ -63,6 +63,8 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.goldTipSureBtn = popup.goldTipSureBtn;
     controller.golderTipSureBtn = popup.golderTipSureBtn;
     controller_ = &controller;
+    volumeControls_ =
+        std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
 
     if (Test* panel = scene_->DebugPanel()) {
         panel->um = ui.manager;

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/flow/volume_controls.h"
 #include "game/levels/level_manager.h"
+#include "game/player/audio_settings.h"
 #include "game/player/player_manager.h"
 
 namespace engine {
@@ -19,7 +21,8 @@ class GameScene;
 class UIManager;
 
 // One run of the game, wired: the scene built from the scene data, the player data over the
-// store, the level table, and the GameController with every reference it needs. The controller
+// store, the player's volumes over the store (applied at once, changed on the home screen), the
+// level table, and the GameController with every reference it needs. The controller
 // starts everything in the first frame (its Start). The app brings the devices: the store, the
 // local date, the audio device, and the analytics sink through AFHelp.
 //
@@ -38,13 +41,16 @@ public:
     GameScene& Scene() { return *scene_; }
     GameController& Controller() { return *controller_; }
     PlayerManager& Player() { return player_; }
+    AudioSettings& Volumes() { return volumes_; }
     LevelManager& Levels() { return levels_; }
     UIManager& Ui();
 
 private:
     // Declared before the scene, which refers to them, so that they go after it.
     PlayerManager player_;
+    AudioSettings volumes_;
     LevelManager levels_;
+    std::unique_ptr<VolumeControls> volumeControls_;  // its buttons' listeners call it
     std::unique_ptr<GameScene> scene_;
     GameController* controller_ = nullptr;
 };

@@ -37,7 +37,7 @@ engine::Canvas& BuildCanvas(MainCanvas& main, const SceneValues& values) {
     return canvas;
 }
 
-void BuildHome(UiBuild& build, engine::Node& root, UIManager& manager) {
+void BuildHome(UiBuild& build, engine::Node& root, UIManager& manager, UiObjects& objects) {
     const SceneValues values = build.values.Child("home");
     engine::Node& home = UiParts::Stretched(root, "home").node();
     Label(home, "title", values.String("title", "MERGE CARS"), {0.0f, 260.0f}, {500.0f, 80.0f},
@@ -48,6 +48,14 @@ void BuildHome(UiBuild& build, engine::Node& root, UIManager& manager) {
         &Label(home, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
     manager.playBtn = &PushButton(home, "playBtn", values.String("play", "PLAY"), {0.0f, -220.0f},
                                   {260.0f, 100.0f}, build.sprites.button, build.clips);
+    // Two small buttons under play; their labels are the flow's ("MUSIC 100%").
+    const glm::vec2 volumeSize{190.0f, 64.0f};
+    objects.musicBtn =
+        &PushButton(home, "musicBtn", values.String("music", "MUSIC"), {-105.0f, -350.0f},
+                    volumeSize, build.sprites.button, build.clips);
+    objects.soundBtn =
+        &PushButton(home, "soundBtn", values.String("sound", "SOUND"), {105.0f, -350.0f},
+                    volumeSize, build.sprites.button, build.clips);
     manager.home = &home;
 }
 
@@ -111,7 +119,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
 
     // Drawing order: the screens, the result and purchase popups over them, the flying icons
     // (made later, so last) over everything.
-    BuildHome(build, root, manager);
+    BuildHome(build, root, manager, objects);
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
     BuildHud(build, root, manager, flight);
     BuildBanner(build, root, manager, flight);

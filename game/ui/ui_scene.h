@@ -19,12 +19,14 @@ struct UiObjects {
     UIManager* manager = nullptr;
     engine::Canvas* canvas = nullptr;       // on MainCanvas's node
     engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
+    engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
+    engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
     Test* debugPanel = nullptr;             // only when asked for; its pm and lm are the flow's
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
 // reference pixels on MainCanvas's node, the home screen, the heads-up display, the goal banner,
-// the popups and the template of the flying merge icons; the debug panel `Test` over them when
+// the music and sound volume buttons, the popups and the template of the flying merge icons; the debug panel `Test` over them when
 // debugPanel is true. mainCamera shows the game scene (the icons start where it shows a merge).
 // Sprites are names only. Bad values throw SceneDataError naming the key.
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas,

@@ -1,0 +1,165 @@
+#include "app/desktop/desktop_session.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/desktop/png_file.h"
+#include "app/sim/run_sim.h"
+#include "engine/input/pointer.h"
+#include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/gl/gl_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/art/scene_dresser.h"
+#include "game/art/sprite_painter.h"
+#include "game/common/ui_camera.h"
+#include "game/flow/game_setup.h"
+#include "game/scene/game_scene.h"
+
+namespace desktop {
+namespace {
+
+constexpr glm::vec4 SKY{0.55f, 0.74f, 0.90f, 1.0f};
+
+// The vehicles' colours from the scene data, for the grade badges of the interface.
+std::vector<glm::vec4> GradeColours(const std::string& scenePath) {
+    std::vector<glm::vec4> colours;
+    std::ifstream in(scenePath);
+    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    if (!data.is_object() || !data.contains("vehicles") || !data["vehicles"].contains("grades")) {
+        return colours;
+    }
+    for (const auto& grade : data["vehicles"]["grades"]) {
+        glm::vec4 colour{0.8f, 0.8f, 0.8f, 1.0f};
+        if (grade.contains("colour") && grade["colour"].is_array()) {
+            for (std::size_t c = 0; c < grade["colour"].size() && c < 4; ++c) {
+                colour[static_cast<int>(c)] = grade["colour"][c].get<float>();
+            }
+        }
+        colours.push_back(colour);
+    }
+    return colours;
+}
+
+// Cameras and canvas follow the window's size: the main camera's aspect, the canvas's scale.
+void FitViews(game::Game& game, glm::ivec2 pixels) {
+    const glm::vec2 size(pixels);
+    game.Scene().Common().mainCamera->viewportSize = size;
+    engine::Camera& ui = game.Scene().Common().uiCamera->Camera();
+    ui.viewportSize = size;
+    engine::Canvas& canvas = *game.Scene().Interface().canvas;
+    if (canvas.ScreenSize() != size) {
+        canvas.SetScreenSize(size);
+    }
+    canvas.FitCamera(ui);
+}
+
+}  // namespace
+
+DesktopSession::DesktopSession(const DesktopOptions& options, const std::string& fontFile)
+    : options_(options),
+      silence_([this] { return std::chrono::duration<double>(Clock::now() - start_).count(); }) {
+    try {
+        window_ = std::make_unique<engine::SdlWindow>(
+            engine::WindowSettings{"Merge Cars", options.size, options.fullScreen, options.vsync});
+    } catch (const engine::WindowError& e) {
+        throw StartError(e.what(), 1);
+    }
+
+    std::string noSound;
+    speaker_ = engine::SdlAudioDevice::Open(noSound);
+    if (!speaker_) {
+        std::cerr << "merge-cars: no sound device (" << noSound << "); playing silently\n";
+    }
+    engine::AudioDevice& audio = speaker_ ? static_cast<engine::AudioDevice&>(*speaker_) : silence_;
+
+    try {
+        renderer_ = std::make_unique<engine::gl::GlRenderer>(fontFile, nullptr);
+    } catch (const std::exception& e) {
+        throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
+    }
+    pictures_ = std::make_unique<game::SpritePainter>(
+        GradeColours(options.run.ScenePath()), [this](const std::string& text, int pixels) {
+            return renderer_->Texts().Letters(text, pixels);
+        });
+    renderer_->SetSprites(pictures_.get());
+
+    std::ostream* trace = nullptr;
+    if (options.run.trace == "-") {
+        trace = &std::cout;
+    } else if (!options.run.trace.empty()) {
+        traceFile_.open(options.run.trace);
+        trace = &traceFile_;
+    }
+    try {
+        run_ = options.Watching() ? WatchGame(options, trace) : PlayGame(options, audio);
+    } catch (const std::exception& e) {
+        throw StartError(std::string("the game could not start: ") + e.what(),
+                         sim::EXIT_START_FAILED);
+    }
+}
+
+// The game goes first, then the renderer that draws it; the sound and the window after them.
+DesktopSession::~DesktopSession() {
+    run_.reset();
+    renderer_.reset();
+}
+
+bool DesktopSession::Update() {
+    frameStart_ = Clock::now();
+    engine::Pointer& pointer = run_->WindowPointer();
+    pointer.NextFrame();
+    engine::WindowEvents events = window_->Poll(pointer);
+    if (events.paused) {
+        // In the background nothing runs and nothing sounds until the window is back.
+        run_->Pause(true);
+        if (speaker_) {
+            speaker_->SetPaused(true);
+        }
+        while (!events.quit && window_->Paused()) {
+            events = window_->Wait(pointer);
+        }
+        if (speaker_) {
+            speaker_->SetPaused(false);
+        }
+        run_->Pause(false);
+    }
+    if (events.quit) {
+        run_->Quit();
+        return false;
+    }
+    FitViews(GameOf(), window_->DrawableSize());
+    over_ = !run_->Frame();
+    return true;
+}
+
+void DesktopSession::Draw() {
+    game::Game& game = GameOf();
+    engine::Scene& scene = game.Scene().Scene();
+    const glm::ivec2 pixels = window_->DrawableSize();
+    game::DressScene(scene.Root());
+    renderer_->Begin(pixels, SKY);
+    renderer_->DrawScene(scene, *game.Scene().Common().mainCamera);
+    renderer_->DrawCanvas(*game.Scene().Interface().canvas,
+                          game.Scene().Common().uiCamera->Camera());
+    const auto frame = static_cast<long long>(scene.FrameCount());
+    const bool last =
+        over_ || (options_.benchFrames &&
+                  static_cast<long long>(times_.Count()) + 1 >= *options_.benchFrames);
+    for (const Screenshot& shot : options_.screenshots) {
+        if (shot.frame ? *shot.frame == frame : last) {
+            if (!WritePng(shot.file, pixels.x, pixels.y, renderer_->ReadPixels())) {
+                std::cerr << "merge-cars: cannot write the screenshot " << shot.file << '\n';
+            }
+        }
+    }
+    window_->Present();
+
+    times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
+    over_ = last;
+}
+
+}  // namespace desktop

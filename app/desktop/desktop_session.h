@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/desktop/desktop_options.h"
+#include "app/desktop/frame_times.h"
+#include "app/desktop/game_run.h"
+#include "engine/audio/null_audio_device.h"
+
+namespace engine {
+class SdlAudioDevice;
+class SdlWindow;
+namespace gl {
+class GlRenderer;
+}
+}  // namespace engine
+
+namespace game {
+class SpritePainter;
+}
+
+namespace desktop {
+
+// The session could not start; status is the exit status to end with.
+class StartError : public std::runtime_error {
+public:
+    StartError(const std::string& message, int exitStatus)
+        : std::runtime_error(message), status(exitStatus) {}
+    int status;
+};
+
+// The desktop game's window, sound, renderer and game run, stepped one frame at a time: Update
+// reads the window's events and runs a frame of the game, Draw shows it. The app loops over them;
+// a test can push window events in between.
+class DesktopSession {
+public:
+    // Opens everything the options ask for; a missing sound device means silent play (said on
+    // standard error). fontFile: the interface's TrueType font. Throws StartError.
+    DesktopSession(const DesktopOptions& options, const std::string& fontFile);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // The window's events (pausing while the window is away), then one frame of the game. False
+    // when the window was closed: the frame did not run and nothing is to be drawn.
+    bool Update();
+    // The scene and the interface over it, the screenshots due, then the frame is shown and its
+    // time noted. After the --bench-frames'th frame the session is over.
+    void Draw();
+    // The run ended (a script, --frames, --bench-frames); its last frame has been drawn.
+    bool Over() const { return over_; }
+
+    game::Game& GameOf() { return run_->GameOf(); }
+    GameRun& Run() { return *run_; }
+    // Real time from the start of each Update to the end of its Draw.
+    const FrameTimes& Times() const { return times_; }
+    int ExitStatus() const { return run_->ExitStatus(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    DesktopOptions options_;
+    std::unique_ptr<engine::SdlWindow> window_;
+    Clock::time_point start_ = Clock::now();
+    engine::NullAudioDevice silence_;
+    std::unique_ptr<engine::SdlAudioDevice> speaker_;
+    std::unique_ptr<engine::gl::GlRenderer> renderer_;
+    std::unique_ptr<game::SpritePainter> pictures_;
+    std::ofstream traceFile_;
+    std::unique_ptr<GameRun> run_;
+    FrameTimes times_;
+    Clock::time_point frameStart_;
+    bool over_ = false;
+};
+
+}  // namespace desktop
