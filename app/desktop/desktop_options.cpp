@@ -1,15 +1,20 @@
 #include "app/desktop/desktop_options.h"
 
 #include <charconv>
+#include <string>
 
 namespace desktop {
 namespace {
 
-long long Count(const std::string& flag, const std::string& text) {
+constexpr int DEFAULT_BENCH_VEHICLES = 40;
+constexpr long long MOST_BENCH_VEHICLES = 1000;
+
+long long Count(const std::string& flag, const std::string& text, long long least = 1) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
-        throw sim::UsageError(flag + " takes a whole number above 0, not \"" + text + "\"");
+    if (error != std::errc() || end != text.data() + text.size() || value < least) {
+        throw sim::UsageError(flag + " takes a whole number of at least " + std::to_string(least) +
+                              ", not \"" + text + "\"");
     }
     return value;
 }
@@ -20,6 +25,7 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
                                    const std::string& defaultAssets) {
     DesktopOptions options;
     std::vector<std::string> runArgs;
+    std::optional<long long> benchVehicles;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const auto value = [&]() -> const std::string& {
@@ -36,6 +42,12 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
             options.vsync = false;
         } else if (flag == "--bench-frames") {
             options.benchFrames = Count(flag, value());
+        } else if (flag == "--bench-vehicles") {
+            benchVehicles = Count(flag, value(), 0);
+            if (*benchVehicles > MOST_BENCH_VEHICLES) {
+                throw sim::UsageError("--bench-vehicles takes at most " +
+                                      std::to_string(MOST_BENCH_VEHICLES));
+            }
         } else if (flag == "--screenshot") {
             // FILE, or FRAME:FILE
             const std::string& text = value();
@@ -62,17 +74,25 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
             runArgs.push_back(flag);
         }
     }
+    if (benchVehicles && !options.benchFrames) {
+        throw sim::UsageError("--bench-vehicles goes with --bench-frames");
+    }
+    if (options.benchFrames) {
+        options.benchVehicles = static_cast<int>(benchVehicles.value_or(DEFAULT_BENCH_VEHICLES));
+    }
     options.run = sim::ParseSimOptions(runArgs, defaultAssets);
     return options;
 }
 
 std::string DesktopUsage() {
     return "usage: merge-cars [--fullscreen] [--size WxH] [--no-vsync] [--debug]\n"
-           "                  [--bench-frames N] [--screenshot [FRAME:]FILE]...\n"
+           "                  [--bench-frames N [--bench-vehicles K]]\n"
+           "                  [--screenshot [FRAME:]FILE]...\n"
            "                  [runner flags: --assets DIR --levels FILE --save FILE --today DATE\n"
            "                   --seed N --script FILE --bot --frames N --trace FILE]\n"
            "Opens the game's window. With --script or --bot a script or the bot plays while you\n"
-           "watch. F11 toggles full screen.\n";
+           "watch. F11 toggles full screen. --bench-frames measures N frames with K vehicles\n"
+           "(40 unless given; 0 for the home screen alone) moving on the board.\n";
 }
 
 }  // namespace desktop

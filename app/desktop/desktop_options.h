@@ -23,6 +23,9 @@ struct DesktopOptions {
     sim::SimOptions run;
     bool debug = false;                    // the developer panel
     std::optional<long long> benchFrames;  // measure this many frames, print the times, quit
+    // Vehicles kept moving on the board while the frames are measured; 0 measures the home
+    // screen alone. 40 unless given; only with benchFrames.
+    int benchVehicles = 0;
     std::vector<Screenshot> screenshots;
     bool fullScreen = false;
     glm::ivec2 size{540, 960};  // window points

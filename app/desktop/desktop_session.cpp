@@ -100,10 +100,14 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         throw StartError(std::string("the game could not start: ") + e.what(),
                          sim::EXIT_START_FAILED);
     }
+    if (options.benchVehicles > 0) {
+        bench_ = std::make_unique<BenchBoard>(GameOf(), options.benchVehicles);
+    }
 }
 
 // The game goes first, then the renderer that draws it; the sound and the window after them.
 DesktopSession::~DesktopSession() {
+    bench_.reset();
     run_.reset();
     renderer_.reset();
 }
@@ -132,6 +136,9 @@ bool DesktopSession::Update() {
         return false;
     }
     FitViews(GameOf(), window_->DrawableSize());
+    if (bench_) {
+        bench_->BeforeFrame();
+    }
     over_ = !run_->Frame();
     return true;
 }

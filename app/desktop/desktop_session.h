@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/desktop/bench_board.h"
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/game_run.h"
@@ -34,7 +35,8 @@ public:
 };
 
 // The desktop game's window, sound, renderer and game run, stepped one frame at a time: Update
-// reads the window's events and runs a frame of the game, Draw shows it. The app loops over them;
+// reads the window's events and runs a frame of the game, Draw shows it. With --bench-frames the
+// board is kept busy with --bench-vehicles vehicles (BenchBoard). The app loops over them;
 // a test can push window events in between.
 class DesktopSession {
 public:
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<game::SpritePainter> pictures_;
     std::ofstream traceFile_;
     std::unique_ptr<GameRun> run_;
+    std::unique_ptr<BenchBoard> bench_;  // with --bench-vehicles above 0
     FrameTimes times_;
     Clock::time_point frameStart_;
     bool over_ = false;

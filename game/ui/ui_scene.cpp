@@ -49,12 +49,12 @@ void BuildHome(UiBuild& build, engine::Node& root, UIManager& manager, UiObjects
     manager.playBtn = &PushButton(home, "playBtn", values.String("play", "PLAY"), {0.0f, -220.0f},
                                   {260.0f, 100.0f}, build.sprites.button, build.clips);
     // Two small buttons under play; their labels are the flow's ("MUSIC 100%").
-    const glm::vec2 volumeSize{190.0f, 64.0f};
+    const glm::vec2 volumeSize{220.0f, 64.0f};
     objects.musicBtn =
-        &PushButton(home, "musicBtn", values.String("music", "MUSIC"), {-105.0f, -350.0f},
+        &PushButton(home, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -350.0f},
                     volumeSize, build.sprites.button, build.clips);
     objects.soundBtn =
-        &PushButton(home, "soundBtn", values.String("sound", "SOUND"), {105.0f, -350.0f},
+        &PushButton(home, "soundBtn", values.String("sound", "SOUND"), {125.0f, -350.0f},
                     volumeSize, build.sprites.button, build.clips);
     manager.home = &home;
 }

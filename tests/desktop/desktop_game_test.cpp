@@ -182,13 +182,15 @@ TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     EXPECT_GT(png.Count(80, 290, 460, 380, white), 1500) << "its title";
 }
 
-TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentile) {
+TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run =
-        Start("--save '" + (home_ / "save.db").string() + "' --bench-frames 30 --no-vsync");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.output.find("frames 30: mean "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(" ms, 99th percentile "), std::string::npos) << run.output;
+    for (const std::string vehicles : {"", " --bench-vehicles 0"}) {
+        const Outcome run = Start("--save '" + (home_ / "save.db").string() +
+                                  "' --bench-frames 30 --no-vsync" + vehicles);
+        ASSERT_EQ(run.status, 0) << vehicles << ": " << run.errors;
+        EXPECT_NE(run.output.find("frames 30: mean "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(" ms, 99th percentile "), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(DesktopGameTest, WithoutADisplayTheGameSaysSoAndExitsWithStatus1) {
@@ -205,6 +207,15 @@ TEST_F(DesktopGameTest, WithoutASoundDeviceTheGameSaysSoInOneLineAndPlaysSilentl
     EXPECT_NE(run.errors.find("no sound device"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("playing silently"), std::string::npos) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST_F(DesktopGameTest, BenchVehiclesNeedsBenchFramesAndACountFrom0) {
+    for (const std::string flags : {"--bench-vehicles 10", "--bench-frames 5 --bench-vehicles -1",
+                                    "--bench-frames 5 --bench-vehicles 5000"}) {
+        const Outcome run = Start(flags);
+        EXPECT_EQ(run.status, 2) << flags;
+        EXPECT_NE(run.errors.find("--bench-vehicles"), std::string::npos) << run.errors;
+    }
 }
 
 TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {

@@ -23,6 +23,7 @@
 #include "game/flow/game_setup.h"
 #include "game/scene/game_scene.h"
 #include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
 #include "tests/desktop/display_probe.h"
 
 namespace {
@@ -45,11 +46,15 @@ protected:
         fs::create_directories(home_);
         setenv("HOME", home_.c_str(), 1);
         setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-        const desktop::DesktopOptions options =
-            desktop::ParseDesktopOptions({"--save", (home_ / "save.db").string(), "--today",
-                                          "2026-12-22", "--seed", "7", "--no-vsync"},
-                                         DESKTOP_ASSETS_DIR);
-        session_ = std::make_unique<desktop::DesktopSession>(options, DESKTOP_FONT_FILE);
+    }
+    // The game as the player starts it, with these flags besides.
+    void Open(std::vector<std::string> flags = {}) {
+        const std::vector<std::string> usual{
+            "--save",    (home_ / "save.db").string(), "--today", "2026-12-22", "--seed", "7",
+            "--no-vsync"};
+        flags.insert(flags.end(), usual.begin(), usual.end());
+        session_ = std::make_unique<desktop::DesktopSession>(
+            desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR), DESKTOP_FONT_FILE);
         window_ = SDL_GL_GetCurrentWindow();
         ASSERT_NE(window_, nullptr);
     }
@@ -178,6 +183,7 @@ protected:
 };
 
 TEST_F(DesktopSessionTest, AMouseDragInTheWindowShootsTheVehicleAndTheLevelGoesOn) {
+    Open();
     Frame();
     engine::Button* play = ButtonNamed("playBtn");
     ASSERT_NE(play, nullptr);
@@ -232,6 +238,31 @@ TEST_F(DesktopSessionTest, AMouseDragInTheWindowShootsTheVehicleAndTheLevelGoesO
     EXPECT_NE(std::find(drag, passed.end(), "UpdateSMSpawnShootVehicle"), passed.end());
     EXPECT_EQ(Controller().Step(), steps - 1);
     EXPECT_NE(Controller().ControlledVehicle(), nullptr);
+}
+
+TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {
+    constexpr int VEHICLES = 40;
+    Open({"--bench-frames", "1000"});
+    const auto vehicles = [this] {
+        return Game().Scene().Vehicles().node().GetBehavioursInChildren<game::Vehicle>();
+    };
+    EXPECT_TRUE(vehicles().empty());
+    Frames(3);
+    ASSERT_EQ(static_cast<int>(vehicles().size()), VEHICLES);
+    EXPECT_EQ(Controller().ControlledVehicle(), nullptr);  // nothing waits to be shot
+    std::vector<std::pair<engine::Handle<game::Vehicle>, glm::vec3>> before;
+    for (game::Vehicle* vehicle : vehicles()) {
+        before.emplace_back(engine::HandleTo(*vehicle), vehicle->node().WorldPosition());
+    }
+    // Settled, then pushed: most of them are somewhere else.
+    Frames(desktop::BenchBoard::PUSH_FRAMES + 10);
+    int moved = 0;
+    for (const auto& [vehicle, at] : before) {
+        moved += vehicle && glm::distance(vehicle->node().WorldPosition(), at) > 0.2f ? 1 : 0;
+    }
+    EXPECT_GT(moved, VEHICLES / 2);
+    // The home screen stays; no level was started for them.
+    EXPECT_FALSE(Controller().IsLevelRunning());
 }
 
 }  // namespace
