@@ -139,7 +139,15 @@ bool DesktopSession::Update() {
     if (bench_) {
         bench_->BeforeFrame();
     }
-    over_ = !run_->Frame();
+    try {
+        over_ = !run_->Frame();
+    } catch (const std::exception& e) {
+        // The game's start-up runs in its first frame: a bad level table stops it there.
+        std::cerr << "merge-cars: the game stopped: " << e.what() << '\n';
+        failed_ = true;
+        over_ = true;
+        return false;
+    }
     return true;
 }
 

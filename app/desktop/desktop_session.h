@@ -10,6 +10,7 @@
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/game_run.h"
+#include "app/sim/run_sim.h"
 #include "engine/audio/null_audio_device.h"
 
 namespace engine {
@@ -48,7 +49,8 @@ public:
     DesktopSession& operator=(const DesktopSession&) = delete;
 
     // The window's events (pausing while the window is away), then one frame of the game. False
-    // when the window was closed: the frame did not run and nothing is to be drawn.
+    // when the window was closed, or when the game stopped with an error (bad level table or scene
+    // data found at start-up, say): it is reported on standard error and nothing is to be drawn.
     bool Update();
     // The scene and the interface over it, the screenshots due, then the frame is shown and its
     // time noted. After the --bench-frames'th frame the session is over.
@@ -60,12 +62,13 @@ public:
     GameRun& Run() { return *run_; }
     // Real time from the start of each Update to the end of its Draw.
     const FrameTimes& Times() const { return times_; }
-    int ExitStatus() const { return run_->ExitStatus(); }
+    int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
     DesktopOptions options_;
+    bool failed_ = false;
     std::unique_ptr<engine::SdlWindow> window_;
     Clock::time_point start_ = Clock::now();
     engine::NullAudioDevice silence_;

@@ -218,6 +218,18 @@ TEST_F(DesktopGameTest, BenchVehiclesNeedsBenchFramesAndACountFrom0) {
     }
 }
 
+TEST_F(DesktopGameTest, ABadLevelTableStopsTheGameWithAMessageNotACrash) {
+    SKIP_WITHOUT_DISPLAY();
+    const fs::path table = home_ / "levels.json";
+    std::ofstream(table) << R"([{"Chapter": 1, "Stage": 1, "Map": [1], "StepLimit": 5,
+        "Mechanism": [], "InitialScene": [], "LaunchCar_1": [1, 100], "LaunchCar_2": [1, 100],
+        "LaunchCar_3": [1, 100], "Gold": 1, "Food": 1}])";
+    const Outcome run = Start("--levels '" + table.string() + "' --frames 5");
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("row 0"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("\"Map\""), std::string::npos) << run.errors;
+}
+
 TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {
     const Outcome run = Start("--bench-frames zero");
     EXPECT_EQ(run.status, 2);
