@@ -44,7 +44,9 @@ public:
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
     virtual void Start() {}
-    virtual void Update() {}
+    // The base does nothing and marks the behaviour, so the frame loop stops calling a behaviour
+    // that has no Update of its own (most interface widgets). Overrides do not call it.
+    virtual void Update() { hasNoUpdate_ = true; }
     virtual void OnContactBegin(const Contact& /*contact*/) {}
     virtual void OnTriggerEnter(Node& /*other*/) {}
     virtual void OnTriggerStay(Node& /*other*/) {}
@@ -58,6 +60,7 @@ private:
     friend class Scene;
     Node* node_;
     bool started_ = false;
+    bool hasNoUpdate_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -45,7 +45,8 @@ void Scene::UpdateBehaviours() {
     }
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours_[i];
-        if (behaviour != nullptr && behaviour->started_ && behaviour->IsActiveAndEnabled()) {
+        if (behaviour != nullptr && behaviour->started_ && !behaviour->hasNoUpdate_ &&
+            behaviour->IsActiveAndEnabled()) {
             behaviour->Update();
         }
     }
