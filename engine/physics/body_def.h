@@ -48,6 +48,8 @@ struct BodyDef {
     glm::bvec3 lockPosition{false};  // World axes along which the body never moves (dynamic).
     glm::bvec3 lockRotation{false};  // World axes about which the body never turns (dynamic).
 
+    // Meets no other body and no trigger: only ray casts see it (a plane to drag a finger over).
+    bool rayOnly = false;
     void* user = nullptr;  // The owner's tag, handed back in events and ray hits.
 };
 

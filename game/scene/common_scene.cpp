@@ -102,15 +102,16 @@ CollidedWorld& BuildWalls(SceneContext& ctx, engine::PhysicsScene& physics, cons
     ground = world.ground;
 
     // The finger drags a vehicle back towards the player, past the play area: a wide ground
-    // under everything lets the drag's ray find the ground wherever the finger goes. Its top
-    // lies a little below the floor's, beyond contact range, so vehicles on the floor never
-    // touch it and the physics has no second floor to solve.
+    // under everything lets the drag's ray find the ground wherever the finger goes. Only rays
+    // see it, and its top lies a little below the floor's, so the floor's hits come first.
     engine::Node& reach = root.CreateChild("dragGround");
     const float extent = values.Float("dragGroundSize", 80.0f, 0.0f, 1e5f);
     reach.SetLocalScale({extent, 0.1f, extent});
     reach.SetWorldPosition(root.WorldPosition() + glm::vec3(0.0f, -0.15f, 0.0f));
     reach.SetLayer(walls[5]->Layer());
-    reach.AddBehaviour<engine::RigidBody>(physics, floor);
+    engine::BodyDef plane = floor;
+    plane.rayOnly = true;
+    reach.AddBehaviour<engine::RigidBody>(physics, plane);
     return world;
 }
 

@@ -97,3 +97,30 @@ TEST_F(RayCasts, HitPreciselyAtAnyRangeAndMissWhenNothingIsThere) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+using RayOnlyBodies = PhysicsFixture;
+
+TEST_F(RayOnlyBodies, AreSeenByRaysAndMetByNothing) {
+    BodyDef plane;
+    plane.shape = BodyShape::Box({5.0f, 0.5f, 5.0f});
+    plane.mass = 0.0f;
+    plane.layer = 3;
+    plane.rayOnly = true;
+    const BodyId drag = Spawn({0.0f, 3.0f, 0.0f}, plane);
+    const BodyId box = Spawn({0.0f, 5.0f, 0.0f});  // falls through the plane to the ground
+
+    StepFor(120);
+
+    EXPECT_EQ(ContactsOf(drag), 0);
+    EXPECT_EQ(ContactsOf(box), 1);  // the ground only
+    EXPECT_NEAR(world.Position(box).y, 0.5f, 0.05f);
+    const std::optional<RayHit> hit = world.RayCast({0.0f, 10.0f, 2.0f}, {0, -1, 0}, 1u << 3);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->body, drag);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -89,7 +89,7 @@ const BodyRecord& PhysicsWorld::Impl::Get(BodyId id) const {
 
 void PhysicsWorld::Impl::AddToWorld(BodyRecord& record) {
     const int group = static_cast<int>(1u << record.layer);
-    const int mask = static_cast<int>(layers.Mask(record.layer));
+    const int mask = record.rayOnly ? 0 : static_cast<int>(layers.Mask(record.layer));
     if (record.body) {
         world.addRigidBody(record.body.get(), group, mask);
     } else {
@@ -136,6 +136,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     record.layer = def.layer;
     record.mass = def.mass;
     record.user = def.user;
+    record.rayOnly = def.rayOnly;
     record.kinematicLinear = btVector3(0, 0, 0);
     record.kinematicAngular = btVector3(0, 0, 0);
 

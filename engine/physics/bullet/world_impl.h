@@ -27,6 +27,7 @@ struct BodyRecord {
     int layer = 0;
     float mass = 0.0f;  // kg, kept while kinematic for the switch back to dynamic.
     void* user = nullptr;
+    bool rayOnly = false;  // pairs with nothing; only ray casts see it
     // A kinematic body's own velocity, which the world moves it by each step.
     btVector3 kinematicLinear{0, 0, 0};   // World units per second.
     btVector3 kinematicAngular{0, 0, 0};  // Radians per second.
