@@ -5,6 +5,7 @@
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
 #include "game/board/cart_controller.h"
 #include "game/board/column_controller.h"
 #include "game/board/gold_controller.h"
@@ -169,6 +170,11 @@ void DressNode(engine::Node& node) {
 }
 
 void Walk(engine::Node& node) {
+    // The interface is drawn from its own controls and never dressed: skip the whole branch,
+    // it holds most of the scene's nodes and this walk runs every frame.
+    if (node.GetBehaviour<engine::RectTransform>() != nullptr) {
+        return;
+    }
     DressNode(node);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         Walk(node.Child(i));

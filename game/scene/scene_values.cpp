@@ -270,6 +270,14 @@ engine::Curve SceneValues::Curve(const std::string& key, const engine::Curve& fa
     }
 }
 
+engine::Curve SceneValues::KeyedCurve(const std::string& key, const engine::Curve& fallback) const {
+    engine::Curve curve = Curve(key, fallback);
+    if (curve.Empty()) {
+        Fail(key, "a curve with at least one key, e.g. [[0, 1], [1, 4]]", Find(key));
+    }
+    return curve;
+}
+
 std::uint32_t SceneValues::LayerMask(const std::string& key, std::uint32_t fallback) const {
     if (!Has(key)) {
         return fallback;

@@ -50,6 +50,8 @@ public:
     std::vector<float> Floats(const std::string& key, const std::vector<float>& fallback) const;
     std::vector<glm::vec3> Vec3s(const std::string& key) const;
     engine::Curve Curve(const std::string& key, const engine::Curve& fallback) const;
+    // A curve that must have a key (one the game reads up to its last key).
+    engine::Curve KeyedCurve(const std::string& key, const engine::Curve& fallback) const;
     // A layer mask given as a list of layer numbers, e.g. [8]; absent gives the fallback.
     std::uint32_t LayerMask(const std::string& key, std::uint32_t fallback) const;
 

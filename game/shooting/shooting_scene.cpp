@@ -18,15 +18,6 @@ engine::Curve DefaultForceCurve() {
     return engine::Curve::Linear(1.0f, 1.0f, 4.0f);
 }
 
-// The curves the game reads up to their last key need one.
-engine::Curve KeyedCurve(const SceneValues& values, const std::string& key,
-                         const engine::Curve& fallback) {
-    engine::Curve curve = values.Curve(key, fallback);
-    if (curve.Empty()) {
-        values.Fail(key, "a curve with at least one key, e.g. [[0, 1], [1, 4]]", values.Find(key));
-    }
-    return curve;
-}
 
 engine::Node& Point(engine::Node& parent, const std::string& name, const glm::vec3& position) {
     engine::Node& node = parent.CreateChild(name);
@@ -42,7 +33,7 @@ void ReadTuning(Shooter& shooter, const SceneValues& values) {
                     values.Find("borderWidth"));
     }
     shooter.offsetPosition = values.Vec3("offsetPosition", {0.0f, 0.0f, -1.0f});
-    shooter.forceCurve = KeyedCurve(values, "forceCurve", DefaultForceCurve());
+    shooter.forceCurve = values.KeyedCurve("forceCurve", DefaultForceCurve());
     if (shooter.forceCurve.Keys().back().value == 0.0f) {
         // The route divides by the full pull's factor.
         values.Fail("forceCurve", "a curve whose last key's value is not 0",
@@ -91,9 +82,9 @@ engine::Node& BuildHand(engine::Node& help, const std::string& name, const Scene
     HandRenderer& renderer = hand.AddBehaviour<HandRenderer>();
     renderer.delay = values.Float("delay", 1.0f, 0.0f, 3600.0f);
     renderer.curveMoveDown =
-        KeyedCurve(values, "curveMoveDown", engine::Curve::Linear(0.4f, 40.0f, 0.0f));
+        values.KeyedCurve("curveMoveDown", engine::Curve::Linear(0.4f, 40.0f, 0.0f));
     renderer.curveMoveUp =
-        KeyedCurve(values, "curveMoveUp", engine::Curve::Linear(0.4f, 0.0f, 40.0f));
+        values.KeyedCurve("curveMoveUp", engine::Curve::Linear(0.4f, 0.0f, 40.0f));
     engine::Node& image = hand.CreateChild("image");
     renderer.image = engine::HandleTo(image);
     renderer.spriteClickDown = engine::HandleTo(image.CreateChild("clickDown"));

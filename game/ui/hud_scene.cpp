@@ -23,14 +23,6 @@ using UiParts::Picture;
 constexpr int MOST_SLOTS = 16;
 constexpr glm::vec2 SLOT_SIZE{90.0f, 90.0f};
 
-engine::Curve KeyedCurve(const SceneValues& values, const std::string& key,
-                         const engine::Curve& fallback) {
-    engine::Curve curve = values.Curve(key, fallback);
-    if (curve.Empty()) {
-        values.Fail(key, "a curve with at least one key", values.Find(key));
-    }
-    return curve;
-}
 
 Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, glm::vec2 pos,
                 const MoveRenderer& flight, bool withTip) {
@@ -133,8 +125,8 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
     const glm::vec2 digit = values.Vec2("digitSize", {36.0f, 52.0f});
     engine::Node& node = UiParts::Rect(parent, name, pos, {digit.x * slots, digit.y}).node();
     StepRenderer& step = node.AddBehaviour<StepRenderer>();
-    step.curveScale = KeyedCurve(values, "curveScale", engine::Curve::Linear(0.3f, 1.4f, 1.0f));
-    step.curveAlpha = KeyedCurve(values, "curveAlpha", engine::Curve::Linear(0.3f, 0.3f, 1.0f));
+    step.curveScale = values.KeyedCurve("curveScale", engine::Curve::Linear(0.3f, 1.4f, 1.0f));
+    step.curveAlpha = values.KeyedCurve("curveAlpha", engine::Curve::Linear(0.3f, 0.3f, 1.0f));
     step.num = &UiParts::Rect(node, "num", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
     step.numContainer =
         &UiParts::Rect(*step.num, "numContainer", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();

@@ -80,10 +80,7 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     const glm::vec2 size = values.Vec2("size", {56.0f, 56.0f});
     engine::Node& node = root.CreateChild("goalMove");
     MoveRenderer& flight = node.AddBehaviour<MoveRenderer>();
-    flight.curve = values.Curve("curve", engine::Curve::EaseInOut(0.6f));
-    if (flight.curve.Empty()) {
-        values.Fail("curve", "a curve with at least one key", values.Find("curve"));
-    }
+    flight.curve = values.KeyedCurve("curve", engine::Curve::EaseInOut(0.6f));
     flight.camera = &mainCamera;
     flight.look = engine::NodeTemplate("goalMove", [size](engine::Node& copy) {
         auto& rect = copy.AddBehaviour<engine::RectTransform>();
@@ -111,10 +108,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     UIManager& manager = root.AddBehaviour<UIManager>();
     manager.finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
     manager.bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
-    manager.goalMoveCurve = values.Curve("goalMoveCurve", engine::Curve::EaseInOut(0.5f));
-    if (manager.goalMoveCurve.Empty()) {
-        values.Fail("goalMoveCurve", "a curve with at least one key", values.Find("goalMoveCurve"));
-    }
+    manager.goalMoveCurve = values.KeyedCurve("goalMoveCurve", engine::Curve::EaseInOut(0.5f));
     objects.manager = &manager;
 
     // Drawing order: the screens, the result and purchase popups over them, the flying icons
