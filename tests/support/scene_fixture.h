@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/frames_until.h"
+
 #include "engine/scene/scene.h"
 
 namespace testing_support {
@@ -20,14 +22,7 @@ protected:
     // Runs frames until the predicate holds; fails the test after the limit.
     template <typename Predicate>
     int FramesUntil(Predicate done, int limit = 6000) {
-        for (int i = 1; i <= limit; ++i) {
-            Frames(1);
-            if (done()) {
-                return i;
-            }
-        }
-        ADD_FAILURE() << "condition not reached within " << limit << " frames";
-        return limit;
+        return testing_support::RunFramesUntil([this] { Frames(1); }, done, limit);
     }
 
     engine::Scene scene;

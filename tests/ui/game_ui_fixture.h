@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/frames_until.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -37,14 +39,7 @@ protected:
     }
     template <typename Predicate>
     int FramesUntil(Predicate done, int limit = 3000) {
-        for (int i = 1; i <= limit; ++i) {
-            Frames(1);
-            if (done()) {
-                return i;
-            }
-        }
-        ADD_FAILURE() << "condition not reached within " << limit << " frames";
-        return limit;
+        return testing_support::RunFramesUntil([this] { Frames(1); }, done, limit);
     }
 
     // Presses the button of that node name; false when it is hidden or not usable.
