@@ -27,8 +27,8 @@ struct BareBulletBoard::Impl {
         }
         states.push_back(std::make_unique<btDefaultMotionState>(
             btTransform(btQuaternion::getIdentity(), position)));
-        btRigidBody::btRigidBodyConstructionInfo info(mass, states.back().get(), shapes.back().get(),
-                                                      inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, states.back().get(),
+                                                      shapes.back().get(), inertia);
         info.m_friction = friction;
         info.m_restitution = restitution;
         bodies.push_back(std::make_unique<btRigidBody>(info));

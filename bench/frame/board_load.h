@@ -12,10 +12,10 @@ struct BoardLoad {
     static BoardLoad For(int count);
 
     int vehicles = 16;
-    glm::vec3 half{3.2f, 0.0f, 7.5f};          // half the arena inside its walls, world units
-    glm::vec3 size{1.085f, 0.715f, 1.605f};    // one top-grade vehicle, world units
-    float mass = 4.6f;                         // kg
-    int kickEvery = 30;                        // frames between kicks
+    glm::vec3 half{3.2f, 0.0f, 7.5f};        // half the arena inside its walls, world units
+    glm::vec3 size{1.085f, 0.715f, 1.605f};  // one top-grade vehicle, world units
+    float mass = 4.6f;                       // kg
+    int kickEvery = 30;                      // frames between kicks
 
     // How the bodies feel, as in the scene data, so both worlds solve the same contacts.
     float friction = 0.4f;

@@ -84,7 +84,8 @@ void GameFrame(benchmark::State& state) {
         realTime += 1.0 / 60.0;
         game.Scene().RunFrame(1.0f / 60.0f, realTime);
     }
-    state.counters["vehicles"] = static_cast<double>(game::VehicleContainer::Ins().RemainGrades()[top]);
+    state.counters["vehicles"] =
+        static_cast<double>(game::VehicleContainer::Ins().RemainGrades()[top]);
 }
 
 void BareBullet(benchmark::State& state) {
@@ -121,8 +122,9 @@ public:
             const std::string game = std::string("GameFrame/") + vehicles;
             const std::string bare = std::string("BareBullet/") + vehicles;
             if (times_.count(game) && times_.count(bare) && times_[bare] > 0) {
-                std::printf("frame cost ratio, %s vehicles: game %.1f us / bare Bullet %.1f us = %.2f\n",
-                            vehicles, times_[game], times_[bare], times_[game] / times_[bare]);
+                std::printf(
+                    "frame cost ratio, %s vehicles: game %.1f us / bare Bullet %.1f us = %.2f\n",
+                    vehicles, times_[game], times_[bare], times_[game] / times_[bare]);
             }
         }
     }

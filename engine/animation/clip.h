@@ -34,7 +34,7 @@ struct ClipChannel {
 
 // A named animation: curves over node properties, `Length` seconds of frame time long.
 class Clip {
-  public:
+public:
     // length in seconds, at least 0; throws std::invalid_argument otherwise.
     Clip(std::string name, float length, bool loop, std::vector<ClipChannel> channels);
 
@@ -52,7 +52,7 @@ class Clip {
     bool Loop() const { return loop_; }
     const std::vector<ClipChannel>& Channels() const { return channels_; }
 
-  private:
+private:
     std::string name_;
     float length_;
     bool loop_;

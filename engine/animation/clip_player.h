@@ -19,7 +19,7 @@ class Node;
 // time reaches its length, leaving the values of its end. While the node is inactive the clip
 // does not advance.
 class ClipPlayer : public Behaviour {
-  public:
+public:
     ClipPlayer() = default;
     explicit ClipPlayer(std::vector<std::shared_ptr<const Clip>> clips);
 
@@ -48,7 +48,7 @@ class ClipPlayer : public Behaviour {
     void Update() override;
     void OnEnable() override;
 
-  private:
+private:
     // Where one channel of the playing clip writes.
     struct Binding {
         const ClipChannel* channel;

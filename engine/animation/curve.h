@@ -20,7 +20,7 @@ struct Keyframe {
 // A keyframed curve: cubic Hermite between neighbouring keys, held at the first value before the
 // first key and at the last value after the last one. A curve with one key is constant.
 class Curve {
-  public:
+public:
     Curve() = default;
     // Keys must be in strictly increasing time order and finite; throws std::invalid_argument
     // naming the first key that is not.
@@ -48,7 +48,7 @@ class Curve {
     const std::vector<Keyframe>& Keys() const { return keys_; }
     bool Empty() const { return keys_.empty(); }
 
-  private:
+private:
     std::vector<Keyframe> keys_;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 // A sound: mono PCM samples in -1 … 1 at a sample rate. Sounds may be loaded or synthesised at
 // start-up; a clip never changes once made.
 class AudioClip {
-  public:
+public:
     // sampleRate in samples per second, above 0; throws std::invalid_argument otherwise.
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
 
@@ -21,7 +21,7 @@ class AudioClip {
     // Length in seconds at normal pitch.
     double Duration() const { return static_cast<double>(samples_.size()) / sampleRate_; }
 
-  private:
+private:
     std::string name_;
     std::vector<float> samples_;
     int sampleRate_;

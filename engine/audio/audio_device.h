@@ -18,7 +18,7 @@ struct VoiceSettings {
 // The mixer backend: plays voices (one clip each) and reports their play positions. A real device
 // measures positions by the samples it has mixed; the null device by real time.
 class AudioDevice {
-  public:
+public:
     using VoiceId = std::uint64_t;
 
     virtual ~AudioDevice() = default;

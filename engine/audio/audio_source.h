@@ -13,7 +13,7 @@ namespace engine {
 // by itself once the position reaches the clip's end (after Duration / pitch seconds of real
 // time). Deactivating or destroying the node stops the sound.
 class AudioSource : public Behaviour {
-  public:
+public:
     // The device must outlive the source.
     explicit AudioSource(AudioDevice& device, std::shared_ptr<const AudioClip> clip = nullptr);
     ~AudioSource() override;
@@ -46,7 +46,7 @@ class AudioSource : public Behaviour {
 
     void OnDisable() override { Stop(); }
 
-  private:
+private:
     AudioDevice* device_;
     std::weak_ptr<const void> deviceLife_;
     std::shared_ptr<const AudioClip> clip_;

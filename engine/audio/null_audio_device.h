@@ -12,7 +12,7 @@ namespace engine {
 // would with a speaker. Positions are worked out from the clock when asked, so nothing needs
 // updating per frame.
 class NullAudioDevice : public AudioDevice {
-  public:
+public:
     // `realTime` gives seconds of real time; usually the scene's or the app's clock.
     explicit NullAudioDevice(std::function<double()> realTime);
 
@@ -26,7 +26,7 @@ class NullAudioDevice : public AudioDevice {
     // Voices not yet finished (finished ones are dropped when next looked at).
     std::size_t VoiceCount() const { return voices_.size(); }
 
-  private:
+private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         VoiceSettings settings;

@@ -13,7 +13,8 @@ int Random::Range(int min, int max) {
     while (draw >= limit) {
         draw = generator_();
     }
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(draw % span));
 }
 
 float Random::Range(float min, float max) {

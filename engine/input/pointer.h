@@ -5,7 +5,8 @@
 namespace engine {
 
 // The primary pointer (a touch or the mouse) as of the current frame. The app writes it before
-// the frame runs; the interface looks at it first and may claim a press so the game does not see it.
+// the frame runs; the interface looks at it first and may claim a press so the game does not see
+// it.
 struct Pointer {
     bool wentDown = false;  // pressed during this frame
     bool released = false;  // lifted during this frame

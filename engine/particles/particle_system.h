@@ -46,7 +46,7 @@ struct Particle {
 // more and its last particle has died; a non-looping system gets there by itself after its
 // duration.
 class ParticleSystem : public Behaviour {
-  public:
+public:
     explicit ParticleSystem(ParticleSettings settings = {});
 
     const ParticleSettings& Settings() const { return settings_; }
@@ -67,7 +67,7 @@ class ParticleSystem : public Behaviour {
 
     void Update() override;
 
-  private:
+private:
     void Emit(int count);
 
     ParticleSettings settings_;

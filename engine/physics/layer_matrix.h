@@ -8,7 +8,7 @@ namespace engine {
 // Which of the 32 physics layers meet which: a symmetric matrix, every pair colliding until told
 // otherwise. Layer masks are 32-bit sets with bit i standing for layer i.
 class LayerMatrix {
-  public:
+public:
     static constexpr int LAYER_COUNT = 32;
 
     LayerMatrix();
@@ -24,7 +24,7 @@ class LayerMatrix {
     // Throws std::out_of_range with a message naming what was asked for, unless layer is 0..31.
     static void Check(int layer);
 
-  private:
+private:
     std::array<std::uint32_t, LAYER_COUNT> rows_;
 };
 

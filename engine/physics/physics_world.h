@@ -35,7 +35,7 @@ struct RayHit {
 // Runs are reproducible: a fresh world given the same calls in the same order steps to
 // bit-identical positions.
 class PhysicsWorld {
-  public:
+public:
     static constexpr float FIXED_STEP = 1.0f / 60.0f;  // Seconds of game time per Step.
 
     PhysicsWorld();
@@ -99,7 +99,7 @@ class PhysicsWorld {
     std::optional<RayHit> RayCast(glm::vec3 origin, glm::vec3 direction, std::uint32_t layerMask,
                                   bool includeTriggers = false) const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -19,10 +19,10 @@ struct Ray {
 class Camera : public Behaviour {
 public:
     bool orthographic = false;
-    float fieldOfView = 60.0f;       // vertical, degrees (perspective)
-    float orthographicSize = 5.0f;   // half the view height, world units (orthographic)
-    float nearPlane = 0.1f;          // world units
-    float farPlane = 500.0f;         // world units
+    float fieldOfView = 60.0f;               // vertical, degrees (perspective)
+    float orthographicSize = 5.0f;           // half the view height, world units (orthographic)
+    float nearPlane = 0.1f;                  // world units
+    float farPlane = 500.0f;                 // world units
     glm::vec2 viewportSize{540.0f, 960.0f};  // pixels
 
     float Aspect() const { return viewportSize.x / viewportSize.y; }

@@ -14,11 +14,17 @@ Behaviour::Behaviour() : node_(Node::constructing_) {
     }
 }
 
-Behaviour::~Behaviour() { node_->GetScene().routines().StopAll(*this); }
+Behaviour::~Behaviour() {
+    node_->GetScene().routines().StopAll(*this);
+}
 
-Scene& Behaviour::scene() const { return node_->GetScene(); }
+Scene& Behaviour::scene() const {
+    return node_->GetScene();
+}
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled && node_->ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled && node_->ActiveInHierarchy();
+}
 
 void Behaviour::StartRoutine(Routine routine) {
     if (!node_->ActiveInHierarchy() || node_->IsDestroyed()) {
@@ -27,6 +33,8 @@ void Behaviour::StartRoutine(Routine routine) {
     scene().routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopAllRoutines() { scene().routines().StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+    scene().routines().StopAll(*this);
+}
 
 }  // namespace engine

@@ -35,7 +35,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Runs the routine's first step now; later steps run in the routine phase of later frames.
-    // A host whose node is inactive starts nothing, the same as deactivating it would have ended it.
+    // A host whose node is inactive starts nothing, the same as deactivating it would have ended
+    // it.
     void StartRoutine(Routine routine);
     // Ends every routine of this behaviour without further steps.
     void StopAllRoutines();

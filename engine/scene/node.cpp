@@ -80,8 +80,8 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
 }
 
 glm::mat4 Node::WorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
     return parent_ ? parent_->WorldMatrix() * local : local;
 }
 
@@ -133,7 +133,9 @@ void Node::SetWorldRotation(const glm::quat& rotation) {
     localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * rotation : rotation;
 }
 
-glm::vec3 Node::Forward() const { return WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Node::Forward() const {
+    return WorldRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
 
 void Node::SetActive(bool active) {
     if (active == activeSelf_) {
@@ -171,7 +173,9 @@ void Node::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void Node::RegisterBehaviour(Behaviour& behaviour) { scene_->Register(behaviour); }
+void Node::RegisterBehaviour(Behaviour& behaviour) {
+    scene_->Register(behaviour);
+}
 
 bool Node::IsDestroyed() const {
     for (const Node* node = this; node != nullptr; node = node->parent_) {

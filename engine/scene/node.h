@@ -119,7 +119,8 @@ private:
 
 template <typename T, typename... Args>
 T& Node::AddBehaviour(Args&&... args) {
-    static_assert(std::is_base_of_v<Behaviour, T>, "AddBehaviour needs a class derived from Behaviour");
+    static_assert(std::is_base_of_v<Behaviour, T>,
+                  "AddBehaviour needs a class derived from Behaviour");
     Node* outer = constructing_;
     constructing_ = this;
     std::unique_ptr<T> behaviour;

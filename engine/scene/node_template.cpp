@@ -27,8 +27,8 @@ const NodeTemplate& TemplateLibrary::Get(const std::string& name) const {
         for (const auto& [key, value] : templates_) {
             known += (known.empty() ? "" : ", ") + key;
         }
-        throw std::out_of_range("no template named '" + name + "' (templates: " +
-                                (known.empty() ? "none" : known) + ")");
+        throw std::out_of_range("no template named '" + name +
+                                "' (templates: " + (known.empty() ? "none" : known) + ")");
     }
     return it->second;
 }

@@ -16,7 +16,8 @@ public:
     using Builder = std::function<void(Node& root)>;
 
     NodeTemplate() = default;
-    NodeTemplate(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+    NodeTemplate(std::string name, Builder build)
+        : name_(std::move(name)), build_(std::move(build)) {}
 
     const std::string& Name() const { return name_; }
     bool Empty() const { return !build_; }

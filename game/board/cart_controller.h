@@ -16,7 +16,7 @@ namespace game {
 // jumps back to its start after each run. Its body is kinematic and moved by velocity, so it
 // pushes the vehicles in its way. It runs from Build until the next board build destroys it.
 class CartController : public engine::Behaviour {
-  public:
+public:
     // Set by the scene.
     float interval = 1.0f;  // seconds of real time waited before each run
     float speed = 1.0f;     // world units per second
@@ -27,7 +27,7 @@ class CartController : public engine::Behaviour {
     // Starts the runs between the stations' world positions.
     void Build(const glm::vec3& pos1, const glm::vec3& pos2);
 
-  private:
+private:
     engine::Routine Move(glm::vec3 s, glm::vec3 e);
     engine::RigidBody& Body() const;
 };

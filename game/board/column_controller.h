@@ -16,7 +16,7 @@ namespace game {
 // is a kinematic body moved by velocity, so the physics pushes the vehicles in its way. The
 // motion starts by itself when the column starts running.
 class ColumnController : public engine::Behaviour {
-  public:
+public:
     static constexpr float MIN = 0.01f;  // added to the curve so the block never stops midway
 
     // Set by the scene.
@@ -30,7 +30,7 @@ class ColumnController : public engine::Behaviour {
 
     void Start() override;
 
-  private:
+private:
     engine::Routine Move();
     engine::RigidBody& Block() const;
 };

@@ -16,7 +16,7 @@ namespace game {
 // back with its clip. The volume stays where it is while the gold is hidden, so every vehicle
 // that enters is overloaded and counted; each entry restarts the wait.
 class GoldController : public engine::Behaviour {
-  public:
+public:
     // Set by the scene.
     float spawnInterval = 1.0f;         // seconds of real time before a taken gold piece comes back
     engine::Handle<engine::Node> gold;  // the visible gold piece
@@ -24,7 +24,7 @@ class GoldController : public engine::Behaviour {
 
     void OnTriggerEnter(engine::Node& other) override;
 
-  private:
+private:
     engine::Routine Respawn();
 };
 

@@ -16,7 +16,7 @@ namespace game {
 // the hit for the victory's gold and starts over hidden at a random end. Its body is kinematic
 // and moved by velocity. It runs from Build until the next board build destroys it.
 class GolderController : public engine::Behaviour {
-  public:
+public:
     // Set by the scene.
     float interval = 1.0f;  // seconds of real time waited, hidden, before each run
     float speed = 1.0f;     // world units per second
@@ -33,7 +33,7 @@ class GolderController : public engine::Behaviour {
     // A vehicle it runs into explodes (bodies that are no vehicles change nothing).
     void OnContactBegin(const engine::Contact& contact) override;
 
-  private:
+private:
     engine::Routine Move();
     engine::RigidBody& Body() const;
     engine::Node& Renderer() const;

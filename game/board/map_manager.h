@@ -25,7 +25,7 @@ namespace game {
 // Calls, in the order the game makes them: Init once at scene start; per level start Build, then
 // BuildGold (levels with gold), then GetRandomPos; when play begins BuildGolder and BuildCart.
 class MapManager : public engine::Behaviour {
-  public:
+public:
     // Set by the scene.
     glm::ivec2 crs{1, 1};        // x = cell columns, y = cell rows
     glm::vec2 size{1.0f, 1.0f};  // x = cell width along world x, y = depth along world z; units
@@ -84,7 +84,7 @@ class MapManager : public engine::Behaviour {
     const std::vector<bool>& Blocks() const { return blocks_; }
     const std::vector<int>& RandomPoss() const { return randomPoss_; }
 
-  private:
+private:
     std::vector<bool> blocks_;
     std::vector<int> randomPoss_;
 };

@@ -16,7 +16,9 @@ namespace Tool {
 int GetSingleIdx(std::uint32_t layer);
 
 // Component-wise product of two vectors.
-inline glm::vec3 M(const glm::vec3& v, const glm::vec3& s) { return v * s; }
+inline glm::vec3 M(const glm::vec3& v, const glm::vec3& s) {
+    return v * s;
+}
 
 // Sets every element to value and hands the same array back, so a new array can be filled where
 // it is made.

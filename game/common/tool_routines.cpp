@@ -43,7 +43,9 @@ engine::Routine Animation(engine::Scene& scene, engine::Curve curve,
 
 }  // namespace
 
-float GetMaxTime(const engine::Curve& curve) { return curve.LastKeyTime(); }
+float GetMaxTime(const engine::Curve& curve) {
+    return curve.LastKeyTime();
+}
 
 void ClearChildren(engine::Node& transform) {
     // Destruction waits for the end of the frame, so the count holds during the walk.
@@ -58,13 +60,14 @@ void Wait(engine::Behaviour& behaviour, float time, std::function<void()> onFini
 
 void OnAudioFinish(engine::Behaviour& behaviour, const engine::AudioSource& audio,
                    std::function<void()> onFinish) {
-    behaviour.StartRoutine(WhenStopped([&audio] { return audio.IsPlaying(); }, std::move(onFinish)));
+    behaviour.StartRoutine(
+        WhenStopped([&audio] { return audio.IsPlaying(); }, std::move(onFinish)));
 }
 
 void StartAnimation(engine::Behaviour& behaviour, engine::Curve curve,
                     std::function<void(float)> onAnimation, std::function<void()> onFinish) {
-    behaviour.StartRoutine(
-        Animation(behaviour.scene(), std::move(curve), std::move(onAnimation), std::move(onFinish)));
+    behaviour.StartRoutine(Animation(behaviour.scene(), std::move(curve), std::move(onAnimation),
+                                     std::move(onFinish)));
 }
 
 void StartMoveAnimation(engine::Behaviour& behaviour, engine::Curve curve, engine::Node& transform,
@@ -170,6 +173,8 @@ std::string JoinForLog(const std::vector<std::string>& arr) {
     return line;
 }
 
-void DebugLog(const std::vector<std::string>& arr) { std::clog << JoinForLog(arr) << '\n'; }
+void DebugLog(const std::vector<std::string>& arr) {
+    std::clog << JoinForLog(arr) << '\n';
+}
 
 }  // namespace game::Tool

@@ -12,7 +12,7 @@ namespace game {
 // Shows or hides one node with another, every frame (a glow that goes with its panel, a shadow
 // that goes with its object). It must sit on a node that stays active, usually neither of the two.
 class ActiveFollower : public engine::Behaviour {
-  public:
+public:
     bool isInvert = false;  // show `modify` while `follow` is hidden instead
     engine::Handle<engine::Node> follow;
     engine::Handle<engine::Node> modify;

@@ -9,7 +9,7 @@ namespace game {
 // Removes a one-shot effect, with its children, once its particle system has stopped; the
 // effect manager never tracks the effects it creates, so each template carries one of these.
 class AutoDestroy : public engine::Behaviour {
-  public:
+public:
     engine::Handle<engine::ParticleSystem> particleSystem;
 
     void Update() override;

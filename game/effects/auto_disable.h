@@ -9,7 +9,7 @@ namespace game {
 // Hides its object once its animation has ended (a flash, a popping label). Whoever shows the
 // object again must play the animation in the same frame, or it hides again in the next.
 class AutoDisable : public engine::Behaviour {
-  public:
+public:
     engine::Handle<engine::ClipPlayer> anim;
 
     void Update() override;

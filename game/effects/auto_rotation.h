@@ -8,7 +8,7 @@ namespace game {
 
 // Spins its node at a constant rate about the parent's axes (pickups, markers, idle props).
 class AutoRotation : public engine::Behaviour {
-  public:
+public:
     // Degrees per second of frame time about x, y and z, in the engine's Euler convention.
     glm::vec3 EulerAngleSpeed{0.0f};
     bool running = true;

@@ -8,7 +8,7 @@ namespace game {
 // Makes one copy of a template a while after its object starts (a delayed second burst, a
 // follow-up effect). The copy goes to the top of the scene, so it outlives this object.
 class AutoSpawn : public engine::Behaviour {
-  public:
+public:
     float delay = 1.0f;  // seconds of frame time from Start to the copy
     // What is copied; named so because `template` is a keyword.
     engine::NodeTemplate spawnTemplate;

@@ -12,7 +12,7 @@ namespace game {
 // between shots. The turn state machine calls UpdateCameraView once per frame during turns;
 // between levels nobody does, and the view stays where it was.
 class CameraManager : public engine::Behaviour {
-  public:
+public:
     float speed = 1.0f;         // fraction of the remaining way per second of frame time
     glm::vec2 viewRange{0.0f};  // vertical field of view in degrees: x at rest, y at full pull
     engine::Handle<engine::Camera> camera;  // the main camera

@@ -107,7 +107,7 @@ engine::Node& EffectObject(engine::Node& parent, std::string name, const SceneVa
 }
 
 class SoundSources {
-  public:
+public:
     SoundSources(engine::Node& parent, engine::AudioDevice& audio, const SceneValues& volumes)
         : parent_(parent), audio_(audio), volumes_(volumes) {}
 
@@ -123,7 +123,7 @@ class SoundSources {
         return volumes_.Float(key, fallback, 0.0f, 1.0f);
     }
 
-  private:
+private:
     engine::Node& parent_;
     engine::AudioDevice& audio_;
     const SceneValues& volumes_;

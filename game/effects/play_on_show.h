@@ -10,13 +10,13 @@ namespace game {
 // stops by itself when the node is hidden. The drag smoke carries the drag sound this way, so
 // the sound runs exactly while the smoke shows.
 class PlayOnShow : public engine::Behaviour {
-  public:
+public:
     engine::Handle<engine::AudioSource> audio;
 
     void Start() override { Play(); }
     void OnEnable() override { Play(); }
 
-  private:
+private:
     void Play();
 };
 

@@ -12,7 +12,7 @@ constexpr double TAU = 2.0 * std::numbers::pi;
 // The envelope stepped sample by sample: a linear rise, then a fall by a constant factor per
 // sample (exp(-t / decay)), which is far cheaper than an exp per sample.
 class Level {
-  public:
+public:
     explicit Level(const Envelope& envelope)
         : attackSamples_(envelope.attack * SAMPLE_RATE),
           fall_(std::exp(-1.0 / (envelope.decay * SAMPLE_RATE))) {}
@@ -26,7 +26,7 @@ class Level {
         return level;
     }
 
-  private:
+private:
     double attackSamples_;
     double fall_;
     double count_ = 0.0;
@@ -35,7 +35,7 @@ class Level {
 
 // A value sliding exponentially from `from` to `to` over `length` seconds, stepped per sample.
 class Slide {
-  public:
+public:
     Slide(double from, double to, double length)
         : value_(from), factor_(std::exp(std::log(to / from) / (length * SAMPLE_RATE))) {}
 
@@ -45,7 +45,7 @@ class Slide {
         return value;
     }
 
-  private:
+private:
     double value_;
     double factor_;
 };

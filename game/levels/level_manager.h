@@ -21,7 +21,7 @@ namespace game {
 // Build turns the current row into what a level run plays with (mechanisms, goals, launch
 // weights); the finish checks and the difficulty record follow the run. Grades count from 0 here.
 class LevelManager {
-  public:
+public:
     // The goal conditions and the step predicate: CheckCondition<> takes nothing, and
     // CheckCondition<int> takes the step counter; both say whether the answer is yes.
     template <typename... Args>
@@ -170,7 +170,7 @@ class LevelManager {
     // The streak: above 0, that many wins in a row; below 0, that many losses in a row.
     int WinCount() const { return winCount_; }
 
-  private:
+private:
     // Groups checked rows into chapters and selects `level` as Init describes.
     void Adopt(int vehicleTypeCount, int level, std::vector<Level> rows);
 

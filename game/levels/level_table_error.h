@@ -20,7 +20,7 @@ struct LevelRowName {
 // let the table's author fix the table, so it names the source, the row and the key, says what
 // was found and what would be right.
 class LevelTableError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 
     // "<source>: row <index> (from 0; Chapter <chapter>, Stage <stage>): <detail>"

@@ -61,8 +61,8 @@ LayerManager& BuildLayers(SceneContext& ctx, engine::PhysicsScene& physics) {
     return layers;
 }
 
-CollidedWorld& BuildWalls(SceneContext& ctx, engine::PhysicsScene& physics, const LayerManager& layers,
-                          engine::Node*& ground) {
+CollidedWorld& BuildWalls(SceneContext& ctx, engine::PhysicsScene& physics,
+                          const LayerManager& layers, engine::Node*& ground) {
     const SceneValues values = ctx.data.Child("world");
     engine::Node& root = ctx.scene.CreateNode("CollidedWorld");
     root.SetLocalPosition(values.Vec3("position", glm::vec3(0.0f)));
@@ -123,7 +123,8 @@ engine::Camera& BuildCamera(SceneContext& ctx, const SceneValues& values, const 
     engine::Camera& camera = node.AddBehaviour<engine::Camera>();
     camera.orthographic = values.Bool("orthographic", orthographic);
     camera.fieldOfView = values.Float("fieldOfView", camera.fieldOfView, 1.0f, 179.0f);
-    camera.orthographicSize = values.Float("orthographicSize", camera.orthographicSize, 0.01f, 1e6f);
+    camera.orthographicSize =
+        values.Float("orthographicSize", camera.orthographicSize, 0.01f, 1e6f);
     camera.nearPlane = values.Float("near", camera.nearPlane, 1e-4f, 1e6f);
     camera.farPlane = values.Float("far", camera.farPlane, camera.nearPlane, 1e7f);
     camera.viewportSize = values.Vec2("viewport", camera.viewportSize);

@@ -1,9 +1,9 @@
 #include "game/scene/game_scene.h"
 
 #include "game/board/board_scene.h"
+#include "game/common/main_canvas.h"
 #include "game/effects/camera_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/common/main_canvas.h"
 #include "game/effects/effects_scene.h"
 #include "game/shooting/shooting_scene.h"
 #include "game/vehicles/vehicles_scene.h"
@@ -31,7 +31,9 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     ui_ = BuildUi(ctx, *common_.mainCamera, *common_.canvas, debugPanel);
 }
 
-GameScene::~GameScene() { scene_.SetPhysics(nullptr); }
+GameScene::~GameScene() {
+    scene_.SetPhysics(nullptr);
+}
 
 std::unique_ptr<GameScene> GameScene::Load(const std::string& path, engine::AudioDevice& audio,
                                            bool debugPanel) {

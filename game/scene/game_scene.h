@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/audio/audio_device.h"
 #include "engine/physics/scene/physics_scene.h"

@@ -24,7 +24,8 @@ std::string Shown(const nlohmann::json& value) {
 }  // namespace
 
 SceneValues::SceneValues(const nlohmann::json& object, std::string source, std::string path)
-    : object_(object.is_object() ? object : EmptyObject()), source_(std::move(source)),
+    : object_(object.is_object() ? object : EmptyObject()),
+      source_(std::move(source)),
       path_(std::move(path)) {
     if (!object.is_object() && !object.is_null()) {
         throw SceneDataError(source_ + ": \"" + (path_.empty() ? "(top)" : path_) +
@@ -48,7 +49,9 @@ const nlohmann::json* SceneValues::Find(const std::string& key) const {
     return it == object_.end() ? nullptr : &*it;
 }
 
-bool SceneValues::Has(const std::string& key) const { return Find(key) != nullptr; }
+bool SceneValues::Has(const std::string& key) const {
+    return Find(key) != nullptr;
+}
 
 SceneValues SceneValues::Child(const std::string& key) const {
     const nlohmann::json* value = Find(key);
@@ -76,8 +79,8 @@ std::vector<SceneValues> SceneValues::Objects(const std::string& key, bool requi
     for (std::size_t i = 0; i < value->size(); ++i) {
         const std::string itemPath = KeyPath(key) + "[" + std::to_string(i) + "]";
         if (!(*value)[i].is_object()) {
-            throw SceneDataError(source_ + ": \"" + itemPath + "\" should be an object {...}; got " +
-                                 Shown((*value)[i]));
+            throw SceneDataError(source_ + ": \"" + itemPath +
+                                 "\" should be an object {...}; got " + Shown((*value)[i]));
         }
         result.emplace_back((*value)[i], source_, itemPath);
     }
@@ -114,7 +117,8 @@ int SceneValues::Int(const std::string& key, int fallback, int min, int max) con
     if (value == nullptr) {
         return fallback;
     }
-    const std::string should = "an integer from " + std::to_string(min) + " to " + std::to_string(max);
+    const std::string should =
+        "an integer from " + std::to_string(min) + " to " + std::to_string(max);
     if (!value->is_number_integer()) {
         Fail(key, should, value);
     }

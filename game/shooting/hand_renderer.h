@@ -14,7 +14,7 @@ namespace game {
 // The image is a node shown or hidden; the two sprites are nodes below it, of which the one the
 // image shows is active.
 class HandRenderer : public engine::Behaviour {
-  public:
+public:
     // From the scene.
     float delay = 1.0f;           // seconds of real time before the hand appears
     engine::Curve curveMoveDown;  // local height (world units) by seconds of frame time, pressing
@@ -33,7 +33,7 @@ class HandRenderer : public engine::Behaviour {
 
     void OnEnable() override;
 
-  private:
+private:
     void ShowImage(bool shown);
     void ShowSprite(bool pressing);
 };

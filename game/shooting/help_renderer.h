@@ -15,7 +15,7 @@ namespace game {
 // A rectangle node is a plain node: its local x-y plane is the rectangle's plane and its local x
 // and y are its anchored position.
 class HelpRenderer : public engine::Behaviour {
-  public:
+public:
     // From the scene.
     engine::Handle<engine::Node> rect;   // moved over the world point
     engine::Handle<engine::Node> hand1;  // the drag hand
@@ -33,7 +33,7 @@ class HelpRenderer : public engine::Behaviour {
     // Puts rect over the world point pos, shows the angle hand and hides the drag hand.
     void ShowAngleHelp(const glm::vec3& pos);
 
-  private:
+private:
     void PlaceOver(const glm::vec3& pos);
     void Show(bool dragHand, bool angleHand);
 };

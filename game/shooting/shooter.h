@@ -23,7 +23,7 @@ namespace game {
 // minDistance not beyond the dragStart-dragEnd distance, forceCurve with a key and a value other
 // than 0 at its last key.
 class Shooter : public engine::Behaviour {
-  public:
+public:
     // Tuning, from the scene.
     float angleRange = 0.0f;         // full width of the aiming cone, degrees
     float borderWidth = 1.0f;        // half-width of the route's lane, world units
@@ -68,7 +68,7 @@ class Shooter : public engine::Behaviour {
     // The same within the shooter's own angleRange.
     bool UpdateDragVehicle(glm::vec3& force);
 
-  private:
+private:
     // Casts the ray from the main camera through the touch, of unlimited length, against the
     // layers of mask; stores the ray.
     bool RayCast(std::uint32_t mask, engine::SceneRayHit& hit);

@@ -18,7 +18,6 @@ engine::Curve DefaultForceCurve() {
     return engine::Curve::Linear(1.0f, 1.0f, 4.0f);
 }
 
-
 engine::Node& Point(engine::Node& parent, const std::string& name, const glm::vec3& position) {
     engine::Node& node = parent.CreateChild(name);
     node.SetLocalPosition(position);

@@ -23,7 +23,6 @@ using UiParts::Picture;
 constexpr int MOST_SLOTS = 16;
 constexpr glm::vec2 SLOT_SIZE{90.0f, 90.0f};
 
-
 Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, glm::vec2 pos,
                 const MoveRenderer& flight, bool withTip) {
     const UiSprites& s = build.sprites;
@@ -194,8 +193,8 @@ void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
     };
     engine::ClipChannel panelFade{"panel", engine::ClipProperty::Float, "alpha", alphaCurve(0.85f)};
     engine::ClipChannel titleFade{"title", engine::ClipProperty::Float, "alpha", alphaCurve(1.0f)};
-    manager.goalBanner->AddClip(engine::Clip("BannerShow", 2.0f * fade + fadeAfter, false,
-                                             {panelFade, titleFade}));
+    manager.goalBanner->AddClip(
+        engine::Clip("BannerShow", 2.0f * fade + fadeAfter, false, {panelFade, titleFade}));
     manager.goalBanner->playOnEnable = "BannerShow";
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
     if (slots > static_cast<int>(manager.hudGoals.size())) {

@@ -19,7 +19,6 @@ constexpr glm::vec2 WIDE_BUTTON{220.0f, 84.0f};
 constexpr glm::vec2 CLOSE_BUTTON{56.0f, 56.0f};
 constexpr glm::vec2 CLOSE_AT{PANEL.x * 0.5f - 30.0f, PANEL.y * 0.5f - 30.0f};
 
-
 // Builds the popups of one layer: each a hidden panel with a title.
 class PopupBuilder {
 public:
@@ -77,8 +76,8 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
     const UiSprites& s = build.sprites;
     engine::Node& layer = UiParts::Stretched(root, "popup").node();
     PopupRenderer& popup = layer.AddBehaviour<PopupRenderer>();
-    popup.showCurve = values.KeyedCurve("showCurve",
-                                 engine::Curve({{0.0f, 0.0f}, {0.16f, 1.1f}, {0.26f, 1.0f}}));
+    popup.showCurve =
+        values.KeyedCurve("showCurve", engine::Curve({{0.0f, 0.0f}, {0.16f, 1.1f}, {0.26f, 1.0f}}));
     popup.hideCurve = values.KeyedCurve("hideCurve", engine::Curve::Linear(0.16f, 1.0f, 0.0f));
     // The backdrop keeps touches off the board while a popup is up.
     engine::Image& back = UiParts::Stretched(layer, "back").node().AddBehaviour<engine::Image>();

@@ -26,9 +26,10 @@ struct UiObjects {
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
 // reference pixels on MainCanvas's node, the home screen, the heads-up display, the goal banner,
-// the music and sound volume buttons, the popups and the template of the flying merge icons; the debug panel `Test` over them when
-// debugPanel is true. mainCamera shows the game scene (the icons start where it shows a merge).
-// Sprites are names only. Bad values throw SceneDataError naming the key.
+// the music and sound volume buttons, the popups and the template of the flying merge icons; the
+// debug panel `Test` over them when debugPanel is true. mainCamera shows the game scene (the icons
+// start where it shows a merge). Sprites are names only. Bad values throw SceneDataError naming the
+// key.
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas,
                   bool debugPanel);
 

@@ -8,7 +8,7 @@ namespace game {
 // `safeTime` seconds of real time after its last push starts overloading; one that leaves goes
 // back to normal if it was overloading. Bodies without a Vehicle are ignored.
 class ExplosionArea : public engine::Behaviour {
-  public:
+public:
     float safeTime = 1.0f;  // grace time after a push, seconds of real time
 
     void OnTriggerStay(engine::Node& other) override;

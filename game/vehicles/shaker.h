@@ -11,7 +11,7 @@ namespace game {
 // `normal` it is given: the vehicle being pulled back shakes more the harder it is pulled. It runs
 // only while enabled; Stop, or the node going inactive, puts the node back at rest (0, 0, 0).
 class Shaker : public engine::Behaviour {
-  public:
+public:
     Shaker();
 
     // From the scene.

@@ -29,7 +29,7 @@ class Shaker;
 // Every vehicle is counted in VehicleContainer's RemainGrades from its spawn to its destruction.
 // Times are seconds of real time (the scene's RealTime).
 class Vehicle : public engine::Behaviour {
-  public:
+public:
     Vehicle();
 
     // Set by the template.
@@ -79,7 +79,7 @@ class Vehicle : public engine::Behaviour {
 
     void OnContactBegin(const engine::Contact& contact) override;
 
-  private:
+private:
     void Spawn(int layer, glm::vec3 position, bool isKinematic);
     void PlayNormalAnim();
     void Compose();

@@ -16,7 +16,7 @@ namespace game {
 // start of each level run. Grades must lie in 0 .. count - 1 (checked: a bad grade throws
 // std::out_of_range rather than writing past the arrays).
 class VehicleContainer : public Singleton<VehicleContainer> {
-  public:
+public:
     // Raised by one at every spawn and once more at every merge.
     int Count() const { return count_; }
     int GolderCount() const { return golderCount_; }
@@ -46,7 +46,7 @@ class VehicleContainer : public Singleton<VehicleContainer> {
     void IncreaseGolderCount() { ++golderCount_; }
     void IncreaseGoldCount() { ++goldCount_; }
 
-  private:
+private:
     int count_ = 0;
     int golderCount_ = 0;
     int goldCount_ = 0;

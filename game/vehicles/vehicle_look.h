@@ -9,7 +9,7 @@ namespace game {
 
 // How a vehicle's visual child is drawn: a box of `size` in its grade's colour.
 class VehicleLook : public engine::Behaviour {
-  public:
+public:
     VehicleLook(glm::vec3 boxSize, glm::vec4 boxColour) : size(boxSize), colour(boxColour) {}
 
     glm::vec3 size;    // full size, world units

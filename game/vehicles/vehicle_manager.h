@@ -15,7 +15,7 @@ class Vehicle;
 // Makes vehicles of a grade from the templates, under VehicleContainer's node, and tells whether
 // the board has come to rest.
 class VehicleManager : public engine::Behaviour {
-  public:
+public:
     // From the scene.
     float minFinishMotion = 0.1f;  // summed speed at or under which the board is at rest, units/s
     engine::Handle<ExplosionArea> explosionArea;
@@ -34,7 +34,7 @@ class VehicleManager : public engine::Behaviour {
     // An empty board is at rest.
     bool CheckVehicleMotion() const;
 
-  private:
+private:
     // A fresh copy of the grade's template under the container; grade in 0 .. count - 1, else
     // std::out_of_range.
     Vehicle& Create(int grade) const;

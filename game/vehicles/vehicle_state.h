@@ -17,7 +17,7 @@ enum class VehicleState : std::int32_t {
 // A vehicle's current state object: it decides what a same-grade contact, an overload and a resume
 // do. Every change of state makes a new object; a state object is never reused.
 class IVehicle {
-  public:
+public:
     virtual ~IVehicle() = default;
 
     // The vehicle touched another vehicle of its grade, whose state object is `other`.

@@ -14,7 +14,7 @@ namespace {
 
 // A behaviour with one animatable float, as a UI image has its alpha.
 class Fader : public Behaviour, public FloatPropertyTarget {
-  public:
+public:
     bool HasFloatProperty(std::string_view name) const override { return name == "alpha"; }
     void SetFloatProperty(std::string_view, float value) override { alpha = value; }
     float alpha = 1.0f;
@@ -27,7 +27,7 @@ ClipChannel Channel(ClipProperty property, Curve curve, std::string path = "") {
 // A clip player on a node, with a 0.5 s "Grow" clip (scale.x 1 -> 2) and a looping 1 s "Bob"
 // clip (position.y 0 -> 1).
 class ClipPlayerTest : public testing_support::SceneFixture {
-  protected:
+protected:
     void SetUp() override {
         player.AddClip(Clip("Grow", 0.5f, false,
                             {Channel(ClipProperty::ScaleX, Curve::Linear(0.5f, 1.0f, 2.0f))}));

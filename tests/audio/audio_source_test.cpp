@@ -14,7 +14,7 @@ namespace {
 
 // A source of a 0.5 s clip on a null device whose clock the test sets by hand.
 class AudioSourceTest : public testing_support::SceneFixture {
-  protected:
+protected:
     double now = 10.0;  // seconds of real time
     NullAudioDevice device{[this] { return now; }};
     std::shared_ptr<const AudioClip> clip =

@@ -26,7 +26,7 @@ constexpr const char* BOARD = R"({
 })";
 
 class BoardBuildTest : public testing::BoardFixture {
-  protected:
+protected:
     std::vector<int> BlockedCells() const {
         std::vector<int> cells;
         for (std::size_t i = 0; i < board.Blocks().size(); ++i) {

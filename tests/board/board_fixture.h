@@ -14,7 +14,7 @@ namespace game::testing {
 
 // A scene with real physics (no gravity unless asked) and a board built from a "board" object.
 class BoardFixture : public testing_support::SceneFixture {
-  protected:
+protected:
     BoardFixture() {
         physics.World().SetGravity({0, 0, 0});
         scene.SetPhysics(&physics);

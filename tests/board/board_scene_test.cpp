@@ -16,7 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 
 class BoardSceneTest : public testing::BoardFixture {
-  protected:
+protected:
     std::string ErrorOf(const std::string& json) {
         try {
             Board(json);

@@ -17,7 +17,7 @@ std::string CartBoard(bool is1To2) {
 }
 
 class CartTest : public testing::BoardFixture {
-  protected:
+protected:
     engine::Node& Cart(bool is1To2) {
         MapManager& board = Board(CartBoard(is1To2));
         board.BuildCart();

@@ -17,7 +17,7 @@ std::string OneColumn(const std::string& flat) {
 }
 
 class ColumnTest : public testing::BoardFixture {
-  protected:
+protected:
     engine::Node& Column(const std::string& flat) {
         MapManager& board = Board(OneColumn(flat));
         board.Build(0, 0, {0}, {0});

@@ -20,7 +20,7 @@ constexpr const char* BOARD = R"({
 })";
 
 class FreeCellsCheckTest : public testing::BoardFixture {
-  protected:
+protected:
     std::string ErrorOf(const std::string& row) {
         const std::string table = R"([{"Chapter": 1, "Stage": 1, "StepLimit": 10,
             "LaunchCar_1": [1, 100], "LaunchCar_2": [1, 100], "LaunchCar_3": [1, 100],

@@ -23,7 +23,7 @@ constexpr const char* BOARD = R"({
 })";
 
 class GoldMechanismsTest : public testing::MechanismFixture {
-  protected:
+protected:
     GoldMechanismsTest() { board.Init(); }
 
     engine::Node& Golder() {

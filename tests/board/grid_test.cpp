@@ -7,7 +7,7 @@ namespace {
 
 // Three columns of 2 units, two rows of 1 unit, centred on the origin.
 class GridTest : public testing::BoardFixture {
-  protected:
+protected:
     MapManager& board = Board(R"({"crs": [3, 2], "size": [2, 1]})");
 };
 

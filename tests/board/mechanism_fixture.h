@@ -18,7 +18,7 @@ namespace game::testing {
 // A board scene with what the mechanisms act on: layers, the effect manager on a silent device,
 // and the vehicles with their counters.
 class MechanismFixture : public BoardFixture {
-  protected:
+protected:
     MechanismFixture() {
         LayerManager& layers = scene.CreateNode("Layers").AddBehaviour<LayerManager>();
         layers.controlled = 1u << 8;

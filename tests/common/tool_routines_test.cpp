@@ -28,8 +28,9 @@ TEST_F(ToolRoutinesTest, GetMaxTimeIsTheLastKeyTime) {
 TEST_F(ToolRoutinesTest, ACurveEndingAtZeroCallsBackOnceAndFinishesInsideTheStart) {
     std::vector<float> values;
     bool finished = false;
-    Tool::StartAnimation(host, engine::Curve::Constant(7.0f), [&](float v) { values.push_back(v); },
-                         [&] { finished = true; });
+    Tool::StartAnimation(
+        host, engine::Curve::Constant(7.0f), [&](float v) { values.push_back(v); },
+        [&] { finished = true; });
     EXPECT_EQ(values, (std::vector<float>{7.0f}));
     EXPECT_TRUE(finished);
 }
@@ -39,8 +40,9 @@ TEST_F(ToolRoutinesTest, AHalfSecondCurveRunsAboutThirtyFramesThenLandsOnTheLast
     std::vector<float> values;
     int finishedAtCall = -1;
     const engine::Curve curve = engine::Curve::Linear(0.5f, 0.0f, 2.0f);
-    Tool::StartAnimation(host, curve, [&](float v) { values.push_back(v); },
-                         [&] { finishedAtCall = static_cast<int>(values.size()); });
+    Tool::StartAnimation(
+        host, curve, [&](float v) { values.push_back(v); },
+        [&] { finishedAtCall = static_cast<int>(values.size()); });
     ASSERT_EQ(values.size(), 1u);
     EXPECT_NEAR(values[0], curve.Evaluate(kFrame), 1e-6f);  // first call uses this frame's time
     FramesUntil([&] { return finishedAtCall >= 0; });
@@ -103,16 +105,18 @@ struct FakePlayable : IPlayable {
 TEST_F(ToolRoutinesTest, WaitsForPlayablesClipsAndSounds) {
     // Nothing playing: the action runs inside the call.
     int ran = 0;
-    Tool::OnAnimationFinish(host, [&] { ++ran; }, std::vector<const IPlayable*>{});
+    Tool::OnAnimationFinish(
+        host, [&] { ++ran; }, std::vector<const IPlayable*>{});
     FakePlayable idle;
-    Tool::OnAnimationFinish(host, [&] { ++ran; }, std::vector<const IPlayable*>{&idle});
+    Tool::OnAnimationFinish(
+        host, [&] { ++ran; }, std::vector<const IPlayable*>{&idle});
     EXPECT_EQ(ran, 2);
 
     FakePlayable first, second;
     first.playing = second.playing = true;
     bool allDone = false;
-    Tool::OnAnimationFinish(host, [&] { allDone = true; },
-                            std::vector<const IPlayable*>{&first, &second});
+    Tool::OnAnimationFinish(
+        host, [&] { allDone = true; }, std::vector<const IPlayable*>{&first, &second});
     first.playing = false;
     Frames(2);
     EXPECT_FALSE(allDone);
@@ -124,8 +128,8 @@ TEST_F(ToolRoutinesTest, WaitsForPlayablesClipsAndSounds) {
     player.AddClip(engine::Clip("Jelly", 0.2f, false, {}));
     player.Play("Jelly");
     bool clipDone = false;
-    Tool::OnAnimationFinish(host, [&] { clipDone = true; },
-                            std::vector<const engine::ClipPlayer*>{&player});
+    Tool::OnAnimationFinish(
+        host, [&] { clipDone = true; }, std::vector<const engine::ClipPlayer*>{&player});
     EXPECT_FALSE(clipDone);
     FramesUntil([&] { return clipDone; });
     EXPECT_FALSE(player.IsPlaying());

@@ -13,8 +13,8 @@ TEST(ToolGetSingleIdx, GivesTheHighestLayerOfTheMask) {
         std::uint32_t mask;
         int index;
     };
-    for (const Case& c : {Case{1u, 0}, Case{(1u << 3) | (1u << 5), 5}, Case{1u << 31, 31},
-                          Case{1u << 8, 8}}) {
+    for (const Case& c :
+         {Case{1u, 0}, Case{(1u << 3) | (1u << 5), 5}, Case{1u << 31, 31}, Case{1u << 8, 8}}) {
         EXPECT_EQ(Tool::GetSingleIdx(c.mask), c.index) << "mask " << c.mask;
     }
 }

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 class CameraManagerTest : public testing_support::SceneFixture {
-  protected:
+protected:
     engine::Camera& camera = scene.CreateNode("Main Camera").AddBehaviour<engine::Camera>();
     CameraManager& manager = camera.node().AddBehaviour<CameraManager>();
 

@@ -24,7 +24,7 @@ using testing_support::Live;
 // An effect manager wired by hand with silent clips, on a null device that runs on the
 // fixture's real time.
 class EffectManagerTest : public testing_support::SceneFixture {
-  protected:
+protected:
     using Audio = EffectManager::Audio;
 
     engine::NullAudioDevice device{[this] { return realTime_; }};
@@ -217,7 +217,7 @@ TEST_F(EffectManagerTest, ATrackThatCannotPlayMovesOnOncePerFrameNotInOneCall) {
 
 // The drag smoke with the drag sound on it, as the scene sets it up.
 class DragTest : public EffectManagerTest {
-  protected:
+protected:
     void SetUp() override {
         engine::Node& smoke = managerNode.CreateChild("smoke");
         manager.smoke = engine::HandleTo(smoke);

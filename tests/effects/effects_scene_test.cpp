@@ -19,7 +19,7 @@ namespace {
 using testing_support::Live;
 
 class EffectsSceneTest : public testing_support::SceneFixture {
-  protected:
+protected:
     engine::NullAudioDevice device{[this] { return realTime_; }};
     engine::TemplateLibrary templates;
     const nlohmann::json data = LoadSceneJson(std::string(ASSETS_DIR) + "/scene.json");

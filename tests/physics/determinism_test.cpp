@@ -12,7 +12,7 @@ namespace {
 // A small board in motion: a stack of boxes, a capsule launched into it, a kinematic pusher
 // sweeping through, and a trigger the bodies cross.
 class Board {
-  public:
+public:
     Board() {
         BodyDef def;
         def.shape = BodyShape::Box({20.0f, 0.5f, 20.0f});
@@ -69,7 +69,7 @@ class Board {
     PhysicsWorld world;
     std::size_t eventCount = 0;
 
-  private:
+private:
     std::vector<BodyId> bodies_;
     BodyId car_;
 };

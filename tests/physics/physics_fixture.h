@@ -13,7 +13,7 @@ namespace engine::testing {
 //     BodyId box = Spawn({0, 2, 0});
 //     StepFor(60);
 class PhysicsFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr int GROUND_LAYER = 0;
 
     PhysicsFixture() {

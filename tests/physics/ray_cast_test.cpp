@@ -9,7 +9,7 @@ namespace {
 // Down the line x = z = 0: the ground (layer 0, top at y 0), a box on layer 1 (top at 1.5), a box
 // on layer 2 (top at 3.5) and a trigger on layer 3 (top at 5.5).
 class RayCasts : public PhysicsFixture {
-  protected:
+protected:
     RayCasts() {
         world.SetGravity({0.0f, 0.0f, 0.0f});
         BodyDef def;

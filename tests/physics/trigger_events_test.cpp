@@ -8,7 +8,7 @@ namespace engine::testing {
 namespace {
 
 class TriggerEvents : public PhysicsFixture {
-  protected:
+protected:
     TriggerEvents() {
         world.SetGravity({0.0f, 0.0f, 0.0f});
         BodyDef def;

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 class MovedParentTest : public testing_support::SceneFixture {
-  protected:
+protected:
     MovedParentTest() {
         physics.World().SetGravity({0, 0, 0});
         scene.SetPhysics(&physics);

@@ -17,9 +17,15 @@ struct Listener : Behaviour {
     void OnContactBegin(const Contact& contact) override {
         log.push_back(node().Name() + " touched " + contact.other->Name());
     }
-    void OnTriggerEnter(Node& other) override { log.push_back(node().Name() + " enter " + other.Name()); }
-    void OnTriggerStay(Node& other) override { log.push_back(node().Name() + " stay " + other.Name()); }
-    void OnTriggerExit(Node& other) override { log.push_back(node().Name() + " exit " + other.Name()); }
+    void OnTriggerEnter(Node& other) override {
+        log.push_back(node().Name() + " enter " + other.Name());
+    }
+    void OnTriggerStay(Node& other) override {
+        log.push_back(node().Name() + " stay " + other.Name());
+    }
+    void OnTriggerExit(Node& other) override {
+        log.push_back(node().Name() + " exit " + other.Name());
+    }
     std::vector<std::string>& log;
 };
 

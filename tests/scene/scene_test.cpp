@@ -82,7 +82,8 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
     std::vector<std::string> log;
     Node& parent = scene.CreateNode("parent");
     for (int i = 0; i < 3; ++i) {
-        parent.CreateChild("c" + std::to_string(i)).AddBehaviour<Recorder>(log, "c" + std::to_string(i));
+        parent.CreateChild("c" + std::to_string(i))
+            .AddBehaviour<Recorder>(log, "c" + std::to_string(i));
     }
     auto handle = HandleTo(parent.Child(1));
     // Walking by index while destroying works because the count does not shrink until the end.

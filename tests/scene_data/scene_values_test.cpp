@@ -28,21 +28,30 @@ TEST(SceneValues, BadValuesNameTheKeyAndWhatItShouldBe) {
         std::string fragment;
     };
     const std::vector<Case> cases = {
-        {[&] { values.Child("board").IVec2("crs", {1, 1}, 1); },
+        {[&] {
+             values.Child("board").IVec2("crs", {1, 1}, 1);
+         },
          "\"board.crs\" should be two integers [x, y] of 1 or more; got [0,3]"},
-        {[&] { values.Child("board").Vec2("size", {1, 1}); }, "\"board.size\" should be an array of numbers"},
-        {[&] { values.Child("board").Objects("grades"); }, "\"board.grades[1]\" should be an object"},
+        {[&] {
+             values.Child("board").Vec2("size", {1, 1});
+         },
+         "\"board.size\" should be an array of numbers"},
+        {[&] { values.Child("board").Objects("grades"); },
+         "\"board.grades[1]\" should be an object"},
         {[&] { values.Child("shooter").Curve("force", engine::Curve()); }, "shooter.force"},
         {[&] { values.Child("shooter").LayerMask("layer", 0); }, "layer numbers from 0 to 31"},
-        {[&] { values.Child("shooter").Int("pulls", 1, 1, 5); }, "\"shooter.pulls\" should be an integer from 1 to 5; got 2.5"},
-        {[&] { values.Child("shooter").RequiredString("name"); }, "\"shooter.name\" should be a text in quotes; it is missing"},
+        {[&] { values.Child("shooter").Int("pulls", 1, 1, 5); },
+         "\"shooter.pulls\" should be an integer from 1 to 5; got 2.5"},
+        {[&] { values.Child("shooter").RequiredString("name"); },
+         "\"shooter.name\" should be a text in quotes; it is missing"},
     };
     for (const Case& c : cases) {
         try {
             c.read();
             ADD_FAILURE() << "no error for " << c.fragment;
         } catch (const SceneDataError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos)
+                << error.what();
             EXPECT_EQ(std::string(error.what()).rfind("scene.json: ", 0), 0u) << error.what();
         }
     }

@@ -55,8 +55,7 @@ protected:
         Frame();
         glm::vec3 force(0.0f);
         for (int i = 1; i <= 10; ++i) {
-            const glm::vec3 finger =
-                glm::mix(start, fingerEnd, static_cast<float>(i) / 10.0f);
+            const glm::vec3 finger = glm::mix(start, fingerEnd, static_cast<float>(i) / 10.0f);
             Touch(false, false, Screen(finger));
             ASSERT_TRUE(shooter.UpdateDragVehicle(force));
             Frame();
@@ -81,8 +80,8 @@ TEST_F(ShotOnTheGameScene, AStraightShotMergesWithTheVehicleOfItsGradeAhead) {
     VehicleManager& vehicles = game->VehicleSpawner();
     // The target stands in the board's row nearest the launch area, straight ahead.
     const glm::vec3 spawn = game->Shooting().GetSpawnPosition();
-    const glm::vec3 nearest = board.GetPos(0, 0).z < board.GetPos(0, 9).z ? board.GetPos(2, 0)
-                                                                          : board.GetPos(2, 9);
+    const glm::vec3 nearest =
+        board.GetPos(0, 0).z < board.GetPos(0, 9).z ? board.GetPos(2, 0) : board.GetPos(2, 9);
     const glm::vec3 ahead(spawn.x, nearest.y, nearest.z);
     vehicles.SpawnUncontrolledVehicle(0, ahead);
     Vehicle& shot = vehicles.SpawnControlledVehicle(0, spawn);

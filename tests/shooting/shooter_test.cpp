@@ -29,7 +29,7 @@ float TurnAboutUp(const glm::quat& rotation) {
 }
 
 class ShooterTest : public testing_support::ShootingFixture {
-  protected:
+protected:
     ShooterTest() : vehicle(SpawnVehicle()) {}
     // Takes the vehicle: a touch going down on it.
     void Take() { ASSERT_FALSE(Find(vehicle.WorldPosition())); }

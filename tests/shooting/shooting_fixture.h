@@ -25,7 +25,7 @@ namespace testing_support {
 // managers, and the shooter and hands built from the "shooter" object. Touches are given as the
 // world points under the finger and go through the real camera and ray casts.
 class ShootingFixture : public SceneFixture {
-  protected:
+protected:
     static constexpr int CONTROLLED = 8;
     static constexpr int GROUND = 11;
 

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 class ShootingSceneDefaultsTest : public testing_support::ShootingFixture {
-  protected:
+protected:
     ShootingSceneDefaultsTest() : ShootingFixture(nlohmann::json::object()) {}
 };
 

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 class TutorialHandsTest : public testing_support::ShootingFixture {
-  protected:
+protected:
     engine::Node& DragHand() const { return *help->hand1; }
     engine::Node& AngleHand() const { return *help->hand2; }
     // Where the interface shows a screen point: one UI unit per pixel, centred on the canvas.
@@ -52,7 +52,7 @@ TEST_F(TutorialHandsTest, APointAtTheCentreOfTheViewPutsTheHandUnderTheScreenCen
 }
 
 class HandMotionTest : public TutorialHandsTest {
-  protected:
+protected:
     HandMotionTest() : hand(*DragHand().GetBehaviour<HandRenderer>()) {
         hand.delay = 0.5f;
         hand.curveMoveDown = engine::Curve::Linear(0.25f, 40.0f, 0.0f);

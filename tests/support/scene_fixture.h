@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/frames_until.h"
-
 #include "engine/scene/scene.h"
+#include "tests/support/frames_until.h"
 
 namespace testing_support {
 

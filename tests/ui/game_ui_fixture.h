@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/frames_until.h"
-
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/vehicle_container.h"
+#include "tests/support/frames_until.h"
 
 namespace game {
 

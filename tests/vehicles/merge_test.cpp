@@ -13,7 +13,7 @@ namespace {
 using State = VehicleState;
 
 class MergeTest : public testing_support::VehiclesFixture {
-  protected:
+protected:
     // What the physics tells a vehicle when it first touches another.
     static void Touch(Vehicle& self, Vehicle& other) {
         self.OnContactBegin(engine::Contact{&other.node(), {}, {}, 0.0f});

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 class MotionCheckTest : public testing_support::VehiclesFixture {
-  protected:
+protected:
     // A vehicle held still on the launch area, then given a speed along x (units per second).
     Vehicle& Moving(float speed, float z) {
         Vehicle& vehicle = OnLaunch(0, 0.0f, z);

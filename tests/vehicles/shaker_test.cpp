@@ -12,7 +12,7 @@ namespace {
 
 // Shakers of up to 0.1 x 0 x 0.2 units at full strength, a new target every 0.05 s.
 class ShakerTest : public testing_support::VehiclesFixture {
-  protected:
+protected:
     ShakerTest()
         : VehiclesFixture({{"shaker",
                             {{"curve", {{0, 0}, {1, 1}}},

@@ -26,7 +26,7 @@ namespace testing_support {
 // whose effects leave named nodes under the root, and the vehicles built from the scene data
 // given (the default grades unless told) with an explosion area across z = -4 .. -2.
 class VehiclesFixture : public SceneFixture {
-  protected:
+protected:
     static constexpr int CONTROLLED = 8, UNCONTROLLED = 9, DESTROYING = 10, GROUND = 11, BLOCK = 12,
                          AREA = 13;
     static constexpr const char* EXPLOSION = "effect.vehicleExplosion";
@@ -112,7 +112,7 @@ class VehiclesFixture : public SceneFixture {
     game::VehicleManager* manager = nullptr;
     game::ExplosionArea* explosionArea = nullptr;
 
-  private:
+private:
     void SetUpLayers() {
         auto& layers = scene.CreateNode("Layers").AddBehaviour<game::LayerManager>();
         layers.controlled = 1u << CONTROLLED;

@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 class VehiclesSceneTest : public testing::Test {
-  protected:
+protected:
     VehiclesScene Build(const nlohmann::json& vehicles) {
         data_ = {{"vehicles", vehicles}};
         values_ = std::make_unique<SceneValues>(data_, "scene.json");
@@ -37,7 +37,7 @@ class VehiclesSceneTest : public testing::Test {
     engine::NullAudioDevice audio{[] { return 0.0; }};
     engine::TemplateLibrary templates;
 
-  private:
+private:
     nlohmann::json data_;
     std::unique_ptr<SceneValues> values_;
 };

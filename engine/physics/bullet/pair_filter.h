@@ -10,7 +10,7 @@ namespace engine::bullet {
 // kinematic pairs only with its own default groups, so with ours that rule is kept here; a pair
 // needs a dynamic body, and a trigger needs a body that can move into it.
 class PairFilter final : public btOverlapFilterCallback {
-  public:
+public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                  btBroadphaseProxy* proxy1) const override;
 

@@ -20,7 +20,7 @@ constexpr float RAY_LENGTH = 10000.0f;
 // nothing can still be picked; triggers only when asked. The GJK cast places hits exactly where
 // Bullet's default approximate cast can be several millimetres short.
 class LayerRayCallback final : public btCollisionWorld::ClosestRayResultCallback {
-  public:
+public:
     LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask,
                      bool includeTriggers)
         : ClosestRayResultCallback(from, to), includeTriggers_(includeTriggers) {
@@ -37,7 +37,7 @@ class LayerRayCallback final : public btCollisionWorld::ClosestRayResultCallback
         return includeTriggers_ || !bullet::PairFilter::IsTrigger(object);
     }
 
-  private:
+private:
     bool includeTriggers_;
 };
 

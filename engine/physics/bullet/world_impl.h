@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -82,7 +82,7 @@ struct PhysicsWorld::Impl {
     bool IsTouching(const SlotPair& pair) const {
         return std::binary_search(touching.begin(), touching.end(), pair);
     }
-    std::set<SlotPair> inside;    // Bodies inside triggers as of the last step.
+    std::set<SlotPair> inside;  // Bodies inside triggers as of the last step.
     PhysicsEvents pending;
 
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

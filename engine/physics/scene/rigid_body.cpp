@@ -62,8 +62,12 @@ void RigidBody::RemoveFromWorld() {
     }
 }
 
-void RigidBody::OnEnable() { AddToWorld(); }
-void RigidBody::OnDisable() { RemoveFromWorld(); }
+void RigidBody::OnEnable() {
+    AddToWorld();
+}
+void RigidBody::OnDisable() {
+    RemoveFromWorld();
+}
 
 glm::vec3 RigidBody::Velocity() const {
     return id_ && !def_.trigger ? physics_->World().LinearVelocity(*id_) : glm::vec3(0.0f);
