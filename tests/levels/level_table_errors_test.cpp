@@ -58,11 +58,13 @@ std::string MessageOf(const std::string& text, const LevelRules& rules) {
     return "(no error)";
 }
 
+const std::string REMOVE = "<remove>";
+
 void ExpectRefused(const std::vector<BrokenRow>& cases, const LevelRules& rules) {
     for (const BrokenRow& c : cases) {
         Json table = ThreeRows();
         for (const auto& [key, value] : c.change.items()) {
-            if (value == "<remove>") {
+            if (value.is_string() && value.get_ref<const std::string&>() == REMOVE) {
                 table[c.row].erase(key);
             } else {
                 table[c.row][key] = value;
