@@ -44,7 +44,10 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     if (save.empty()) {
         save = tempSave_ = FreshTempSave();
     }
-    store_ = std::make_unique<engine::SqliteKeyValueStore>(save);
+    // The temporary save is removed at the end: syncing it to disk would only slow the run.
+    store_ = std::make_unique<engine::SqliteKeyValueStore>(
+        save, std::cerr,
+        tempSave_.empty() ? engine::SaveDurability::FULL : engine::SaveDurability::THROWAWAY);
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
