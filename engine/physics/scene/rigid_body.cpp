@@ -106,6 +106,10 @@ void RigidBody::SetAngularVelocity(const glm::vec3& velocity) {
     }
 }
 
+bool RigidBody::IsAsleep() const {
+    return id_ && physics_->World().IsAsleep(*id_);
+}
+
 void RigidBody::SetKinematic(bool kinematic) {
     if (kinematic == def_.kinematic) {
         return;

@@ -37,6 +37,10 @@ public:
     bool IsKinematic() const { return def_.kinematic; }
     void SetKinematic(bool kinematic);
 
+    // At rest and put to sleep by the physics (see PhysicsWorld::IsAsleep); false when not in
+    // the world.
+    bool IsAsleep() const;
+
     bool IsTrigger() const { return def_.trigger; }
     bool InWorld() const { return id_.has_value(); }
     const BodyDef& Definition() const { return def_; }
