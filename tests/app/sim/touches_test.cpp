@@ -10,14 +10,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_conversions.h"
 #include "game/common/ui_camera.h"
+#include "game/flow/game_scene.h"
 #include "game/levels/level_manager.h"
-#include "game/scene/game_scene.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
-#include "tests/flow/flow_driver.h"
+#include "tests/app/sim/flow_driver.h"
 
 namespace {
 
