@@ -106,6 +106,7 @@ void GameController::UpdateSMDragShootVehicle() {
     // drag without a shot, and the turn goes on with the next vehicle.
     if (vehicle != nullptr) {
         vehicle->Push(force);
+        ++shots_;
     }
     SetState(&GameController::UpdateSMSpawnShootVehicle);
 }
