@@ -90,23 +90,15 @@ long long Session::FrameCount() const {
 }
 
 void Session::TouchDown(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.wentDown = true;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Press(screen);
 }
 
 void Session::TouchMove(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Move(screen);
 }
 
 void Session::TouchUp(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.released = true;
-    pointer.held = false;
+    game_->Scene().Scene().pointer().Release(screen);
 }
 
 engine::Button* Session::FindButton(const std::string& name) {
