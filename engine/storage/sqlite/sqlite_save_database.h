@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/key_value_batch.h"
+
 namespace engine {
 
 // One open, checked save file: the SQLite connection and its prepared statements. Private to the
@@ -48,7 +50,11 @@ public:
     bool Write(std::string_view key, std::int64_t value);
     bool Write(std::string_view key, std::string_view value);
 
-    // SQLite's message for the last failed call.
+    // Writes every value of the batch in one durable transaction, rolled back whole on an error;
+    // false on an SQLite error.
+    bool Write(const KeyValueBatch& batch);
+
+    // SQLite's message for the last failed call (a failed batch's until the next batch).
     std::string LastError() const;
 
 private:
@@ -71,6 +77,7 @@ private:
     Connection connection_;
     Statement select_;
     Statement upsert_;
+    std::string batchError_;  // why the last batch failed; empty when it did not
 };
 
 }  // namespace engine
