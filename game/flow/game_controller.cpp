@@ -125,6 +125,7 @@ bool GameController::OnStartAnimBegin() {
               lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
               lm->HasGold() || lm->HasGolder());
     step_ = lm->Step();
+    shots_ = 0;
 
     const std::vector<int>& counts = lm->UnctrlVehicleCounts();
     const std::vector<int>& grades = lm->UnctrlVehicleGrades();
@@ -189,7 +190,10 @@ void GameController::SetVictory() {
     const VehicleContainer& container = VehicleContainer::Ins();
     const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
                        container.GoldCount() * lm->GoldPrice();
+    int won = 0;
+    lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
+    const StarAward stars = AwardStars(won);
     const std::string wonLevel = std::to_string(pm->Level());
     const bool hasNextLevel = lm->SetNextLevel();
     pm->WinLevel(reward, hasNextLevel);
@@ -198,6 +202,7 @@ void GameController::SetVictory() {
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnVictory(reward);
+        listener->OnStars(stars);
     }
     if (hasNextLevel) {
         um->SetHomeLevel(lm->Chapter());
@@ -205,6 +210,16 @@ void GameController::SetVictory() {
     } else {
         um->ShowFinish(reward);
     }
+}
+
+StarAward GameController::AwardStars(int level) {
+    StarAward award;
+    award.level = level;
+    award.shots = shots_;
+    award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
+    award.stars = starRules.StarsFor(shots_, award.par);
+    award.best = pm->Stars().Record(level, award.stars);
+    return award;
 }
 
 void GameController::SetFail() {

@@ -28,6 +28,7 @@ void PlayerManager::Init() {
     level_ = NotNegative(LEVEL_KEY, store_.GetInt(LEVEL_KEY, level_));
     power_ = NotNegative(POWER_KEY, store_.GetInt(POWER_KEY, power_));
     gold_ = NotNegative(GOLD_KEY, store_.GetInt(GOLD_KEY, gold_));
+    stars_.Load();
     CheckReward();
 }
 
@@ -65,6 +66,7 @@ void PlayerManager::ResetData() {
     // An empty due date makes the next CheckReward refill.
     reset.SetString(REWARD_KEY, "");
     store_.Commit(reset);
+    stars_.Clear();
 }
 
 void PlayerManager::CheckReward() {
