@@ -17,7 +17,7 @@
 
 namespace engine {
 class Button;
-class KeyValueStore;
+class SqliteKeyValueStore;
 class UiInput;
 }  // namespace engine
 
@@ -62,6 +62,8 @@ public:
     glm::vec2 ScreenPoint(const glm::vec3& world);
 
     game::Game& GameRun() { return *game_; }
+    // The save: the --save file, or a temporary one that is never synced to disk.
+    const engine::SqliteKeyValueStore& Save() const { return *store_; }
     Trace& TraceLog() { return *trace_; }
     // Writes the closing line of the trace.
     void End();
@@ -69,7 +71,7 @@ public:
 private:
     // Only when no --save was given; made first and gone last, after the store has closed it.
     std::optional<TemporarySave> tempSave_;
-    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::SqliteKeyValueStore> store_;
     engine::FixedLocalDate date_;
     engine::FixedStepClock clock_{FRAME_TIME};
     double realTime_ = 0.0;
