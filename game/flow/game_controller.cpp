@@ -42,6 +42,9 @@ void GameController::Start() {
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
     lm->Init(n, pm->Level(), SceneBoundsOf(*mm));
+    if (pm->KeepLevelBelow(lm->LevelCount())) {
+        lm->SetLastLevel();
+    }
     mm->Init();
     um->Init(
         lm->Chapter(), pm->Gold(), pm->Power(), n, [this] { return OnStartAnimBegin(); },
@@ -191,18 +194,18 @@ void GameController::SetVictory() {
     int won = 0;
     lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
-    pm->IncreaseGold(reward);
     const StarAward stars = AwardStars(won);
+    const std::string wonLevel = std::to_string(pm->Level());
+    const bool hasNextLevel = lm->SetNextLevel();
+    pm->WinLevel(reward, hasNextLevel);
     um->SetGold(pm->Gold());
-    AFHelp::SendAFData("gameWin", "chapter", std::to_string(pm->Level()), "chapterTime",
-                       std::to_string(chapterTime_));
+    AFHelp::SendAFData("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnVictory(reward);
         listener->OnStars(stars);
     }
-    if (lm->SetNextLevel()) {
-        pm->IncreaseLevel();
+    if (hasNextLevel) {
         um->SetHomeLevel(lm->Chapter());
         um->ShowWin(reward);
     } else {
