@@ -147,6 +147,17 @@ ClipPtr Fail(Synthesis when) {
     });
 }
 
+// The ping of star `index` of a win (0 to 2): a bell up the C major chord from C6, with a
+// shimmer an octave above.
+ClipPtr Star(int index, Synthesis when) {
+    static constexpr std::array<double, 3> NOTES{84.0, 88.0, 91.0};
+    const double note = NOTES[static_cast<std::size_t>(index) % NOTES.size()];
+    return MakeClip("star" + std::to_string(index), 0.55, 0.75f, when, [note](auto& out) {
+        synth::Add(out, Pluck(0.0, note, 0.55, 0.55));
+        synth::Add(out, Pluck(0.02, note + 12.0, 0.3, 0.18, Wave::Sine));
+    });
+}
+
 // A loop of four bars of 4/4 at 110 beats per minute: a melody of eighth notes over a bass on
 // the beats. Each entry of `melody` is a note number, or 0 for a rest.
 ClipPtr Music(std::string name, const std::array<int, 32>& melody,
@@ -201,6 +212,9 @@ SoundBank SynthesiseSoundBank(int composeSteps, std::uint64_t seed, Synthesis wh
     bank.win = Win(when);
     bank.winGold = WinGold(seed + 3, when);
     bank.fail = Fail(when);
+    for (int index = 0; index < 3; ++index) {
+        bank.stars.push_back(Star(index, when));
+    }
     return bank;
 }
 
