@@ -44,7 +44,10 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     if (save.empty()) {
         save = tempSave_ = FreshTempSave();
     }
-    store_ = std::make_unique<engine::SqliteKeyValueStore>(save);
+    // The temporary save is removed at the end: syncing it to disk would only slow the run.
+    store_ = std::make_unique<engine::SqliteKeyValueStore>(
+        save, std::cerr,
+        tempSave_.empty() ? engine::SaveDurability::FULL : engine::SaveDurability::THROWAWAY);
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
@@ -87,23 +90,15 @@ long long Session::FrameCount() const {
 }
 
 void Session::TouchDown(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.wentDown = true;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Press(screen);
 }
 
 void Session::TouchMove(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Move(screen);
 }
 
 void Session::TouchUp(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.released = true;
-    pointer.held = false;
+    game_->Scene().Scene().pointer().Release(screen);
 }
 
 engine::Button* Session::FindButton(const std::string& name) {

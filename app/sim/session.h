@@ -15,7 +15,7 @@
 
 namespace engine {
 class Button;
-class KeyValueStore;
+class SqliteKeyValueStore;
 class UiInput;
 }  // namespace engine
 
@@ -60,13 +60,15 @@ public:
     glm::vec2 ScreenPoint(const glm::vec3& world);
 
     game::Game& GameRun() { return *game_; }
+    // The save: the --save file, or a temporary one that is never synced to disk.
+    const engine::SqliteKeyValueStore& Save() const { return *store_; }
     Trace& TraceLog() { return *trace_; }
     // Writes the closing line of the trace.
     void End();
 
 private:
     std::filesystem::path tempSave_;  // removed at the end when the run made it
-    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::SqliteKeyValueStore> store_;
     engine::FixedLocalDate date_;
     engine::FixedStepClock clock_{FRAME_TIME};
     double realTime_ = 0.0;

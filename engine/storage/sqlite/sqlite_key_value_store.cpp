@@ -23,13 +23,14 @@ std::unique_ptr<SqliteSaveDatabase> OpenInMemory() {
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std::ostream& notices)
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std::ostream& notices,
+                                         SaveDurability durability)
     : file_(file), notices_(notices) {
     std::error_code error;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
-    SqliteSaveDatabase::OpenResult opened = SqliteSaveDatabase::Open(file.string());
+    SqliteSaveDatabase::OpenResult opened = SqliteSaveDatabase::Open(file.string(), durability);
     if (auto* database = std::get_if<std::unique_ptr<SqliteSaveDatabase>>(&opened)) {
         database_ = std::move(*database);
         return;
@@ -51,7 +52,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std:
 
     const std::optional<std::filesystem::path> movedTo = SetAsideDamagedSaveFile(file);
     if (movedTo) {
-        SqliteSaveDatabase::OpenResult fresh = SqliteSaveDatabase::Open(file.string());
+        SqliteSaveDatabase::OpenResult fresh = SqliteSaveDatabase::Open(file.string(), durability);
         if (auto* database = std::get_if<std::unique_ptr<SqliteSaveDatabase>>(&fresh)) {
             database_ = std::move(*database);
             notices_ << "The saved progress in " << file_ << " could not be read ("
@@ -78,6 +79,10 @@ SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
 std::filesystem::path SqliteKeyValueStore::DefaultFile() {
     return UserDataFolder() / "save.db";
+}
+
+bool SqliteKeyValueStore::SyncsEverySet() const {
+    return persistent_ && database_->SyncsEveryWrite();
 }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {

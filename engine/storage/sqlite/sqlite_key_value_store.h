@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/storage/key_value_store.h"
+#include "engine/storage/sqlite/save_durability.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class SqliteSaveDatabase;
 
 // The key-value store in an SQLite file, one row per key. Each Set is its own transaction with
 // synchronous=FULL, so a value whose Set has returned survives the process being killed (and a
-// power cut) right after.
+// power cut) right after; a throwaway file (SaveDurability::THROWAWAY) skips the syncs.
 //
 // Opening never fails the game. A file that cannot be opened or read, is not a database, fails
 // SQLite's integrity check or holds tables of another layout is moved aside as
@@ -27,7 +28,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
 public:
     // Opens or creates the save file at file, creating its folder.
     explicit SqliteKeyValueStore(const std::filesystem::path& file,
-                                 std::ostream& notices = std::cerr);
+                                 std::ostream& notices = std::cerr,
+                                 SaveDurability durability = SaveDurability::FULL);
     // Opens or creates DefaultFile().
     SqliteKeyValueStore() : SqliteKeyValueStore(DefaultFile()) {}
     ~SqliteKeyValueStore() override;
@@ -40,6 +42,8 @@ public:
 
     // False when the store fell back to memory and nothing of this session will be kept.
     bool IsPersistent() const { return persistent_; }
+    // False when a Set returns before its value is synced to the disk.
+    bool SyncsEverySet() const;
 
     int GetInt(std::string_view key, int defaultValue) const override;
     void SetInt(std::string_view key, int value) override;

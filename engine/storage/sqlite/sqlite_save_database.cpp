@@ -34,7 +34,8 @@ int ReadColumn(sqlite3_stmt* statement, std::vector<std::string>& texts) {
 
 }  // namespace
 
-SqliteSaveDatabase::OpenResult SqliteSaveDatabase::Open(const std::string& path) {
+SqliteSaveDatabase::OpenResult SqliteSaveDatabase::Open(const std::string& path,
+                                                        SaveDurability durability) {
     sqlite3* raw = nullptr;
     const int opened =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -45,13 +46,14 @@ SqliteSaveDatabase::OpenResult SqliteSaveDatabase::Open(const std::string& path)
     }
     sqlite3_extended_result_codes(raw, 1);
     std::unique_ptr<SqliteSaveDatabase> database{new SqliteSaveDatabase(std::move(connection))};
-    if (std::optional<Failure> failure = database->CheckAndPrepare()) {
+    if (std::optional<Failure> failure = database->CheckAndPrepare(durability)) {
         return *std::move(failure);
     }
     return database;
 }
 
-std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare() {
+std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare(
+    SaveDurability durability) {
     sqlite3* connection = connection_.get();
     // Another copy of the game may hold the file for the few milliseconds of a write.
     sqlite3_busy_timeout(connection, 1000);
@@ -59,11 +61,13 @@ std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare()
         return Failure{Problem::CANNOT_OPEN, "the file is read-only"};
     }
     // A rollback journal with a full sync at every commit: a Set that has returned is on disk.
-    // These are the first statements to read the file, so they are the ones to meet a file that
-    // is not a database.
-    const int configured =
-        sqlite3_exec(connection, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;",
-                     nullptr, nullptr, nullptr);
+    // A throwaway file skips both (a sync costs more than a whole frame of play). These are the
+    // first statements to read the file, so they are the ones to meet a file that is not a
+    // database.
+    const char* pragmas = durability == SaveDurability::FULL
+                              ? "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
+                              : "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;";
+    const int configured = sqlite3_exec(connection, pragmas, nullptr, nullptr, nullptr);
     if (configured != SQLITE_OK) {
         return FailureFrom(configured, LastError());
     }
@@ -187,6 +191,12 @@ bool SqliteSaveDatabase::Write(std::string_view key, std::string_view value) {
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
     return written;
+}
+
+bool SqliteSaveDatabase::SyncsEveryWrite() {
+    Statement synchronous = Prepare("PRAGMA synchronous");
+    return synchronous != nullptr && sqlite3_step(synchronous.get()) == SQLITE_ROW &&
+           sqlite3_column_int(synchronous.get(), 0) != 0;
 }
 
 std::string SqliteSaveDatabase::LastError() const {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/sqlite/save_durability.h"
+
 namespace engine {
 
 // One open, checked save file: the SQLite connection and its prepared statements. Private to the
@@ -32,7 +34,8 @@ public:
 
     // Opens or creates the file at path (":memory:" for a store in memory), checks it and
     // creates the layout in a new file.
-    static OpenResult Open(const std::string& path);
+    static OpenResult Open(const std::string& path,
+                           SaveDurability durability = SaveDurability::FULL);
 
     // What a key holds; kind is SQLITE_NULL for an absent key.
     struct Stored {
@@ -47,6 +50,9 @@ public:
     // Writes value at key in its own durable transaction; false on an SQLite error.
     bool Write(std::string_view key, std::int64_t value);
     bool Write(std::string_view key, std::string_view value);
+
+    // False when commits skip the sync (SQLite's synchronous setting is OFF).
+    bool SyncsEveryWrite();
 
     // SQLite's message for the last failed call.
     std::string LastError() const;
@@ -63,7 +69,7 @@ private:
 
     explicit SqliteSaveDatabase(Connection connection) : connection_(std::move(connection)) {}
 
-    std::optional<Failure> CheckAndPrepare();
+    std::optional<Failure> CheckAndPrepare(SaveDurability durability);
     std::optional<Failure> CheckLayout();
     Statement Prepare(std::string_view sql);
 

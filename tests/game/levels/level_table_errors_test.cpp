@@ -98,6 +98,10 @@ TEST(LevelTableErrors, AWrongTypeNamesTheRowTheKeyAndTheValue) {
             Set(2, R"({"Column": null})", {ROW2 + R"("Column" is null)"}),
             Set(1, R"({"Chapter": "1"})",
                 {R"(row 1 (from 0; Chapter "1", Stage 2): "Chapter" is the string "1")"}),
+            Set(2, R"({"Par": 0})",
+                {ROW2 + R"("Par" is the integer 0; it should be the fewest shots that win)"}),
+            Set(2, R"({"Par": 4.5})", {ROW2 + R"("Par" is the number 4.5, which is not)"}),
+            Set(2, R"({"Par": [4]})", {ROW2 + R"("Par" is an array)"}),
         },
         FIVE_GRADES);
 }

@@ -19,7 +19,7 @@ TEST(LevelTableParse, StoresEveryKeyInTheFieldOfItsNameAndIgnoresUnknownMembers)
         "Chapter": 1, "Stage": 4, "Map": [2, 3], "StepLimit": 12, "Mechanism": [1, 3, 5, 9],
         "InitialScene": [2, 3, 4, 1], "LaunchCar_1": [1, 100], "LaunchCar_2": [1, 50, 2, 50],
         "LaunchCar_3": [2, 90, 3, 10], "Target1": [3, 2, 5, 1], "Target2": [1], "Gold": 40,
-        "Food": 6, "Column": [2, 1, 4, 3], "Note": "authors' remark", "Extra": [1.5]
+        "Food": 6, "Column": [2, 1, 4, 3], "Par": 7, "Note": "authors' remark", "Extra": [1.5]
     }])",
                                       FIVE_GRADES);
     Level expected;
@@ -37,6 +37,7 @@ TEST(LevelTableParse, StoresEveryKeyInTheFieldOfItsNameAndIgnoresUnknownMembers)
     expected.Gold = 40;
     expected.Food = 6;
     expected.Column = {{2, 1, 4, 3}};
+    expected.Par = 7;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], expected);
 }
@@ -55,6 +56,7 @@ TEST(LevelTableParse, MissingMembersLeaveZeroAndAbsentListsButEmptyListsStayPres
     EXPECT_FALSE(rows[0].Target1.has_value());
     EXPECT_FALSE(rows[0].Target2.has_value());
     EXPECT_FALSE(rows[0].Column.has_value());
+    EXPECT_FALSE(rows[0].Par.has_value());
 }
 
 // Lists the game never reads are not held to the rules: goals and columns without their
