@@ -4,10 +4,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/sim/sim_options.h"
+#include "app/sim/temporary_save.h"
 #include "app/sim/trace.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/time/frame_clock.h"
@@ -67,7 +69,8 @@ public:
     void End();
 
 private:
-    std::filesystem::path tempSave_;  // removed at the end when the run made it
+    // Only when no --save was given; made first and gone last, after the store has closed it.
+    std::optional<TemporarySave> tempSave_;
     std::unique_ptr<engine::SqliteKeyValueStore> store_;
     engine::FixedLocalDate date_;
     engine::FixedStepClock clock_{FRAME_TIME};

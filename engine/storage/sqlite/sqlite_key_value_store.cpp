@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/storage/save_path.h"
 #include "engine/storage/sqlite/damaged_save_file.h"
 #include "engine/storage/sqlite/sqlite_save_database.h"
 #include "engine/storage/user_data_folder.h"
@@ -26,6 +27,7 @@ std::unique_ptr<SqliteSaveDatabase> OpenInMemory() {
 SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std::ostream& notices,
                                          SaveDurability durability)
     : file_(file), notices_(notices) {
+    CheckSavePath(file);
     std::error_code error;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
@@ -36,11 +38,18 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std:
         return;
     }
     const SqliteSaveDatabase::Failure failure = std::get<SqliteSaveDatabase::Failure>(opened);
+    const bool exists = std::filesystem::exists(file, error);
+    // A file that is there but cannot be opened (read-only, no access, an I/O error) is the
+    // player's progress all the same: it is neither moved aside nor played over.
+    if (exists && failure.problem == SqliteSaveDatabase::Problem::CANNOT_OPEN) {
+        throw SaveFileRefused("the save file " + file.string() + " cannot be opened (" +
+                              failure.reason + "); nothing was changed.");
+    }
 
     // A file in use belongs to another running copy of the game: leave it alone. A file that was
     // never there cannot be moved aside either.
     const bool inUse = failure.problem == SqliteSaveDatabase::Problem::IN_USE;
-    if (inUse || !std::filesystem::exists(file, error)) {
+    if (inUse || !exists) {
         database_ = OpenInMemory();
         persistent_ = false;
         notices_ << "The save file " << file_ << " cannot be used (" << failure.reason
@@ -120,6 +129,12 @@ std::string SqliteKeyValueStore::GetString(std::string_view key,
 
 void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
     if (!database_->Write(key, value)) {
+        ReportAccessFailure("Saving");
+    }
+}
+
+void SqliteKeyValueStore::Commit(const KeyValueBatch& batch) {
+    if (!database_->Write(batch)) {
         ReportAccessFailure("Saving");
     }
 }

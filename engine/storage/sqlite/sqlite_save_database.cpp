@@ -1,5 +1,6 @@
 #include "engine/storage/sqlite/sqlite_save_database.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -193,6 +194,38 @@ bool SqliteSaveDatabase::Write(std::string_view key, std::string_view value) {
     return written;
 }
 
+bool SqliteSaveDatabase::Write(const KeyValueBatch& batch) {
+    batchError_.clear();
+    // IMMEDIATE takes the write lock at once, so another copy of the game cannot slip in between.
+    if (sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        return false;
+    }
+    bool written = true;
+    for (const KeyValueBatch::Write& write : batch.Writes()) {
+        written = std::visit(
+            [this, &write](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+                    return Write(write.key, std::int64_t{value});
+                } else {
+                    return Write(write.key, std::string_view{value});
+                }
+            },
+            write.value);
+        if (!written) {
+            break;
+        }
+    }
+    written = written &&
+              sqlite3_exec(connection_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!written) {
+        // The rollback overwrites SQLite's message; the failure's own is the one to tell.
+        batchError_ = sqlite3_errmsg(connection_.get());
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return written;
+}
+
 bool SqliteSaveDatabase::SyncsEveryWrite() {
     Statement synchronous = Prepare("PRAGMA synchronous");
     return synchronous != nullptr && sqlite3_step(synchronous.get()) == SQLITE_ROW &&
@@ -200,7 +233,7 @@ bool SqliteSaveDatabase::SyncsEveryWrite() {
 }
 
 std::string SqliteSaveDatabase::LastError() const {
-    return sqlite3_errmsg(connection_.get());
+    return batchError_.empty() ? std::string{sqlite3_errmsg(connection_.get())} : batchError_;
 }
 
 SqliteSaveDatabase::Statement SqliteSaveDatabase::Prepare(std::string_view sql) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/key_value_batch.h"
 #include "engine/storage/sqlite/save_durability.h"
 
 namespace engine {
@@ -51,10 +52,14 @@ public:
     bool Write(std::string_view key, std::int64_t value);
     bool Write(std::string_view key, std::string_view value);
 
+    // Writes every value of the batch in one transaction, rolled back whole on an error; false
+    // on an SQLite error.
+    bool Write(const KeyValueBatch& batch);
+
     // False when commits skip the sync (SQLite's synchronous setting is OFF).
     bool SyncsEveryWrite();
 
-    // SQLite's message for the last failed call.
+    // SQLite's message for the last failed call (a failed batch's until the next batch).
     std::string LastError() const;
 
 private:
@@ -77,6 +82,7 @@ private:
     Connection connection_;
     Statement select_;
     Statement upsert_;
+    std::string batchError_;  // why the last batch failed; empty when it did not
 };
 
 }  // namespace engine
