@@ -7,8 +7,8 @@
 
 #include "app/sim/aim.h"
 #include "app/sim/board_view.h"
+#include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
-#include "game/scene/game_scene.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace sim {

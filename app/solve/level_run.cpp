@@ -7,7 +7,7 @@
 #include "app/sim/shot.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_setup.h"
-#include "game/scene/game_scene.h"
+#include "game/flow/game_scene.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace solve {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_context.h"
+#include "game/scene_data/scene_values.h"
 #include "game/ui/ui_parts.h"
 #include "game/ui/ui_sprites.h"
 
@@ -16,6 +17,7 @@ class MoveRenderer;
 class PopupRenderer;
 class StepRenderer;
 class UIManager;
+class WinStars;
 
 // What the interface's builders share while they build: its data, sprite names and clips.
 struct UiBuild {
@@ -24,6 +26,10 @@ struct UiBuild {
     UiParts::ClipLibrary clips;
     engine::TemplateLibrary& templates;
 };
+
+// Reads the interface's data `ui` (the "ui" object of ctx.data): its sprites, one grade icon for
+// each vehicle grade, and its clips.
+UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui);
 
 // A step counter (digits and infinity sign) centred at pos; values: its "step" object.
 StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::string& name,
@@ -34,6 +40,9 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
 void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const MoveRenderer& flight);
 void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
                  const MoveRenderer& flight);
+
+// The stars and level number of a won level on a result panel; values: the popups' "stars".
+WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);
