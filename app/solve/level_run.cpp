@@ -6,8 +6,8 @@
 #include "app/sim/script.h"
 #include "app/sim/shot.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_setup.h"
 #include "game/flow/game_scene.h"
+#include "game/flow/game_setup.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace solve {

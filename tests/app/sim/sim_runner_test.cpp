@@ -83,8 +83,9 @@ TEST_F(SimRunner, TheSameScriptAndSeedGiveTheSameTrace) {
 
 TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     const sim::SimOptions o = sim::ParseSimOptions(
-        {"--assets", "a", "--levels", "l.json", "--save", "s.db", "--today", "2024-02-29", "--seed",
-         "9", "--script", "x.jsonl", "--bot", "--frames", "100", "--trace", "-"},
+        {"--assets",   "a",       "--levels", "l.json",   "--save",  "s.db",   "--today",
+         "2024-02-29", "--seed",  "9",        "--script", "x.jsonl", "--bot",  "--frames",
+         "100",        "--trace", "-",        "--level",  "12",      "--tier", "2"},
         "installed");
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.LevelsPath(), "l.json");
@@ -95,11 +96,15 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     EXPECT_TRUE(o.bot);
     EXPECT_EQ(o.frames, 100);
     EXPECT_EQ(o.trace, "-");
+    EXPECT_EQ(o.level, 12);
+    EXPECT_EQ(o.tier, 2);
     EXPECT_EQ(sim::ParseSimOptions({}, "installed").LevelsPath(), "installed/levels.json");
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--today", "2023-02-29"},
                                                {"--frames", "-1"},
                                                {"--seed", "x"},
+                                               {"--level", "-1"},
+                                               {"--tier", "3"},
                                                {"--speed", "2"},
                                                {"--script"}}) {
         EXPECT_THROW(sim::ParseSimOptions(bad, "installed"), sim::UsageError) << bad[0];
