@@ -1,11 +1,15 @@
 #include "game/scene/game_scene.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "game/board/board_scene.h"
 #include "game/common/main_canvas.h"
 #include "game/effects/camera_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/effects/effects_scene.h"
 #include "game/shooting/shooting_scene.h"
+#include "game/ui/screen_layout.h"
 #include "game/vehicles/vehicles_scene.h"
 
 namespace game {
@@ -29,6 +33,19 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     shooter_ = &shooting.shooter;
     help_ = &shooting.help;
     ui_ = BuildUi(ctx, *common_.mainCamera, *common_.canvas, debugPanel);
+    FitLayout(*ui_.layout);
+}
+
+void GameScene::FitLayout(ScreenLayout& layout) {
+    // World units: the roofs of the largest vehicles, which must show on the far row too.
+    constexpr float VEHICLE_HEIGHT = 0.8f;
+    const glm::vec2 range = cameraView_->viewRange;
+    layout.cameraView = cameraView_;
+    layout.pullWidening =
+        std::tan(glm::radians(range.y) * 0.5f) / std::tan(glm::radians(range.x) * 0.5f);
+    layout.viewPoints = BoardViewPoints(*board_, *shooter_, VEHICLE_HEIGHT);
+    // The scene's own screen until the app says which it has.
+    layout.Apply(common_.mainCamera->viewportSize);
 }
 
 GameScene::~GameScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/rect_transform.h"
 #include "game/scene/scene_values.h"
 #include "game/ui/ui_parts.h"
 #include "game/ui/ui_sprites.h"
@@ -23,16 +24,25 @@ struct UiBuild {
     UiSprites sprites;
     UiParts::ClipLibrary clips;
     engine::TemplateLibrary& templates;
+    glm::vec2 reference{540.0f, 960.0f};  // the canvas's reference resolution
+
+    // Frames pinned to the top and bottom edges of a screen's node (UiParts::EdgeFrame).
+    engine::Node& Top(engine::Node& screen) const {
+        return UiParts::EdgeFrame(screen, "top", 1.0f, reference).node();
+    }
+    engine::Node& Bottom(engine::Node& screen) const {
+        return UiParts::EdgeFrame(screen, "bottom", 0.0f, reference).node();
+    }
 };
 
 // A step counter (digits and infinity sign) centred at pos; values: its "step" object.
 StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::string& name,
                                glm::vec2 pos, const SceneValues& values);
 
-// The heads-up display and the goal banner, into the manager's fields; `flight` is the template
-// of the icons that fly to the goals.
-void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const MoveRenderer& flight);
-void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
+// The heads-up display (at the column's top) and the goal banner (at its middle), into the
+// manager's fields; `flight` is the template of the icons that fly to the goals.
+void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager, const MoveRenderer& flight);
+void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
                  const MoveRenderer& flight);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
