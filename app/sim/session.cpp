@@ -1,9 +1,5 @@
 #include "app/sim/session.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
@@ -12,8 +8,8 @@
 #include "game/common/ui_camera.h"
 #include "game/flow/af_help.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
-#include "game/scene/game_scene.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/screen_layout.h"
@@ -25,15 +21,6 @@
 namespace sim {
 namespace {
 
-std::filesystem::path FreshTempSave() {
-    static std::atomic<int> serial{0};
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("sim-save-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".db");
-    std::filesystem::remove(path);
-    return path;
-}
-
 engine::CalendarDate Today(const SimOptions& options) {
     return options.today ? *options.today : engine::SystemLocalDate().Today();
 }
@@ -43,9 +30,12 @@ engine::CalendarDate Today(const SimOptions& options) {
 Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(options)) {
     std::filesystem::path save = options.save;
     if (save.empty()) {
-        save = tempSave_ = FreshTempSave();
+        save = tempSave_.emplace().Path();
     }
-    store_ = std::make_unique<engine::SqliteKeyValueStore>(save);
+    // The temporary save is removed at the end: syncing it to disk would only slow the run.
+    store_ = std::make_unique<engine::SqliteKeyValueStore>(
+        save, std::cerr,
+        tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
@@ -68,10 +58,6 @@ Session::~Session() {
     ui_.reset();
     game_.reset();
     store_.reset();
-    if (!tempSave_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(tempSave_, ignored);
-    }
 }
 
 void Session::Frame() {
@@ -89,23 +75,15 @@ long long Session::FrameCount() const {
 }
 
 void Session::TouchDown(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.wentDown = true;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Press(screen);
 }
 
 void Session::TouchMove(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Move(screen);
 }
 
 void Session::TouchUp(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.released = true;
-    pointer.held = false;
+    game_->Scene().Scene().pointer().Release(screen);
 }
 
 engine::Button* Session::FindButton(const std::string& name) {

@@ -122,6 +122,7 @@ bool Node::HasPlainParents() const {
 }
 
 void Node::SetWorldPosition(const glm::vec3& position) {
+    TouchPose();
     if (HasPlainParents()) {
         localPosition_ = position;
         return;
@@ -130,7 +131,37 @@ void Node::SetWorldPosition(const glm::vec3& position) {
 }
 
 void Node::SetWorldRotation(const glm::quat& rotation) {
+    TouchPose();
     localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * rotation : rotation;
+}
+
+void Node::SetLocalPosition(const glm::vec3& position) {
+    TouchPose();
+    localPosition_ = position;
+}
+
+void Node::SetLocalRotation(const glm::quat& rotation) {
+    TouchPose();
+    localRotation_ = rotation;
+}
+
+void Node::SetLocalScale(const glm::vec3& scale) {
+    TouchPose();
+    localScale_ = scale;
+}
+
+void Node::TouchPose() {
+    poseChangedAt_ = ++scene_->poseClock_;
+}
+
+std::uint64_t Node::PoseStamp() const {
+    // Every change takes a fresh, larger value of the clock, so the newest change along the
+    // chain moves the stamp; a move to another parent touches the node itself.
+    std::uint64_t stamp = poseChangedAt_;
+    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
+        stamp = std::max(stamp, node->poseChangedAt_);
+    }
+    return stamp;
 }
 
 glm::vec3 Node::Forward() const {

@@ -41,6 +41,9 @@ void GameController::Start() {
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
     lm->Init(n, pm->Level(), SceneBoundsOf(*mm));
+    if (pm->KeepLevelBelow(lm->LevelCount())) {
+        lm->SetLastLevel();
+    }
     mm->Init();
     um->Init(
         lm->Chapter(), pm->Gold(), pm->Power(), n, [this] { return OnStartAnimBegin(); },
@@ -122,6 +125,7 @@ bool GameController::OnStartAnimBegin() {
               lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
               lm->HasGold() || lm->HasGolder());
     step_ = lm->Step();
+    shots_ = 0;
 
     const std::vector<int>& counts = lm->UnctrlVehicleCounts();
     const std::vector<int>& grades = lm->UnctrlVehicleGrades();
@@ -186,22 +190,36 @@ void GameController::SetVictory() {
     const VehicleContainer& container = VehicleContainer::Ins();
     const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
                        container.GoldCount() * lm->GoldPrice();
+    int won = 0;
+    lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
-    pm->IncreaseGold(reward);
+    const StarAward stars = AwardStars(won);
+    const std::string wonLevel = std::to_string(pm->Level());
+    const bool hasNextLevel = lm->SetNextLevel();
+    pm->WinLevel(reward, hasNextLevel);
     um->SetGold(pm->Gold());
-    AFHelp::SendAFData("gameWin", "chapter", std::to_string(pm->Level()), "chapterTime",
-                       std::to_string(chapterTime_));
+    AFHelp::SendAFData("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnVictory(reward);
+        listener->OnStars(stars);
     }
-    if (lm->SetNextLevel()) {
-        pm->IncreaseLevel();
+    if (hasNextLevel) {
         um->SetHomeLevel(lm->Chapter());
         um->ShowWin(reward);
     } else {
         um->ShowFinish(reward);
     }
+}
+
+StarAward GameController::AwardStars(int level) {
+    StarAward award;
+    award.level = level;
+    award.shots = shots_;
+    award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
+    award.stars = starRules.StarsFor(shots_, award.par);
+    award.best = pm->Stars().Record(level, award.stars);
+    return award;
 }
 
 void GameController::SetFail() {

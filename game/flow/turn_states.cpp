@@ -93,11 +93,20 @@ void GameController::UpdateSMDragShootVehicle() {
     if ((this->*updateDragVehicle_)(force)) {
         return;
     }
+    if (vehicle != nullptr) {
+        vehicle->Shaker().Stop();
+    }
+    // A tap, or a pull taken back, is no shot: the vehicle is back on its launch spot and waits
+    // for the next touch, its step not spent.
+    if (vehicle != nullptr && shooter->DragCancelled()) {
+        SetState(&GameController::UpdateSMFindShootVehicle);
+        return;
+    }
     // A vehicle destroyed under the finger (a gold carrier can reach the launch area) ends the
     // drag without a shot, and the turn goes on with the next vehicle.
     if (vehicle != nullptr) {
-        vehicle->Shaker().Stop();
         vehicle->Push(force);
+        ++shots_;
     }
     SetState(&GameController::UpdateSMSpawnShootVehicle);
 }

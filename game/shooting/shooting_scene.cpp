@@ -31,6 +31,7 @@ void ReadTuning(Shooter& shooter, const SceneValues& values) {
         values.Fail("borderWidth", "a number above 0 (half-width of the route's lane)",
                     values.Find("borderWidth"));
     }
+    shooter.deadZone = values.Float("deadZone", 0.25f, 0.0f, 100.0f);
     shooter.offsetPosition = values.Vec3("offsetPosition", {0.0f, 0.0f, -1.0f});
     shooter.forceCurve = values.KeyedCurve("forceCurve", DefaultForceCurve());
     if (shooter.forceCurve.Keys().back().value == 0.0f) {
@@ -110,8 +111,7 @@ HelpRenderer& BuildHelp(engine::Camera& mainCamera, engine::Node& canvas,
 
 }  // namespace
 
-ShootingObjects BuildShooter(SceneContext& ctx, engine::PhysicsScene& physics,
-                             engine::Camera& mainCamera, engine::Node& canvas) {
+ShootingObjects BuildShooter(SceneContext& ctx, engine::Camera& mainCamera, engine::Node& canvas) {
     const SceneValues values = ctx.data.Child("shooter");
     engine::Node& root = ctx.scene.CreateNode("shooter");
     Shooter& shooter = root.AddBehaviour<Shooter>();
@@ -119,7 +119,7 @@ ShootingObjects BuildShooter(SceneContext& ctx, engine::PhysicsScene& physics,
     BuildSlingshot(shooter, root, values);
     BuildPointer(shooter, root, values);
     shooter.camera = engine::HandleTo(mainCamera);
-    shooter.physics = &physics;
+    shooter.physics = &ctx.physics;
     return {shooter, BuildHelp(mainCamera, canvas, values.Child("hands"))};
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/common/main_canvas.h"
 #include "game/common/ui_camera.h"
-#include "game/debug/debug_scene.h"
 #include "game/ui/move_renderer.h"
 #include "game/ui/screen_layout.h"
 #include "game/ui/ui_build.h"
@@ -22,11 +21,6 @@ using UiParts::Picture;
 using UiParts::PushButton;
 
 constexpr float TOP_BAR_Y = 440.0f;  // canvas units above the reference screen's centre
-
-int GradeCount(const SceneValues& data) {
-    const std::size_t grades = data.Child("vehicles").Objects("grades").size();
-    return grades == 0 ? 10 : static_cast<int>(grades);
-}
 
 glm::vec2 ReferenceResolution(const SceneValues& values) {
     const glm::vec2 reference = values.Vec2("referenceResolution", {540.0f, 960.0f});
@@ -124,15 +118,21 @@ ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine
 
 }  // namespace
 
-UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas,
-                  bool debugPanel) {
+UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
+    const std::size_t grades = ctx.data.Child("vehicles").Objects("grades").size();
+    const int gradeCount = grades == 0 ? 10 : static_cast<int>(grades);
+    return UiBuild{ui, UiSprites::Read(ui.Child("sprites"), gradeCount), UiParts::ClipLibrary(ui),
+                   ctx.templates, ReferenceResolution(ui)};
+}
+
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas) {
     const SceneValues values = ctx.data.Child("ui");
-    UiBuild build{values, UiSprites::Read(values.Child("sprites"), GradeCount(ctx.data)),
-                  UiParts::ClipLibrary(values), ctx.templates, ReferenceResolution(values)};
+    UiBuild build = ReadUiBuild(ctx, values);
     UiObjects objects;
     objects.canvas = &BuildCanvas(canvas, build.reference);
 
     engine::Node& root = UiParts::Stretched(canvas.node(), "ui").node();
+    objects.root = &root;
     UIManager& manager = root.AddBehaviour<UIManager>();
     manager.finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
     manager.bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
@@ -153,9 +153,6 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     BuildBanner(build, column.node(), manager, flight);
     objects.buyPowerBtn = &BuildInfoPower(build, column.node(), manager);
     manager.popup = &BuildPopups(build, root, manager);
-    if (debugPanel) {
-        objects.debugPanel = &BuildDebugPanel(build, root, manager);
-    }
     return objects;
 }
 

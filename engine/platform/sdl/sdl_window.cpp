@@ -9,15 +9,11 @@ namespace engine {
 namespace {
 
 void Press(Pointer& pointer, glm::vec2 position) {
-    pointer.position = position;
-    pointer.wentDown = true;
-    pointer.held = true;
+    pointer.Press(position);
 }
 
 void Release(Pointer& pointer, glm::vec2 position) {
-    pointer.position = position;
-    pointer.released = true;
-    pointer.held = false;
+    pointer.Release(position);
 }
 
 }  // namespace

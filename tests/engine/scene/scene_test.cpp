@@ -1,0 +1,229 @@
+#include "engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/scene_fixture.h"
+
+namespace engine {
+namespace {
+
+using SceneTest = testing_support::SceneFixture;
+
+// Writes what happens to it into a shared log.
+class Recorder : public Behaviour {
+public:
+    Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {
+        log_.push_back(name_ + ".construct:" + node().Name());
+    }
+    void Start() override { log_.push_back(name_ + ".start"); }
+    void Update() override { log_.push_back(name_ + ".update"); }
+    void OnDisable() override { log_.push_back(name_ + ".disable"); }
+    void OnEnable() override { log_.push_back(name_ + ".enable"); }
+    void OnDestroy() override { log_.push_back(name_ + ".destroy"); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+TEST_F(SceneTest, BehavioursStartOnceThenUpdateInCreationOrder) {
+    std::vector<std::string> log;
+    Node& a = scene.CreateNode("a");
+    a.AddBehaviour<Recorder>(log, "first");
+    scene.CreateNode("b").AddBehaviour<Recorder>(log, "second");
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.construct:a", "second.construct:b",
+                                             "first.start", "second.start", "first.update",
+                                             "second.update", "first.update", "second.update"}));
+}
+
+TEST_F(SceneTest, ABehaviourAddedDuringUpdateStartsNextFrame) {
+    std::vector<std::string> log;
+    struct Spawner : Behaviour {
+        explicit Spawner(std::vector<std::string>& l) : log(l) {}
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                node().CreateChild("late").AddBehaviour<Recorder>(log, "late");
+            }
+        }
+        std::vector<std::string>& log;
+        bool spawned = false;
+    };
+    scene.CreateNode("spawner").AddBehaviour<Spawner>(log);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"late.construct:late"}));
+    Frames(1);
+    EXPECT_EQ(log.back(), "late.update");
+}
+
+TEST_F(SceneTest, InactiveParentHidesTheSubtree) {
+    std::vector<std::string> log;
+    Node& parent = scene.CreateNode("parent");
+    Node& child = parent.CreateChild("child");
+    child.AddBehaviour<Recorder>(log, "child");
+    Frames(1);
+    log.clear();
+    parent.SetActive(false);
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.disable"}));
+    parent.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.disable", "child.enable", "child.update"}));
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
+    std::vector<std::string> log;
+    Node& parent = scene.CreateNode("parent");
+    for (int i = 0; i < 3; ++i) {
+        parent.CreateChild("c" + std::to_string(i))
+            .AddBehaviour<Recorder>(log, "c" + std::to_string(i));
+    }
+    auto handle = HandleTo(parent.Child(1));
+    // Walking by index while destroying works because the count does not shrink until the end.
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        parent.Child(i).Destroy();
+    }
+    EXPECT_EQ(parent.ChildCount(), 3u);
+    EXPECT_TRUE(handle);
+    Frames(1);
+    EXPECT_EQ(parent.ChildCount(), 0u);
+    EXPECT_FALSE(handle);
+    EXPECT_NE(std::find(log.begin(), log.end(), "c2.destroy"), log.end());
+}
+
+TEST_F(SceneTest, DestroyingAParentAndItsChildInOneFrameFreesBothOnce) {
+    std::vector<std::string> log;
+    struct DestroysChildOnDestroy : Behaviour {
+        void OnDestroy() override { node().Child(0).Destroy(); }
+    };
+    Node& parent = scene.CreateNode("parent");
+    parent.AddBehaviour<DestroysChildOnDestroy>();
+    Node& child = parent.CreateChild("child");
+    child.AddBehaviour<Recorder>(log, "child");
+    child.Destroy();
+    parent.Destroy();
+    Frames(1);
+    EXPECT_EQ(scene.Root().ChildCount(), 0u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "child.destroy"), 1);
+}
+
+TEST_F(SceneTest, WorldTransformComposesParents) {
+    Node& parent = scene.CreateNode("parent");
+    parent.SetLocalPosition({1, 0, 0});
+    parent.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    parent.SetLocalScale({2, 2, 2});
+    Node& child = parent.CreateChild("child");
+    child.SetLocalPosition({0, 0, 1});
+    const glm::vec3 world = child.WorldPosition();
+    EXPECT_NEAR(world.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(world.z, 0.0f, 1e-5f);
+    child.SetWorldPosition({5, 1, -2});
+    const glm::vec3 back = child.WorldPosition();
+    EXPECT_NEAR(back.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(back.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.z, -2.0f, 1e-5f);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPosition) {
+    Node& a = scene.CreateNode("a");
+    a.SetLocalPosition({3, 0, 0});
+    Node& b = scene.CreateNode("b");
+    b.SetLocalPosition({0, 4, 0});
+    Node& item = a.CreateChild("item");
+    item.SetLocalPosition({1, 1, 1});
+    item.SetParent(b);
+    EXPECT_EQ(item.Parent(), &b);
+    const glm::vec3 world = item.WorldPosition();
+    EXPECT_NEAR(world.x, 4.0f, 1e-5f);
+    EXPECT_NEAR(world.y, 1.0f, 1e-5f);
+    EXPECT_THROW(b.SetParent(item), std::logic_error);
+}
+
+TEST_F(SceneTest, ThePoseStampMovesWithEveryChangeAlongTheParentsAndOnlyThen) {
+    Node& a = scene.CreateNode("a");
+    Node& b = a.CreateChild("b");
+    Node& c = b.CreateChild("c");
+    Node& other = scene.CreateNode("other");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool moves;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a sibling tree moves",
+         [&] {
+             other.SetLocalPosition({1, 0, 0});
+         },
+         false},
+        {"its own position",
+         [&] {
+             c.SetLocalPosition({0, 1, 0});
+         },
+         true},
+        {"a grandparent's rotation",
+         [&] {
+             a.SetLocalRotation({0, 0, 1, 0});
+         },
+         true},
+        {"a parent's scale",
+         [&] {
+             b.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"its world position",
+         [&] {
+             c.SetWorldPosition({4, 0, 0});
+         },
+         true},
+        {"its world rotation",
+         [&] {
+             c.SetWorldRotation({0, 1, 0, 0});
+         },
+         true},
+        {"a new parent", [&] { c.SetParent(other); }, true},
+        {"the old parent moves",
+         [&] {
+             b.SetLocalPosition({0, 0, 9});
+         },
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        const std::uint64_t before = c.PoseStamp();
+        test.make();
+        EXPECT_EQ(c.PoseStamp() != before, test.moves);
+    }
+}
+
+TEST_F(SceneTest, BehaviourOutsideAddBehaviourFailsWithAHint) {
+    struct Plain : Behaviour {};
+    try {
+        Plain plain;
+        FAIL();
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("AddBehaviour"), std::string::npos);
+    }
+}
+
+TEST_F(SceneTest, FindsBehavioursOnAndUnderANode) {
+    struct Marker : Behaviour {};
+    Node& top = scene.CreateNode("top");
+    Node& hidden = top.CreateChild("hidden");
+    hidden.AddBehaviour<Marker>();
+    hidden.SetActive(false);
+    top.CreateChild("shown").AddBehaviour<Marker>();
+    EXPECT_EQ(top.GetBehavioursInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(top.GetBehavioursInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(top.Find("shown")->GetBehaviour<Marker>(), top.GetBehaviourInChildren<Marker>());
+}
+
+}  // namespace
+}  // namespace engine
