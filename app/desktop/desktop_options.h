@@ -33,6 +33,9 @@ struct DesktopOptions {
     // Pixels of the window kept clear as a phone's notch and system bars would be.
     game::ScreenInsets insets;
     bool vsync = true;
+    // Every frame advances the game by 1/60 s of frame and real time, however long it took, so
+    // a run that a test drives does not depend on how busy the machine is.
+    bool fixedStep = false;
 
     // A script or the bot plays; the person at the window watches.
     bool Watching() const { return !run.script.empty() || run.bot; }

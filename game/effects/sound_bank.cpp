@@ -131,6 +131,17 @@ ClipPtr Fail() {
     return MakeClip("fail", std::move(out), 0.7f);
 }
 
+// The ping of star `index` of a win (0 to 2): a bell up the C major chord from C6, with a
+// shimmer an octave above.
+ClipPtr Star(int index) {
+    static constexpr std::array<double, 3> NOTES{84.0, 88.0, 91.0};
+    const double note = NOTES[static_cast<std::size_t>(index) % NOTES.size()];
+    auto out = synth::Buffer(0.55);
+    synth::Add(out, Pluck(0.0, note, 0.55, 0.55));
+    synth::Add(out, Pluck(0.02, note + 12.0, 0.3, 0.18, Wave::Sine));
+    return MakeClip("star" + std::to_string(index), std::move(out), 0.75f);
+}
+
 // A loop of four bars of 4/4 at 110 beats per minute: a melody of eighth notes over a bass on
 // the beats. Each entry of `melody` is a note number, or 0 for a rest.
 ClipPtr Music(std::string name, const std::array<int, 32>& melody,
@@ -186,6 +197,9 @@ SoundBank SynthesiseSoundBank(int composeSteps, std::uint64_t seed) {
     bank.win = Win();
     bank.winGold = WinGold(random);
     bank.fail = Fail();
+    for (int index = 0; index < 3; ++index) {
+        bank.stars.push_back(Star(index));
+    }
     return bank;
 }
 

@@ -16,15 +16,16 @@ struct SoundBank {
     std::vector<ClipPtr> bgms;      // short melodic loops, about 8.7 s each, played in turn
     std::vector<ClipPtr> composes;  // merge chimes, one scale step higher per entry
     ClipPtr collided;               // soft thump
-    ClipPtr drag;              // stretch: a tone rising over 1.6 s, so its position is its pull
-    ClipPtr shoot;             // whoosh
-    ClipPtr click;             // short tick
-    ClipPtr vehicleExplosion;  // noise burst with a low boom
-    ClipPtr gold;              // sparkle of high pings
-    ClipPtr get;               // two rising notes
-    ClipPtr win;               // rising jingle
-    ClipPtr winGold;           // shower of coins
-    ClipPtr fail;              // falling tones
+    ClipPtr drag;                // stretch: a tone rising over 1.6 s, so its position is its pull
+    ClipPtr shoot;               // whoosh
+    ClipPtr click;               // short tick
+    ClipPtr vehicleExplosion;    // noise burst with a low boom
+    ClipPtr gold;                // sparkle of high pings
+    ClipPtr get;                 // two rising notes
+    ClipPtr win;                 // rising jingle
+    ClipPtr winGold;             // shower of coins
+    ClipPtr fail;                // falling tones
+    std::vector<ClipPtr> stars;  // one bright ping per star of a win, each a third higher
 };
 
 // composeSteps: number of merge chimes, at least 1. The seed drives the noise and the coins.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/routines/timed_calls.h"
+#include "engine/scene/timed_calls.h"
 #include "engine/ui/button.h"
 #include "game/board/board_scene.h"
 #include "game/board/map_manager.h"
@@ -15,6 +15,7 @@
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/win_stars.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
 
@@ -219,6 +220,9 @@ StarAward GameController::AwardStars(int level) {
     award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
     award.stars = starRules.StarsFor(shots_, award.par);
     award.best = pm->Stars().Record(level, award.stars);
+    for (WinStars* shown : resultStars) {
+        shown->Set(level, award.stars);
+    }
     return award;
 }
 
