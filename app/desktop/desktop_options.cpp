@@ -105,10 +105,8 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
 }
 
 std::string DesktopUsage() {
-    return "usage: merge-cars [--fullscreen] [--size WxH] [--insets T,B,L,R] [--no-vsync]
-"
-           "                  [--fixed-step] [--debug]
-"
+    return "usage: merge-cars [--fullscreen] [--size WxH] [--insets T,B,L,R] [--no-vsync]\n"
+           "                  [--fixed-step] [--debug]\n"
            "                  [--bench-frames N [--bench-vehicles K]]\n"
            "                  [--screenshot [FRAME:]FILE]...\n"
            "                  [runner flags: --assets DIR --levels FILE --save FILE --today DATE\n"
