@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/routines/timed_calls.h"
+#include "engine/scene/timed_calls.h"
 #include "engine/ui/button.h"
 #include "game/board/board_scene.h"
 #include "game/board/map_manager.h"
