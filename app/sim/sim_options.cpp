@@ -52,13 +52,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
             options.frames = ParseNumber<long long>(flag, value, 0);
         } else if (flag == "--trace") {
             options.trace = value;
-        } else if (flag == "--level") {
-            options.level = ParseNumber<int>(flag, value, 0);
-        } else if (flag == "--tier") {
-            options.tier = ParseNumber<int>(flag, value, 0);
-            if (*options.tier > 2) {
-                throw UsageError("--tier takes 0, 1 or 2, not \"" + value + "\"");
-            }
+           "           [--size WxH] [--level N] [--tier 0|1|2]\n";
         } else {
             throw UsageError("unknown flag \"" + flag + "\"");
         }
@@ -69,7 +63,11 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
 std::string SimUsage() {
     return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
            "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n"
+<<<<<<< HEAD
            "           [--level N] [--tier 0|1|2]\n";
+=======
+           "           [--size WxH]\n";
+>>>>>>> main
 }
 
 }  // namespace sim
