@@ -140,6 +140,8 @@ T& Node::AddBehaviour(Args&&... args) {
     }
     constructing_ = outer;
     T& result = *behaviour;
+    // &T::Update names Behaviour's own Update unless T or a class between overrides it.
+    result.updates_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
     behaviours_.push_back(std::move(behaviour));
     RegisterBehaviour(result);
     return result;

@@ -62,6 +62,30 @@ TEST_F(SceneTest, ABehaviourAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log.back(), "late.update");
 }
 
+// The frame loop calls Update on every class that has one of its own, however it is written.
+TEST_F(SceneTest, EveryClassWithItsOwnUpdateIsUpdated) {
+    struct CallsTheBase : Behaviour {
+        void Update() override {
+            Behaviour::Update();
+            ++updates;
+        }
+        int updates = 0;
+    };
+    struct Updating : Behaviour {
+        void Update() override { ++updates; }
+        int updates = 0;
+    };
+    struct InheritsItsUpdate : Updating {};
+    struct NoUpdate : Behaviour {};
+    Node& node = scene.CreateNode("node");
+    auto& callsTheBase = node.AddBehaviour<CallsTheBase>();
+    auto& inherits = node.AddBehaviour<InheritsItsUpdate>();
+    node.AddBehaviour<NoUpdate>();
+    Frames(3);
+    EXPECT_EQ(callsTheBase.updates, 3);
+    EXPECT_EQ(inherits.updates, 3);
+}
+
 TEST_F(SceneTest, InactiveParentHidesTheSubtree) {
     std::vector<std::string> log;
     Node& parent = scene.CreateNode("parent");
