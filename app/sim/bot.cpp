@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <string_view>
 
 #include "app/sim/aim.h"
 #include "app/sim/board_view.h"
@@ -49,6 +50,7 @@ void Bot::BeforeFrame(Session& session) {
         if (session.CanPress(name)) {
             session.Press(name);
             lastPress_ = session.FrameCount();
+            closedTheFinish_ = closedTheFinish_ || std::string_view{name} == "finish";
             return;
         }
     }

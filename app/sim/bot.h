@@ -30,6 +30,9 @@ public:
     // Shots begun since the bot was made.
     int Shots() const { return shots_; }
 
+    // True once the bot has closed the popup of the table's last level won.
+    bool ClosedTheFinish() const { return closedTheFinish_; }
+
 private:
     Shot Aim(Session& session);
 
@@ -38,6 +41,7 @@ private:
     long long lastPress_ = -PRESS_COOLDOWN;
     int waiting_ = 0;  // frames waited for the board to settle before this shot
     int shots_ = 0;
+    bool closedTheFinish_ = false;
 };
 
 }  // namespace sim
