@@ -224,7 +224,8 @@ EffectManager& BuildEffects(engine::Scene& scene, engine::AudioDevice& audio,
     EffectManager& manager = node.AddBehaviour<EffectManager>();
     ReadTuning(manager, effects);
 
-    const SoundBank bank = SynthesiseSoundBank(effects.Int("composeSounds", 7, 1, 21));
+    const SoundBank bank =
+        SynthesiseSoundBank(effects.Int("composeSounds", 7, 1, 21), 0x50D, audio.SynthesisFor());
     const SceneValues volumes = effects.Child("volumes");
     SoundSources sources(node, audio, volumes);
     AddSounds(manager, sources, bank);
