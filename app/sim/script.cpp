@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/sim/script_buttons.h"
+
 namespace sim {
 namespace {
 
@@ -28,11 +30,12 @@ Action ParsePress(const json& value, int line) {
         Fail(line, "\"press\" takes a button name");
     }
     const std::string name = value.get<std::string>();
-    const std::vector<std::string>& names = ButtonNames();
-    if (std::find(names.begin(), names.end(), name) == names.end()) {
+    const std::vector<ScriptButton>& buttons = ScriptButtons();
+    if (std::none_of(buttons.begin(), buttons.end(),
+                     [&](const ScriptButton& button) { return name == button.name; })) {
         std::string known;
-        for (const std::string& n : names) {
-            known += (known.empty() ? "" : ", ") + n;
+        for (const ScriptButton& button : buttons) {
+            known += (known.empty() ? "" : ", ") + std::string(button.name);
         }
         Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ")");
     }
@@ -123,15 +126,6 @@ Action ParseAction(const json& object, int line) {
 
 ScriptError::ScriptError(int line, const std::string& what)
     : std::runtime_error("script line " + std::to_string(line) + ": " + what), line_(line) {}
-
-const std::vector<std::string>& ButtonNames() {
-    static const std::vector<std::string> names = {
-        "play",         "retry",         "next",          "finish",
-        "buyPower",     "buyPowerSure",  "buyPowerClose", "powerGetSure",
-        "tipSure",      "tipClose",      "stepTipSure",   "dragTipSure",
-        "angleTipSure", "columnTipSure", "goldTipSure",   "golderTipSure"};
-    return names;
-}
 
 std::vector<ScriptLine> ParseScript(std::istream& in) {
     std::vector<ScriptLine> script;
