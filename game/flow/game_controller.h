@@ -163,9 +163,9 @@ private:
     void SetState(TurnState state);
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
-    // Saves the stars the level just won earned and tells the listener; the level number is the
-    // one won.
-    StarAward AwardStars(int level);
+    // The stars the current level's win earns (all but the best, which the save knows); level:
+    // its number.
+    StarAward RateWin(int level) const;
     void SendAFLogin();
     void AddPlayTime();
 
