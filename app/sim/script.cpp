@@ -6,9 +6,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "engine/core/json_text.h"
-
 #include "app/sim/script_buttons.h"
+#include "engine/core/json_text.h"
 
 namespace sim {
 namespace {
