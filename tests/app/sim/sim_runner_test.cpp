@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/sim/script.h"
+#include "app/sim/script_buttons.h"
 #include "app/sim/sim_options.h"
 #include "tests/app/sim/sim_fixture.h"
 
@@ -92,6 +93,14 @@ TEST_F(SimRunner, TheSameScriptAndSeedGiveTheSameTrace) {
           "\"state\":\"UpdateSMDragShootVehicle\"", "\"fail\":{}", "\"event\":\"gameLose\"",
           "\"popup\":\"fail\"", "\"event\":\"gameClose\"", "\"end\":{\"level\":0"}) {
         EXPECT_NE(first.find(line), std::string::npos) << line << " missing from\n" << first;
+    }
+}
+
+TEST_F(SimRunner, EveryButtonAScriptMayNameIsOneOfTheGamesButtons) {
+    sim::Session session(options, nullptr);
+    session.Frame();
+    for (const sim::ScriptButton& button : sim::ScriptButtons()) {
+        EXPECT_NE(session.FindButton(button.name), nullptr) << button.name;
     }
 }
 
