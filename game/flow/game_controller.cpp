@@ -41,7 +41,10 @@ void GameController::Start() {
     pm->Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
-    lm->Init(n, pm->Level(), SceneBoundsOf(*mm));
+    LevelSceneBounds bounds = SceneBoundsOf(*mm);
+    bounds.goalSlots = um->GoalSlots();
+    bounds.powerLimit = pm->PowerLimit();
+    lm->Init(n, pm->Level(), bounds);
     if (pm->KeepLevelBelow(lm->LevelCount())) {
         lm->SetLastLevel();
     }
@@ -194,10 +197,13 @@ void GameController::SetVictory() {
     int won = 0;
     lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
-    const StarAward stars = AwardStars(won);
+    StarAward stars = RateWin(won);
     const std::string wonLevel = std::to_string(pm->Level());
     const bool hasNextLevel = lm->SetNextLevel();
-    pm->WinLevel(reward, hasNextLevel);
+    stars.best = pm->WinLevel(reward, hasNextLevel, won, stars.stars);
+    for (WinStars* shown : resultStars) {
+        shown->Set(won, stars.stars);
+    }
     um->SetGold(pm->Gold());
     AFHelp::SendAFData("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
     levelRunning_ = false;
@@ -213,16 +219,12 @@ void GameController::SetVictory() {
     }
 }
 
-StarAward GameController::AwardStars(int level) {
+StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
     award.shots = shots_;
     award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
     award.stars = starRules.StarsFor(shots_, award.par);
-    award.best = pm->Stars().Record(level, award.stars);
-    for (WinStars* shown : resultStars) {
-        shown->Set(level, award.stars);
-    }
     return award;
 }
 

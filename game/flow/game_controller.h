@@ -152,6 +152,9 @@ public:
 
     // Refreshes the goal widgets with the counters and says whether the goals are met.
     bool CheckFinishCondition();
+    // What every turn state does first: frames the camera for the pull (0 to 1) and checks the
+    // goals. True when they are met: the level is won, the tutorial hands go and play stops.
+    bool WonAtTurnStart(float pull);
     bool UpdateDragVehicleWithAngle(glm::vec3& force);
     bool UpdateDragVehicleWithoutAngle(glm::vec3& force);
 
@@ -160,9 +163,9 @@ private:
     void SetState(TurnState state);
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
-    // Saves the stars the level just won earned and tells the listener; the level number is the
-    // one won.
-    StarAward AwardStars(int level);
+    // The stars the current level's win earns (all but the best, which the save knows); level:
+    // its number.
+    StarAward RateWin(int level) const;
     void SendAFLogin();
     void AddPlayTime();
 

@@ -137,7 +137,7 @@ void PlayerManager::BuyPower(int power, int gold) {
     store_.Commit(engine::KeyValueBatch{}.SetInt(POWER_KEY, power_).SetInt(GOLD_KEY, gold_));
 }
 
-void PlayerManager::WinLevel(int reward, bool nextLevel) {
+int PlayerManager::WinLevel(int reward, bool nextLevel, int level, int stars) {
     gold_ = ClampToInt(std::int64_t{gold_} + reward);
     engine::KeyValueBatch win;
     win.SetInt(GOLD_KEY, gold_);
@@ -145,7 +145,9 @@ void PlayerManager::WinLevel(int reward, bool nextLevel) {
         level_ = ClampToInt(std::int64_t{level_} + 1);
         win.SetInt(LEVEL_KEY, level_);
     }
+    const int best = stars_.Record(level, stars, win);
     store_.Commit(win);
+    return best;
 }
 
 }  // namespace game

@@ -101,9 +101,11 @@ public:
 
     // A confirmed purchase: IncreasePower(power) and DecreaseGold(gold), saved as one batch.
     void BuyPower(int power, int gold);
-    // A won level: IncreaseGold(reward), and IncreaseLevel when there is a next level, saved as
-    // one batch (so a crash can neither pay a win twice nor lose it).
-    void WinLevel(int reward, bool nextLevel);
+    // A won level: IncreaseGold(reward), IncreaseLevel when nextLevel (there is a next level
+    // and the level won was the level reached), and `stars` recorded for the level won (its
+    // number), saved as one batch (so a crash can neither pay a win twice nor lose it). Returns
+    // the level's best stars after the win.
+    int WinLevel(int reward, bool nextLevel, int level, int stars);
 
 private:
     void SaveLevel() { store_.SetInt(LEVEL_KEY, level_); }

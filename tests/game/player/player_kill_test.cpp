@@ -24,7 +24,7 @@ constexpr int KILL_ROUNDS = 20;
 // The n-th change of the child's endless play: win a level, buy power.
 void Change(PlayerManager& player, long n) {
     if (n % 2 == 0) {
-        player.WinLevel(10, true);
+        player.WinLevel(10, true, 0, 1 + static_cast<int>(n % 3));
     } else {
         player.BuyPower(1, 1);
     }

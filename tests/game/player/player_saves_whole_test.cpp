@@ -55,11 +55,12 @@ private:
     int writesLeft_;
 };
 
-using Saved = std::tuple<int, int, int, std::string>;  // level, power, gold, reward
+using Saved = std::tuple<int, int, int, std::string, std::string>;  // level, power, gold,
+                                                                    // reward, stars
 
 Saved OnDisk(const engine::MemoryKeyValueStore& disk) {
     return {disk.GetInt("level", -1), disk.GetInt("power", -1), disk.GetInt("gold", -1),
-            disk.GetString("reward", "absent")};
+            disk.GetString("reward", "absent"), disk.GetString("stars", "")};
 }
 
 struct Change {
@@ -73,28 +74,33 @@ TEST(PlayerSavesWhole, ACrashOnAnyWriteKeepsAllOfAChangeOrNone) {
     const engine::FixedLocalDate today{{2021, 3, 5}};
     for (const Change& change : {
              // Due today: Init refills and moves the due date to tomorrow.
-             Change{
-                 "refill", {3, 2, 40, "2021,3,5"}, [](PlayerManager&) {}, {3, 10, 40, "2021,3,6"}},
+             Change{"refill",
+                    {3, 2, 40, "2021,3,5", ""},
+                    [](PlayerManager&) {},
+                    {3, 10, 40, "2021,3,6", ""}},
              Change{"purchase",
-                    {3, 2, 40, "2021,3,6"},
+                    {3, 2, 40, "2021,3,6", ""},
                     [](PlayerManager& player) { player.BuyPower(8, 8); },
-                    {3, 10, 32, "2021,3,6"}},
+                    {3, 10, 32, "2021,3,6", ""}},
              Change{"win",
-                    {3, 2, 40, "2021,3,6"},
-                    [](PlayerManager& player) { player.WinLevel(25, true); },
-                    {4, 2, 65, "2021,3,6"}},
+                    {3, 2, 40, "2021,3,6", "1"},
+                    [](PlayerManager& player) { player.WinLevel(25, true, 3, 2); },
+                    {4, 2, 65, "2021,3,6", "1002"}},
              Change{"win of the last level",
-                    {3, 2, 40, "2021,3,6"},
-                    [](PlayerManager& player) { player.WinLevel(25, false); },
-                    {3, 2, 65, "2021,3,6"}},
+                    {3, 2, 40, "2021,3,6", ""},
+                    [](PlayerManager& player) { player.WinLevel(25, false, 3, 3); },
+                    {3, 2, 65, "2021,3,6", "0003"}},
          }) {
         for (int dyingWrite = 1; dyingWrite <= 3; ++dyingWrite) {
             engine::MemoryKeyValueStore disk;
-            const auto& [level, power, gold, reward] = change.before;
+            const auto& [level, power, gold, reward, stars] = change.before;
             disk.SetInt("level", level);
             disk.SetInt("power", power);
             disk.SetInt("gold", gold);
             disk.SetString("reward", reward);
+            if (!stars.empty()) {
+                disk.SetString("stars", stars);
+            }
 
             DyingStore store{disk, dyingWrite};
             PlayerManager player{store, today};
@@ -109,7 +115,8 @@ TEST(PlayerSavesWhole, ACrashOnAnyWriteKeepsAllOfAChangeOrNone) {
             EXPECT_TRUE(kept == change.before || kept == change.after)
                 << change.name << ", dying at write " << dyingWrite << ": level "
                 << std::get<0>(kept) << ", power " << std::get<1>(kept) << ", gold "
-                << std::get<2>(kept) << ", reward " << std::get<3>(kept);
+                << std::get<2>(kept) << ", reward " << std::get<3>(kept) << ", stars "
+                << std::get<4>(kept);
             if (!died) {
                 EXPECT_EQ(kept, change.after) << change.name;
             }
