@@ -52,6 +52,7 @@ void GameController::UpdateSMSpawnShootVehicle() {
         SetState(nullptr);
         SetVictory();
     } else {
+        settleWait_ = 0.0f;
         SetState(&GameController::UpdateSMCheckUncontrolVehicle);
     }
 }
@@ -118,7 +119,9 @@ void GameController::UpdateSMCheckUncontrolVehicle() {
         SetVictory();
         return;
     }
-    if (vm->CheckVehicleMotion()) {
+    // The wait is bounded: after the settle time the board is judged as if at rest.
+    settleWait_ += scene().DeltaTime();
+    if (vm->CheckVehicleMotion() && settleWait_ < vm->settleTime) {
         return;
     }
     SetState(nullptr);
