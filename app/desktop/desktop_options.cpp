@@ -40,6 +40,8 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
             options.fullScreen = true;
         } else if (flag == "--no-vsync") {
             options.vsync = false;
+        } else if (flag == "--fixed-step") {
+            options.fixedStep = true;
         } else if (flag == "--bench-frames") {
             options.benchFrames = Count(flag, value());
         } else if (flag == "--bench-vehicles") {
@@ -85,14 +87,15 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
 }
 
 std::string DesktopUsage() {
-    return "usage: merge-cars [--fullscreen] [--size WxH] [--no-vsync] [--debug]\n"
+    return "usage: merge-cars [--fullscreen] [--size WxH] [--no-vsync] [--fixed-step] [--debug]\n"
            "                  [--bench-frames N [--bench-vehicles K]]\n"
            "                  [--screenshot [FRAME:]FILE]...\n"
            "                  [runner flags: --assets DIR --levels FILE --save FILE --today DATE\n"
            "                   --seed N --script FILE --bot --frames N --trace FILE]\n"
            "Opens the game's window. With --script or --bot a script or the bot plays while you\n"
            "watch. F11 toggles full screen. --bench-frames measures N frames with K vehicles\n"
-           "(40 unless given; 0 for the home screen alone) moving on the board.\n";
+           "(40 unless given; 0 for the home screen alone) moving on the board. --fixed-step\n"
+           "steps every frame by 1/60 s whatever time it took.\n";
 }
 
 }  // namespace desktop

@@ -30,6 +30,9 @@ struct DesktopOptions {
     bool fullScreen = false;
     glm::ivec2 size{540, 960};  // window points
     bool vsync = true;
+    // Every frame advances the game by 1/60 s of frame and real time, however long it took, so
+    // a run that a test drives does not depend on how busy the machine is.
+    bool fixedStep = false;
 
     // A script or the bot plays; the person at the window watches.
     bool Watching() const { return !run.script.empty() || run.bot; }

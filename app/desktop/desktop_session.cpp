@@ -12,6 +12,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/rendering/gl/gl_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_path.h"
 #include "engine/ui/canvas.h"
 #include "game/art/scene_dresser.h"
 #include "game/art/sprite_painter.h"
@@ -96,6 +97,8 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     }
     try {
         run_ = options.Watching() ? WatchGame(options, trace) : PlayGame(options, audio);
+    } catch (const engine::SaveFileRefused& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const std::exception& e) {
         throw StartError(std::string("the game could not start: ") + e.what(),
                          sim::EXIT_START_FAILED);

@@ -7,6 +7,7 @@
 #include "app/sim/bot.h"
 #include "app/sim/script_player.h"
 #include "app/sim/session.h"
+#include "engine/storage/save_path.h"
 
 namespace sim {
 namespace {
@@ -37,6 +38,9 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
     std::optional<Session> session;
     try {
         session.emplace(options, trace);
+    } catch (const engine::SaveFileRefused& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
     } catch (const std::exception& e) {
         errors << "sim: the game could not start: " << e.what() << '\n';
         return EXIT_START_FAILED;

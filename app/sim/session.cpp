@@ -1,9 +1,5 @@
 #include "app/sim/session.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
@@ -24,15 +20,6 @@
 namespace sim {
 namespace {
 
-std::filesystem::path FreshTempSave() {
-    static std::atomic<int> serial{0};
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("sim-save-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".db");
-    std::filesystem::remove(path);
-    return path;
-}
-
 engine::CalendarDate Today(const SimOptions& options) {
     return options.today ? *options.today : engine::SystemLocalDate().Today();
 }
@@ -42,9 +29,12 @@ engine::CalendarDate Today(const SimOptions& options) {
 Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(options)) {
     std::filesystem::path save = options.save;
     if (save.empty()) {
-        save = tempSave_ = FreshTempSave();
+        save = tempSave_.emplace().Path();
     }
-    store_ = std::make_unique<engine::SqliteKeyValueStore>(save);
+    // The temporary save is removed at the end: syncing it to disk would only slow the run.
+    store_ = std::make_unique<engine::SqliteKeyValueStore>(
+        save, std::cerr,
+        tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
@@ -66,10 +56,6 @@ Session::~Session() {
     ui_.reset();
     game_.reset();
     store_.reset();
-    if (!tempSave_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(tempSave_, ignored);
-    }
 }
 
 void Session::Frame() {

@@ -22,6 +22,8 @@ public:
     std::optional<double> Position(VoiceId voice) override;
     void Seek(VoiceId voice, double position) override;
     void Change(VoiceId voice, const VoiceSettings& settings) override;
+    // Clips are only timed here: their samples are never needed.
+    Synthesis SynthesisFor() const override { return Synthesis::ON_FIRST_USE; }
 
     // Voices not yet finished (finished ones are dropped when next looked at).
     std::size_t VoiceCount() const { return voices_.size(); }

@@ -4,15 +4,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ray.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
-
-// A ray in world space; direction is unit length.
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, -1.0f};
-};
 
 // A camera on a node. It looks along its node's local -z axis with +y up. Screen points are
 // pixels with the origin at the bottom left of the viewport.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/behaviour.h"
-#include "engine/scene/node.h"
-
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
@@ -21,7 +18,7 @@ void RoutineScheduler::SetTime(unsigned long long frame, double realTime, double
     gameTime_ = gameTime;
 }
 
-void RoutineScheduler::Start(Behaviour& host, Routine routine) {
+void RoutineScheduler::Start(RoutineHost& host, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) {
         return;
@@ -32,7 +29,7 @@ void RoutineScheduler::Start(Behaviour& host, Routine routine) {
     Step(entry);
 }
 
-void RoutineScheduler::StopAll(const Behaviour& host) {
+void RoutineScheduler::StopAll(const RoutineHost& host) {
     for (auto& entry : entries_) {
         if (entry->host != &host || !entry->handle) {
             continue;
@@ -95,7 +92,7 @@ void RoutineScheduler::RunPhase() {
         if (!entry.handle || entry.running) {
             continue;
         }
-        if (entry.host->node().IsDestroyed()) {
+        if (entry.host->RoutinesEnded()) {
             Drop(entry);
             continue;
         }
@@ -126,7 +123,7 @@ std::size_t RoutineScheduler::Count() const {
         entries_.begin(), entries_.end(), [](const auto& entry) { return bool(entry->handle); }));
 }
 
-std::size_t RoutineScheduler::CountFor(const Behaviour& host) const {
+std::size_t RoutineScheduler::CountFor(const RoutineHost& host) const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(),
                       [&](const auto& entry) { return entry->handle && entry->host == &host; }));

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
@@ -22,6 +23,7 @@ class Shooter;
 class UIManager;
 class Vehicle;
 class VehicleManager;
+class WinStars;
 
 // The stars of one won level.
 struct StarAward {
@@ -80,6 +82,8 @@ public:
     engine::Button* golderTipSureBtn = nullptr;
     // From the scene data's "stars" object: how a win's shots turn into stars.
     StarRules starRules;
+    // The stars on the win and finish popups; set at every victory, before the popup opens.
+    std::vector<WinStars*> resultStars;
 
     // Optional; must outlive the controller.
     GameFlowListener* listener = nullptr;
@@ -157,9 +161,9 @@ private:
     void SetState(TurnState state);
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
-    // Saves the stars the level just won earned and tells the listener; the level number is the
-    // one won.
-    StarAward AwardStars(int level);
+    // The stars the current level's win earns (all but the best, which the save knows); level:
+    // its number.
+    StarAward RateWin(int level) const;
     void SendAFLogin();
     void AddPlayTime();
 

@@ -75,6 +75,7 @@ public:
     bool SetPrevLevel();  // the preceding stage, or the last stage of the previous chapter
     void SetLastLevel();  // the table's last row; nothing before Init
 
+    int LevelCount() const;                // rows of the whole table
     int GetStageCount() const;             // stages of the current chapter
     int GetStageCount(int chapter) const;  // stages of that chapter; 0 outside the table
     bool HasNextLevel() const;

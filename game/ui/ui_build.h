@@ -17,6 +17,7 @@ class MoveRenderer;
 class PopupRenderer;
 class StepRenderer;
 class UIManager;
+class WinStars;
 
 // What the interface's builders share while they build: its data, sprite names and clips.
 struct UiBuild {
@@ -39,6 +40,9 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
 void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const MoveRenderer& flight);
 void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
                  const MoveRenderer& flight);
+
+// The stars and level number of a won level on a result panel; values: the popups' "stars".
+WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);

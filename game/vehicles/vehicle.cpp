@@ -50,6 +50,17 @@ void Vehicle::Spawn(int layer, glm::vec3 position, bool isKinematic) {
     // A clip the template plays on its own is let finish before the normal clip.
     OnClipEnd(&Vehicle::PlayNormalAnim);
     container.IncreaseRemain(grade);
+    if (!listed_) {
+        container.Add(*this);
+        listed_ = true;
+    }
+}
+
+void Vehicle::OnDestroy() {
+    if (listed_) {
+        VehicleContainer::Ins().Remove(*this);
+        listed_ = false;
+    }
 }
 
 void Vehicle::Push(glm::vec3 velocity) {

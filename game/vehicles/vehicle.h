@@ -78,6 +78,7 @@ public:
     static std::string GetVehiceName(int grade, int spawn);
 
     void OnContactBegin(const engine::Contact& contact) override;
+    void OnDestroy() override;
 
 private:
     void Spawn(int layer, glm::vec3 position, bool isKinematic);
@@ -89,6 +90,7 @@ private:
     void OnClipEnd(void (Vehicle::*action)());
     float Now() const;
 
+    bool listed_ = false;  // in VehicleContainer's Vehicles since the spawn
     int spawnId_ = 0;
     float pushTime_ = 0.0f;
     // Never null: NORMAL from construction, replaced at every state entry. Shared so that a

@@ -60,9 +60,8 @@ float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
 
 bool VehicleManager::CheckVehicleMotion() const {
     float sum = 0.0f;
-    for (const Vehicle* vehicle :
-         VehicleContainer::Ins().node().GetBehavioursInChildren<Vehicle>()) {
-        if (vehicle->node().IsDestroyed()) {
+    for (const Vehicle* vehicle : VehicleContainer::Ins().Vehicles()) {
+        if (vehicle->node().IsDestroyed() || !vehicle->node().ActiveInHierarchy()) {
             continue;  // cleared away this frame; gone from the board
         }
         if (vehicle->State() != VehicleState::NORMAL) {

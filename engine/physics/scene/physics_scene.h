@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ray.h"
 #include "engine/physics/physics_world.h"
-#include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
 
 namespace engine {

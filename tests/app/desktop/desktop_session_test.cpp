@@ -47,11 +47,13 @@ protected:
         setenv("HOME", home_.c_str(), 1);
         setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
     }
-    // The game as the player starts it, with these flags besides.
+    // The game as the player starts it, with these flags besides; every frame is 1/60 s of game
+    // time, however long the loaded machine takes to draw it.
     void Open(std::vector<std::string> flags = {}) {
-        const std::vector<std::string> usual{
-            "--save",    (home_ / "save.db").string(), "--today", "2026-12-22", "--seed", "7",
-            "--no-vsync"};
+        const std::vector<std::string> usual{"--save",     (home_ / "save.db").string(),
+                                             "--today",    "2026-12-22",
+                                             "--seed",     "7",
+                                             "--no-vsync", "--fixed-step"};
         flags.insert(flags.end(), usual.begin(), usual.end());
         session_ = std::make_unique<desktop::DesktopSession>(
             desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR), DESKTOP_FONT_FILE);
@@ -238,6 +240,15 @@ TEST_F(DesktopSessionTest, AMouseDragInTheWindowShootsTheVehicleAndTheLevelGoesO
     EXPECT_NE(std::find(drag, passed.end(), "UpdateSMSpawnShootVehicle"), passed.end());
     EXPECT_EQ(Controller().Step(), steps - 1);
     EXPECT_NE(Controller().ControlledVehicle(), nullptr);
+}
+
+TEST_F(DesktopSessionTest, WithAFixedStepEveryFrameIsASixtiethOfASecondOfGameAndRealTime) {
+    Open();
+    Frames(30);
+    const engine::Scene& scene = Game().Scene().Scene();
+    EXPECT_EQ(scene.FrameCount(), 30u);
+    EXPECT_NEAR(scene.GameTime(), 30.0 / 60.0, 1e-5);
+    EXPECT_NEAR(scene.RealTime(), 30.0 / 60.0, 1e-5);
 }
 
 TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {

@@ -50,6 +50,12 @@ TEST_F(SimRunner, ABrokenLevelTableStopsStartUpWithStatusOne) {
     EXPECT_NE(errors.str().find("missing.json"), std::string::npos) << errors.str();
 }
 
+TEST_F(SimRunner, OnlyTheTemporarySaveSkipsTheSync) {
+    EXPECT_TRUE(sim::Session(options, nullptr).Save().SyncsEverySet()) << "a --save file";
+    options.save.clear();
+    EXPECT_FALSE(sim::Session(options, nullptr).Save().SyncsEverySet()) << "the temporary one";
+}
+
 TEST_F(SimRunner, TheSameScriptAndSeedGiveTheSameTrace) {
     options.levels = Fixture("flow_limited_unwinnable.json");
     options.save.clear();  // a fresh temporary save each run
