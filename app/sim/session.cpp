@@ -12,6 +12,7 @@
 #include "game/flow/game_setup.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/popup_renderer.h"
+#include "game/ui/screen_layout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
 #include "game/vehicles/vehicle.h"
@@ -38,6 +39,7 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
+    game_->Scene().Layout().Apply(glm::vec2(options.screen));
     engine::Scene& scene = game_->Scene().Scene();
     scene.random().Seed(options.seed);
     trace_ = std::make_unique<Trace>(scene, trace);

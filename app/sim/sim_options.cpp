@@ -52,6 +52,13 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
             options.frames = ParseNumber<long long>(flag, value, 0);
         } else if (flag == "--trace") {
             options.trace = value;
+        } else if (flag == "--size") {
+            const std::size_t x = value.find('x');
+            if (x == std::string::npos) {
+                throw UsageError("--size takes WIDTHxHEIGHT in pixels, e.g. 540x960");
+            }
+            options.screen = {ParseNumber<int>(flag, value.substr(0, x), 1),
+                              ParseNumber<int>(flag, value.substr(x + 1), 1)};
         } else {
             throw UsageError("unknown flag \"" + flag + "\"");
         }
@@ -61,7 +68,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
 
 std::string SimUsage() {
     return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
-           "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n";
+           "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n"
+           "           [--size WxH]\n";
 }
 
 }  // namespace sim

@@ -82,10 +82,11 @@ TEST_F(SimRunner, TheSameScriptAndSeedGiveTheSameTrace) {
 }
 
 TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
-    const sim::SimOptions o = sim::ParseSimOptions(
-        {"--assets", "a", "--levels", "l.json", "--save", "s.db", "--today", "2024-02-29", "--seed",
-         "9", "--script", "x.jsonl", "--bot", "--frames", "100", "--trace", "-"},
-        "installed");
+    const sim::SimOptions o =
+        sim::ParseSimOptions({"--assets", "a", "--levels", "l.json", "--save", "s.db", "--today",
+                              "2024-02-29", "--seed", "9", "--script", "x.jsonl", "--bot",
+                              "--frames", "100", "--trace", "-", "--size", "960x540"},
+                             "installed");
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.LevelsPath(), "l.json");
     EXPECT_EQ(o.save, "s.db");
@@ -95,12 +96,16 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     EXPECT_TRUE(o.bot);
     EXPECT_EQ(o.frames, 100);
     EXPECT_EQ(o.trace, "-");
+    EXPECT_EQ(o.screen, glm::ivec2(960, 540));
     EXPECT_EQ(sim::ParseSimOptions({}, "installed").LevelsPath(), "installed/levels.json");
+    EXPECT_EQ(sim::ParseSimOptions({}, "installed").screen, glm::ivec2(540, 960));
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--today", "2023-02-29"},
                                                {"--frames", "-1"},
                                                {"--seed", "x"},
                                                {"--speed", "2"},
+                                               {"--size", "540"},
+                                               {"--size", "0x960"},
                                                {"--script"}}) {
         EXPECT_THROW(sim::ParseSimOptions(bad, "installed"), sim::UsageError) << bad[0];
     }
