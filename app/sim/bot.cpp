@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <limits>
+#include <string_view>
 
 #include "engine/scene/node.h"
 #include "game/flow/game_controller.h"
@@ -60,6 +61,7 @@ void Bot::BeforeFrame(Session& session) {
         if (session.CanPress(name)) {
             session.Press(name);
             lastPress_ = session.FrameCount();
+            closedTheFinish_ = closedTheFinish_ || std::string_view{name} == "finish";
             return;
         }
     }

@@ -24,6 +24,9 @@ public:
 
     void BeforeFrame(Session& session);
 
+    // True once the bot has closed the popup of the table's last level won.
+    bool ClosedTheFinish() const { return closedTheFinish_; }
+
 private:
     Shot Aim(Session& session);
 
@@ -31,6 +34,7 @@ private:
     std::optional<Shot> shot_;
     long long lastPress_ = -PRESS_COOLDOWN;
     int waiting_ = 0;  // frames waited for the board to settle before this shot
+    bool closedTheFinish_ = false;
 };
 
 }  // namespace sim

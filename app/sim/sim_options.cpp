@@ -49,7 +49,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
         } else if (flag == "--script") {
             options.script = value;
         } else if (flag == "--frames") {
-            options.frames = ParseNumber<long long>(flag, value, 0);
+            // 0 frames would not even start the game up, and report a save it never read.
+            options.frames = ParseNumber<long long>(flag, value, 1);
         } else if (flag == "--trace") {
             options.trace = value;
         } else if (flag == "--size") {

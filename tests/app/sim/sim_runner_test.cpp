@@ -1,6 +1,8 @@
 // The headless runner as a whole: scripts in, trace and exit status out.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/sim/script.h"
 #include "app/sim/sim_options.h"
 #include "tests/app/sim/sim_fixture.h"
@@ -11,7 +13,7 @@ class SimRunner : public testing_support::SimFixture, public ::testing::Test {};
 
 struct BadScript {
     const char* name;
-    const char* script;
+    std::string script;
     const char* message;  // part of the error
 };
 
@@ -32,7 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"UnknownAction", "{\"wait\": 5}\n{\"jump\": 1}\n", "unknown action"},
         BadScript{"UnknownButton", "\n{\"press\": \"launch\"}\n", "unknown button \"launch\""},
         BadScript{"NotAnObject", "{\"wait\": 1}\n[1, 2]\n", "JSON object"},
-        BadScript{"PullOutOfRange", "{\"wait\": 1}\n{\"shoot\": {\"pull\": 2}}\n", "pull"}),
+        BadScript{"PullOutOfRange", "{\"wait\": 1}\n{\"shoot\": {\"pull\": 2}}\n", "pull"},
+        BadScript{"TwoActions", "{\"wait\": 1}\n{\"press\": \"play\", \"wait\": 5}\n",
+                  "two actions, \"press\" and \"wait\""},
+        BadScript{"UnknownKey", "{\"wait\": 1}\n{\"touch\": \"down\", \"x\": 1, \"z\": 2}\n",
+                  "unknown key \"z\" in a touch"},
+        BadScript{"UnknownShootKey", "{\"wait\": 1}\n{\"shoot\": {\"angle\": 1, \"speed\": 2}}\n",
+                  "unknown key \"speed\" in \"shoot\""},
+        BadScript{"NumberOverflow", "{\"wait\": 1}\n{\"shoot\": {\"angle\": 1e999}}\n",
+                  "number overflow parsing '1e999' (key \"angle\")"},
+        BadScript{"BeyondAFloat", "{\"wait\": 1}\n{\"touch\": \"up\", \"x\": 1e300}\n",
+                  "\"x\" must be a number from -100000 to 100000"},
+        BadScript{"TooDeep", "{\"wait\": 1}\n" + std::string(100000, '[') + "\n",
+                  "nested deeper than 64"}),
     [](const ::testing::TestParamInfo<BadScript>& line) { return std::string(line.param.name); });
 
 TEST_F(SimRunner, AnActionThatNeverCanRunStopsWithStatusThree) {
@@ -102,6 +116,7 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--today", "2023-02-29"},
                                                {"--frames", "-1"},
+                                               {"--frames", "0"},
                                                {"--seed", "x"},
                                                {"--speed", "2"},
                                                {"--size", "540"},
