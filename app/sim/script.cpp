@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/sim/script_buttons.h"
 #include "engine/core/json_text.h"
 
 namespace sim {
@@ -61,11 +62,12 @@ Action ParsePress(const json& value, int line) {
         Fail(line, "\"press\" takes a button name");
     }
     const std::string name = value.get<std::string>();
-    const std::vector<std::string>& names = ButtonNames();
-    if (std::find(names.begin(), names.end(), name) == names.end()) {
+    const std::vector<ScriptButton>& buttons = ScriptButtons();
+    if (std::none_of(buttons.begin(), buttons.end(),
+                     [&](const ScriptButton& button) { return name == button.name; })) {
         std::string known;
-        for (const std::string& n : names) {
-            known += (known.empty() ? "" : ", ") + n;
+        for (const ScriptButton& button : buttons) {
+            known += (known.empty() ? "" : ", ") + std::string(button.name);
         }
         Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ")");
     }
@@ -169,15 +171,6 @@ Action ParseAction(const json& object, int line) {
 
 ScriptError::ScriptError(int line, const std::string& what)
     : std::runtime_error("script line " + std::to_string(line) + ": " + what), line_(line) {}
-
-const std::vector<std::string>& ButtonNames() {
-    static const std::vector<std::string> names = {
-        "play",         "retry",         "next",          "finish",
-        "buyPower",     "buyPowerSure",  "buyPowerClose", "powerGetSure",
-        "tipSure",      "tipClose",      "stepTipSure",   "dragTipSure",
-        "angleTipSure", "columnTipSure", "goldTipSure",   "golderTipSure"};
-    return names;
-}
 
 std::vector<ScriptLine> ParseScript(std::istream& in) {
     std::vector<ScriptLine> script;

@@ -23,6 +23,17 @@ bool GameController::CheckFinishCondition() {
     return lm->CheckFinishCondition(composes, remains);
 }
 
+bool GameController::WonAtTurnStart(float pull) {
+    cm->UpdateCameraView(pull);
+    if (!CheckFinishCondition()) {
+        return false;
+    }
+    SetState(nullptr);
+    SetVictory();
+    help->Clear();
+    return true;
+}
+
 bool GameController::UpdateDragVehicleWithAngle(glm::vec3& force) {
     return shooter->UpdateDragVehicle(shooter->angleRange, force);
 }
@@ -32,10 +43,7 @@ bool GameController::UpdateDragVehicleWithoutAngle(glm::vec3& force) {
 }
 
 void GameController::UpdateSMSpawnShootVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
     if (lm->CheckConditionStep()(step_)) {
@@ -52,16 +60,13 @@ void GameController::UpdateSMSpawnShootVehicle() {
         SetState(nullptr);
         SetVictory();
     } else {
+        settleWait_ = 0.0f;
         SetState(&GameController::UpdateSMCheckUncontrolVehicle);
     }
 }
 
 void GameController::UpdateSMFindShootVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
-        help->Clear();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
     if (controlledVehicle_.Get() == nullptr) {
@@ -79,10 +84,7 @@ void GameController::UpdateSMFindShootVehicle() {
 }
 
 void GameController::UpdateSMDragShootVehicle() {
-    cm->UpdateCameraView(shooter->NormalForce());
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(shooter->NormalForce())) {
         return;
     }
     Vehicle* vehicle = controlledVehicle_.Get();
@@ -112,13 +114,12 @@ void GameController::UpdateSMDragShootVehicle() {
 }
 
 void GameController::UpdateSMCheckUncontrolVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
-    if (vm->CheckVehicleMotion()) {
+    // The wait is bounded: after the settle time the board is judged as if at rest.
+    settleWait_ += scene().DeltaTime();
+    if (vm->CheckVehicleMotion() && settleWait_ < vm->settleTime) {
         return;
     }
     SetState(nullptr);

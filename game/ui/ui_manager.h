@@ -129,9 +129,10 @@ private:
     void SetBannerGoalsMoveAnim();
     void SetHUDGoalsShowAnim();
 
-    engine::Routine StartShowWin(int gold);
-    engine::Routine StartShowFail(int power);
-    engine::Routine StartShowFinish(int gold);
+    // The win (or fail) effect at once; after finishShowDelay seconds of real time the effect's
+    // sound, the gasoline and gold bar back, the heads-up display away and openPopup.
+    void ShowResult(bool won, std::function<void()> openPopup);
+    engine::Routine OpenResultPopup(bool won, std::function<void()> openPopup);
 
     Check onStartAnimBegin_;
     std::function<void()> onStartAnimFinsh_;
