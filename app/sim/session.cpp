@@ -38,12 +38,18 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     store_ = std::make_unique<engine::SqliteKeyValueStore>(
         save, std::cerr,
         tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
+    if (options.level) {
+        store_->SetInt(game::PlayerManager::LEVEL_KEY, *options.level);
+    }
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
     game_->Scene().Layout().Apply(glm::vec2(options.screen));
     engine::Scene& scene = game_->Scene().Scene();
     scene.random().Seed(options.seed);
+    if (options.tier) {
+        game_->Levels().SetCurtDiff(*options.tier);
+    }
     trace_ = std::make_unique<Trace>(scene, trace);
     game::AFHelp::SetSink(trace_.get());
     game_->Controller().listener = trace_.get();

@@ -53,6 +53,13 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
             options.frames = ParseNumber<long long>(flag, value, 1);
         } else if (flag == "--trace") {
             options.trace = value;
+        } else if (flag == "--level") {
+            options.level = ParseNumber<int>(flag, value, 0);
+        } else if (flag == "--tier") {
+            options.tier = ParseNumber<int>(flag, value, 0);
+            if (*options.tier > 2) {
+                throw UsageError("--tier takes 0, 1 or 2, not \"" + value + "\"");
+            }
         } else if (flag == "--size") {
             const std::size_t x = value.find('x');
             if (x == std::string::npos) {
@@ -70,7 +77,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
 std::string SimUsage() {
     return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
            "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n"
-           "           [--size WxH]\n";
+           "           [--size WxH] [--level N] [--tier 0|1|2]\n";
 }
 
 }  // namespace sim

@@ -204,6 +204,8 @@ VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent) {
 
     auto& manager = top.CreateChild("VehicleManager").AddBehaviour<VehicleManager>();
     manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
+    manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
+    manager.physics = &physics;
     manager.explosionArea = engine::HandleTo(area);
     std::vector<glm::vec4> colours;
     manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, colours);

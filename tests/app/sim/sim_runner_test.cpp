@@ -105,11 +105,11 @@ TEST_F(SimRunner, EveryButtonAScriptMayNameIsOneOfTheGamesButtons) {
 }
 
 TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
-    const sim::SimOptions o =
-        sim::ParseSimOptions({"--assets", "a", "--levels", "l.json", "--save", "s.db", "--today",
-                              "2024-02-29", "--seed", "9", "--script", "x.jsonl", "--bot",
-                              "--frames", "100", "--trace", "-", "--size", "960x540"},
-                             "installed");
+    const sim::SimOptions o = sim::ParseSimOptions(
+        {"--assets", "a",      "--levels", "l.json",  "--save", "s.db",     "--today", "2024-02-29",
+         "--seed",   "9",      "--script", "x.jsonl", "--bot",  "--frames", "100",     "--trace",
+         "-",        "--size", "960x540",  "--level", "12",     "--tier",   "2"},
+        "installed");
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.LevelsPath(), "l.json");
     EXPECT_EQ(o.save, "s.db");
@@ -120,6 +120,8 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     EXPECT_EQ(o.frames, 100);
     EXPECT_EQ(o.trace, "-");
     EXPECT_EQ(o.screen, glm::ivec2(960, 540));
+    EXPECT_EQ(o.level, 12);
+    EXPECT_EQ(o.tier, 2);
     EXPECT_EQ(sim::ParseSimOptions({}, "installed").LevelsPath(), "installed/levels.json");
     EXPECT_EQ(sim::ParseSimOptions({}, "installed").screen, glm::ivec2(540, 960));
     for (const std::vector<std::string>& bad :
@@ -127,6 +129,8 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
                                                {"--frames", "-1"},
                                                {"--frames", "0"},
                                                {"--seed", "x"},
+                                               {"--level", "-1"},
+                                               {"--tier", "3"},
                                                {"--speed", "2"},
                                                {"--size", "540"},
                                                {"--size", "0x960"},
