@@ -16,7 +16,7 @@ namespace game {
 //   "panel", "button"   rounded rectangles, nine-sliced; a button has a darker lip below
 //   "bar"               a pill, nine-sliced (progress bars)
 //   "goal/back"         a goal's slot;  "goal/finish": the slot of a goal that is met
-//   "star", "coin", "gasoline", "point", "tick", "cross", "plus", "glow"
+//   "star", "coin", "gasoline", "point", "tick", "cross", "strike", "plus", "glow"
 //   "digit/0" … "digit/9", "digit/small/0" … "digit/small/9", "infinity"
 //                       white glyphs with a dark outline (step counter)
 //   "grade/1" … "grade/N"   a badge in the grade's colour with its number

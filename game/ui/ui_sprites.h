@@ -21,7 +21,7 @@ struct UiSprites {
     std::string goalBack = "goal/back";
     std::string goalFinish = "goal/finish";
     std::string finishMark = "tick";
-    std::string clearMark = "cross";
+    std::string clearMark = "strike";  // strikes a clear goal's grade through
     std::string glow = "glow";
     std::string plus = "plus";
     std::vector<std::string> digits;       // "digit/0" ... "digit/9": counts up to 10
