@@ -29,12 +29,12 @@ Action ParsePress(const json& value, int line) {
     }
     const std::string name = value.get<std::string>();
     const std::vector<std::string>& names = ButtonNames();
-    if (std::find(names.begin(), names.end(), name) == names.end()) {
+    if (std::find(names.begin(), names.end(), name) == names.end() && !LevelButtonNumber(name)) {
         std::string known;
         for (const std::string& n : names) {
             known += (known.empty() ? "" : ", ") + n;
         }
-        Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ")");
+        Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ", level-N)");
     }
     return PressAction{name};
 }
@@ -126,11 +126,25 @@ ScriptError::ScriptError(int line, const std::string& what)
 
 const std::vector<std::string>& ButtonNames() {
     static const std::vector<std::string> names = {
-        "play",         "retry",         "next",          "finish",
-        "buyPower",     "buyPowerSure",  "buyPowerClose", "powerGetSure",
-        "tipSure",      "tipClose",      "stepTipSure",   "dragTipSure",
-        "angleTipSure", "columnTipSure", "goldTipSure",   "golderTipSure"};
+        "play",          "retry",         "next",         "finish",        "buyPower",
+        "buyPowerSure",  "buyPowerClose", "powerGetSure", "tipSure",       "tipClose",
+        "stepTipSure",   "dragTipSure",   "angleTipSure", "columnTipSure", "goldTipSure",
+        "golderTipSure", "map",           "mapBack",      "mapPrev",       "mapNext"};
     return names;
+}
+
+std::optional<int> LevelButtonNumber(const std::string& name) {
+    constexpr std::string_view PREFIX = "level-";
+    if (name.rfind(PREFIX, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string digits = name.substr(PREFIX.size());
+    // Up to 9 digits, so the number fits an int; a leading 0 is no level's number.
+    if (digits.empty() || digits.size() > 9 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(digits);
 }
 
 std::vector<ScriptLine> ParseScript(std::istream& in) {

@@ -1,5 +1,6 @@
 #include "app/sim/session.h"
 
+#include "app/sim/script.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
@@ -11,6 +12,7 @@
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/level_map_screen.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
@@ -87,12 +89,16 @@ void Session::TouchUp(glm::vec2 screen) {
 engine::Button* Session::FindButton(const std::string& name) {
     game::UIManager& um = game_->Ui();
     const game::PopupRenderer& p = *um.popup;
+    const game::UiObjects& ui = game_->Scene().Interface();
+    if (const std::optional<int> number = LevelButtonNumber(name)) {
+        return ui.levelMap->LevelButton(*number - 1);
+    }
     const std::pair<const char*, engine::Button*> buttons[] = {
         {"play", um.playBtn},
         {"retry", um.retryBtn},
         {"next", um.nextBtn},
         {"finish", um.finishBtn},
-        {"buyPower", game_->Scene().Interface().buyPowerBtn},
+        {"buyPower", ui.buyPowerBtn},
         {"buyPowerSure", p.buyPowerSureBtn},
         {"buyPowerClose", p.buyPowerCloseBtn},
         {"powerGetSure", p.powerGetBtn},
@@ -103,7 +109,11 @@ engine::Button* Session::FindButton(const std::string& name) {
         {"angleTipSure", p.angleTipSureBtn},
         {"columnTipSure", p.columnTipSureBtn},
         {"goldTipSure", p.goldTipSureBtn},
-        {"golderTipSure", p.golderTipSureBtn}};
+        {"golderTipSure", p.golderTipSureBtn},
+        {"map", ui.mapBtn},
+        {"mapBack", ui.levelMap->backBtn},
+        {"mapPrev", ui.levelMap->prevBtn},
+        {"mapNext", ui.levelMap->nextBtn}};
     for (const auto& [key, button] : buttons) {
         if (name == key) {
             return button;

@@ -13,6 +13,7 @@ class TemplateLibrary;
 
 namespace game {
 
+class LevelMapScreen;
 class MoveRenderer;
 class PopupRenderer;
 class StepRenderer;
@@ -43,6 +44,9 @@ void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
 
 // The stars and level number of a won level on a result panel; values: the popups' "stars".
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
+
+// The level map screen, hidden; values: the interface's "levelMap".
+LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& root);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);

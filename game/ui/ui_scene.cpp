@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/common/main_canvas.h"
+#include "game/ui/level_map_screen.h"
 #include "game/ui/move_renderer.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/ui_manager.h"
@@ -42,6 +43,8 @@ void BuildHome(UiBuild& build, engine::Node& root, UIManager& manager, UiObjects
         &Label(home, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
     manager.playBtn = &PushButton(home, "playBtn", values.String("play", "PLAY"), {0.0f, -220.0f},
                                   {260.0f, 100.0f}, build.sprites.button, build.clips);
+    objects.mapBtn = &PushButton(home, "mapBtn", values.String("map", "LEVELS"), {0.0f, -110.0f},
+                                 {220.0f, 70.0f}, build.sprites.button, build.clips);
     // Two small buttons under play; their labels are the flow's ("MUSIC 100%").
     const glm::vec2 volumeSize{220.0f, 64.0f};
     objects.musicBtn =
@@ -111,12 +114,14 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     manager.goalMoveCurve = values.KeyedCurve("goalMoveCurve", engine::Curve::EaseInOut(0.5f));
     objects.manager = &manager;
 
-    // Drawing order: the screens, the result and purchase popups over them, the flying icons
-    // (made later, so last) over everything.
+    // Drawing order: the screens (the level map over the others, under the gasoline and gold
+    // bar), the result and purchase popups over them, the flying icons (made later, so last)
+    // over everything.
     BuildHome(build, root, manager, objects);
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
     BuildHud(build, root, manager, flight);
     BuildBanner(build, root, manager, flight);
+    objects.levelMap = &BuildLevelMap(build, root);
     objects.buyPowerBtn = &BuildInfoPower(build, root, manager);
     manager.popup = &BuildPopups(build, root, manager);
     return objects;
