@@ -19,6 +19,22 @@ long long Count(const std::string& flag, const std::string& text, long long leas
     return value;
 }
 
+// TOP,BOTTOM,LEFT,RIGHT in pixels.
+game::ScreenInsets Insets(const std::string& text) {
+    long long sides[4] = {0, 0, 0, 0};
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', at) : text.size();
+        if (comma == std::string::npos) {
+            throw sim::UsageError("--insets takes TOP,BOTTOM,LEFT,RIGHT in pixels, e.g. 80,40,0,0");
+        }
+        sides[i] = Count("--insets", text.substr(at, comma - at), 0);
+        at = comma + 1;
+    }
+    return {static_cast<float>(sides[0]), static_cast<float>(sides[1]),
+            static_cast<float>(sides[2]), static_cast<float>(sides[3])};
+}
+
 }  // namespace
 
 DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
@@ -72,6 +88,8 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
             }
             options.size = {static_cast<int>(Count(flag, text.substr(0, x))),
                             static_cast<int>(Count(flag, text.substr(x + 1)))};
+        } else if (flag == "--insets") {
+            options.insets = Insets(value());
         } else {
             runArgs.push_back(flag);
         }
@@ -87,7 +105,8 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
 }
 
 std::string DesktopUsage() {
-    return "usage: merge-cars [--fullscreen] [--size WxH] [--no-vsync] [--fixed-step] [--debug]\n"
+    return "usage: merge-cars [--fullscreen] [--size WxH] [--insets T,B,L,R] [--no-vsync]\n"
+           "                  [--fixed-step] [--debug]\n"
            "                  [--bench-frames N [--bench-vehicles K]]\n"
            "                  [--screenshot [FRAME:]FILE]...\n"
            "                  [runner flags: --assets DIR --levels FILE --save FILE --today DATE\n"

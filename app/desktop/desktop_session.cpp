@@ -19,6 +19,7 @@
 #include "game/common/ui_camera.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
+#include "game/ui/screen_layout.h"
 
 namespace desktop {
 namespace {
@@ -43,19 +44,6 @@ std::vector<glm::vec4> GradeColours(const std::string& scenePath) {
         colours.push_back(colour);
     }
     return colours;
-}
-
-// Cameras and canvas follow the window's size: the main camera's aspect, the canvas's scale.
-void FitViews(game::Game& game, glm::ivec2 pixels) {
-    const glm::vec2 size(pixels);
-    game.Scene().Common().mainCamera->viewportSize = size;
-    engine::Camera& ui = game.Scene().Common().uiCamera->Camera();
-    ui.viewportSize = size;
-    engine::Canvas& canvas = *game.Scene().Interface().canvas;
-    if (canvas.ScreenSize() != size) {
-        canvas.SetScreenSize(size);
-    }
-    canvas.FitCamera(ui);
 }
 
 }  // namespace
@@ -138,7 +126,8 @@ bool DesktopSession::Update() {
         run_->Quit();
         return false;
     }
-    FitViews(GameOf(), window_->DrawableSize());
+    // The window may change shape at any time: the interface and the view follow it.
+    GameOf().Scene().Layout().Apply(glm::vec2(window_->DrawableSize()), options_.insets);
     if (bench_) {
         bench_->BeforeFrame();
     }

@@ -53,13 +53,6 @@ struct ScriptLine {
     Action action;
 };
 
-// The buttons a script may press, by name; besides them, "level-N" (LevelButtonNumber).
-const std::vector<std::string>& ButtonNames();
-
-// "level-N", N from 1: the level map's marker of level N (as it shows its number). Nothing for
-// any other name.
-std::optional<int> LevelButtonNumber(const std::string& name);
-
 // Reads one action per line; blank lines are skipped. Throws ScriptError at the first line that
 // is not a JSON object, names no known action, or gives a value of the wrong kind.
 std::vector<ScriptLine> ParseScript(std::istream& in);

@@ -1,6 +1,6 @@
 #include "app/sim/session.h"
 
-#include "app/sim/script.h"
+#include "app/sim/script_buttons.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
@@ -11,9 +11,11 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
+#include "game/shooting/drag_geometry.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/level_map_screen.h"
 #include "game/ui/popup_renderer.h"
+#include "game/ui/screen_layout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
 #include "game/vehicles/vehicle.h"
@@ -37,11 +39,18 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     store_ = std::make_unique<engine::SqliteKeyValueStore>(
         save, std::cerr,
         tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
+    if (options.level) {
+        store_->SetInt(game::PlayerManager::LEVEL_KEY, *options.level);
+    }
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
+    game_->Scene().Layout().Apply(glm::vec2(options.screen));
     engine::Scene& scene = game_->Scene().Scene();
     scene.random().Seed(options.seed);
+    if (options.tier) {
+        game_->Levels().SetCurtDiff(*options.tier);
+    }
     trace_ = std::make_unique<Trace>(scene, trace);
     game::AFHelp::SetSink(trace_.get());
     game_->Controller().listener = trace_.get();
@@ -87,36 +96,12 @@ void Session::TouchUp(glm::vec2 screen) {
 }
 
 engine::Button* Session::FindButton(const std::string& name) {
-    game::UIManager& um = game_->Ui();
-    const game::PopupRenderer& p = *um.popup;
-    const game::UiObjects& ui = game_->Scene().Interface();
     if (const std::optional<int> number = LevelButtonNumber(name)) {
-        return ui.levelMap->LevelButton(*number - 1);
+        return game_->Scene().Interface().levelMap->LevelButton(*number - 1);
     }
-    const std::pair<const char*, engine::Button*> buttons[] = {
-        {"play", um.playBtn},
-        {"retry", um.retryBtn},
-        {"next", um.nextBtn},
-        {"finish", um.finishBtn},
-        {"buyPower", ui.buyPowerBtn},
-        {"buyPowerSure", p.buyPowerSureBtn},
-        {"buyPowerClose", p.buyPowerCloseBtn},
-        {"powerGetSure", p.powerGetBtn},
-        {"tipSure", p.tipSureBtn},
-        {"tipClose", p.tipCloseBtn},
-        {"stepTipSure", p.stepTipSureBtn},
-        {"dragTipSure", p.dragTipSureBtn},
-        {"angleTipSure", p.angleTipSureBtn},
-        {"columnTipSure", p.columnTipSureBtn},
-        {"goldTipSure", p.goldTipSureBtn},
-        {"golderTipSure", p.golderTipSureBtn},
-        {"map", ui.mapBtn},
-        {"mapBack", ui.levelMap->backBtn},
-        {"mapPrev", ui.levelMap->prevBtn},
-        {"mapNext", ui.levelMap->nextBtn}};
-    for (const auto& [key, button] : buttons) {
-        if (name == key) {
-            return button;
+    for (const ScriptButton& button : ScriptButtons()) {
+        if (name == button.name) {
+            return button.find(*game_);
         }
     }
     return nullptr;
@@ -146,17 +131,12 @@ glm::vec2 Session::LaunchScreenPoint() {
 
 glm::vec2 Session::AimScreenPoint(float angle, float pull) {
     const game::Shooter& shooter = game_->Scene().Shooting();
-    const glm::vec3 anchor = shooter.dragStart->WorldPosition();
-    const float rest = glm::length(shooter.offsetPosition);
-    const float longest = glm::distance(anchor, shooter.dragEnd->WorldPosition());
-    // The finger's distance from the anchor over the ground: the shooter keeps the pull between
-    // rest + minDistance and rest + longest, so 0 and 1 are its two ends.
-    const float length = rest + shooter.minDistance + pull * (longest - shooter.minDistance);
-    const float turn = glm::radians(angle);
+    const float length = game::DragGeometry::PullLength(pull, shooter.RestDistance(),
+                                                        shooter.minDistance, shooter.LongestPull());
     // The shot leaves opposite the pull: a finger on the -x side sends it toward +x.
-    const glm::vec3 ground{anchor.x - std::sin(turn) * length, 0.0f,
-                           anchor.z - std::cos(turn) * length};
-    return ScreenPoint(ground);
+    const glm::vec3 finger =
+        shooter.dragStart->WorldPosition() + game::DragGeometry::PullOffset(angle, length);
+    return ScreenPoint({finger.x, 0.0f, finger.z});  // on the floor
 }
 
 void Session::End() {

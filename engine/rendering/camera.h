@@ -19,6 +19,9 @@ public:
     float nearPlane = 0.1f;                  // world units
     float farPlane = 500.0f;                 // world units
     glm::vec2 viewportSize{540.0f, 960.0f};  // pixels
+    // Moves the picture across the screen without turning the camera, in halves of the screen
+    // (x right, y up): (0, -0.2) shows everything a tenth of the screen's height lower.
+    glm::vec2 lensShift{0.0f};
 
     float Aspect() const { return viewportSize.x / viewportSize.y; }
     glm::mat4 ViewMatrix() const;

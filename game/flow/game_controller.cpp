@@ -41,7 +41,10 @@ void GameController::Start() {
     pm->Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
-    lm->Init(n, pm->Level(), SceneBoundsOf(*mm));
+    LevelSceneBounds bounds = SceneBoundsOf(*mm);
+    bounds.goalSlots = um->GoalSlots();
+    bounds.powerLimit = pm->PowerLimit();
+    lm->Init(n, pm->Level(), bounds);
     if (pm->KeepLevelBelow(lm->LevelCount())) {
         lm->SetLastLevel();
     }

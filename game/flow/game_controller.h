@@ -152,6 +152,9 @@ public:
 
     // Refreshes the goal widgets with the counters and says whether the goals are met.
     bool CheckFinishCondition();
+    // What every turn state does first: frames the camera for the pull (0 to 1) and checks the
+    // goals. True when they are met: the level is won, the tutorial hands go and play stops.
+    bool WonAtTurnStart(float pull);
     bool UpdateDragVehicleWithAngle(glm::vec3& force);
     bool UpdateDragVehicleWithoutAngle(glm::vec3& force);
 

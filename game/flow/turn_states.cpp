@@ -23,6 +23,17 @@ bool GameController::CheckFinishCondition() {
     return lm->CheckFinishCondition(composes, remains);
 }
 
+bool GameController::WonAtTurnStart(float pull) {
+    cm->UpdateCameraView(pull);
+    if (!CheckFinishCondition()) {
+        return false;
+    }
+    SetState(nullptr);
+    SetVictory();
+    help->Clear();
+    return true;
+}
+
 bool GameController::UpdateDragVehicleWithAngle(glm::vec3& force) {
     return shooter->UpdateDragVehicle(shooter->angleRange, force);
 }
@@ -32,10 +43,7 @@ bool GameController::UpdateDragVehicleWithoutAngle(glm::vec3& force) {
 }
 
 void GameController::UpdateSMSpawnShootVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
     if (lm->CheckConditionStep()(step_)) {
@@ -57,11 +65,7 @@ void GameController::UpdateSMSpawnShootVehicle() {
 }
 
 void GameController::UpdateSMFindShootVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
-        help->Clear();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
     if (controlledVehicle_.Get() == nullptr) {
@@ -79,10 +83,7 @@ void GameController::UpdateSMFindShootVehicle() {
 }
 
 void GameController::UpdateSMDragShootVehicle() {
-    cm->UpdateCameraView(shooter->NormalForce());
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(shooter->NormalForce())) {
         return;
     }
     Vehicle* vehicle = controlledVehicle_.Get();
@@ -112,10 +113,7 @@ void GameController::UpdateSMDragShootVehicle() {
 }
 
 void GameController::UpdateSMCheckUncontrolVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
     if (vm->CheckVehicleMotion()) {

@@ -171,6 +171,10 @@ public:
     // The streak: above 0, that many wins in a row; below 0, that many losses in a row.
     int WinCount() const { return winCount_; }
 
+    // Puts the difficulty record at `tier` (clamped to 0 to 2) with no streak, for tools that
+    // measure one tier (the headless runner's --tier); the game itself starts every run at 1.
+    void SetCurtDiff(int tier);
+
 private:
     // Groups checked rows into chapters and selects `level` as Init describes.
     void Adopt(int vehicleTypeCount, int level, std::vector<Level> rows);

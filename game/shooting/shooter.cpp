@@ -10,11 +10,6 @@
 #include "game/shooting/drag_geometry.h"
 
 namespace game {
-namespace {
-
-const glm::vec3 BACKWARD{0.0f, 0.0f, -1.0f};
-
-}  // namespace
 
 void Shooter::Init() {
     ShowPointer(false);
@@ -106,7 +101,8 @@ bool Shooter::UpdateDragVehicle(float coneWidth, glm::vec3& force) {
     // ground the finger is on, and that height must neither turn a straight pull aside nor
     // lengthen it.
     const glm::vec3 v = (*ground - anchor) * glm::vec3(1.0f, 0.0f, 1.0f);
-    const glm::quat rot = DragGeometry::AimRotation(DragGeometry::AimAngle(v, coneWidth));
+    const float angle = DragGeometry::AimAngle(v, coneWidth);
+    const glm::quat rot = DragGeometry::AimRotation(angle);
     held->SetWorldRotation(rot);
     if (engine::Node* aim = pointer.Get()) {
         aim->SetWorldRotation(rot);
@@ -114,7 +110,7 @@ bool Shooter::UpdateDragVehicle(float coneWidth, glm::vec3& force) {
     const float off = RestDistance();
     const float longest = LongestPull();
     const float pull = DragGeometry::ClampPull(glm::length(v), off, minDistance, longest);
-    held->SetWorldPosition(anchor + rot * BACKWARD * pull);
+    held->SetWorldPosition(anchor + DragGeometry::PullOffset(angle, pull));
     normalForce_ = pull / (off + longest);
     EffectManager::Ins().PlayDrag(held->WorldPosition(), rot, normalForce_);
     SetRoute(normalForce_);

@@ -60,6 +60,10 @@ public:
 
     // Where the controlled vehicle spawns: dragStart + offsetPosition (world).
     glm::vec3 GetSpawnPosition() const;
+    // The launch spot's distance from the anchor (dragStart), and the longest pull beyond it
+    // (dragStart to dragEnd), world units.
+    float RestDistance() const;
+    float LongestPull() const;
 
     // Find state: true while no vehicle has been taken; false in the frame a touch goes down on a
     // vehicle of the controlled layer, which becomes the target, with the pointer shown.
@@ -84,8 +88,6 @@ private:
     // Lays out the route markers for the normalised pull s.
     void SetRoute(float s);
     void ShowPointer(bool shown);
-    float RestDistance() const;
-    float LongestPull() const;
     // Ends the drag on release: the shot, or a cancel inside the dead zone. False.
     bool Release(engine::Node& held, glm::vec3& force);
     // The finger's point on the ground now, if the ray meets it.

@@ -17,16 +17,6 @@ using UiParts::Picture;
 
 constexpr glm::vec2 SLOT_SIZE{200.0f, 130.0f};
 
-// A band of the screen's full width, `height` tall, held at the top (edge 1) or bottom (edge 0)
-// of its parent so that taller or shorter screens keep it at that edge.
-engine::Node& Band(engine::Node& parent, const std::string& name, float edge, float height) {
-    engine::RectTransform& band = UiParts::Rect(parent, name, {0.0f, 0.0f}, {0.0f, height});
-    band.SetAnchors({0.0f, edge}, {1.0f, edge});
-    band.SetPivot({0.5f, edge});
-    band.SetAnchoredPosition({0.0f, 0.0f});
-    return band.node();
-}
-
 LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t index,
                                glm::vec2 pos) {
     const UiSprites& s = build.sprites;
@@ -62,10 +52,10 @@ LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t i
 
 }  // namespace
 
-LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& root) {
+LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
     const SceneValues values = build.values.Child("levelMap");
     const UiSprites& s = build.sprites;
-    engine::Node& node = UiParts::Stretched(root, "levelMap").node();
+    engine::Node& node = UiParts::Stretched(column, "levelMap").node();
     LevelMapScreen& map = node.AddBehaviour<LevelMapScreen>();
     // An opaque backdrop: the map takes the whole screen, and taps stay off the home screen.
     node.AddBehaviour<engine::Image>().color =
@@ -74,11 +64,11 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& root) {
     map.litColour = values.Colour("litColour", map.litColour);
     map.dimColour = values.Colour("dimColour", map.dimColour);
 
-    // Below the gasoline and gold bar.
-    engine::Node& top = Band(node, "top", 1.0f, 200.0f);
-    map.titleText = &Label(top, "title", "", {0.0f, -10.0f}, {500.0f, 60.0f}, 46.0f);
-    Picture(top, "starIcon", s.star, {-60.0f, -62.0f}, {40.0f, 40.0f});
-    map.starsText = &Label(top, "stars", "", {30.0f, -62.0f}, {160.0f, 40.0f}, 30.0f);
+    // Below the gasoline and gold bar; places are offsets from the reference screen's centre.
+    engine::Node& top = build.Top(node);
+    map.titleText = &Label(top, "title", "", {0.0f, 370.0f}, {500.0f, 60.0f}, 46.0f);
+    Picture(top, "starIcon", s.star, {-60.0f, 318.0f}, {40.0f, 40.0f});
+    map.starsText = &Label(top, "stars", "", {30.0f, 318.0f}, {160.0f, 40.0f}, 30.0f);
 
     const glm::ivec2 grid = values.IVec2("grid", {2, 4}, 1);
     const glm::vec2 step = values.Vec2("spacing", {230.0f, 150.0f});
@@ -86,20 +76,21 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& root) {
         UiParts::Rect(node, "grid", {0.0f, values.Float("gridY", -10.0f)}, step * glm::vec2(grid))
             .node();
     for (int row = 0; row < grid.y; ++row) {
-        for (int column = 0; column < grid.x; ++column) {
-            const glm::vec2 pos{(static_cast<float>(column) - (grid.x - 1) * 0.5f) * step.x,
+        for (int place = 0; place < grid.x; ++place) {
+            const glm::vec2 pos{(static_cast<float>(place) - (grid.x - 1) * 0.5f) * step.x,
                                 ((grid.y - 1) * 0.5f - static_cast<float>(row)) * step.y};
             map.slots.push_back(BuildSlot(build, places, map.slots.size(), pos));
         }
     }
 
-    engine::Node& bottom = Band(node, "bottom", 0.0f, 140.0f);
-    map.prevBtn = &UiParts::PushButton(bottom, "mapPrevBtn", "<", {-190.0f, 70.0f}, {90.0f, 80.0f},
-                                       s.button, build.clips);
+    engine::Node& bottom = build.Bottom(node);
+    constexpr float BUTTONS_Y = -410.0f;
+    map.prevBtn = &UiParts::PushButton(bottom, "mapPrevBtn", "<", {-190.0f, BUTTONS_Y},
+                                       {90.0f, 80.0f}, s.button, build.clips);
     map.backBtn = &UiParts::PushButton(bottom, "mapBackBtn", values.String("back", "BACK"),
-                                       {0.0f, 70.0f}, {220.0f, 80.0f}, s.button, build.clips);
-    map.nextBtn = &UiParts::PushButton(bottom, "mapNextBtn", ">", {190.0f, 70.0f}, {90.0f, 80.0f},
-                                       s.button, build.clips);
+                                       {0.0f, BUTTONS_Y}, {220.0f, 80.0f}, s.button, build.clips);
+    map.nextBtn = &UiParts::PushButton(bottom, "mapNextBtn", ">", {190.0f, BUTTONS_Y},
+                                       {90.0f, 80.0f}, s.button, build.clips);
     map.Wire();
     node.SetActive(false);
     return map;

@@ -88,6 +88,9 @@ private:
     void ExplodeWithEffect();
     void PushUncontrolled(glm::vec3 velocity);
     void OnClipEnd(void (Vehicle::*action)());
+    // Composing and exploding alike: the vehicle stops, moves to the destroying layer and plays
+    // its explode clip, at whose end atClipEnd runs.
+    void LeaveTheBoard(void (Vehicle::*atClipEnd)());
     float Now() const;
 
     bool listed_ = false;  // in VehicleContainer's Vehicles since the spawn

@@ -50,14 +50,22 @@ TEST_F(StarsTrace, EveryWinReportsItsShotsParAndStarsAndSavesTheBest) {
     const int pars[] = {2, 10};
     int bests[] = {0, 0};
     int drags = 0;
+    bool dragging = false;
     int wins = 0;
     std::istringstream lines(trace.str());
     for (std::string text; std::getline(lines, text);) {
         const nlohmann::json line = nlohmann::json::parse(text);
+        const nlohmann::json state = line.value("state", nlohmann::json());
         if (line.contains("level_start")) {
             drags = 0;
-        } else if (line.value("state", nlohmann::json()) == "UpdateSMDragShootVehicle") {
-            ++drags;  // every drag ends in a shot here: nothing destroys the vehicle under it
+            dragging = false;
+        } else if (state == "UpdateSMDragShootVehicle") {
+            dragging = true;
+        } else if (state == "UpdateSMSpawnShootVehicle" && dragging) {
+            // A drag that ends in the next turn is a shot here: nothing destroys the vehicle
+            // under it. One that a win ends (a vehicle rolled into the held one) is none.
+            ++drags;
+            dragging = false;
         } else if (line.contains("stars")) {
             const nlohmann::json& s = line["stars"];
             const int level = std::min(wins, 1);

@@ -1,0 +1,59 @@
+#include "app/sim/script_buttons.h"
+
+#include "game/flow/game_scene.h"
+#include "game/flow/game_setup.h"
+#include "game/ui/level_map_screen.h"
+#include "game/ui/popup_renderer.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_scene.h"
+
+namespace sim {
+namespace {
+
+const game::PopupRenderer& Popups(game::Game& game) {
+    return *game.Ui().popup;
+}
+
+}  // namespace
+
+const std::vector<ScriptButton>& ScriptButtons() {
+    using game::Game;
+    static const std::vector<ScriptButton> buttons = {
+        {"play", [](Game& g) { return g.Ui().playBtn; }},
+        {"retry", [](Game& g) { return g.Ui().retryBtn; }},
+        {"next", [](Game& g) { return g.Ui().nextBtn; }},
+        {"finish", [](Game& g) { return g.Ui().finishBtn; }},
+        {"buyPower", [](Game& g) { return g.Scene().Interface().buyPowerBtn; }},
+        {"buyPowerSure", [](Game& g) { return Popups(g).buyPowerSureBtn; }},
+        {"buyPowerClose", [](Game& g) { return Popups(g).buyPowerCloseBtn; }},
+        {"powerGetSure", [](Game& g) { return Popups(g).powerGetBtn; }},
+        {"tipSure", [](Game& g) { return Popups(g).tipSureBtn; }},
+        {"tipClose", [](Game& g) { return Popups(g).tipCloseBtn; }},
+        {"stepTipSure", [](Game& g) { return Popups(g).stepTipSureBtn; }},
+        {"dragTipSure", [](Game& g) { return Popups(g).dragTipSureBtn; }},
+        {"angleTipSure", [](Game& g) { return Popups(g).angleTipSureBtn; }},
+        {"columnTipSure", [](Game& g) { return Popups(g).columnTipSureBtn; }},
+        {"goldTipSure", [](Game& g) { return Popups(g).goldTipSureBtn; }},
+        {"golderTipSure", [](Game& g) { return Popups(g).golderTipSureBtn; }},
+        {"map", [](Game& g) { return g.Scene().Interface().mapBtn; }},
+        {"mapBack", [](Game& g) { return g.Scene().Interface().levelMap->backBtn; }},
+        {"mapPrev", [](Game& g) { return g.Scene().Interface().levelMap->prevBtn; }},
+        {"mapNext", [](Game& g) { return g.Scene().Interface().levelMap->nextBtn; }}};
+    return buttons;
+}
+
+std::optional<int> LevelButtonNumber(const std::string& name) {
+    constexpr std::string_view PREFIX = "level-";
+    if (name.rfind(PREFIX, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string digits = name.substr(PREFIX.size());
+    // Up to 9 digits, so the number fits an int; a leading 0 is no level's number.
+    if (digits.empty() || digits.size() > 9 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(digits);
+}
+
+}  // namespace sim
