@@ -97,6 +97,9 @@ public:
 
     // The events gathered since the last call (steps, and removals between steps).
     PhysicsEvents TakeEvents();
+    // The same into `into`, whose earlier contents go; called every step with the same lists,
+    // it allocates nothing once they have grown.
+    void TakeEvents(PhysicsEvents& into);
 
     // The nearest body whose layer is in layerMask along the ray from origin in direction
     // (any length but zero), however far. Triggers are seen only when includeTriggers is set.

@@ -147,7 +147,8 @@ public:
     void UpdateSMFindShootVehicle();
     // Follow the drag; on release, shoot.
     void UpdateSMDragShootVehicle();
-    // After the last step, wait until the board is at rest, then fail.
+    // After the last step, wait until the board is at rest (at most the vehicle manager's settle
+    // time), then fail.
     void UpdateSMCheckUncontrolVehicle();
 
     // Refreshes the goal widgets with the counters and says whether the goals are met.
@@ -176,6 +177,7 @@ private:
     engine::Handle<Vehicle> controlledVehicle_;
     int step_ = 0;
     int shots_ = 0;
+    float settleWait_ = 0.0f;  // seconds of game time waited for rest after the last step
     bool levelRunning_ = false;
 };
 

@@ -60,6 +60,7 @@ void GameController::UpdateSMSpawnShootVehicle() {
         SetState(nullptr);
         SetVictory();
     } else {
+        settleWait_ = 0.0f;
         SetState(&GameController::UpdateSMCheckUncontrolVehicle);
     }
 }
@@ -116,7 +117,9 @@ void GameController::UpdateSMCheckUncontrolVehicle() {
     if (WonAtTurnStart(0.0f)) {
         return;
     }
-    if (vm->CheckVehicleMotion()) {
+    // The wait is bounded: after the settle time the board is judged as if at rest.
+    settleWait_ += scene().DeltaTime();
+    if (vm->CheckVehicleMotion() && settleWait_ < vm->settleTime) {
         return;
     }
     SetState(nullptr);
