@@ -333,6 +333,15 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
         picture.Fill(cross, {0.95f, 0.32f, 0.30f, 1.0f});
         return picture.Image();
     }
+    if (name == "strike") {
+        // One thin bar from the upper left to the lower right, across a digit's upright
+        // strokes, so the grade struck through still reads.
+        Picture picture(128, 128);
+        const auto bar = [](vec2 p) { return SegmentDistance(p, {20, 20}, {108, 108}) - 5.0f; };
+        picture.Fill(Grown(bar, 4), OUTLINE);
+        picture.Fill(bar, {0.95f, 0.32f, 0.30f, 1.0f});
+        return picture.Image();
+    }
     if (name == "plus") {
         Picture picture(128, 128);
         picture.Fill(Circle({64, 64}, 62), OUTLINE);

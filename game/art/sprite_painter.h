@@ -17,7 +17,7 @@ namespace game {
 //   "button/locked"     a grey button (a level not yet open)
 //   "bar"               a pill, nine-sliced (progress bars)
 //   "goal/back"         a goal's slot;  "goal/finish": the slot of a goal that is met
-//   "star", "coin", "gasoline", "point", "tick", "cross", "plus", "glow", "lock"
+//   "star", "coin", "gasoline", "point", "tick", "cross", "strike", "plus", "glow", "lock"
 //   "digit/0" … "digit/9", "digit/small/0" … "digit/small/9", "infinity"
 //                       white glyphs with a dark outline (step counter)
 //   "grade/1" … "grade/N"   a badge in the grade's colour with its number

@@ -21,7 +21,7 @@ struct UiSprites {
     std::string goalBack = "goal/back";
     std::string goalFinish = "goal/finish";
     std::string finishMark = "tick";
-    std::string clearMark = "cross";
+    std::string clearMark = "strike";  // strikes a clear goal's grade through
     std::string glow = "glow";
     std::string plus = "plus";
     std::string buttonLocked = "button/locked";  // a level map's marker of a level not yet open

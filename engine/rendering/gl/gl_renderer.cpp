@@ -200,7 +200,8 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
     }
     glBindVertexArray(0);
 
-    // Labels: a white badge on the roof, its number upright as the camera sees it.
+    // Labels: a white badge on the roof (or standing on it, facing the camera), its number
+    // upright as the camera sees it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2.0f, -8.0f);
     quads_.Begin(viewProjection);
@@ -213,13 +214,29 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
         const glm::mat4 model = ModelOf(*mesh);
         const Roof roof = RoofOf(mesh->primitive, mesh->size);
         const glm::vec3 up = glm::normalize(glm::vec3(model[1]));
-        const glm::vec3 centre = glm::vec3(model * glm::vec4(roof.centre, 1.0f)) + up * 0.004f;
+        glm::vec3 centre = glm::vec3(model * glm::vec4(roof.centre, 1.0f)) + up * 0.004f;
+        float radius = roof.badge * 0.5f * ScaleOf(model);
+        float textHalfHeight = 0.62f;  // of the radius
         glm::vec3 right = cameraRight - up * glm::dot(cameraRight, up);
         glm::vec3 forward = cameraUp - up * glm::dot(cameraUp, up);
+        glm::vec3 lift = up * 0.002f;  // the text just in front of its badge
+        if (mesh->labelPixels > 0.0f) {
+            // A badge that faces the camera, standing on the roof, large enough for the digits
+            // (about GLYPH_FILL of the text's height) to show labelPixels tall.
+            constexpr float GLYPH_FILL = 0.62f;
+            textHalfHeight = 0.85f;
+            const float pixelsPerUnit =
+                pixelsPerUnitAtOne / std::max(0.1f, glm::length(cameraPosition - centre));
+            radius = std::max(
+                radius, mesh->labelPixels / (2.0f * textHalfHeight * GLYPH_FILL * pixelsPerUnit));
+            right = cameraRight;
+            forward = cameraUp;
+            centre += up * radius;
+            lift = glm::normalize(cameraPosition - centre) * 0.002f;
+        }
         if (glm::length(right) < 1e-4f || glm::length(forward) < 1e-4f) {
             continue;
         }
-        const float radius = roof.badge * 0.5f * ScaleOf(model);
         right = glm::normalize(right) * radius;
         forward = glm::normalize(forward) * radius;
         quads_.Add(disc_->Id(),
@@ -235,11 +252,10 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
             continue;
         }
         const float aspect = static_cast<float>(text->Width()) / static_cast<float>(text->Height());
-        const float textHalfHeight = 0.62f;  // of the radius
         const float halfWidth = std::min(textHalfHeight * aspect, 0.8f);
         const glm::vec3 w = glm::normalize(right) * radius * halfWidth;
         const glm::vec3 h = glm::normalize(forward) * radius * (halfWidth / aspect);
-        const glm::vec3 c = centre + up * 0.002f;
+        const glm::vec3 c = centre + lift;
         quads_.Add(text->Id(), {c - w - h, c - w + h, c + w + h, c + w - h}, {0, 0}, {1, 1},
                    {mesh->labelColour.r, mesh->labelColour.g, mesh->labelColour.b,
                     mesh->labelColour.a * mesh->colour.a});
