@@ -162,9 +162,18 @@ void RigidBody::PullBodyToNode() {
         return;
     }
     pulledAsleep_ = asleep;
-    node().SetWorldPosition(world.Position(*id_));
-    node().SetWorldRotation(world.Rotation(*id_));
-    MarkSynced();
+    glm::vec3 position;
+    glm::quat rotation;
+    world.Pose(*id_, position, rotation);
+    Node& n = node();
+    n.SetWorldPose(position, rotation);
+    if (!n.HasPlainParents()) {
+        MarkSynced();  // the node holds what its parents' inverse made of the pose
+        return;
+    }
+    syncedPosition_ = position;
+    syncedRotation_ = rotation;
+    syncedStamp_ = n.PoseStamp();
 }
 
 }  // namespace engine
