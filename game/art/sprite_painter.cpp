@@ -250,6 +250,64 @@ Picture Gasoline() {
     return picture;
 }
 
+constexpr vec4 SKIN{1.0f, 0.82f, 0.64f, 1.0f};
+constexpr vec4 SKIN_SHADE{0.90f, 0.64f, 0.48f, 1.0f};
+
+// The tutorial hand: a pointing hand whose fingertip is at the top, a third of the way in from
+// the left (pixel 52, 12 of 128). Pressing, the finger bends in and a ring marks the touch.
+Picture Hand(bool pressing) {
+    Picture picture(128, 128);
+    const vec2 tip = pressing ? vec2(52, 24) : vec2(52, 14);
+    const auto finger = Capsule(tip, {52, 64}, 11);
+    const auto palm = RoundRect({34, 52}, {100, 112}, 20);
+    const auto thumb = Capsule({38, 86}, {24, 66}, 9);
+    const auto cuff = RoundRect({40, 106}, {96, 126}, 6);
+    for (const auto& part : {std::function<float(vec2)>(finger), std::function<float(vec2)>(palm),
+                             std::function<float(vec2)>(thumb), std::function<float(vec2)>(cuff)}) {
+        picture.Fill(Grown(part, 5), OUTLINE);
+    }
+    picture.Fill(cuff, {0.30f, 0.55f, 0.95f, 1.0f});
+    picture.Fill(palm, SKIN);
+    picture.Fill(thumb, SKIN);
+    picture.Fill(finger, SKIN);
+    // The folded fingers' creases, and the nail.
+    for (const float y : {68.0f, 84.0f}) {
+        picture.Fill(Capsule({66, y}, {96, y}, 1.5f), SKIN_SHADE);
+    }
+    picture.Fill(Capsule({52, tip.y + 4}, {52, tip.y + 10}, 5), {1.0f, 0.92f, 0.84f, 1.0f});
+    if (pressing) {
+        const auto ring = [](vec2 p) {
+            return std::abs(glm::length(p - vec2(52, 12)) - 11.0f) - 2.5f;
+        };
+        picture.Fill(Grown(ring, 2), OUTLINE);
+        picture.Fill(ring, WHITE);
+    }
+    return picture;
+}
+
+// An arrow for the tutorial hand: down (the pull), or both ways across (the aim).
+Picture Arrow(bool across) {
+    Picture picture(128, 128);
+    std::vector<std::vector<vec2>> heads;
+    std::function<float(vec2)> shaft;
+    if (across) {
+        shaft = Capsule({36, 64}, {92, 64}, 8);
+        heads = {{{8, 64}, {40, 38}, {40, 90}}, {{120, 64}, {88, 38}, {88, 90}}};
+    } else {
+        shaft = Capsule({64, 12}, {64, 84}, 9);
+        heads = {{{64, 122}, {34, 82}, {94, 82}}};
+    }
+    picture.Fill(Grown(shaft, 5), OUTLINE);
+    for (const auto& head : heads) {
+        picture.Fill(Grown(Polygon(head), 5), OUTLINE);
+    }
+    picture.Fill(shaft, WHITE);
+    for (const auto& head : heads) {
+        picture.Fill(Polygon(head), WHITE);
+    }
+    return picture;
+}
+
 }  // namespace
 
 SpritePainter::SpritePainter(std::vector<glm::vec4> gradeColours, Letters letters)
@@ -304,6 +362,12 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     }
     if (name == "gasoline") {
         return Gasoline().Image();
+    }
+    if (name == "hand" || name == "hand/press") {
+        return Hand(name == "hand/press").Image();
+    }
+    if (name == "arrow/down" || name == "arrow/across") {
+        return Arrow(name == "arrow/across").Image();
     }
     if (name == "point") {
         Picture picture(48, 48);

@@ -21,6 +21,7 @@ namespace game {
 //   "digit/0" … "digit/9", "digit/small/0" … "digit/small/9", "infinity"
 //                       white glyphs with a dark outline (step counter)
 //   "grade/1" … "grade/N"   a badge in the grade's colour with its number
+//   "hand", "hand/press"    the tutorial hand, open and pressing; "arrow/down", "arrow/across"
 //
 // Numbers need letters: `letters` renders a text at a pixel height into white RGBA (the desktop
 // game passes the text renderer's). Without it the digit and grade pictures are unknown names.

@@ -152,10 +152,8 @@ void GameController::OnStartAnimFinsh() {
     updateDragVehicle_ = &GameController::UpdateDragVehicleWithAngle;
     if (lm->Chapter() == 0 && lm->Stage() == 0) {
         updateDragVehicle_ = &GameController::UpdateDragVehicleWithoutAngle;
-        help->ShowDragHelp(shooter->GetSpawnPosition());
-    } else if (lm->Chapter() == 0 && lm->Stage() == 1) {
-        help->ShowAngleHelp(shooter->GetSpawnPosition());
     }
+    ShowDueHand();
 
     // At most one tip per level start; each flag is saved as its tip opens, so a tip is seen once
     // in the life of the save even if the game is closed before it is confirmed.
@@ -173,6 +171,14 @@ void GameController::OnStartAnimFinsh() {
     } else {
         um->ShowStepTip(lm->Step());
         pm->SaveStepHelp(true);
+    }
+}
+
+void GameController::ShowDueHand() {
+    if (lm->Chapter() == 0 && lm->Stage() == 0) {
+        help->ShowDragHelp(shooter->GetSpawnPosition());
+    } else if (lm->Chapter() == 0 && lm->Stage() == 1) {
+        help->ShowAngleHelp(shooter->GetSpawnPosition());
     }
 }
 
