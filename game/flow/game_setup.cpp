@@ -103,6 +103,8 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
+    levelSelect_ =
+        std::make_unique<LevelSelect>(player_, levels_, *ui.manager, *ui.levelMap, *ui.mapBtn);
 
     if (Test* panel = scene_->DebugPanel()) {
         panel->um = ui.manager;
