@@ -162,6 +162,9 @@ public:
 private:
     // Goes to the state from the next frame on (null stops the machine).
     void SetState(TurnState state);
+    // The tutorial hand of the first two levels over the launch point: the drag hand on the
+    // first, the angle hand on the second; none on the others.
+    void ShowDueHand();
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
     // The stars the current level's win earns (all but the best, which the save knows); level:
