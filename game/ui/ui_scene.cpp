@@ -150,6 +150,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     BuildHome(build, column.node(), manager, objects);
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
     BuildHud(build, column.node(), manager, flight);
+    objects.nextVehicle = &BuildNextVehicle(build, column.node(), mainCamera);
     BuildBanner(build, column.node(), manager, flight);
     objects.buyPowerBtn = &BuildInfoPower(build, column.node(), manager);
     manager.popup = &BuildPopups(build, root, manager);

@@ -12,6 +12,7 @@ class Canvas;
 namespace game {
 
 class MainCanvas;
+class NextVehicleRenderer;
 class ScreenLayout;
 class UIManager;
 
@@ -24,6 +25,7 @@ struct UiObjects {
     engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
     engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
     engine::Node* root = nullptr;           // the interface's root under the canvas
+    NextVehicleRenderer* nextVehicle = nullptr;  // the next vehicle's grade by the launch area
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
