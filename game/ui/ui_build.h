@@ -14,6 +14,7 @@ class TemplateLibrary;
 
 namespace game {
 
+class LevelMapScreen;
 class MoveRenderer;
 class NextVehicleRenderer;
 class PopupRenderer;
@@ -54,6 +55,9 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
 
 // The stars and level number of a won level on a result panel; values: the popups' "stars".
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
+
+// The level map screen, hidden; values: the interface's "levelMap".
+LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column);
 
 // The card of the next vehicle's grade, placed by the game beside the launch area; values: the
 // interface's "nextVehicle".
