@@ -185,13 +185,20 @@ void Stamp(Picture& picture, const Picture& top) {
 
 // Popups and banners: deep blue with a lighter rim, so the interface's white texts read on it.
 // Buttons: green with a darker lip below and a light band on top.
+// A button's face in three shades of one colour: lip, face, light band.
+Picture ButtonFace(vec4 lip, vec4 face, vec4 band) {
+    Picture picture(96, 96);
+    picture.Fill(RoundRect({2, 8}, {94, 94}, 28), lip);
+    picture.Fill(RoundRect({2, 2}, {94, 86}, 28), face);
+    picture.Fill(RoundRect({12, 8}, {84, 30}, 11), band);
+    return picture;
+}
+
 Picture Panel(bool button) {
     Picture picture(96, 96);
     if (button) {
-        picture.Fill(RoundRect({2, 8}, {94, 94}, 28), {0.16f, 0.52f, 0.24f, 1.0f});
-        picture.Fill(RoundRect({2, 2}, {94, 86}, 28), {0.32f, 0.80f, 0.40f, 1.0f});
-        picture.Fill(RoundRect({12, 8}, {84, 30}, 11), {0.55f, 0.92f, 0.58f, 0.55f});
-        return picture;
+        return ButtonFace({0.16f, 0.52f, 0.24f, 1.0f}, {0.32f, 0.80f, 0.40f, 1.0f},
+                          {0.55f, 0.92f, 0.58f, 0.55f});
     }
     picture.Fill(RoundRect({2, 2}, {94, 94}, 28), {0.50f, 0.60f, 0.92f, 1.0f});
     for (int y = 0; y < picture.height; ++y) {
@@ -205,6 +212,28 @@ Picture Panel(bool button) {
             p = vec4(glm::mix(glm::vec3(p), glm::vec3(shade), a), p.a);
         }
     }
+    return picture;
+}
+
+// A closed padlock: a gold body with a keyhole under a grey shackle.
+Picture Padlock() {
+    Picture picture(128, 128);
+    // The upper half of a ring (y grows downward) standing on two short legs.
+    const auto shackle = [](vec2 p) {
+        const float arch =
+            p.y <= 54.0f ? std::abs(glm::length(p - vec2(64, 54)) - 26.0f) - 8.0f : 1e9f;
+        const float legs = std::min(SegmentDistance(p, {38, 54}, {38, 70}),
+                                    SegmentDistance(p, {90, 54}, {90, 70})) -
+                           8.0f;
+        return std::min(arch, legs);
+    };
+    picture.Fill(Grown(shackle, 5), OUTLINE);
+    picture.Fill(Grown(RoundRect({22, 56}, {106, 122}, 14), 5), OUTLINE);
+    picture.Fill(shackle, {0.72f, 0.74f, 0.8f, 1.0f});
+    picture.Fill(RoundRect({22, 56}, {106, 122}, 14), GOLD);
+    picture.Fill(RoundRect({30, 62}, {98, 76}, 6), {1.0f, 0.92f, 0.45f, 1.0f});
+    picture.Fill(Circle({64, 88}, 9), OUTLINE);
+    picture.Fill(Capsule({64, 90}, {64, 108}, 4), OUTLINE);
     return picture;
 }
 
@@ -290,6 +319,14 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     }
     if (name == "button") {
         return Panel(true).Image(32);
+    }
+    if (name == "button/locked") {
+        return ButtonFace({0.30f, 0.32f, 0.38f, 1.0f}, {0.50f, 0.53f, 0.60f, 1.0f},
+                          {0.66f, 0.69f, 0.75f, 0.5f})
+            .Image(32);
+    }
+    if (name == "lock") {
+        return Padlock().Image();
     }
     if (name == "bar") {
         Picture picture(48, 24);

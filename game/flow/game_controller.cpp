@@ -205,8 +205,13 @@ void GameController::SetVictory() {
     lm->RecordResult(true);
     StarAward stars = RateWin(won);
     const std::string wonLevel = std::to_string(pm->Level());
+    // A level below the level reached, replayed from the level map, moves no progress.
+    int reachedChapter = 0;
+    int reachedStage = 0;
+    const bool replay =
+        won < pm->Level() && lm->GetChapterStage(pm->Level(), reachedChapter, reachedStage);
     const bool hasNextLevel = lm->SetNextLevel();
-    stars.best = pm->WinLevel(reward, hasNextLevel, won, stars.stars);
+    stars.best = pm->WinLevel(reward, hasNextLevel && !replay, won, stars.stars);
     for (WinStars* shown : resultStars) {
         shown->Set(won, stars.stars);
     }
@@ -218,7 +223,9 @@ void GameController::SetVictory() {
         listener->OnStars(stars);
     }
     if (hasNextLevel) {
-        um->SetHomeLevel(lm->Chapter());
+        if (!replay) {
+            um->SetHomeLevel(lm->Chapter());
+        }
         um->ShowWin(reward);
     } else {
         um->ShowFinish(reward);

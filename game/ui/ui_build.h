@@ -14,6 +14,7 @@ class TemplateLibrary;
 
 namespace game {
 
+class LevelMapScreen;
 class MoveRenderer;
 class PopupRenderer;
 class StepRenderer;
@@ -53,6 +54,9 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
 
 // The stars and level number of a won level on a result panel; values: the popups' "stars".
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
+
+// The level map screen, hidden; values: the interface's "levelMap".
+LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);
