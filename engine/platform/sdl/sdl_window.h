@@ -27,6 +27,7 @@ public:
     WindowEvents Wait(Pointer& pointer) override;
     bool Paused() const override { return paused_; }
     glm::ivec2 DrawableSize() const override;
+    // With no display (the offscreen driver) it waits until the frame is drawn.
     void Present() override;
     void ToggleFullScreen();
 
@@ -39,6 +40,7 @@ private:
     long long finger_ = -1;  // the touch that is the pointer, -1 for none
     bool paused_ = false;
     bool fullScreen_ = false;
+    bool waitForGpu_ = false;  // Present waits until the frame is drawn (no display to pace it)
 };
 
 }  // namespace engine
