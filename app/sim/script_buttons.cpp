@@ -2,6 +2,7 @@
 
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
+#include "game/ui/pause_menu.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
@@ -11,6 +12,10 @@ namespace {
 
 const game::PopupRenderer& Popups(game::Game& game) {
     return *game.Ui().popup;
+}
+
+const game::PauseMenu& Pause(game::Game& game) {
+    return *game.Scene().Interface().pause;
 }
 
 }  // namespace
@@ -33,7 +38,13 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"angleTipSure", [](Game& g) { return Popups(g).angleTipSureBtn; }},
         {"columnTipSure", [](Game& g) { return Popups(g).columnTipSureBtn; }},
         {"goldTipSure", [](Game& g) { return Popups(g).goldTipSureBtn; }},
-        {"golderTipSure", [](Game& g) { return Popups(g).golderTipSureBtn; }}};
+        {"golderTipSure", [](Game& g) { return Popups(g).golderTipSureBtn; }},
+        {"pause", [](Game& g) { return Pause(g).pauseBtn; }},
+        {"resume", [](Game& g) { return Pause(g).resumeBtn; }},
+        {"restart", [](Game& g) { return Pause(g).restartBtn; }},
+        {"home", [](Game& g) { return Pause(g).homeBtn; }},
+        {"pauseMusic", [](Game& g) { return Pause(g).musicBtn; }},
+        {"pauseSound", [](Game& g) { return Pause(g).soundBtn; }}};
     return buttons;
 }
 

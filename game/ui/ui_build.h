@@ -15,6 +15,7 @@ class TemplateLibrary;
 namespace game {
 
 class MoveRenderer;
+class PauseMenu;
 class PopupRenderer;
 class StepRenderer;
 class UIManager;
@@ -53,6 +54,9 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
 
 // The stars and level number of a won level on a result panel; values: the popups' "stars".
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
+
+// The pause button at the HUD's top (hudTop) and the pause menu over everything under root.
+PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudTop);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);

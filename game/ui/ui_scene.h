@@ -12,6 +12,7 @@ class Canvas;
 namespace game {
 
 class MainCanvas;
+class PauseMenu;
 class ScreenLayout;
 class UIManager;
 
@@ -24,6 +25,7 @@ struct UiObjects {
     engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
     engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
     engine::Node* root = nullptr;           // the interface's root under the canvas
+    PauseMenu* pause = nullptr;             // the pause button and menu; the flow wires them
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
