@@ -58,6 +58,11 @@ public:
     glm::quat WorldRotation() const;
     void SetWorldPosition(const glm::vec3& position);
     void SetWorldRotation(const glm::quat& rotation);
+    // Both at once.
+    void SetWorldPose(const glm::vec3& position, const glm::quat& rotation);
+    // True when no parent moves, turns or scales what is below it: the local pose is the world
+    // pose.
+    bool HasPlainParents() const;
     // Direction of the node's local +z axis in world space.
     glm::vec3 Forward() const;
 
@@ -101,8 +106,6 @@ private:
     void OnHierarchyActiveChanged(bool active);
     // The local transform changed: a fresh stamp from the scene's pose clock.
     void TouchPose();
-    // True when no parent moves, turns or scales what is below it.
-    bool HasPlainParents() const;
     void RegisterBehaviour(Behaviour& behaviour);
     std::unique_ptr<Node> DetachChild(Node& child);
 

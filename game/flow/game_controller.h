@@ -169,6 +169,9 @@ public:
 private:
     // Goes to the state from the next frame on (null stops the machine).
     void SetState(TurnState state);
+    // The tutorial hand of the first two levels over the launch point: the drag hand on the
+    // first, the angle hand on the second; none on the others.
+    void ShowDueHand();
     // Stops a level in play without a result: no turns, no vehicles, no mechanisms running.
     void LeaveLevel();
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.

@@ -99,8 +99,9 @@ void GameController::UpdateSMDragShootVehicle() {
         vehicle->Shaker().Stop();
     }
     // A tap, or a pull taken back, is no shot: the vehicle is back on its launch spot and waits
-    // for the next touch, its step not spent.
+    // for the next touch, its step not spent; the hand shows again where one is due.
     if (vehicle != nullptr && shooter->DragCancelled()) {
+        ShowDueHand();
         SetState(&GameController::UpdateSMFindShootVehicle);
         return;
     }

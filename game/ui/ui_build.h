@@ -14,6 +14,7 @@ class TemplateLibrary;
 
 namespace game {
 
+class LevelMapScreen;
 class MoveRenderer;
 class PauseMenu;
 class PopupRenderer;
@@ -57,6 +58,8 @@ WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& 
 
 // The pause button at the HUD's top (hudTop) and the pause menu over everything under root.
 PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudTop);
+// The level map screen, hidden; values: the interface's "levelMap".
+LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);

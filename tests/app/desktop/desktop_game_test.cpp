@@ -345,6 +345,40 @@ TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     EXPECT_GT(png.Count(80, 290, 460, 380, white), 1500) << "its title";
 }
 
+// The tutorial hand's skin, unlit: no vehicle, tile or rim has this colour.
+bool HandSkin(int r, int g, int b) {
+    return r > 235 && g > 185 && g < 225 && b > 135 && b < 185;
+}
+
+TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
+    SKIP_WITHOUT_DISPLAY();
+    // The first turn opens at frame 163; the hand shows a second later and presses, pulls back
+    // and lets go over 2.3 seconds.
+    const std::vector<std::pair<int, std::string>> shots = {
+        {250, "hand_pressing.png"}, {290, "hand_pulling.png"}, {318, "hand_let_go.png"}};
+    std::string flags = "--fixed-step --script '" DESKTOP_FIXTURES_DIR
+                        "/first_level_hand.jsonl' --save '" +
+                        (home_ / "save.db").string() + "'";
+    for (const auto& [frame, file] : shots) {
+        flags += " --screenshot " + std::to_string(frame) + ":'" + Shot(file).string() + "'";
+    }
+    const Outcome run = Start(flags);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<Region> hands;
+    for (const auto& [frame, file] : shots) {
+        const Png png = LoadPng(Shot(file));
+        const Region hand = LargestPatch(png, HandSkin);
+        EXPECT_GT(hand.pixels, 1500) << file << ": no hand on the screen";
+        EXPECT_TRUE(hand.InsideOf(png)) << file << ": the hand " << hand.Text() << " is cut";
+        // Over the launch vehicle, in the lower middle of the view.
+        EXPECT_LT(std::abs((hand.x0 + hand.x1) / 2 - png.width / 2), 60) << file << hand.Text();
+        EXPECT_GT(hand.y0, png.height * 3 / 4) << file << hand.Text();
+        hands.push_back(hand);
+    }
+    // Pulled back: lower on the screen than where it pressed.
+    EXPECT_GT(hands[1].y0, hands[0].y0 + 20) << hands[0].Text() << " then " << hands[1].Text();
+}
+
 TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {
     SKIP_WITHOUT_DISPLAY();
     for (const std::string vehicles : {"", " --bench-vehicles 0"}) {
