@@ -86,6 +86,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.cm = &scene_->CameraView();
     controller.shooter = &scene_->Shooting();
     controller.help = &scene_->Help();
+    controller.nextVehicle = ui.nextVehicle;
     controller.buyPowerBtn = ui.buyPowerBtn;
     const PopupRenderer& popup = *ui.manager->popup;
     controller.buyPowerSureBtn = popup.buyPowerSureBtn;
