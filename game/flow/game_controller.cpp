@@ -129,6 +129,8 @@ bool GameController::OnStartAnimBegin() {
               lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
               lm->HasGold() || lm->HasGolder());
     step_ = lm->Step();
+    nextGrade_ = -1;
+    ShowNextGrade(-1);
     shots_ = 0;
 
     const std::vector<int>& counts = lm->UnctrlVehicleCounts();
@@ -197,6 +199,7 @@ void GameController::BeginTurns() {
 }
 
 void GameController::SetVictory() {
+    ShowNextGrade(-1);
     const VehicleContainer& container = VehicleContainer::Ins();
     const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
                        container.GoldCount() * lm->GoldPrice();
@@ -242,6 +245,7 @@ StarAward GameController::RateWin(int level) const {
 }
 
 void GameController::SetFail() {
+    ShowNextGrade(-1);
     lm->RecordResult(false);
     um->ShowFail(lm->Power());
     AFHelp::SendAFData("gameLose", "chapter", std::to_string(pm->Level()));

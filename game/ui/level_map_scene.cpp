@@ -70,7 +70,9 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
     Picture(top, "starIcon", s.star, {-60.0f, 318.0f}, {40.0f, 40.0f});
     map.starsText = &Label(top, "stars", "", {30.0f, 318.0f}, {160.0f, 40.0f}, 30.0f);
 
-    const glm::ivec2 grid = values.IVec2("grid", {2, 4}, 1);
+    // Places a chapter's page shows across and down; each is a button with its own nodes.
+    constexpr int MOST_PLACES_PER_SIDE = 16;
+    const glm::ivec2 grid = values.IVec2("grid", {2, 4}, 1, MOST_PLACES_PER_SIDE);
     const glm::vec2 step = values.Vec2("spacing", {230.0f, 150.0f});
     engine::Node& places =
         UiParts::Rect(node, "grid", {0.0f, values.Float("gridY", -10.0f)}, step * glm::vec2(grid))

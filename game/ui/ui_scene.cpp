@@ -154,6 +154,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     BuildHome(build, column.node(), manager, objects);
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
     BuildHud(build, column.node(), manager, flight);
+    objects.nextVehicle = &BuildNextVehicle(build, column.node(), mainCamera);
     BuildBanner(build, column.node(), manager, flight);
     objects.levelMap = &BuildLevelMap(build, column.node());
     objects.buyPowerBtn = &BuildInfoPower(build, column.node(), manager);

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/audio/sdl/sdl_audio_device.h"
 
 #include <SDL.h>
 
