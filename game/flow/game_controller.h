@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 #include "game/levels/star_rules.h"
@@ -166,6 +167,11 @@ public:
 private:
     // Goes to the state from the next frame on (null stops the machine).
     void SetState(TurnState state);
+    // The daily refill, if it has fallen due since start-up, with the power shown.
+    void ApplyDueRefill();
+    // Keeps the no-gasoline tip's countdown to the refill current while the tip is up; when the
+    // refill comes, applies it and closes the tip.
+    engine::Routine CountDownToRefill();
     // The tutorial hand of the first two levels over the launch point: the drag hand on the
     // first, the angle hand on the second; none on the others.
     void ShowDueHand();
@@ -188,8 +194,10 @@ private:
     engine::Handle<Vehicle> controlledVehicle_;
     int step_ = 0;
     int shots_ = 0;
-    int nextGrade_ = -1;       // drawn one turn ahead; -1 before a level's first spawn
-    float settleWait_ = 0.0f;  // seconds of game time waited for rest after the last step
+    int nextGrade_ = -1;  // drawn one turn ahead; -1 before a level's first spawn
+    float settleWait_ = 0.0f;
+    bool countingDown_ = false;  // the no-gasoline tip's countdown runs  // seconds of game time
+                                 // waited for rest after the last step
     bool levelRunning_ = false;
 };
 
