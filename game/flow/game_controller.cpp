@@ -292,7 +292,31 @@ void GameController::SetFail() {
     }
 }
 
+void GameController::RestartLevel() {
+    LeaveLevel();
+    um->ShowHome(true);
+    um->Replay();
+}
+
+void GameController::LeaveToHome() {
+    LeaveLevel();
+    um->ShowHome(true);
+}
+
+void GameController::LeaveLevel() {
+    SetState(nullptr);
+    levelRunning_ = false;
+    help->Clear();
+    shooter->Clear();
+    VehicleContainer::Ins().Clear();
+    // The same board again, without the cart, the carriers and the gold of the run.
+    mm->Build(lm->MapIdx1(), lm->MapIdx2(), lm->ColumnIdxs(), lm->ColumnTypes());
+}
+
 void GameController::SetState(TurnState state) {
+    if (pauseBtn != nullptr) {
+        pauseBtn->interactable = state != nullptr;
+    }
     if (state == updateSM_) {
         return;
     }

@@ -82,6 +82,8 @@ public:
     engine::Button* columnTipSureBtn = nullptr;
     engine::Button* goldTipSureBtn = nullptr;
     engine::Button* golderTipSureBtn = nullptr;
+    // Optional: the pause button, usable exactly while the turns run.
+    engine::Button* pauseBtn = nullptr;
     // From the scene data's "stars" object: how a win's shots turn into stars.
     StarRules starRules;
     // The stars on the win and finish popups; set at every victory, before the popup opens.
@@ -131,6 +133,11 @@ public:
     void OnStartPlay();
     void SetVictory();
     void SetFail();
+    // The pause menu's restart: the level is left and started again as a retry starts it, for
+    // its power; without enough power the home screen shows with the tip or the offer.
+    void RestartLevel();
+    // The pause menu's home: the level is left and the home screen shows. Its power stays spent.
+    void LeaveToHome();
 
     // The largest power purchase the player's gold pays for, up to the power limit.
     void BuyFull(int& power, int& gold) const;
@@ -179,6 +186,8 @@ private:
     // allow another: each grade is drawn one turn ahead, in the order the vehicles come.
     int TakeNextGrade();
     void ShowNextGrade(int grade);
+    // Stops a level in play without a result: no turns, no vehicles, no mechanisms running.
+    void LeaveLevel();
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
     // The stars the current level's win earns (all but the best, which the save knows); level:

@@ -143,6 +143,10 @@ void UIManager::OnRetryBtnClick() {
     OnPlayBtnClick();
 }
 
+void UIManager::Replay() {
+    OnRetryBtnClick();
+}
+
 void UIManager::OnNextBtnClick() {
     OnPlayBtnClick();
 }
