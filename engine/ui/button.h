@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/ui/: The interface toolkit: canvases, rect transforms, graphics, images, text, buttons,
+// drop-downs and the pointer input that reaches them.
+
 #include <functional>
 #include <vector>
 
