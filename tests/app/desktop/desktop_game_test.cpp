@@ -216,15 +216,16 @@ protected:
     bool Displayless() const { return !noDisplay_->empty(); }
 
     // Starts the game with the flags; its save, analytics and home stay in a scratch folder.
+    // Every frame is 1/60 s of game time, however long the machine takes to draw it.
     Outcome Start(const std::string& flags, const std::string& videoDriver = "offscreen",
                   const std::string& audioDriver = "dummy") const {
         const fs::path errors = home_ / "stderr.txt";
         const fs::path output = home_ / "stdout.txt";
         const std::string command = "env HOME='" + home_.string() + "' XDG_DATA_HOME='" +
                                     home_.string() + "' SDL_VIDEODRIVER=" + videoDriver +
-                                    " SDL_AUDIODRIVER=" + audioDriver + " '" MERGE_CARS "' " +
-                                    flags + " >'" + output.string() + "' 2>'" + errors.string() +
-                                    "'";
+                                    " SDL_AUDIODRIVER=" + audioDriver +
+                                    " '" MERGE_CARS "' --fixed-step " + flags + " >'" +
+                                    output.string() + "' 2>'" + errors.string() + "'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(errors), ReadAll(output)};
     }
