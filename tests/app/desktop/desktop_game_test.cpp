@@ -491,7 +491,17 @@ TEST_P(ScreenShapeTest, TheHomeScreenShowsPlayAndTheTopBarBesideTheWholeBoard) {
 TEST_P(ScreenShapeTest, InPlayTheGoalBarSitsBesideTheWholeBoard) {
     SKIP_WITHOUT_DISPLAY();
     const Png png = ShotAt("level", "--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl'");
-    ExpectOnScreenAndOffTheBoard(png, {{"the goal card", LargestPatch(png, CardWhite)}});
+    // The goal card: the topmost white card as tall as a goal slot (90 reference pixels); the
+    // next vehicle's card sits by the launch area, the vehicles' badges are smaller.
+    const float scale = std::min(png.width / 540.0f, png.height / 960.0f);
+    Region card;
+    for (const Region& patch : Patches(png, CardWhite, static_cast<int>(1500 * scale * scale))) {
+        const bool slotTall = patch.y1 - patch.y0 >= static_cast<int>(75 * scale);
+        if (slotTall && (card.Empty() || patch.y0 < card.y0)) {
+            card = patch;
+        }
+    }
+    ExpectOnScreenAndOffTheBoard(png, {{"the goal card", card}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
