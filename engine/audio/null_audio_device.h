@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_device.h"
 
@@ -39,7 +40,11 @@ private:
     std::optional<double> PositionNow(const Voice& voice, double now) const;
 
     std::function<double()> realTime_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    // Few at a time: a list looked through is cheaper than a map, and keeps its storage from
+    // one sound to the next.
+    std::vector<std::pair<VoiceId, Voice>> voices_;
+    std::vector<std::pair<VoiceId, Voice>>::iterator Find(VoiceId voice);
+    void Erase(std::vector<std::pair<VoiceId, Voice>>::iterator voice);
     VoiceId nextId_ = 1;
 };
 

@@ -67,6 +67,8 @@ public:
     glm::quat Rotation(BodyId body) const;
     // Both at once: one teleport.
     void SetPose(BodyId body, glm::vec3 position, glm::quat rotation);
+    // Both at once, as Position and Rotation give them.
+    void Pose(BodyId body, glm::vec3& position, glm::quat& rotation) const;
 
     // World units per second. A kinematic body keeps the velocity it is given and moves by it
     // every step, pushing dynamic bodies on its way; a dynamic body starts from it and then
@@ -97,6 +99,9 @@ public:
 
     // The events gathered since the last call (steps, and removals between steps).
     PhysicsEvents TakeEvents();
+    // The same into `into`, whose earlier contents go; called every step with the same lists,
+    // it allocates nothing once they have grown.
+    void TakeEvents(PhysicsEvents& into);
 
     // The nearest body whose layer is in layerMask along the ray from origin in direction
     // (any length but zero), however far. Triggers are seen only when includeTriggers is set.

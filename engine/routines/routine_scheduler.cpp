@@ -24,7 +24,13 @@ void RoutineScheduler::Start(RoutineHost& host, Routine routine) {
         return;
     }
     handle.promise().scheduler = this;
-    entries_.push_back(std::make_unique<Entry>(Entry{&host, handle, false, false}));
+    if (spareEntries_.empty()) {
+        entries_.push_back(std::make_unique<Entry>());
+    } else {
+        entries_.push_back(std::move(spareEntries_.back()));
+        spareEntries_.pop_back();
+    }
+    *entries_.back() = Entry{&host, handle, false, false};
     Entry& entry = *entries_.back();
     Step(entry);
 }
@@ -115,7 +121,17 @@ void RoutineScheduler::Compact() {
     if (phaseDepth_ != 0) {
         return;
     }
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return !entry->handle; });
+    // Ended entries move to the spares, live ones keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->handle) {
+            entries_[kept++].swap(entries_[i]);
+        }
+    }
+    for (std::size_t i = kept; i < entries_.size(); ++i) {
+        spareEntries_.push_back(std::move(entries_[i]));
+    }
+    entries_.resize(kept);
 }
 
 std::size_t RoutineScheduler::Count() const {

@@ -57,6 +57,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spareEntries_;  // of ended routines, for the next ones
     unsigned long long frame_ = 0;
     double realTime_ = 0.0;
     double gameTime_ = 0.0;

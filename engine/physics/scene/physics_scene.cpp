@@ -67,7 +67,8 @@ void PhysicsScene::Step() {
     for (RigidBody* body : bodies_) {
         body->PullBodyToNode();
     }
-    Deliver(world_.TakeEvents());
+    world_.TakeEvents(events_);
+    Deliver(events_);
 }
 
 void PhysicsScene::Deliver(const PhysicsEvents& events) {

@@ -56,6 +56,7 @@ private:
 
     PhysicsWorld world_;
     std::vector<RigidBody*> bodies_;
+    PhysicsEvents events_;      // of the last step, being delivered; kept for its storage
     float accumulator_ = 0.0f;  // seconds of frame time not yet stepped
 };
 

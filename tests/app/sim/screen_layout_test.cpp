@@ -147,8 +147,6 @@ TEST_P(ScreenLayoutTest, TheHomeScreensButtonsAndTheTopBarStayOnTheScreenAndOffT
 TEST_P(ScreenLayoutTest, InPlayTheHudStaysOffTheBoardAndTheLaunchAreaShows) {
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
     session->Press("play");
-    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("stepTipSure"); }));
-    session->Press("stepTipSure");
     GameController& controller = session->GameRun().Controller();
     ASSERT_TRUE(FramesUntil([&] {
         return GameController::StateName(controller.CurrentState()) == "UpdateSMFindShootVehicle";
