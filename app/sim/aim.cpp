@@ -102,8 +102,7 @@ bool AngleTo(const BoardView& board, glm::vec2 target, float slack, float& angle
 void AddDirect(const BoardView& board, std::vector<AimedShot>& shots) {
     for (const BoardVehicle& vehicle : board.vehicles) {
         float angle = 0.0f;
-        if (vehicle.grade != board.launchGrade ||
-            !AngleTo(board, vehicle.at, TOUCH_SLACK, angle)) {
+        if (vehicle.grade != board.launchGrade || !AngleTo(board, vehicle.at, TOUCH_SLACK, angle)) {
             continue;
         }
         const float distance = glm::distance(board.launch, vehicle.at);
