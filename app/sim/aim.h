@@ -1,5 +1,8 @@
 #pragma once
 
+// app/sim/: The headless runner (sim): a session of the real game at a fixed 60 frames per second,
+// the script reader and player, the bot and its shots, options, the trace and the throwaway save.
+
 #include <vector>
 
 #include "app/sim/board_view.h"

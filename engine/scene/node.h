@@ -86,6 +86,10 @@ public:
     T* GetBehaviourInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetBehavioursInChildren(bool includeInactive = false) const;
+    // The same, appended to `found`: a caller that keeps the list from frame to frame allocates
+    // nothing once it has grown.
+    template <typename T>
+    void CollectBehavioursInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
 
     // Marks the node and its subtree for destruction at the end of the frame.
@@ -179,19 +183,23 @@ T* Node::GetBehaviourInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Node::GetBehavioursInChildren(bool includeInactive) const {
     std::vector<T*> result;
+    CollectBehavioursInChildren(result, includeInactive);
+    return result;
+}
+
+template <typename T>
+void Node::CollectBehavioursInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) {
-        return result;
+        return;
     }
     for (const auto& behaviour : behaviours_) {
-        if (auto* found = dynamic_cast<T*>(behaviour.get())) {
-            result.push_back(found);
+        if (auto* match = dynamic_cast<T*>(behaviour.get())) {
+            found.push_back(match);
         }
     }
     for (const auto& child : children_) {
-        auto below = child->GetBehavioursInChildren<T>(includeInactive);
-        result.insert(result.end(), below.begin(), below.end());
+        child->CollectBehavioursInChildren(found, includeInactive);
     }
-    return result;
 }
 
 }  // namespace engine

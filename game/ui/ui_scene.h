@@ -13,6 +13,8 @@ namespace game {
 
 class LevelMapScreen;
 class MainCanvas;
+class NextVehicleRenderer;
+class PauseMenu;
 class ScreenLayout;
 class UIManager;
 
@@ -26,7 +28,9 @@ struct UiObjects {
     engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
     engine::Button* mapBtn = nullptr;       // home screen: opens the level map
     LevelMapScreen* levelMap = nullptr;
-    engine::Node* root = nullptr;  // the interface's root under the canvas
+    engine::Node* root = nullptr;                // the interface's root under the canvas
+    NextVehicleRenderer* nextVehicle = nullptr;  // the next vehicle's grade by the launch area
+    PauseMenu* pause = nullptr;                  // the pause button and menu; the flow wires them
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960

@@ -3,10 +3,20 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "engine/input/pointer.h"
 
 namespace engine {
 namespace {
+
+// Mesa's software renderers: multisampling there costs about as much as the rest of the frame.
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name != nullptr ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos;
+}
 
 // A touch's place (0..1 across the window from the top left) in drawable pixels from the bottom
 // left.
@@ -33,19 +43,29 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
     if (settings.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    // Smooth edges where the display offers them; plain where it does not.
-    for (int samples : {4, 0}) {
+    // Plain edges first: Mesa's software renderers, which shade every sample on the CPU, keep
+    // them. A hardware renderer gets smooth edges in a window made again with multisampling.
+    for (int samples : {0, 4}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
-        if (window_ != nullptr) {
-            context_ = SDL_GL_CreateContext(window_);
-            if (context_ != nullptr) {
-                break;
+        SDL_Window* window =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.size.x, settings.size.y, flags);
+        SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+        if (context == nullptr) {
+            if (window != nullptr) {
+                SDL_DestroyWindow(window);
             }
+            break;  // keep the plain one, if there is one
+        }
+        if (context_ != nullptr) {
+            SDL_GL_DeleteContext(context_);
             SDL_DestroyWindow(window_);
-            window_ = nullptr;
+        }
+        window_ = window;
+        context_ = context;
+        if (IsSoftwareRenderer()) {
+            break;
         }
     }
     if (window_ == nullptr || context_ == nullptr) {
@@ -62,6 +82,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
         throw WindowError("the display offers OpenGL " + std::to_string(epoxy_gl_version() / 10) +
                           "." + std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3");
     }
+    // Without a display nothing waits for the frame to be drawn: frames would queue up in the
+    // driver, memory would grow and frame times would read half their cost.
+    waitForGpu_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     if (SDL_GL_GetSwapInterval() == 0 && settings.vsync) {
         SDL_GL_SetSwapInterval(-1);  // adaptive, where plain vsync is refused
@@ -83,6 +106,9 @@ glm::ivec2 SdlWindow::DrawableSize() const {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
+    if (waitForGpu_) {
+        glFinish();
+    }
 }
 
 void SdlWindow::ToggleFullScreen() {

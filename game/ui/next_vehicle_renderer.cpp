@@ -1,0 +1,35 @@
+#include "game/ui/next_vehicle_renderer.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_conversions.h"
+#include "game/common/ui_camera.h"
+
+namespace game {
+
+void NextVehicleRenderer::Show(int grade, const glm::vec3& worldPoint) {
+    grade_ = grade;
+    worldPoint_ = worldPoint;
+    icon->sprite = gradeSprites.at(static_cast<std::size_t>(grade));
+    node().SetActive(true);
+    Place();
+}
+
+void NextVehicleRenderer::Hide() {
+    grade_ = -1;
+    node().SetActive(false);
+}
+
+void NextVehicleRenderer::Update() {
+    Place();
+}
+
+void NextVehicleRenderer::Place() {
+    const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint_);
+    if (const auto local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
+                                                           UICamera::Ins().Camera())) {
+        node().SetLocalPosition(glm::vec3(*local + offset, node().LocalPosition().z));
+    }
+}
+
+}  // namespace game
