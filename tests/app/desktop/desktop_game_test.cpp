@@ -350,6 +350,23 @@ TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
     EXPECT_GE(badges, 4) << "the first level's vehicles and the one to shoot";
 }
 
+TEST_F(DesktopGameTest, ThePauseMenuShowsItsPanelAndFiveButtons) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run = Start("--script '" DESKTOP_FIXTURES_DIR "/paused.jsonl' --screenshot '" +
+                              Shot("paused.png").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Png png = LoadPng(Shot("paused.png"));
+    ExpectAFullFrame(png);
+    const auto panel = [](int r, int, int b) { return b > 90 && b > r + 50; };
+    EXPECT_GT(png.Count(60, 220, 480, 740, panel), 420 * 520 / 3) << "the menu's panel";
+    // Resume, restart and home, then the two volume buttons.
+    int buttons = 0;
+    for (const Region& button : Patches(png, ButtonGreen, 4000)) {
+        buttons += button.y0 > 220 && button.y1 < 760 ? 1 : 0;
+    }
+    EXPECT_EQ(buttons, 5);
+}
+
 TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     SKIP_WITHOUT_DISPLAY();
     const Outcome run =
