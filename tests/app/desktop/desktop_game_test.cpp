@@ -252,6 +252,14 @@ protected:
 
     static fs::path Shot(const std::string& name) { return fs::path(SCREENSHOT_DIR) / name; }
 
+    // The window after the fixture script has played, as the screenshot `shot` keeps it.
+    Png Played(const std::string& script, const std::string& shot) const {
+        const Outcome run = Start("--script '" DESKTOP_FIXTURES_DIR "/" + script +
+                                  "' --screenshot '" + Shot(shot).string() + "'");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return LoadPng(Shot(shot));
+    }
+
     // A picture of the whole window that shows far more than a cleared screen.
     static void ExpectAFullFrame(const Png& png) {
         ASSERT_EQ(png.width, 540);
@@ -297,11 +305,7 @@ TEST_F(DesktopGameTest, TheHomeScreenShowsTheTitleTheCountersAndTheBoard) {
 
 TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run =
-        Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
-              Shot("level.png").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const Png png = LoadPng(Shot("level.png"));
+    const Png png = Played("level_in_play.jsonl", "level.png");
     ExpectAFullFrame(png);
     // The first grade is yellow: the starting vehicles on the board and the one to shoot.
     const auto yellow = [](int r, int g, int b) { return r > 190 && g > 160 && b < 110; };
@@ -314,11 +318,7 @@ TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
 
 TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run =
-        Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
-              Shot("numbers.png").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const Png png = LoadPng(Shot("numbers.png"));
+    const Png png = Played("level_in_play.jsonl", "numbers.png");
     const int boardTop = Extent(png, Tile, 10).y0;
     int badges = 0;
     for (const Region& badge : Patches(png, CardWhite, 150)) {
@@ -352,10 +352,7 @@ TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
 
 TEST_F(DesktopGameTest, ThePauseMenuShowsItsPanelAndFiveButtons) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run = Start("--script '" DESKTOP_FIXTURES_DIR "/paused.jsonl' --screenshot '" +
-                              Shot("paused.png").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const Png png = LoadPng(Shot("paused.png"));
+    const Png png = Played("paused.jsonl", "paused.png");
     ExpectAFullFrame(png);
     const auto panel = [](int r, int, int b) { return b > 90 && b > r + 50; };
     EXPECT_GT(png.Count(60, 220, 480, 740, panel), 420 * 520 / 3) << "the menu's panel";
