@@ -30,6 +30,9 @@ struct DesktopOptions {
     bool fullScreen = false;
     glm::ivec2 size{540, 960};  // window points
     bool vsync = true;
+    // When the window is minimised or loses focus, Update waits for it to come back. A browser
+    // page cannot wait (its thread is the page's); it says when it is hidden instead.
+    bool waitWhileAway = true;
 
     // A script or the bot plays; the person at the window watches.
     bool Watching() const { return !run.script.empty() || run.bot; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/rendering/gl/gl_api.h"
 
 #include <glm/vec3.hpp>
 #include <map>
