@@ -16,8 +16,8 @@
 #include "game/art/scene_dresser.h"
 #include "game/art/sprite_painter.h"
 #include "game/common/ui_camera.h"
+#include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
-#include "game/scene/game_scene.h"
 
 namespace desktop {
 namespace {

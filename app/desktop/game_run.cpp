@@ -19,8 +19,8 @@
 #include "game/common/ui_camera.h"
 #include "game/flow/af_help.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
-#include "game/scene/game_scene.h"
 
 namespace desktop {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/scene/node.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
 #include "game/levels/level_manager.h"
-#include "game/scene/game_scene.h"
 #include "game/shooting/shooter.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"

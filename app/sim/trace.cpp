@@ -62,6 +62,15 @@ void Trace::OnVictory(int reward) {
     Write("victory", {{"reward", reward}});
 }
 
+void Trace::OnStars(const game::StarAward& award) {
+    stars_.push_back(award);
+    Write("stars", {{"level", award.level},
+                    {"shots", award.shots},
+                    {"par", award.par},
+                    {"stars", award.stars},
+                    {"best", award.best}});
+}
+
 void Trace::OnFail() {
     ++fails_;
     Write("fail", ordered_json::object());

@@ -29,6 +29,7 @@ public:
     void Send(const std::string& name, const engine::AnalyticsParams& params) override;
     void OnLevelStart(int chapter, int stage, int level) override;
     void OnVictory(int reward) override;
+    void OnStars(const game::StarAward& award) override;
     void OnFail() override;
     void OnStateChange(std::string_view state) override;
 
@@ -42,6 +43,8 @@ public:
     int Victories() const { return victories_; }
     int Fails() const { return fails_; }
     int LastReward() const { return lastReward_; }
+    // The stars of every win, in order.
+    const std::vector<game::StarAward>& Stars() const { return stars_; }
     const std::vector<engine::AnalyticsParams>& EventParams() const { return params_; }
     const std::vector<std::string>& EventNames() const { return names_; }
     const std::vector<std::string>& Popups() const { return popups_; }
@@ -54,6 +57,7 @@ private:
     int victories_ = 0;
     int fails_ = 0;
     int lastReward_ = 0;
+    std::vector<game::StarAward> stars_;
     std::vector<int> seenComposes_;
     std::vector<std::string> names_;
     std::vector<engine::AnalyticsParams> params_;

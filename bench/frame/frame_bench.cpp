@@ -15,7 +15,7 @@
 #include "game/common/collided_world.h"
 #include "game/common/layer_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/scene/game_scene.h"
+#include "game/flow/game_scene.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"

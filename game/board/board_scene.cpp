@@ -124,8 +124,8 @@ void ReadGolders(MapManager& board, engine::Node& boardNode, engine::PhysicsScen
 
 }  // namespace
 
-MapManager& BuildBoard(SceneContext& ctx, engine::PhysicsScene& physics) {
-    return BuildBoard(ctx.scene, physics, ctx.templates, ctx.data.Child("board"));
+MapManager& BuildBoard(SceneContext& ctx) {
+    return BuildBoard(ctx.scene, ctx.physics, ctx.templates, ctx.data.Child("board"));
 }
 
 MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/levels/level_rules.h"
-#include "game/scene/scene_context.h"
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_context.h"
+#include "game/scene_data/scene_values.h"
 
 namespace engine {
 class PhysicsScene;
@@ -26,8 +26,8 @@ class MapManager;
 // ("board.cart", "board.columnTemplates.RISE", ...).
 //
 // The board is not initialised: the game calls MapManager::Init at start-up.
-// Bodies are made on `physics`, which must outlive the board (as for the vehicles' builder).
-MapManager& BuildBoard(SceneContext& ctx, engine::PhysicsScene& physics);
+// Bodies are made on the context's (or the given) physics scene, which must outlive the board.
+MapManager& BuildBoard(SceneContext& ctx);
 MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
                        engine::TemplateLibrary& templates, const SceneValues& board);
 

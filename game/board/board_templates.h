@@ -6,7 +6,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/scene/node_template.h"
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_values.h"
 
 namespace engine {
 class PhysicsScene;

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_values.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/debug/debug_panel.h"
 #include "game/ui/ui_build.h"
+#include "game/ui/ui_scene.h"
 
 namespace game {
 namespace {
@@ -25,8 +26,12 @@ engine::Dropdown& List(UiBuild& build, engine::Node& parent, const std::string& 
 
 }  // namespace
 
-Test& BuildDebugPanel(UiBuild& build, engine::Node& root, UIManager& manager) {
-    const SceneValues values = build.values.Child("debug");
+Test& BuildDebugPanel(SceneContext& ctx, const UiObjects& ui) {
+    const SceneValues uiValues = ctx.data.Child("ui");
+    UiBuild build = ReadUiBuild(ctx, uiValues);
+    engine::Node& root = *ui.root;
+    UIManager& manager = *ui.manager;
+    const SceneValues values = uiValues.Child("debug");
     const int gold = values.Int("gold", 100, 0, 1000000);
     const int power = values.Int("power", 5, 0, 1000000);
     // Top left, below the gasoline and gold bar; the controls hang down from this point.

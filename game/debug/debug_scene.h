@@ -1,18 +1,16 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "game/scene_data/scene_context.h"
 
 namespace game {
 
 class Test;
-class UIManager;
-struct UiBuild;
+struct UiObjects;
 
-// The debug panel `Test` in the top left corner, over the rest of the interface: the chapter and
-// stage lists and the reset, add-gold and add-power buttons, whose amounts come from the "debug"
-// object of the interface's data. Its pm and lm are left for the game flow to set.
-Test& BuildDebugPanel(UiBuild& build, engine::Node& root, UIManager& manager);
+// The debug panel `Test` in the top left corner, over the rest of the interface `ui` (built
+// before it): the chapter and stage lists and the reset, add-gold and add-power buttons, whose
+// amounts come from the "debug" object of the interface's data ("ui.debug"). Its pm and lm are
+// left for the game flow to set.
+Test& BuildDebugPanel(SceneContext& ctx, const UiObjects& ui);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/scene/scene_context.h"
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_context.h"
+#include "game/scene_data/scene_values.h"
 
 namespace engine {
 class AudioDevice;

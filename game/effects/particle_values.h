@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_values.h"
 
 namespace game {
 

@@ -122,6 +122,7 @@ bool GameController::OnStartAnimBegin() {
               lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
               lm->HasGold() || lm->HasGolder());
     step_ = lm->Step();
+    shots_ = 0;
 
     const std::vector<int>& counts = lm->UnctrlVehicleCounts();
     const std::vector<int>& grades = lm->UnctrlVehicleGrades();
@@ -186,14 +187,18 @@ void GameController::SetVictory() {
     const VehicleContainer& container = VehicleContainer::Ins();
     const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
                        container.GoldCount() * lm->GoldPrice();
+    int won = 0;
+    lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
     pm->IncreaseGold(reward);
+    const StarAward stars = AwardStars(won);
     um->SetGold(pm->Gold());
     AFHelp::SendAFData("gameWin", "chapter", std::to_string(pm->Level()), "chapterTime",
                        std::to_string(chapterTime_));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnVictory(reward);
+        listener->OnStars(stars);
     }
     if (lm->SetNextLevel()) {
         pm->IncreaseLevel();
@@ -202,6 +207,16 @@ void GameController::SetVictory() {
     } else {
         um->ShowFinish(reward);
     }
+}
+
+StarAward GameController::AwardStars(int level) {
+    StarAward award;
+    award.level = level;
+    award.shots = shots_;
+    award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
+    award.stars = starRules.StarsFor(shots_, award.par);
+    award.best = pm->Stars().Record(level, award.stars);
+    return award;
 }
 
 void GameController::SetFail() {

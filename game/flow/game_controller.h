@@ -5,6 +5,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
+#include "game/levels/star_rules.h"
 
 namespace engine {
 class Button;
@@ -22,6 +23,15 @@ class UIManager;
 class Vehicle;
 class VehicleManager;
 
+// The stars of one won level.
+struct StarAward {
+    int level = 0;  // the level number won, from 0
+    int shots = 0;  // shots taken in the run
+    int par = 0;    // the level's par (StarRules::ParOf)
+    int stars = 0;  // earned by this win, 1 to 3
+    int best = 0;   // the level's best after this win
+};
+
 // Told what the game flow does, for tools that watch a run (the headless runner's trace).
 class GameFlowListener {
 public:
@@ -29,6 +39,8 @@ public:
     // A level start passed the power check; level is the saved level number.
     virtual void OnLevelStart(int chapter, int stage, int level) = 0;
     virtual void OnVictory(int reward) = 0;
+    // Just after OnVictory: the stars the win earned.
+    virtual void OnStars(const StarAward& award) = 0;
     virtual void OnFail() = 0;
     // The turn state changed; the new one runs from the next frame. Empty when play stopped.
     virtual void OnStateChange(std::string_view state) = 0;
@@ -66,6 +78,8 @@ public:
     engine::Button* columnTipSureBtn = nullptr;
     engine::Button* goldTipSureBtn = nullptr;
     engine::Button* golderTipSureBtn = nullptr;
+    // From the scene data's "stars" object: how a win's shots turn into stars.
+    StarRules starRules;
 
     // Optional; must outlive the controller.
     GameFlowListener* listener = nullptr;
@@ -76,6 +90,8 @@ public:
     int ChapterTime() const { return chapterTime_; }
     // The step counter of the current level.
     int Step() const { return step_; }
+    // Shots taken since the current level started (the stars of a win count them).
+    int Shots() const { return shots_; }
     // The current turn state; null while no level is played.
     TurnState CurrentState() const { return updateSM_; }
     UpdateDragVehicle CurrentDragVariant() const { return updateDragVehicle_; }
@@ -140,6 +156,9 @@ private:
     void SetState(TurnState state);
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
+    // Saves the stars the level just won earned and tells the listener; the level number is the
+    // one won.
+    StarAward AwardStars(int level);
     void SendAFLogin();
     void AddPlayTime();
 
@@ -149,6 +168,7 @@ private:
     UpdateDragVehicle updateDragVehicle_ = &GameController::UpdateDragVehicleWithAngle;
     engine::Handle<Vehicle> controlledVehicle_;
     int step_ = 0;
+    int shots_ = 0;
     bool levelRunning_ = false;
 };
 

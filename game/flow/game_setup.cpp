@@ -3,8 +3,8 @@
 #include "engine/scene/node.h"
 #include "game/debug/debug_panel.h"
 #include "game/flow/game_controller.h"
-#include "game/scene/game_scene.h"
-#include "game/scene/scene_values.h"
+#include "game/flow/game_scene.h"
+#include "game/scene_data/scene_values.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
@@ -25,6 +25,17 @@ void ReadLevelValues(const SceneValues& values, LevelManager& levels) {
     levels.hardThreshold = values.Int("hardThreshold", levels.hardThreshold, 1, 1'000);
 }
 
+StarRules ReadStarRules(const SceneValues& values) {
+    StarRules rules;
+    rules.threeStarShots = values.Int("threeStarShots", rules.threeStarShots, 0, 1'000);
+    rules.threeStarShare = values.Float("threeStarShare", rules.threeStarShare, 0.0f, 10.0f);
+    rules.twoStarShots = values.Int("twoStarShots", rules.twoStarShots, 0, 1'000);
+    rules.twoStarShare = values.Float("twoStarShare", rules.twoStarShare, 0.0f, 10.0f);
+    rules.parShareOfSteps = values.Float("parShareOfSteps", rules.parShareOfSteps, 0.0f, 1.0f);
+    rules.parWithoutSteps = values.Int("parWithoutSteps", rules.parWithoutSteps, 1, 1'000);
+    return rules;
+}
+
 }  // namespace
 
 Game::Game(const std::string& scenePath, const std::string& levelsPath,
@@ -32,10 +43,12 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
            engine::AudioDevice& audio, bool debugPanel)
     : player_(store, date), volumes_(store) {
     nlohmann::json data = LoadSceneJson(scenePath);
+    StarRules stars;
     {
         const SceneValues values(data, scenePath);
         ReadPlayerValues(values.Child("player"), player_);
         ReadLevelValues(values.Child("levels"), levels_);
+        stars = ReadStarRules(values.Child("stars"));
     }
     levels_.tablePath = levelsPath;
     scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
@@ -62,6 +75,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.columnTipSureBtn = popup.columnTipSureBtn;
     controller.goldTipSureBtn = popup.goldTipSureBtn;
     controller.golderTipSureBtn = popup.golderTipSureBtn;
+    controller.starRules = stars;
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);

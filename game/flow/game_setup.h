@@ -27,7 +27,8 @@ class UIManager;
 // local date, the audio device, and the analytics sink through AFHelp.
 //
 // Besides its scene sections, the scene data may hold "player" (initGold, powerPrice,
-// powerLimit) and "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold).
+// powerLimit), "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold) and "stars" (the
+// fields of StarRules: the margins of three and two stars, the par of a row without "Par").
 class Game {
 public:
     // store, date and audio must outlive the game. With debugPanel the developer's panel is built

@@ -98,6 +98,7 @@ void GameController::UpdateSMDragShootVehicle() {
     if (vehicle != nullptr) {
         vehicle->Shaker().Stop();
         vehicle->Push(force);
+        ++shots_;
     }
     SetState(&GameController::UpdateSMSpawnShootVehicle);
 }

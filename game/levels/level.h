@@ -29,6 +29,9 @@ struct Level {
     int Gold = 0;            // gold a victory pays before the pickup bonuses
     int Food = 0;            // power that starting the level costs
     LevelList Column;        // [position, template, ...]: moving columns (code 5)
+    // The fewest shots known to win the level (from the solver); stars are earned against it.
+    // Optional: a row without it gets a par from its step limit (StarRules::ParOf).
+    std::optional<int> Par;
 
     bool operator==(const Level&) const = default;
 };

@@ -134,6 +134,15 @@ Level ReadLevel(const Json& object, const LevelRowName& name) {
             row.*key.field = ReadList(*found, key.key, name);
         }
     }
+    if (const auto par = object.find("Par"); par != object.end()) {
+        const auto value = AsInt(*par);
+        if (!value || *value < 1) {
+            FailType(name, "Par",
+                     "is " + Describe(*par) +
+                         "; it should be the fewest shots that win the level, 1 or more");
+        }
+        row.Par = *value;
+    }
     return row;
 }
 

@@ -27,6 +27,7 @@ void PlayerManager::Init() {
     level_ = store_.GetInt(LEVEL_KEY, level_);
     power_ = store_.GetInt(POWER_KEY, power_);
     gold_ = store_.GetInt(GOLD_KEY, gold_);
+    stars_.Load();
     CheckReward();
 }
 
@@ -41,6 +42,7 @@ void PlayerManager::ResetData() {
     SaveColumnHelp(false);
     SaveGoldHelp(false);
     SaveGolderHelp(false);
+    stars_.Clear();
     ClearReward();
 }
 

@@ -4,12 +4,13 @@
 
 #include "engine/storage/key_value_store.h"
 #include "engine/time/local_date_source.h"
+#include "game/player/level_stars.h"
 
 namespace game {
 
 // What the player has earned between runs: the level reached, power (shown as gasoline), gold,
-// the day of the next daily power refill and four one-time tip flags. The only reader and writer
-// of the key-value store; every change is written at once.
+// the day of the next daily power refill, four one-time tip flags and the best stars of each
+// level (LevelStars, under a key of its own). Every change is written at once.
 //
 // Level, Power and Gold hold 0 until Init. Power stays within 0 and powerLimit through the
 // operations below (a refill sets exactly powerLimit), Gold stays at 0 or above through
@@ -39,13 +40,16 @@ public:
     int Gold() const { return gold_; }
     int PowerPrice() const { return powerPrice; }
     int PowerLimit() const { return powerLimit; }
+    // The best stars earned on each level; loaded by Init.
+    LevelStars& Stars() { return stars_; }
+    const LevelStars& Stars() const { return stars_; }
 
-    // Loads the saved level, power and gold (keeping the in-memory value of an absent key), then
-    // applies the daily refill. Once per run of the game.
+    // Loads the saved level, power, gold (keeping the in-memory value of an absent key) and
+    // stars, then applies the daily refill. Once per run of the game.
     void Init();
 
-    // Level 0, full power, initGold gold, every tip unseen, and a refill due at the next
-    // CheckReward; all written.
+    // Level 0, full power, initGold gold, every tip unseen, no stars, and a refill due at the
+    // next CheckReward; all written.
     void ResetData();
 
     // The daily refill: saves tomorrow as the due date, then refills power to powerLimit when
@@ -96,6 +100,7 @@ private:
     int level_ = 0;
     int power_ = 0;
     int gold_ = 0;
+    LevelStars stars_{store_};
 };
 
 }  // namespace game

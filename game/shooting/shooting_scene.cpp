@@ -110,8 +110,7 @@ HelpRenderer& BuildHelp(engine::Camera& mainCamera, engine::Node& canvas,
 
 }  // namespace
 
-ShootingObjects BuildShooter(SceneContext& ctx, engine::PhysicsScene& physics,
-                             engine::Camera& mainCamera, engine::Node& canvas) {
+ShootingObjects BuildShooter(SceneContext& ctx, engine::Camera& mainCamera, engine::Node& canvas) {
     const SceneValues values = ctx.data.Child("shooter");
     engine::Node& root = ctx.scene.CreateNode("shooter");
     Shooter& shooter = root.AddBehaviour<Shooter>();
@@ -119,7 +118,7 @@ ShootingObjects BuildShooter(SceneContext& ctx, engine::PhysicsScene& physics,
     BuildSlingshot(shooter, root, values);
     BuildPointer(shooter, root, values);
     shooter.camera = engine::HandleTo(mainCamera);
-    shooter.physics = &physics;
+    shooter.physics = &ctx.physics;
     return {shooter, BuildHelp(mainCamera, canvas, values.Child("hands"))};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/scene_context.h"
+#include "game/scene_data/scene_context.h"
 
 namespace engine {
 class Camera;
@@ -42,7 +42,6 @@ struct ShootingObjects {
 // Bad values raise SceneDataError naming the key. The shooter casts its rays in `physics` through
 // `mainCamera`; the hands live on `canvas`, the interface's rectangle that UICamera looks at.
 // Nothing is initialised: the game's start-up calls Init on both.
-ShootingObjects BuildShooter(SceneContext& ctx, engine::PhysicsScene& physics,
-                             engine::Camera& mainCamera, engine::Node& canvas);
+ShootingObjects BuildShooter(SceneContext& ctx, engine::Camera& mainCamera, engine::Node& canvas);
 
 }  // namespace game

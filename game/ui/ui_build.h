@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_context.h"
+#include "game/scene_data/scene_values.h"
 #include "game/ui/ui_parts.h"
 #include "game/ui/ui_sprites.h"
 
@@ -24,6 +25,10 @@ struct UiBuild {
     UiParts::ClipLibrary clips;
     engine::TemplateLibrary& templates;
 };
+
+// Reads the interface's data `ui` (the "ui" object of ctx.data): its sprites, one grade icon for
+// each vehicle grade, and its clips.
+UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui);
 
 // A step counter (digits and infinity sign) centred at pos; values: its "step" object.
 StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::string& name,

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/common/animation_name.h"
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_values.h"
 #include "game/ui/btn_animation.h"
 
 namespace game::UiParts {

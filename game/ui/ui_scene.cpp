@@ -7,7 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/common/main_canvas.h"
-#include "game/debug/debug_scene.h"
 #include "game/ui/move_renderer.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/ui_manager.h"
@@ -20,11 +19,6 @@ using UiParts::Picture;
 using UiParts::PushButton;
 
 constexpr float TOP_BAR_Y = 440.0f;  // canvas units above the centre
-
-int GradeCount(const SceneValues& data) {
-    const std::size_t grades = data.Child("vehicles").Objects("grades").size();
-    return grades == 0 ? 10 : static_cast<int>(grades);
-}
 
 engine::Canvas& BuildCanvas(MainCanvas& main, const SceneValues& values) {
     engine::Canvas& canvas = main.node().AddBehaviour<engine::Canvas>();
@@ -96,15 +90,21 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
 
 }  // namespace
 
-UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas,
-                  bool debugPanel) {
+UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
+    const std::size_t grades = ctx.data.Child("vehicles").Objects("grades").size();
+    const int gradeCount = grades == 0 ? 10 : static_cast<int>(grades);
+    return UiBuild{ui, UiSprites::Read(ui.Child("sprites"), gradeCount), UiParts::ClipLibrary(ui),
+                   ctx.templates};
+}
+
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas) {
     const SceneValues values = ctx.data.Child("ui");
-    UiBuild build{values, UiSprites::Read(values.Child("sprites"), GradeCount(ctx.data)),
-                  UiParts::ClipLibrary(values), ctx.templates};
+    UiBuild build = ReadUiBuild(ctx, values);
     UiObjects objects;
     objects.canvas = &BuildCanvas(canvas, values);
 
     engine::Node& root = UiParts::Stretched(canvas.node(), "ui").node();
+    objects.root = &root;
     UIManager& manager = root.AddBehaviour<UIManager>();
     manager.finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
     manager.bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
@@ -119,9 +119,6 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     BuildBanner(build, root, manager, flight);
     objects.buyPowerBtn = &BuildInfoPower(build, root, manager);
     manager.popup = &BuildPopups(build, root, manager);
-    if (debugPanel) {
-        objects.debugPanel = &BuildDebugPanel(build, root, manager);
-    }
     return objects;
 }
 

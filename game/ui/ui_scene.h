@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/scene/scene_context.h"
+#include "game/scene_data/scene_context.h"
 
 namespace engine {
+class Node;
 class Button;
 class Camera;
 class Canvas;
@@ -11,7 +12,6 @@ class Canvas;
 namespace game {
 
 class MainCanvas;
-class Test;
 class UIManager;
 
 // The interface and what the game flow wires to it.
@@ -21,16 +21,14 @@ struct UiObjects {
     engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
     engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
     engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
-    Test* debugPanel = nullptr;             // only when asked for; its pm and lm are the flow's
+    engine::Node* root = nullptr;           // the interface's root under the canvas
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
 // reference pixels on MainCanvas's node, the home screen, the heads-up display, the goal banner,
-// the music and sound volume buttons, the popups and the template of the flying merge icons; the
-// debug panel `Test` over them when debugPanel is true. mainCamera shows the game scene (the icons
-// start where it shows a merge). Sprites are names only. Bad values throw SceneDataError naming the
-// key.
-UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas,
-                  bool debugPanel);
+// the music and sound volume buttons, the popups and the template of the flying merge icons.
+// mainCamera shows the game scene (the icons start where it shows a merge). Sprites are names
+// only. Bad values throw SceneDataError naming the key.
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/ui/ui_sprites.h"
 
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_values.h"
 
 namespace game {
 namespace {

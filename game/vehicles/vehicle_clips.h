@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
-#include "game/scene/scene_values.h"
+#include "game/scene_data/scene_values.h"
 
 namespace game {
 

@@ -192,8 +192,8 @@ ExplosionArea& BuildExplosionArea(engine::Node& parent, engine::PhysicsScene& ph
 
 }  // namespace
 
-VehiclesScene BuildVehicles(SceneContext& context, engine::PhysicsScene& physics,
-                            engine::Node* parent) {
+VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent) {
+    engine::PhysicsScene& physics = context.physics;
     const SceneValues vehicles = context.data.Child("vehicles");
     engine::Node& top = parent != nullptr ? *parent : context.scene.Root();
 

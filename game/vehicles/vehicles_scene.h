@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/scene_context.h"
+#include "game/scene_data/scene_context.h"
 
 namespace engine {
 class Node;
@@ -36,8 +36,7 @@ struct VehiclesScene {
 //   "layer".
 // - the container node "VehicleContainer", at the parent's origin.
 // Absent values take their defaults; bad ones throw SceneDataError naming the key. The template
-// library and the physics scene must outlive the vehicles.
-VehiclesScene BuildVehicles(SceneContext& context, engine::PhysicsScene& physics,
-                            engine::Node* parent = nullptr);
+// library and the context's physics scene must outlive the vehicles.
+VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent = nullptr);
 
 }  // namespace game

@@ -1,0 +1,46 @@
+#include "game/flow/game_scene.h"
+
+#include "game/board/board_scene.h"
+#include "game/common/main_canvas.h"
+#include "game/debug/debug_scene.h"
+#include "game/effects/camera_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/effects/effects_scene.h"
+#include "game/shooting/shooting_scene.h"
+#include "game/vehicles/vehicles_scene.h"
+
+namespace game {
+
+GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio,
+                     bool debugPanel)
+    : data_(std::move(data)) {
+    scene_.SetPhysics(&physics_);
+    const SceneValues values(data_, source);
+    SceneContext ctx{scene_, physics_, audio, templates_, values};
+    common_ = BuildCommon(ctx);
+    effects_ = &BuildEffects(ctx);
+    cameraView_ = &BuildCameraManager(*common_.mainCamera, values.Child("camera"));
+    board_ = &BuildBoard(ctx);
+    const VehiclesScene vehicles = BuildVehicles(ctx);
+    vehicleContainer_ = &vehicles.container;
+    vehicleManager_ = &vehicles.manager;
+    explosionArea_ = &vehicles.explosionArea;
+    const ShootingObjects shooting = BuildShooter(ctx, *common_.mainCamera, common_.canvas->node());
+    shooter_ = &shooting.shooter;
+    help_ = &shooting.help;
+    ui_ = BuildUi(ctx, *common_.mainCamera, *common_.canvas);
+    if (debugPanel) {
+        debugPanel_ = &BuildDebugPanel(ctx, ui_);
+    }
+}
+
+GameScene::~GameScene() {
+    scene_.SetPhysics(nullptr);
+}
+
+std::unique_ptr<GameScene> GameScene::Load(const std::string& path, engine::AudioDevice& audio,
+                                           bool debugPanel) {
+    return std::make_unique<GameScene>(LoadSceneJson(path), path, audio, debugPanel);
+}
+
+}  // namespace game

@@ -1,0 +1,239 @@
+// The desktop game as a player starts it: the real executable, its window drawn offscreen by
+// Mesa's software renderer, its screenshots checked and kept under build/screenshots.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/display_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Png {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    const unsigned char* At(int x, int y) const {
+        return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
+    // Pixels in the rectangle [x0, x1) x [y0, y1) (rows from the top) that pass the test.
+    template <typename Test>
+    int Count(int x0, int y0, int x1, int y1, Test test) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const unsigned char* p = At(x, y);
+                count += test(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+Png LoadPng(const fs::path& path) {
+    Png png;
+    int channels = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data(
+        stbi_load(path.c_str(), &png.width, &png.height, &channels, 4), stbi_image_free);
+    if (data) {
+        png.rgba.assign(data.get(),
+                        data.get() + static_cast<std::size_t>(png.width) * png.height * 4);
+    }
+    return png;
+}
+
+struct Outcome {
+    int status = -1;
+    std::string errors;
+    std::string output;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DesktopGameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        noDisplay_ = new std::string(testing_support::NoDisplayReason());
+        fs::create_directories(SCREENSHOT_DIR);
+    }
+    static void TearDownTestSuite() {
+        delete noDisplay_;
+        noDisplay_ = nullptr;
+    }
+
+    void SetUp() override {
+        home_ = fs::temp_directory_path() /
+                ("merge-cars-test-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+    }
+    void TearDown() override { fs::remove_all(home_); }
+
+    bool Displayless() const { return !noDisplay_->empty(); }
+
+    // Starts the game with the flags; its save, analytics and home stay in a scratch folder.
+    Outcome Start(const std::string& flags, const std::string& videoDriver = "offscreen",
+                  const std::string& audioDriver = "dummy") const {
+        const fs::path errors = home_ / "stderr.txt";
+        const fs::path output = home_ / "stdout.txt";
+        const std::string command = "env HOME='" + home_.string() + "' XDG_DATA_HOME='" +
+                                    home_.string() + "' SDL_VIDEODRIVER=" + videoDriver +
+                                    " SDL_AUDIODRIVER=" + audioDriver + " '" MERGE_CARS "' " +
+                                    flags + " >'" + output.string() + "' 2>'" + errors.string() +
+                                    "'";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(errors), ReadAll(output)};
+    }
+
+    static fs::path Shot(const std::string& name) { return fs::path(SCREENSHOT_DIR) / name; }
+
+    // A picture of the whole window that shows far more than a cleared screen.
+    static void ExpectAFullFrame(const Png& png) {
+        ASSERT_EQ(png.width, 540);
+        ASSERT_EQ(png.height, 960);
+        std::set<unsigned> colours;
+        for (std::size_t i = 0; i < png.rgba.size(); i += 4 * 7) {
+            colours.insert(png.rgba[i] << 16 | png.rgba[i + 1] << 8 | png.rgba[i + 2]);
+        }
+        EXPECT_GT(colours.size(), 200u);
+    }
+
+    fs::path home_;
+    static std::string* noDisplay_;
+};
+
+std::string* DesktopGameTest::noDisplay_ = nullptr;
+
+#define SKIP_WITHOUT_DISPLAY()                                     \
+    if (Displayless()) {                                           \
+        GTEST_SKIP() << "no display can be made: " << *noDisplay_; \
+    }
+
+TEST_F(DesktopGameTest, TheHomeScreenShowsTheTitleTheCountersAndTheBoard) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run = Start("--save '" + (home_ / "save.db").string() +
+                              "' --frames 40 --screenshot '" + Shot("home.png").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Png png = LoadPng(Shot("home.png"));
+    ExpectAFullFrame(png);
+    const auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    const auto red = [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; };
+    const auto gold = [](int r, int g, int b) { return r > 220 && g > 160 && b < 90; };
+    EXPECT_GT(png.Count(0, 170, 540, 270, white), 3000) << "the title";
+    EXPECT_GT(png.Count(40, 0, 130, 80, red), 300) << "the gasoline can";
+    EXPECT_GT(png.Count(300, 0, 400, 80, gold), 300) << "the coin";
+    // The board below the title is not the land around it.
+    const unsigned char* land = png.At(10, 150);
+    const auto notLand = [land](int r, int g, int b) {
+        return std::abs(r - land[0]) + std::abs(g - land[1]) + std::abs(b - land[2]) > 60;
+    };
+    EXPECT_GT(png.Count(150, 350, 390, 650, notLand), 240 * 300 * 9 / 10);
+}
+
+TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run =
+        Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
+              Shot("level.png").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Png png = LoadPng(Shot("level.png"));
+    ExpectAFullFrame(png);
+    // The first grade is yellow: the starting vehicles on the board and the one to shoot.
+    const auto yellow = [](int r, int g, int b) { return r > 190 && g > 160 && b < 110; };
+    EXPECT_GT(png.Count(60, 200, 480, 540, yellow), 300) << "vehicles on the board";
+    EXPECT_GT(png.Count(180, 590, 360, 740, yellow), 300) << "the vehicle on the launch area";
+    // Their grade badges: white discs on the roofs.
+    const auto white = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
+    EXPECT_GT(png.Count(60, 200, 480, 740, white), 200);
+}
+
+TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run =
+        Start("--script '" DESKTOP_FIXTURES_DIR "/win_first_level.jsonl' --screenshot '" +
+              Shot("win.png").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Png png = LoadPng(Shot("win.png"));
+    ExpectAFullFrame(png);
+    const auto panel = [](int r, int, int b) { return b > 90 && b > r + 50; };
+    const auto green = [](int r, int g, int b) { return g > r + 60 && g > b + 60; };
+    const auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+    EXPECT_GT(png.Count(80, 300, 460, 660, panel), 380 * 360 / 2) << "the popup's panel";
+    EXPECT_GT(png.Count(150, 560, 390, 670, green), 8000) << "its button";
+    EXPECT_GT(png.Count(80, 290, 460, 380, white), 1500) << "its title";
+}
+
+TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {
+    SKIP_WITHOUT_DISPLAY();
+    for (const std::string vehicles : {"", " --bench-vehicles 0"}) {
+        const Outcome run = Start("--save '" + (home_ / "save.db").string() +
+                                  "' --bench-frames 30 --no-vsync" + vehicles);
+        ASSERT_EQ(run.status, 0) << vehicles << ": " << run.errors;
+        EXPECT_NE(run.output.find("frames 30: mean "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(" ms, 99th percentile "), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(DesktopGameTest, WithoutADisplayTheGameSaysSoAndExitsWithStatus1) {
+    const Outcome run = Start("--frames 5", "no-such-video-driver");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
+}
+
+TEST_F(DesktopGameTest, WithoutASoundDeviceTheGameSaysSoInOneLineAndPlaysSilently) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run = Start("--save '" + (home_ / "save.db").string() + "' --frames 20",
+                              "offscreen", "no-such-audio-driver");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("no sound device"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("playing silently"), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST_F(DesktopGameTest, BenchVehiclesNeedsBenchFramesAndACountFrom0) {
+    for (const std::string flags : {"--bench-vehicles 10", "--bench-frames 5 --bench-vehicles -1",
+                                    "--bench-frames 5 --bench-vehicles 5000"}) {
+        const Outcome run = Start(flags);
+        EXPECT_EQ(run.status, 2) << flags;
+        EXPECT_NE(run.errors.find("--bench-vehicles"), std::string::npos) << run.errors;
+    }
+}
+
+TEST_F(DesktopGameTest, ABadLevelTableStopsTheGameWithAMessageNotACrash) {
+    SKIP_WITHOUT_DISPLAY();
+    const fs::path table = home_ / "levels.json";
+    std::ofstream(table) << R"([{"Chapter": 1, "Stage": 1, "Map": [1], "StepLimit": 5,
+        "Mechanism": [], "InitialScene": [], "LaunchCar_1": [1, 100], "LaunchCar_2": [1, 100],
+        "LaunchCar_3": [1, 100], "Gold": 1, "Food": 1}])";
+    const Outcome run = Start("--levels '" + table.string() + "' --frames 5");
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("row 0"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("\"Map\""), std::string::npos) << run.errors;
+}
+
+TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {
+    const Outcome run = Start("--bench-frames zero");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errors.find("--bench-frames"), std::string::npos) << run.errors;
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The desktop game as a player plays it, in this process: a session stepped frame by frame while
+// mouse events go into SDL's queue at window points, exactly as the mouse would send them.
+#include "app/desktop/desktop_session.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/rendering/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
+#include "game/common/ui_camera.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
+#include "game/flow/game_setup.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+#include "tests/support/display_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string noDisplay = testing_support::NoDisplayReason();
+        if (!noDisplay.empty()) {
+            GTEST_SKIP() << noDisplay;
+        }
+        // No sound card is needed, and the analytics log goes to a folder of the test's own.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        home_ = fs::temp_directory_path() /
+                ("merge-cars-session-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        setenv("HOME", home_.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+    }
+    // The game as the player starts it, with these flags besides.
+    void Open(std::vector<std::string> flags = {}) {
+        const std::vector<std::string> usual{
+            "--save",    (home_ / "save.db").string(), "--today", "2026-12-22", "--seed", "7",
+            "--no-vsync"};
+        flags.insert(flags.end(), usual.begin(), usual.end());
+        session_ = std::make_unique<desktop::DesktopSession>(
+            desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR), DESKTOP_FONT_FILE);
+        window_ = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(window_, nullptr);
+    }
+    void TearDown() override {
+        session_.reset();
+        if (!home_.empty()) {
+            fs::remove_all(home_);
+        }
+    }
+
+    game::Game& Game() { return session_->GameOf(); }
+    game::GameController& Controller() { return Game().Controller(); }
+    std::string State() {
+        return std::string(game::GameController::StateName(Controller().CurrentState()));
+    }
+
+    void Frame() {
+        ASSERT_TRUE(session_->Update());
+        session_->Draw();
+        states_.push_back(State());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    template <typename Done>
+    bool FramesUntil(Done done, int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            Frame();
+            if (done()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Drawable pixels from the bottom left, as the cameras give them, to window points from the
+    // top left, as the mouse sends them.
+    glm::ivec2 WindowPoint(glm::vec2 pixels) const {
+        int width = 0;
+        int height = 0;
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+        const float sx = static_cast<float>(width) / static_cast<float>(drawableWidth);
+        const float sy = static_cast<float>(height) / static_cast<float>(drawableHeight);
+        return {static_cast<int>(pixels.x * sx),
+                static_cast<int>((static_cast<float>(drawableHeight) - pixels.y) * sy)};
+    }
+    glm::ivec2 WindowSize() const {
+        glm::ivec2 size{0};
+        SDL_GetWindowSize(window_, &size.x, &size.y);
+        return size;
+    }
+
+    void Mouse(Uint32 type, glm::ivec2 point) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = SDL_GetWindowID(window_);
+            event.motion.which = 0;
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = point.x;
+            event.motion.y = point.y;
+        } else {
+            event.button.windowID = SDL_GetWindowID(window_);
+            event.button.which = 0;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = point.x;
+            event.button.y = point.y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+
+    // A click in the middle of the button, down and up in two frames.
+    void Click(const engine::Button& button) {
+        const auto corners = button.node().GetBehaviour<engine::RectTransform>()->WorldCorners();
+        const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        const glm::vec3 pixels =
+            Game().Scene().Common().uiCamera->Camera().WorldToScreenPoint(middle);
+        const glm::ivec2 point = WindowPoint(glm::vec2(pixels));
+        Mouse(SDL_MOUSEMOTION, point);
+        Mouse(SDL_MOUSEBUTTONDOWN, point);
+        Frame();
+        Mouse(SDL_MOUSEBUTTONUP, point);
+        Frame();
+    }
+
+    // Clicks until done holds within 10 frames of a click; false after 20 clicks.
+    template <typename Done>
+    bool ClickUntil(const engine::Button& button, Done done) {
+        for (int clicks = 0; clicks < 20; ++clicks) {
+            Click(button);
+            if (FramesUntil(done, 10)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    engine::Button* ButtonNamed(const std::string& name) {
+        return engine::UiInput(*Game().Scene().Interface().canvas,
+                               Game().Scene().Common().uiCamera->Camera())
+            .FindButton(name);
+    }
+    // A one-time tip's confirm button that a click would press now, or nullptr.
+    engine::Button* ShownTip() {
+        for (const char* name : {"stepTipSure", "columnTipSure", "goldTipSure", "golderTipSure",
+                                 "dragTipSure", "angleTipSure", "tipSure"}) {
+            engine::Button* button = ButtonNamed(std::string(name) + "Btn");
+            if (button != nullptr && button->IsInteractable()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    fs::path home_;
+    std::unique_ptr<desktop::DesktopSession> session_;
+    SDL_Window* window_ = nullptr;
+    std::vector<std::string> states_;  // the turn state after each frame
+};
+
+TEST_F(DesktopSessionTest, AMouseDragInTheWindowShootsTheVehicleAndTheLevelGoesOn) {
+    Open();
+    Frame();
+    engine::Button* play = ButtonNamed("playBtn");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return play->IsInteractable(); }));
+    ASSERT_TRUE(ClickUntil(*play, [&] { return Controller().IsLevelRunning(); }));
+
+    // The start animation, then either play or a tip whose confirm button opens play.
+    ASSERT_TRUE(FramesUntil([&] {
+        return State() == "UpdateSMFindShootVehicle" || ShownTip() != nullptr;
+    })) << State();
+    // A popup takes clicks only once it has come in: click again until the tip goes.
+    if (engine::Button* tip = ShownTip()) {
+        ASSERT_TRUE(ClickUntil(*tip, [&] { return State() == "UpdateSMFindShootVehicle"; }));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return ShownTip() == nullptr; }));
+    game::Vehicle* shot = Controller().ControlledVehicle();
+    ASSERT_NE(shot, nullptr);
+    const int steps = Controller().Step();
+    const std::size_t before = states_.size();
+
+    // Down on the vehicle, a pull back toward the bottom of the window over a few frames, up.
+    const glm::vec3 seen =
+        Game().Scene().Common().mainCamera->WorldToScreenPoint(shot->node().WorldPosition());
+    const glm::ivec2 from = WindowPoint(glm::vec2(seen));
+    const glm::ivec2 to{from.x, WindowSize().y - 10};
+    // A vehicle still settling on the launch area may miss the touch: lift and touch again.
+    for (int tries = 0; tries < 20 && State() != "UpdateSMDragShootVehicle"; ++tries) {
+        Mouse(SDL_MOUSEMOTION, from);
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        Frame();
+        if (State() != "UpdateSMDragShootVehicle") {
+            Mouse(SDL_MOUSEBUTTONUP, from);
+            Frames(10);
+        }
+    }
+    ASSERT_EQ(State(), "UpdateSMDragShootVehicle");
+    constexpr int PULL_FRAMES = 8;
+    for (int i = 1; i <= PULL_FRAMES; ++i) {
+        Mouse(SDL_MOUSEMOTION, from + (to - from) * i / PULL_FRAMES);
+        Frame();
+    }
+    EXPECT_EQ(State(), "UpdateSMDragShootVehicle");
+    Mouse(SDL_MOUSEBUTTONUP, to);
+    ASSERT_TRUE(FramesUntil([&] {
+        return State() == "UpdateSMFindShootVehicle" && Controller().ControlledVehicle() != shot;
+    }));
+
+    const std::vector<std::string> passed(states_.begin() + static_cast<long>(before),
+                                          states_.end());
+    const auto drag = std::find(passed.begin(), passed.end(), "UpdateSMDragShootVehicle");
+    ASSERT_NE(drag, passed.end());
+    EXPECT_NE(std::find(drag, passed.end(), "UpdateSMSpawnShootVehicle"), passed.end());
+    EXPECT_EQ(Controller().Step(), steps - 1);
+    EXPECT_NE(Controller().ControlledVehicle(), nullptr);
+}
+
+TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {
+    constexpr int VEHICLES = 40;
+    Open({"--bench-frames", "1000"});
+    const auto vehicles = [this] {
+        return Game().Scene().Vehicles().node().GetBehavioursInChildren<game::Vehicle>();
+    };
+    EXPECT_TRUE(vehicles().empty());
+    Frames(3);
+    ASSERT_EQ(static_cast<int>(vehicles().size()), VEHICLES);
+    EXPECT_EQ(Controller().ControlledVehicle(), nullptr);  // nothing waits to be shot
+    std::vector<std::pair<engine::Handle<game::Vehicle>, glm::vec3>> before;
+    for (game::Vehicle* vehicle : vehicles()) {
+        before.emplace_back(engine::HandleTo(*vehicle), vehicle->node().WorldPosition());
+    }
+    // Settled, then pushed: most of them are somewhere else.
+    Frames(desktop::BenchBoard::PUSH_FRAMES + 10);
+    int moved = 0;
+    for (const auto& [vehicle, at] : before) {
+        moved += vehicle && glm::distance(vehicle->node().WorldPosition(), at) > 0.2f ? 1 : 0;
+    }
+    EXPECT_GT(moved, VEHICLES / 2);
+    // The home screen stays; no level was started for them.
+    EXPECT_FALSE(Controller().IsLevelRunning());
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Power checks and purchases, the one-time tips, and what survives pauses and quits.
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "game/player/reward_date.h"
+#include "game/ui/popup_renderer.h"
+#include "game/ui/ui_manager.h"
+#include "tests/app/sim/flow_driver.h"
+
+namespace {
+
+using Params = engine::AnalyticsParams;
+
+class PowerAndTips : public testing_support::FlowDriver, public ::testing::Test {
+protected:
+    // A save whose refill of today is already taken, with this power and gold.
+    void SavedToday(int power, int gold) {
+        Saved("power", power);
+        Saved("gold", gold);
+        std::ostringstream notices;
+        engine::SqliteKeyValueStore(options.save, notices)
+            .SetString("reward", game::FormatRewardDate(options.today->AddDays(1)));
+    }
+    game::PopupRenderer& Popup() { return *session->GameRun().Ui().popup; }
+};
+
+TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTip) {
+    SavedToday(3, 0);  // the level costs 4, and one unit costs 1 gold
+    Open("flow_limited_unwinnable.json");
+    Frames(1);
+    Press("play");
+    EXPECT_EQ(Last("noFood"), (Params{{"chapter", "0"}}));
+    EXPECT_EQ(Count("gameStart"), 0);
+    EXPECT_FALSE(Controller().IsLevelRunning());
+    EXPECT_EQ(Popup().tipTitleText->text, "NO GASOLINE");
+    EXPECT_EQ(Popup().tipContentText->text, "Refill at 00:00");
+    Until([&] { return PopupOpened("tip"); }, 60);
+    EXPECT_EQ(Player().Power(), 3);
+}
+
+TEST_F(PowerAndTips, EnoughGoldOffersPowerAndTheFailPopupComesBackAfterTheConfirmation) {
+    SavedToday(5, 3);
+    Saved("step help", 1);
+    Open("flow_limited_unwinnable.json");
+    Frames(1);
+    Press("play");  // power 5 - 4 = 1
+    BotUntilResult();
+    Until([&] { return PopupOpened("fail"); }, 120);
+    Frames(60);
+
+    Press("retry");  // 1 power of 4: 3 missing, 3 gold buys them all, up to the limit of 10
+    EXPECT_EQ(Last("noFood"), (Params{{"chapter", "0"}}));
+    Until([&] { return PopupOpened("buyPower"); }, 60);
+    EXPECT_EQ(Popup().buyPowerText->text, "+3");
+    EXPECT_EQ(Popup().buyPowerGoldText->text, "-3");
+    Frames(60);
+    Press("buyPowerSure");
+    EXPECT_EQ(Count("buyFood"), 1);
+    EXPECT_EQ(Last("buyFood"), (Params{{"chapter", "0"}}));
+    EXPECT_EQ(Player().Power(), 4);
+    EXPECT_EQ(Player().Gold(), 0);
+    Until([&] { return PopupOpened("powerGet"); }, 60);
+    Frames(60);
+    const std::size_t opened = Log().Popups().size();
+    Press("powerGetSure");
+    Until([&] { return Log().Popups().size() > opened; }, 120);
+    EXPECT_EQ(Log().Popups().back(), "fail");
+    Frames(60);
+    Press("retry");
+    EXPECT_EQ(Count("gameStart"), 2);
+    EXPECT_EQ(Player().Power(), 0);
+}
+
+TEST_F(PowerAndTips, ALevelWithColumnsAndGoldShowsOnlyTheColumnTipTheFirstTime) {
+    Open("flow_column_gold.json");
+    Frames(1);
+    Press("play");
+    Until([&] { return PopupOpened("columnTip"); }, 600);
+    EXPECT_EQ(SavedInt("column help"), 1);
+    EXPECT_EQ(SavedInt("gold help"), -1);             // never written
+    EXPECT_EQ(Controller().CurrentState(), nullptr);  // no turn while the tip is open
+    Press("columnTipSure");
+    Frames(1);
+    EXPECT_NE(Controller().CurrentState(), nullptr);
+    BotUntilResult();
+    Until([&] { return PopupOpened("win"); }, 120);
+    Frames(60);
+    Press("next");  // a gold level: now its tip
+    Until([&] { return PopupOpened("goldTip"); }, 600);
+    EXPECT_EQ(SavedInt("gold help"), 1);
+    const auto& popups = Log().Popups();
+    EXPECT_EQ(std::count(popups.begin(), popups.end(), "columnTip"), 1);
+    EXPECT_EQ(std::count(popups.begin(), popups.end(), "stepTip"), 0);
+}
+
+TEST_F(PowerAndTips, TheStepTipShowsOnceInTheLifeOfTheSave) {
+    Open("flow_limited_unwinnable.json");
+    Frames(1);
+    Press("play");
+    Until([&] { return PopupOpened("stepTip"); }, 600);
+    EXPECT_EQ(SavedInt("step help"), 1);  // saved as it opens, before any confirmation
+    Close();
+
+    Open("flow_limited_unwinnable.json");  // the game closed with the tip open, and started again
+    Frames(1);
+    Press("play");
+    Until([&] { return Controller().CurrentState() != nullptr; }, 600);
+    EXPECT_FALSE(PopupOpened("stepTip"));
+}
+
+TEST_F(PowerAndTips, PauseResumeAndQuitLoseNothing) {
+    Open("flow_two_levels.json");
+    Frames(1);
+    Press("play");
+    BotUntilResult();
+    Until([&] { return PopupOpened("win"); }, 120);
+    Frames(60);
+    Press("next");
+    Frames(200);
+    const int level = Player().Level();
+    const int power = Player().Power();
+    const int gold = Player().Gold();
+
+    Controller().OnApplicationPause(true);
+    EXPECT_EQ(Last("gameClose"), (Params{{"playTime", std::to_string(Controller().PlayTime())}}));
+    Controller().OnApplicationPause(false);
+    EXPECT_EQ(Controller().PlayTime(), 0);
+    Frames(125);  // two more seconds of play since the resume
+    // The counter ticks every second from start-up, so two seconds hold two or three ticks.
+    const int played = Controller().PlayTime();
+    EXPECT_GE(played, 2);
+    EXPECT_LE(played, 3);
+    Controller().OnApplicationQuit();
+    EXPECT_EQ(Last("gameClose"), (Params{{"playTime", std::to_string(played)}}));
+    Close();
+
+    Open("flow_two_levels.json");
+    Frames(1);
+    EXPECT_EQ(Player().Level(), level);
+    EXPECT_EQ(Player().Power(), power);  // same day: no second refill
+    EXPECT_EQ(Player().Gold(), gold);
+    EXPECT_EQ(SavedInt("level"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The headless runner as a whole: scripts in, trace and exit status out.
+#include <gtest/gtest.h>
+
+#include "app/sim/script.h"
+#include "app/sim/sim_options.h"
+#include "tests/app/sim/sim_fixture.h"
+
+namespace {
+
+class SimRunner : public testing_support::SimFixture, public ::testing::Test {};
+
+struct BadScript {
+    const char* name;
+    const char* script;
+    const char* message;  // part of the error
+};
+
+class BadScripts : public SimRunner, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadScripts, StopWithStatusTwoNamingTheLine) {
+    Script(GetParam().script);
+    EXPECT_EQ(RunSim(), sim::EXIT_BAD_SCRIPT);
+    EXPECT_NE(errors.str().find("script line 2"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find(GetParam().message), std::string::npos) << errors.str();
+    EXPECT_EQ(trace.str(), "");  // nothing ran
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScripts,
+    ::testing::Values(
+        BadScript{"BadJson", "{\"press\": \"play\"}\n{\"press\": \"play\"\n", "not valid JSON"},
+        BadScript{"UnknownAction", "{\"wait\": 5}\n{\"jump\": 1}\n", "unknown action"},
+        BadScript{"UnknownButton", "\n{\"press\": \"launch\"}\n", "unknown button \"launch\""},
+        BadScript{"NotAnObject", "{\"wait\": 1}\n[1, 2]\n", "JSON object"},
+        BadScript{"PullOutOfRange", "{\"wait\": 1}\n{\"shoot\": {\"pull\": 2}}\n", "pull"}),
+    [](const ::testing::TestParamInfo<BadScript>& line) { return std::string(line.param.name); });
+
+TEST_F(SimRunner, AnActionThatNeverCanRunStopsWithStatusThree) {
+    options.levels = Fixture("flow_two_levels.json");
+    Script("{\"press\": \"play\"}\n{\"press\": \"retry\"}\n");  // this level is won, never failed
+    options.bot = false;
+    EXPECT_EQ(RunSim(), sim::EXIT_ACTION_TIMEOUT);
+    EXPECT_NE(errors.str().find("script line 2"), std::string::npos) << errors.str();
+    EXPECT_NE(trace.str().find("\"end\""), std::string::npos);
+}
+
+TEST_F(SimRunner, ABrokenLevelTableStopsStartUpWithStatusOne) {
+    options.levels = (folder.Path() / "missing.json").string();
+    EXPECT_EQ(RunSim(), sim::EXIT_START_FAILED);
+    EXPECT_NE(errors.str().find("missing.json"), std::string::npos) << errors.str();
+}
+
+TEST_F(SimRunner, TheSameScriptAndSeedGiveTheSameTrace) {
+    options.levels = Fixture("flow_limited_unwinnable.json");
+    options.save.clear();  // a fresh temporary save each run
+    Script(
+        "{\"press\": \"play\"}\n"
+        "{\"press\": \"stepTipSure\"}\n"
+        "{\"shoot\": {\"angle\": -12.5, \"pull\": 0.8}}\n"
+        "{\"wait\": \"idle\"}\n"
+        "{\"shoot\": {\"angle\": 20, \"pull\": 1}}\n"
+        "{\"wait\": \"level_end\"}\n"
+        "{\"press\": \"retry\"}\n"
+        "{\"wait\": 30}\n"
+        "{\"app\": \"quit\"}\n");
+    ASSERT_EQ(RunSim(), sim::EXIT_OK) << errors.str();
+    const std::string first = trace.str();
+    ASSERT_EQ(RunSim(), sim::EXIT_OK) << errors.str();
+    EXPECT_EQ(trace.str(), first);
+    for (const char* line :
+         {"\"level_start\":{\"chapter\":0,\"stage\":0,\"level\":0}", "\"popup\":\"stepTip\"",
+          "\"state\":\"UpdateSMDragShootVehicle\"", "\"fail\":{}", "\"event\":\"gameLose\"",
+          "\"popup\":\"fail\"", "\"event\":\"gameClose\"", "\"end\":{\"level\":0"}) {
+        EXPECT_NE(first.find(line), std::string::npos) << line << " missing from\n" << first;
+    }
+}
+
+TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
+    const sim::SimOptions o = sim::ParseSimOptions(
+        {"--assets", "a", "--levels", "l.json", "--save", "s.db", "--today", "2024-02-29", "--seed",
+         "9", "--script", "x.jsonl", "--bot", "--frames", "100", "--trace", "-"},
+        "installed");
+    EXPECT_EQ(o.assets, "a");
+    EXPECT_EQ(o.LevelsPath(), "l.json");
+    EXPECT_EQ(o.save, "s.db");
+    EXPECT_EQ(o.today, (engine::CalendarDate{2024, 2, 29}));
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.script, "x.jsonl");
+    EXPECT_TRUE(o.bot);
+    EXPECT_EQ(o.frames, 100);
+    EXPECT_EQ(o.trace, "-");
+    EXPECT_EQ(sim::ParseSimOptions({}, "installed").LevelsPath(), "installed/levels.json");
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--today", "2023-02-29"},
+                                               {"--frames", "-1"},
+                                               {"--seed", "x"},
+                                               {"--speed", "2"},
+                                               {"--script"}}) {
+        EXPECT_THROW(sim::ParseSimOptions(bad, "installed"), sim::UsageError) << bad[0];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Stars earned by wins, as the headless runner reports and saves them.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game/levels/star_rules.h"
+#include "tests/app/sim/sim_fixture.h"
+
+namespace {
+
+class StarsTrace : public testing_support::SimFixture, public ::testing::Test {
+protected:
+    std::string SavedString(std::string_view key) {
+        std::ostringstream notices;
+        return engine::SqliteKeyValueStore(options.save, notices).GetString(key, "absent");
+    }
+};
+
+// A win's stars line, parsed.
+std::vector<nlohmann::json> StarLines(const std::string& trace) {
+    std::vector<nlohmann::json> found;
+    std::istringstream lines(trace);
+    for (std::string text; std::getline(lines, text);) {
+        nlohmann::json line = nlohmann::json::parse(text);
+        if (line.contains("stars")) {
+            found.push_back(line["stars"]);
+        }
+    }
+    return found;
+}
+
+// The bot plays both levels of the table (and then the last again, as the finish screen leads
+// back home): the first has a par of 2, the second none and no step limit, so it takes the
+// fallback par of 10 from the scene data.
+TEST_F(StarsTrace, EveryWinReportsItsShotsParAndStarsAndSavesTheBest) {
+    options.levels = Fixture("stars_two_levels.json");
+    options.bot = true;
+    options.frames = 60 * 60 * 6;
+    Saved("level", 0);  // a save from before stars
+    ASSERT_EQ(RunSim(), 0) << errors.str();
+
+    const game::StarRules rules;  // the scene data's values are the defaults
+    const int pars[] = {2, 10};
+    int bests[] = {0, 0};
+    int drags = 0;
+    int wins = 0;
+    std::istringstream lines(trace.str());
+    for (std::string text; std::getline(lines, text);) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        if (line.contains("level_start")) {
+            drags = 0;
+        } else if (line.value("state", nlohmann::json()) == "UpdateSMDragShootVehicle") {
+            ++drags;  // every drag ends in a shot here: nothing destroys the vehicle under it
+        } else if (line.contains("stars")) {
+            const nlohmann::json& s = line["stars"];
+            const int level = std::min(wins, 1);
+            EXPECT_EQ(s["level"], level);
+            EXPECT_EQ(s["par"], pars[level]);
+            EXPECT_EQ(s["shots"], drags);
+            EXPECT_EQ(s["stars"], rules.StarsFor(drags, pars[level]));
+            bests[level] = std::max(bests[level], s["stars"].get<int>());
+            EXPECT_EQ(s["best"], bests[level]);
+            ++wins;
+        }
+    }
+    ASSERT_GE(wins, 2) << trace.str();
+    EXPECT_EQ(SavedString("stars"), std::to_string(bests[0]) + std::to_string(bests[1]));
+}
+
+TEST_F(StarsTrace, ABetterWinRaisesTheSavedBestAndLeavesOtherLevelsAlone) {
+    options.levels = Fixture("stars_two_levels.json");
+    options.bot = true;
+    options.frames = 60 * 60 * 2;
+    {
+        std::ostringstream notices;
+        engine::SqliteKeyValueStore(options.save, notices).SetString("stars", "21");
+    }
+    Saved("level", 1);  // the second level: par 10, so the bot's few shots earn three stars
+    ASSERT_EQ(RunSim(), 0) << errors.str();
+    const std::vector<nlohmann::json> stars = StarLines(trace.str());
+    ASSERT_FALSE(stars.empty()) << trace.str();
+    EXPECT_EQ(stars[0]["level"], 1);
+    ASSERT_EQ(stars[0]["stars"], 3) << "the bot took " << stars[0]["shots"] << " shots";
+    EXPECT_EQ(stars[0]["best"], 3);
+    EXPECT_EQ(SavedString("stars"), "23");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_window.h"
+#include "tests/support/display_probe.h"
+
+namespace engine {
+namespace {
+
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string reason = testing_support::NoDisplayReason();
+        if (!reason.empty()) {
+            GTEST_SKIP() << "no display can be made: " << reason;
+        }
+        window = std::make_unique<SdlWindow>(WindowSettings{"test", {540, 960}, false, false});
+        pixels = window->DrawableSize();
+        pointer.NextFrame();
+        window->Poll(pointer);  // what the window's own opening sent
+        pointer = Pointer{};
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.which = which;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        return event;
+    }
+    WindowEvents Frame() {
+        pointer.NextFrame();
+        return window->Poll(pointer);
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    glm::ivec2 pixels{0};
+    Pointer pointer;
+};
+
+TEST_F(SdlWindowTest, AMouseClickIsAPressAndReleaseAtItsPixelFromTheBottomLeft) {
+    ASSERT_EQ(pixels, glm::ivec2(540, 960));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    Frame();
+    EXPECT_TRUE(pointer.wentDown);
+    EXPECT_TRUE(pointer.held);
+    EXPECT_EQ(pointer.position, glm::vec2(100, 960 - 200));
+
+    Frame();  // edges last one frame
+    EXPECT_FALSE(pointer.wentDown);
+    EXPECT_TRUE(pointer.held);
+
+    Push(Mouse(SDL_MOUSEBUTTONUP, 120, 210));
+    Frame();
+    EXPECT_TRUE(pointer.released);
+    EXPECT_FALSE(pointer.held);
+    EXPECT_EQ(pointer.position, glm::vec2(120, 960 - 210));
+}
+
+TEST_F(SdlWindowTest, TheFirstFingerIsThePointerAndMouseEventsMadeFromTouchesAreDropped) {
+    Push(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 135, 720, SDL_TOUCH_MOUSEID));  // SDL's copy of the touch
+    Push(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.1f));                    // a second finger
+    Frame();
+    EXPECT_TRUE(pointer.wentDown);
+    EXPECT_EQ(pointer.position, glm::vec2(0.25f * 540, 0.25f * 960));
+
+    Push(Finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f));
+    Push(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f));
+    Frame();
+    EXPECT_EQ(pointer.position, glm::vec2(270, 720));
+    EXPECT_TRUE(pointer.held);
+
+    Push(Finger(SDL_FINGERUP, 8, 0.5f, 0.5f));
+    Push(Mouse(SDL_MOUSEBUTTONUP, 270, 240, SDL_TOUCH_MOUSEID));
+    Frame();
+    EXPECT_FALSE(pointer.released);
+    Push(Finger(SDL_FINGERUP, 7, 0.5f, 0.25f));
+    Frame();
+    EXPECT_TRUE(pointer.released);
+    EXPECT_FALSE(pointer.held);
+}
+
+TEST_F(SdlWindowTest, APressAndReleaseWithinOneFrameAreBothSeen) {
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    Push(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
+    Frame();
+    EXPECT_TRUE(pointer.wentDown);
+    EXPECT_TRUE(pointer.released);
+    EXPECT_FALSE(pointer.held);
+}
+
+TEST_F(SdlWindowTest, LeavingPausesComingBackResumesAndClosingQuits) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    EXPECT_TRUE(Frame().paused);
+    EXPECT_TRUE(window->Paused());
+    Push(focus);
+    EXPECT_FALSE(Frame().paused) << "only the change is reported";
+
+    focus.window.event = SDL_WINDOWEVENT_RESTORED;
+    Push(focus);
+    EXPECT_TRUE(Frame().resumed);
+    EXPECT_FALSE(window->Paused());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_TRUE(Frame().quit);
+}
+
+TEST(SdlAudioDeviceTest, VoicesAreMixedIntoTheOutputAndEndWhenPlayed) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("merge-cars-audio-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);  // ms between blocks: the test need not wait in real time
+    std::string error;
+    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error);
+    if (!device) {
+        GTEST_SKIP() << "SDL's disk audio driver does not open: " << error;
+    }
+    auto clip = std::make_shared<AudioClip>("tone", std::vector<float>(4410, 0.5f), 44100);
+    const auto voice = device->Play(clip, {0.8f, 1.0f, false}, 0.0);
+    // The clip lasts 0.1 s of output; the disk driver writes blocks as fast as it may.
+    for (int i = 0; i < 500 && device->Position(voice).has_value(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(device->Position(voice).has_value()) << "the voice never finished";
+    device.reset();
+
+    std::ifstream file(out, std::ios::binary);
+    std::vector<float> samples;
+    float sample = 0.0f;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    std::filesystem::remove(out);
+    const auto loud = std::count_if(samples.begin(), samples.end(),
+                                    [](float s) { return std::abs(s - 0.4f) < 1e-4f; });
+    // 4410 frames of 0.5 at volume 0.8, on each of two channels.
+    EXPECT_NEAR(static_cast<double>(loud), 2 * 4410.0, 4.0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/rendering/gl/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/support/display_probe.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr glm::vec4 CLEAR{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr const char* FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// A 200 x 200 offscreen frame, a camera looking down -z from z = 5, and a canvas of the same size
+// seen by an orthographic camera.
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string reason = testing_support::NoDisplayReason();
+        if (!reason.empty()) {
+            GTEST_SKIP() << "no display can be made: " << reason;
+        }
+        window = std::make_unique<SdlWindow>(WindowSettings{"test", {200, 200}, false, false});
+        renderer = std::make_unique<GlRenderer>(FONT, nullptr);
+        Node& eye = scene.CreateNode("camera");
+        eye.SetLocalPosition({0, 0, 5});
+        camera = &eye.AddBehaviour<Camera>();
+        camera->viewportSize = {200, 200};
+        Node& uiEye = scene.CreateNode("uiCamera");
+        uiEye.SetLocalPosition({0, 0, 10});
+        uiCamera = &uiEye.AddBehaviour<Camera>();
+        uiCamera->orthographic = true;
+        uiCamera->viewportSize = {200, 200};
+        canvas = &scene.CreateNode("canvas").AddBehaviour<Canvas>();
+        canvas->SetReferenceResolution({200, 200});
+        canvas->SetScreenSize({200, 200});
+        canvas->FitCamera(*uiCamera);
+    }
+
+    std::vector<std::uint8_t> Draw() {
+        renderer->Begin({200, 200}, CLEAR);
+        renderer->DrawScene(scene, *camera);
+        renderer->DrawCanvas(*canvas, *uiCamera);
+        return renderer->ReadPixels();
+    }
+    // RGB at (x, y), rows from the top.
+    static glm::ivec3 At(const std::vector<std::uint8_t>& pixels, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 200 + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Image& AddImage(glm::vec2 centre, glm::vec2 size, glm::vec4 colour) {
+        Node& node = canvas->node().CreateChild("image");
+        Image& image = node.AddBehaviour<Image>();
+        image.Rect().SetAnchors({0, 0}, {0, 0});
+        image.Rect().SetSizeDelta(size);
+        image.Rect().SetAnchoredPosition(centre);
+        image.color = colour;
+        return image;
+    }
+
+    Scene scene;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<GlRenderer> renderer;
+    Camera* camera = nullptr;
+    Camera* uiCamera = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(GlRendererTest, AMeshShowsInItsColourLitFromAboveAndOnlyWhileActive) {
+    Node& box = scene.CreateNode("box");
+    box.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(2.0f),
+                                   glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    std::vector<std::uint8_t> pixels = Draw();
+    const glm::ivec3 side = At(pixels, 100, 100);
+    EXPECT_GT(side.r, 60);
+    EXPECT_LT(side.g, 20);
+    EXPECT_EQ(At(pixels, 5, 5), glm::ivec3(0));
+
+    // The same box seen from above: its top faces the light.
+    camera->node().SetLocalPosition({0, 5, 0});
+    camera->node().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    pixels = Draw();
+    EXPECT_GT(At(pixels, 100, 100).r, side.r + 60);
+
+    box.SetActive(false);
+    pixels = Draw();
+    EXPECT_EQ(At(pixels, 100, 100), glm::ivec3(0));
+}
+
+TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundAroundAShapeAndFadesAsItRises) {
+    Node& floor = scene.CreateNode("floor");
+    floor.SetLocalPosition({0, -0.5f, 0});
+    floor.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(20, 1, 20), glm::vec4(1));
+    Node& car = scene.CreateNode("car");
+    car.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(1, 0.5f, 1), glm::vec4(1, 0, 0, 1))
+        .blobShadow = true;
+    // Far above with a narrow view, so that a raised box does not hide the ground beside it.
+    camera->node().SetLocalPosition({0, 30, 0});
+    camera->node().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    camera->fieldOfView = 10.0f;
+    // The ground just beside the box (0.12 units out), and far from it.
+    const auto groundAt = [&](float height) {
+        car.SetLocalPosition({0, height + 0.25f, 0});
+        const std::vector<std::uint8_t> pixels = Draw();
+        const glm::vec3 beside = camera->WorldToScreenPoint({0.62f, 0, 0});
+        const glm::vec3 far = camera->WorldToScreenPoint({2, 0, 2});
+        return std::pair{At(pixels, static_cast<int>(beside.x), 199 - static_cast<int>(beside.y)).g,
+                         At(pixels, static_cast<int>(far.x), 199 - static_cast<int>(far.y)).g};
+    };
+    const auto [standing, far] = groundAt(0.0f);
+    EXPECT_LT(standing, far - 30);
+    const auto [lifted, far2] = groundAt(1.5f);
+    EXPECT_GT(lifted, standing + 10);
+    EXPECT_LT(lifted, far2);
+    const auto [high, far3] = groundAt(3.0f);
+    EXPECT_EQ(high, far3);
+}
+
+TEST_F(GlRendererTest, AFilledImageCoversOnlyItsFillAmount) {
+    Image& bar = AddImage({100, 100}, {160, 40}, {0, 1, 0, 1});
+    bar.filled = true;
+    bar.SetFillAmount(0.5f);
+    const std::vector<std::uint8_t> pixels = Draw();
+    EXPECT_GT(At(pixels, 40, 100).g, 200);  // the left half, filled
+    EXPECT_EQ(At(pixels, 160, 100).g, 0);   // the right half, empty
+    EXPECT_EQ(At(pixels, 100, 40).g, 0);    // above the bar
+}
+
+TEST_F(GlRendererTest, LaterGraphicsDrawOverEarlierOnesAndFadeWithTheirAlpha) {
+    AddImage({100, 100}, {100, 100}, {1, 0, 0, 1});
+    AddImage({100, 100}, {50, 50}, {0, 0, 1, 0.5f});
+    const std::vector<std::uint8_t> pixels = Draw();
+    const glm::ivec3 mixed = At(pixels, 100, 100);
+    EXPECT_NEAR(mixed.r, 128, 3);
+    EXPECT_NEAR(mixed.b, 128, 3);
+    EXPECT_EQ(At(pixels, 60, 60), glm::ivec3(255, 0, 0));
+}
+
+TEST_F(GlRendererTest, TextIsDrawnAtTheCanvasScaleInItsRectangle) {
+    Node& node = canvas->node().CreateChild("label");
+    Text& text = node.AddBehaviour<Text>();
+    text.Rect().SetAnchors({0, 0}, {0, 0});
+    text.Rect().SetSizeDelta({180, 60});
+    text.Rect().SetAnchoredPosition({100, 100});
+    text.text = "88";
+    text.fontSize = 40;
+    const auto inkIn = [](const std::vector<std::uint8_t>& pixels, int x0, int y0, int x1, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                ink += At(pixels, x, y).r > 200 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    std::vector<std::uint8_t> pixels = Draw();
+    const int small = inkIn(pixels, 0, 0, 200, 200);
+    EXPECT_GT(small, 200);
+    EXPECT_EQ(inkIn(pixels, 0, 0, 200, 60), 0) << "nothing above the rectangle";
+
+    // Twice the font size: glyphs twice as tall, about four times the ink.
+    text.fontSize = 80;
+    pixels = Draw();
+    EXPECT_GT(inkIn(pixels, 0, 0, 200, 200), small * 3);
+}
+
+}  // namespace
+}  // namespace engine::gl

@@ -1,0 +1,114 @@
+#include "game/art/scene_dresser.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/rendering/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "game/board/map_manager.h"
+#include "game/common/collided_world.h"
+#include "game/flow/game_scene.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_look.h"
+#include "game/vehicles/vehicle_manager.h"
+
+namespace game {
+namespace {
+
+using engine::MeshRenderer;
+using engine::Primitive;
+
+class SceneDresserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = GameScene::Load(ASSETS_DIR "/scene.json", audio);
+        game->Vehicles().Init(game->VehicleSpawner().VehicleTypeCount());
+        game->Board().Init();
+    }
+    void RunFrame() {
+        realTime += 1.0 / 60.0;
+        game->Scene().RunFrame(1.0f / 60.0f, realTime);
+    }
+    MeshRenderer* LookOf(Vehicle& vehicle) {
+        return vehicle.node().Find("Visual")->GetBehaviour<MeshRenderer>();
+    }
+
+    double realTime = 0.0;
+    engine::NullAudioDevice audio{[this] { return realTime; }};
+    std::unique_ptr<GameScene> game;
+};
+
+TEST_F(SceneDresserTest, VehiclesShowAsCarsOrTrucksOfTheirLookWithTheGradeOnTheRoof) {
+    VehicleManager& spawner = game->VehicleSpawner();
+    Vehicle& small = spawner.SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
+    Vehicle& large = spawner.SpawnUncontrolledVehicle(spawner.VehicleTypeCount() - 1, {2, 0.5f, 0});
+    DressScene(game->Scene().Root());
+
+    for (Vehicle* vehicle : {&small, &large}) {
+        const MeshRenderer* mesh = LookOf(*vehicle);
+        ASSERT_NE(mesh, nullptr);
+        const VehicleLook& look = *vehicle->node().Find("Visual")->GetBehaviour<VehicleLook>();
+        EXPECT_EQ(mesh->size, look.size);
+        EXPECT_EQ(mesh->colour, look.colour);
+        EXPECT_EQ(mesh->label, std::to_string(vehicle->Grade() + 1));
+        EXPECT_TRUE(mesh->blobShadow);
+    }
+    EXPECT_EQ(LookOf(small)->primitive, Primitive::Car);
+    EXPECT_EQ(LookOf(large)->primitive, Primitive::Truck);
+
+    // A look that changes shows changed; dressing again adds nothing.
+    small.node().Find("Visual")->GetBehaviour<VehicleLook>()->colour = {0, 0, 0, 1};
+    DressScene(game->Scene().Root());
+    EXPECT_EQ(LookOf(small)->colour, glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(small.node().Find("Visual")->GetBehavioursInChildren<MeshRenderer>().size(), 1u);
+}
+
+TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {
+    DressScene(game->Scene().Root());
+    const CollidedWorld& world = *game->Common().world;
+    EXPECT_NE(world.ground->GetBehaviour<MeshRenderer>(), nullptr);
+    EXPECT_EQ(world.ceil->GetBehaviour<MeshRenderer>(), nullptr);
+    for (engine::Node* wall : {world.left, world.rigt, world.fore, world.back}) {
+        const MeshRenderer* rim = wall->GetBehaviour<MeshRenderer>();
+        ASSERT_NE(rim, nullptr) << wall->Name();
+        const glm::mat4 m = wall->WorldMatrix();
+        const glm::vec3 bottom(m * glm::vec4(rim->offset - glm::vec3(0, rim->size.y * 0.5f, 0), 1));
+        const glm::vec3 top(m * glm::vec4(rim->offset + glm::vec3(0, rim->size.y * 0.5f, 0), 1));
+        EXPECT_NEAR(bottom.y, 0.0f, 1e-4f) << wall->Name();
+        EXPECT_GT(top.y, 0.2f) << wall->Name();
+        EXPECT_LT(top.y, 1.0f) << wall->Name();
+    }
+}
+
+TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRaised) {
+    MapManager& board = game->Board();
+    board.Build(0, 1, {}, {});  // four corner cells blocked, 0.4 high
+    RunFrame();
+    DressScene(game->Scene().Root());
+    engine::Node* tiles = board.node().Find("Tiles");
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_EQ(static_cast<int>(tiles->ChildCount()), board.CellCount());
+    const glm::vec4 corner = tiles->Child(0).GetBehaviour<MeshRenderer>()->colour;
+    const glm::vec4 open = tiles->Child(1).GetBehaviour<MeshRenderer>()->colour;
+    EXPECT_LT(corner.r + corner.g + corner.b, open.r + open.g + open.b);
+    EXPECT_NEAR(tiles->Child(7).WorldPosition().x, board.GetPos(7).x, 1e-5f);
+
+    int blocks = 0;
+    for (MeshRenderer* mesh : board.mapContainer->GetBehavioursInChildren<MeshRenderer>()) {
+        EXPECT_EQ(mesh->primitive, Primitive::RoundedBox);
+        EXPECT_NEAR(mesh->size.y, 0.4f, 1e-5f);
+        ++blocks;
+    }
+    EXPECT_EQ(blocks, 4);
+
+    // The next level's board: the tiles follow its blocked cells.
+    board.Build(0, 0, {}, {});
+    RunFrame();
+    DressScene(game->Scene().Root());
+    EXPECT_EQ(tiles->Child(0).GetBehaviour<MeshRenderer>()->colour,
+              tiles->Child(2).GetBehaviour<MeshRenderer>()->colour);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/scene/node.h"
+#include "game/common/layer_manager.h"
+#include "game/effects/effects_scene.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_manager.h"
+#include "game/vehicles/vehicles_scene.h"
+#include "tests/game/board/board_fixture.h"
+
+namespace game::testing {
+
+// A board scene with what the mechanisms act on: layers, the effect manager on a silent device,
+// and the vehicles with their counters.
+class MechanismFixture : public BoardFixture {
+protected:
+    MechanismFixture() {
+        LayerManager& layers = scene.CreateNode("Layers").AddBehaviour<LayerManager>();
+        layers.controlled = 1u << 8;
+        layers.uncontrolled = 1u << 9;
+        layers.destroying = 1u << 10;
+        layers.ground = 1u << 11;
+        layers.block = 1u << 12;
+        layers.Init();
+        SceneContext ctx{scene, physics, audio, templates, sceneData};
+        BuildEffects(ctx);
+        vehicles = std::make_unique<VehiclesScene>(BuildVehicles(ctx));
+        vehicles->container.Init(vehicles->manager.VehicleTypeCount());
+    }
+    // The scene's nodes go first: their audio sources need the device.
+    ~MechanismFixture() override {
+        for (std::size_t i = 0; i < scene.Root().ChildCount(); ++i) {
+            scene.Root().Child(i).Destroy();
+        }
+        scene.FlushDestroyed();
+    }
+
+    Vehicle& SpawnVehicle(glm::vec3 position) {
+        return vehicles->manager.SpawnUncontrolledVehicle(0, position);
+    }
+    VehicleContainer& Counters() { return vehicles->container; }
+
+    engine::NullAudioDevice audio{[this] { return realTime_; }};
+    nlohmann::json emptyData = nlohmann::json::object();
+    SceneValues sceneData{emptyData, "scene.json"};
+    std::unique_ptr<VehiclesScene> vehicles;
+};
+
+}  // namespace game::testing

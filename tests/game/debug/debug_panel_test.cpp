@@ -1,0 +1,106 @@
+#include "game/debug/debug_panel.h"
+
+#include "engine/storage/memory_key_value_store.h"
+#include "engine/time/local_date_source.h"
+#include "engine/ui/dropdown.h"
+#include "game/levels/level_manager.h"
+#include "game/player/player_manager.h"
+#include "tests/game/ui/game_ui_fixture.h"
+
+namespace game {
+namespace {
+
+// The game scene with the panel, over a table of two chapters (three stages, then two) and a
+// save that starts at `savedLevel`. The panel starts with the first frame.
+class DebugPanelTest : public GameUiFixture {
+protected:
+    DebugPanelTest() : GameUiFixture(true) {}
+
+    void Start(int savedLevel) {
+        store.SetInt(PlayerManager::LEVEL_KEY, savedLevel);
+        pm.Init();
+        lm.tablePath = TEST_FIXTURES_DIR "/levels/chapters_1_1_1_2_2.json";
+        lm.Init(GRADES, pm.Level());
+        ui.Init(
+            lm.Chapter(), pm.Gold(), pm.Power(), GRADES, [] { return false; }, [] {});
+        panel.pm = &pm;
+        panel.lm = &lm;
+        Frames(2);
+    }
+
+    engine::MemoryKeyValueStore store;
+    engine::FixedLocalDate today{engine::CalendarDate{2026, 5, 4}};
+    PlayerManager pm{store, today};
+    LevelManager lm;
+    game::Test& panel = *game.DebugPanel();
+};
+
+TEST_F(DebugPanelTest, AFreshSaveSelectsTheFirstChapterAndStage) {
+    Start(0);
+    EXPECT_EQ(panel.cdd->Options(), (std::vector<std::string>{"C1", "C2"}));
+    EXPECT_EQ(panel.sdd->Options(), (std::vector<std::string>{"S1", "S2", "S3"}));
+    EXPECT_EQ(panel.cdd->Value(), 0);
+    EXPECT_EQ(panel.sdd->Value(), 0);
+    EXPECT_EQ(pm.Level(), 0);
+    EXPECT_EQ(ui.homeLevelText->text, "1");
+}
+
+TEST_F(DebugPanelTest, ASavedLevelLaterInTheTableIsSelectedAndKept) {
+    Start(4);  // chapter 2, stage 2
+    EXPECT_EQ(panel.cdd->SelectedText(), "C2");
+    EXPECT_EQ(panel.sdd->SelectedText(), "S2");
+    EXPECT_EQ(ui.homeLevelText->text, "2");
+    EXPECT_EQ(pm.Level(), 4);
+    EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 4);
+    EXPECT_EQ(lm.Chapter(), 1);
+    EXPECT_EQ(lm.Stage(), 1);
+}
+
+TEST_F(DebugPanelTest, ChoosingAChapterJumpsToItsFirstStageAndSavesIt) {
+    Start(1);
+    panel.cdd->SetValue(1);
+    EXPECT_EQ(panel.sdd->Options(), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_EQ(panel.sdd->Value(), 0);
+    EXPECT_EQ(pm.Level(), 3);
+    EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 3);
+    EXPECT_EQ(ui.homeLevelText->text, "2");
+    panel.sdd->SetValue(1);
+    EXPECT_EQ(pm.Level(), 4);
+}
+
+TEST_F(DebugPanelTest, GiftsGoThroughThePlayerDataAndPowerStopsAtItsLimit) {
+    Start(0);
+    const int gold = pm.Gold();
+    ASSERT_TRUE(Press("addGold"));
+    EXPECT_EQ(pm.Gold(), gold + 100);
+    EXPECT_EQ(ui.infoGoldText->text, std::to_string(gold + 100));
+    panel.AddPower(pm.PowerLimit() + 5);
+    EXPECT_EQ(pm.Power(), pm.PowerLimit());
+    EXPECT_EQ(ui.infoPowerText->text, std::to_string(pm.PowerLimit()));
+}
+
+TEST_F(DebugPanelTest, ResetGoesBackToTheFirstLevelWithFreshValues) {
+    Start(4);
+    pm.DecreasePower(3);
+    pm.SaveStepHelp(true);
+    ASSERT_TRUE(Press("resetData"));
+    EXPECT_EQ(pm.Level(), 0);
+    EXPECT_EQ(pm.Power(), pm.PowerLimit());
+    EXPECT_EQ(pm.Gold(), pm.initGold);
+    EXPECT_FALSE(pm.CheckStepHelp());
+    EXPECT_EQ(panel.cdd->Value(), 0);
+    EXPECT_EQ(panel.sdd->Value(), 0);
+    EXPECT_EQ(lm.Chapter(), 0);
+    EXPECT_EQ(lm.Stage(), 0);
+    EXPECT_EQ(ui.homeLevelText->text, "1");
+}
+
+TEST(DebugPanelScene, IsBuiltOnlyWhenAskedFor) {
+    double realTime = 0.0;
+    engine::NullAudioDevice audio{[&realTime] { return realTime; }};
+    GameScene plain(nlohmann::json::object(), "test scene", audio);
+    EXPECT_EQ(plain.DebugPanel(), nullptr);
+}
+
+}  // namespace
+}  // namespace game

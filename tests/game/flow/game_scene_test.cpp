@@ -1,0 +1,54 @@
+#include "game/flow/game_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/physics/scene/rigid_body.h"
+#include "game/common/collided_world.h"
+#include "game/common/layer_manager.h"
+
+namespace game {
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    double realTime = 0.0;
+    engine::NullAudioDevice audio{[this] { return realTime; }};
+};
+
+TEST_F(GameSceneTest, TheAssetsBuildAClosedPlayAreaWithResolvableLayers) {
+    auto game = GameScene::Load(ASSETS_DIR "/scene.json", audio);
+    LayerManager& layers = *game->Common().layers;
+    layers.Init();
+    EXPECT_EQ(layers.SGround(), game->Common().ground->Layer());
+
+    // A box dropped inside the walls and sent sideways stays inside them.
+    engine::Node& box = game->Scene().CreateNode("box");
+    box.SetLocalPosition(game->Common().world->node().WorldPosition() + glm::vec3(0, 1, 0));
+    box.SetLayer(layers.SUncontrolled());
+    auto& body = box.AddBehaviour<engine::RigidBody>(game->Physics(), engine::BodyDef{});
+    body.SetVelocity({25, 0, 0});
+    for (int i = 0; i < 300; ++i) {
+        realTime += 1.0 / 60.0;
+        game->Scene().RunFrame(1.0f / 60.0f, realTime);
+    }
+    const glm::vec3 half = game->Common().world->sizeI * 0.5f;
+    const glm::vec3 centre = game->Common().world->node().WorldPosition();
+    EXPECT_LT(std::abs(box.WorldPosition().x - centre.x), half.x);
+    EXPECT_NEAR(box.WorldPosition().y, 0.5f, 0.05f);  // resting on the floor
+}
+
+TEST_F(GameSceneTest, ABadValueStopsTheBuildNamingTheKey) {
+    const auto data = nlohmann::json::parse(R"({"world": {"sizeI": [1, 2]}})");
+    try {
+        GameScene scene(data, "scene.json", audio);
+        FAIL() << "a bad size must stop the build";
+    } catch (const SceneDataError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"world.sizeI\" should be three numbers"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,209 @@
+#include "game/shooting/shooter.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/scene/node.h"
+#include "game/shooting/drag_geometry.h"
+#include "tests/game/shooting/shooting_fixture.h"
+
+namespace game {
+namespace {
+
+// The launch area of the game's data: the vehicle rests 1 behind dragStart, a pull runs from
+// 1 + 0.3 to 1 + 2.5, the cone is 60 degrees wide, the speed factor is 1 + 3 x the normalised pull.
+constexpr float REST = 1.0f;
+constexpr float NEAREST = REST + 0.3f;
+constexpr float FARTHEST = REST + 2.5f;
+constexpr float Factor(float normalForce) {
+    return 1.0f + 3.0f * normalForce;
+}
+
+const glm::vec3 BACKWARD{0, 0, -1};
+const glm::vec3 FORWARD{0, 0, 1};
+
+float TurnAboutUp(const glm::quat& rotation) {
+    const glm::vec3 forward = rotation * FORWARD;
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+class ShooterTest : public testing_support::ShootingFixture {
+protected:
+    ShooterTest() : vehicle(SpawnVehicle()) {}
+    // Takes the vehicle: a touch going down on it.
+    void Take() { ASSERT_FALSE(Find(vehicle.WorldPosition())); }
+    glm::vec3 Anchor() const { return shooter->dragStart->WorldPosition(); }
+    float PullOf(const engine::Node& node) const {
+        return glm::distance(node.WorldPosition(), Anchor());
+    }
+
+    engine::Node& vehicle;
+};
+
+TEST_F(ShooterTest, OnlyATouchThatGoesDownOnTheVehicleTakesIt) {
+    EXPECT_FALSE(shooter->pointer->ActiveSelf());
+    EXPECT_TRUE(Find(vehicle.WorldPosition() + glm::vec3(3, 0, 0)));  // down on the ground
+    EXPECT_FALSE(shooter->isHit);
+    // Slid onto the vehicle while held: the ray hits it, but nothing went down.
+    EXPECT_TRUE(Find(vehicle.WorldPosition(), false));
+    EXPECT_TRUE(shooter->isHit);
+    EXPECT_FALSE(shooter->pointer->ActiveSelf());
+
+    EXPECT_FALSE(Find(vehicle.WorldPosition()));
+    EXPECT_EQ(shooter->target.Get(), &vehicle);
+    EXPECT_TRUE(shooter->pointer->ActiveSelf());
+}
+
+struct DragCase {
+    const char* name;
+    float cone;     // degrees
+    float degrees;  // where the finger is, turned from straight back
+    float pull;     // how far from dragStart the finger is
+    float aim;      // expected turn of the vehicle and the pointer
+    float held;     // expected distance of the vehicle from dragStart
+};
+
+class ShooterDragTest : public ShooterTest, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(ShooterDragTest, HoldsTheVehicleOnTheAimWithinTheConeAndThePullLimits) {
+    const DragCase c = GetParam();
+    Take();
+    glm::vec3 force(-1.0f);
+    EXPECT_TRUE(Drag(GroundPoint(c.degrees, c.pull), force, c.cone));
+    EXPECT_EQ(force, glm::vec3(0.0f));
+
+    EXPECT_NEAR(TurnAboutUp(vehicle.WorldRotation()), c.aim, 0.05f);
+    EXPECT_NEAR(TurnAboutUp(shooter->pointer->WorldRotation()), c.aim, 0.05f);
+    const glm::vec3 expected = Anchor() + DragGeometry::AimRotation(c.aim) * BACKWARD * c.held;
+    EXPECT_NEAR(glm::distance(vehicle.WorldPosition(), expected), 0.0f, 0.01f);
+    EXPECT_NEAR(shooter->NormalForce(), c.held / FARTHEST, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pulls, ShooterDragTest,
+    testing::Values(DragCase{"StraightBack", 60, 0, 2.0f, 0, 2.0f},
+                    DragCase{"Aimed", 60, 20, 2.5f, 20, 2.5f},
+                    DragCase{"AimedTheOtherWay", 60, -12, 2.5f, -12, 2.5f},
+                    DragCase{"BeyondTheFarLimit", 60, 0, 5.0f, 0, FARTHEST},
+                    DragCase{"NearerThanTheNearLimit", 60, 0, 0.5f, 0, NEAREST},
+                    DragCase{"BeyondTheCone", 60, 50, 3.0f, 30, 3.0f},
+                    DragCase{"BeyondTheConeTheOtherWay", 60, -70, 3.0f, -30, 3.0f},
+                    DragCase{"ConeOfNoWidth", 0, 25, 3.0f, 0, 3.0f}),
+    [](const testing::TestParamInfo<DragCase>& param) { return std::string(param.param.name); });
+
+TEST_F(ShooterTest, ReleaseLaunchesForwardAlongTheAimAtTheCurvesSpeed) {
+    Take();
+    glm::vec3 force;
+    Drag(GroundPoint(15, 2.8f), force);
+    ASSERT_TRUE(effects->smoke->ActiveSelf());  // the drag smoke follows the vehicle
+    EXPECT_NEAR(glm::distance(effects->smoke->WorldPosition(), vehicle.WorldPosition()), 0, 1e-4f);
+
+    force = Release(GroundPoint(15, 2.8f));
+    const glm::vec3 along = DragGeometry::AimRotation(15) * FORWARD;
+    EXPECT_NEAR(glm::distance(glm::normalize(force), along), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(force), 2.8f * Factor(2.8f / FARTHEST), 0.01f);
+    EXPECT_FALSE(shooter->pointer->ActiveSelf());
+    EXPECT_FALSE(effects->smoke->ActiveSelf());
+    EXPECT_NEAR(shooter->NormalForce(), 2.8f / FARTHEST, 1e-3f);  // kept after the drag
+
+    // Pushed as the game pushes it: the vehicle runs along the aim at that speed.
+    auto& body = *vehicle.GetBehaviour<engine::RigidBody>();
+    const glm::vec3 from = vehicle.WorldPosition();
+    body.SetKinematic(false);
+    body.SetVelocity(force);
+    Frames(30);
+    // Along the ground (the box rests on it).
+    const glm::vec3 moved = (vehicle.WorldPosition() - from) * glm::vec3(1, 0, 1);
+    EXPECT_NEAR(glm::length(moved), 0.5f * glm::length(force), 0.1f);
+    EXPECT_GT(glm::dot(glm::normalize(moved), along), 0.999f);
+}
+
+TEST_F(ShooterTest, AReleaseBeforeTheFingerMetTheGroundShootsFromTheSpawnPoint) {
+    Take();
+    // Before any drag the pull is 0: the factor at the start of the curve.
+    EXPECT_NEAR(glm::distance(Release(vehicle.WorldPosition()), FORWARD * REST * Factor(0)), 0,
+                1e-4f);
+
+    glm::vec3 force;
+    Take();
+    Drag(GroundPoint(0, 3.0f), force);
+    vehicle.SetWorldPosition(shooter->GetSpawnPosition());  // the next vehicle, say
+    vehicle.SetWorldRotation(glm::quat(1, 0, 0, 0));
+    Frames(1);  // its body follows in the next physics step
+    Take();
+    // The pull of the previous drag carries over.
+    EXPECT_NEAR(
+        glm::distance(Release(vehicle.WorldPosition()), FORWARD * REST * Factor(3.0f / FARTHEST)),
+        0, 1e-3f);
+}
+
+TEST_F(ShooterTest, AFingerOffTheGroundLeavesEverythingWhereItWas) {
+    Take();
+    glm::vec3 force;
+    Drag(GroundPoint(10, 2.0f), force);
+    const glm::vec3 held = vehicle.WorldPosition();
+    const glm::vec3 marker = shooter->routes.back()->WorldPosition();
+
+    Finger({270, 955}, false, true, false);  // the sky at the top of the view
+    force = glm::vec3(-1.0f);
+    EXPECT_TRUE(shooter->UpdateDragVehicle(force));
+    EXPECT_EQ(force, glm::vec3(0.0f));
+    EXPECT_FALSE(shooter->isHit);
+    EXPECT_EQ(vehicle.WorldPosition(), held);
+    EXPECT_EQ(shooter->routes.back()->WorldPosition(), marker);
+    EXPECT_NEAR(shooter->NormalForce(), 2.0f / FARTHEST, 1e-3f);
+}
+
+TEST_F(ShooterTest, TheRouteRunsAlongTheAimAndFoldsIntoTheLane) {
+    Take();
+    glm::vec3 force;
+    const glm::vec3 start = shooter->pointer->WorldPosition();
+    const std::size_t last = shooter->routes.size() - 1;
+    constexpr float LENGTH = 7.0f;  // pointer to pointerEnd
+
+    Drag(GroundPoint(0, 10.0f), force);  // full pull, straight
+    for (std::size_t i = 0; i <= last; ++i) {
+        const glm::vec3 expected =
+            start + FORWARD * (LENGTH * static_cast<float>(i) / static_cast<float>(last));
+        EXPECT_NEAR(glm::distance(shooter->routes[i]->WorldPosition(), expected), 0, 1e-4f)
+            << "marker " << i;
+    }
+
+    Drag(GroundPoint(30, 10.0f), force);  // full pull at the cone's edge: 3.5 to the side
+    const glm::vec3 end = shooter->routes[last]->WorldPosition() - start;
+    EXPECT_NEAR(end.x, 2.5f - (3.5f - 2.5f), 1e-3f);  // bounced off the lane's edge at 2.5
+    EXPECT_NEAR(end.z, LENGTH * std::cos(glm::radians(30.0f)), 1e-3f);
+    for (const auto& route : shooter->routes) {
+        EXPECT_LE(std::abs(route->WorldPosition().x - start.x), 2.5f + 1e-4f);
+    }
+
+    Drag(GroundPoint(0, NEAREST), force);  // the weakest pull shortens the route
+    const float normal = NEAREST / FARTHEST;
+    EXPECT_NEAR(glm::distance(shooter->routes[last]->WorldPosition(),
+                              start + FORWARD * LENGTH * Factor(normal) / Factor(1)),
+                0, 1e-3f);
+}
+
+TEST_F(ShooterTest, ClearHidesThePointerAndTheSmoke) {
+    Take();
+    glm::vec3 force;
+    Drag(GroundPoint(0, 2.0f), force);
+    shooter->Clear();
+    EXPECT_FALSE(shooter->pointer->ActiveSelf());
+    EXPECT_FALSE(effects->smoke->ActiveSelf());
+}
+
+TEST_F(ShooterTest, AHeldVehicleThatIsDestroyedEndsTheDragWithoutAShot) {
+    Take();
+    vehicle.Destroy();
+    Frames(1);
+    glm::vec3 force(-1.0f);
+    Finger(Screen(GroundPoint(0, 2.0f)), false, true, false);
+    EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+    EXPECT_EQ(force, glm::vec3(0.0f));
+    EXPECT_FALSE(shooter->pointer->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game

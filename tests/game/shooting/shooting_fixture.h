@@ -1,0 +1,148 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/physics/scene/rigid_body.h"
+#include "engine/rendering/camera.h"
+#include "engine/scene/node_template.h"
+#include "game/common/layer_manager.h"
+#include "game/common/ui_camera.h"
+#include "game/effects/effect_manager.h"
+#include "game/scene_data/scene_context.h"
+#include "game/shooting/help_renderer.h"
+#include "game/shooting/shooter.h"
+#include "game/shooting/shooting_scene.h"
+#include "tests/support/scene_fixture.h"
+
+namespace testing_support {
+
+// The launch area of the game's scene data: a ground, the main camera behind and above the
+// slingshot looking down the board, the interface's camera over a canvas, the layer and effect
+// managers, and the shooter and hands built from the "shooter" object. Touches are given as the
+// world points under the finger and go through the real camera and ray casts.
+class ShootingFixture : public SceneFixture {
+protected:
+    static constexpr int CONTROLLED = 8;
+    static constexpr int GROUND = 11;
+
+    explicit ShootingFixture(const nlohmann::json& shooterData = AssetsShooter()) {
+        scene.SetPhysics(&physics);
+        physics.World().SetGravity({0, 0, 0});
+        game::LayerManager& layers = scene.CreateNode("layers").AddBehaviour<game::LayerManager>();
+        layers.controlled = 1u << CONTROLLED;
+        layers.uncontrolled = 1u << 9;
+        layers.destroying = 1u << 10;
+        layers.ground = 1u << GROUND;
+        layers.block = 1u << 12;
+        layers.Init();
+        effects = &scene.CreateNode("effects").AddBehaviour<game::EffectManager>();
+        effects->smoke = engine::HandleTo(scene.CreateNode("smoke"));
+
+        engine::Node& ground = scene.CreateNode("ground");
+        ground.SetLayer(GROUND);
+        ground.SetLocalPosition({0, -0.5f, 0});
+        engine::BodyDef slab;
+        slab.mass = 0.0f;
+        slab.shape = engine::BodyShape::Box({20, 0.5f, 20});
+        ground.AddBehaviour<engine::RigidBody>(physics, slab);
+
+        engine::Node& eye = scene.CreateNode("mainCamera");
+        eye.SetLocalPosition({0, 9, -21});  // behind the launch area, past the longest pull
+        eye.SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(0, -9, 16)), {0, 1, 0}));
+        camera = &eye.AddBehaviour<engine::Camera>();
+
+        engine::Node& uiEye = scene.CreateNode("uiCamera");
+        uiEye.SetLocalPosition({0, 0, 10});
+        engine::Camera& uiCamera = uiEye.AddBehaviour<engine::Camera>();
+        uiCamera.orthographic = true;
+        uiCamera.orthographicSize = 480.0f;  // one UI unit per pixel of the 540 x 960 view
+        uiEye.AddBehaviour<game::UICamera>().camera = &uiCamera;
+        canvas = &scene.CreateNode("canvas");
+
+        const game::SceneValues values(data = {{"shooter", shooterData}}, "scene.json");
+        game::SceneContext context{scene, physics, audio, templates, values};
+        const game::ShootingObjects built = game::BuildShooter(context, *camera, *canvas);
+        shooter = &built.shooter;
+        help = &built.help;
+        shooter->Init();
+        help->Init();
+    }
+    ~ShootingFixture() override { scene.SetPhysics(nullptr); }
+
+    static nlohmann::json AssetsShooter() {
+        return game::LoadSceneJson(ASSETS_DIR "/scene.json").at("shooter");
+    }
+
+    // A kinematic box on the controlled layer at the spawn point, as the game spawns one.
+    engine::Node& SpawnVehicle() {
+        engine::Node& vehicle = scene.CreateNode("vehicle");
+        vehicle.SetLayer(CONTROLLED);
+        vehicle.SetLocalPosition(shooter->GetSpawnPosition());
+        engine::BodyDef def;
+        def.kinematic = true;
+        def.shape = engine::BodyShape::Box({0.25f, 0.25f, 0.25f});  // resting on the ground
+        vehicle.AddBehaviour<engine::RigidBody>(physics, def);
+        Frames(1);
+        return vehicle;
+    }
+
+    glm::vec2 Screen(const glm::vec3& world) const {
+        return glm::vec2(camera->WorldToScreenPoint(world));
+    }
+
+    // Puts the finger over the screen point for this frame (went down, held, lifted).
+    void Finger(const glm::vec2& screen, bool wentDown, bool held, bool released) {
+        engine::Pointer& pointer = scene.pointer();
+        pointer.NextFrame();
+        pointer.position = screen;
+        pointer.wentDown = wentDown;
+        pointer.held = held;
+        pointer.released = released;
+    }
+    bool Find(const glm::vec3& world, bool wentDown = true) {
+        Finger(Screen(world), wentDown, true, false);
+        const bool searching = shooter->UpdateFindVehicle();
+        Frames(1);
+        return searching;
+    }
+    // One drag frame with the finger held over the world point; the force it hands back.
+    bool Drag(const glm::vec3& world, glm::vec3& force, std::optional<float> cone = {}) {
+        Finger(Screen(world), false, true, false);
+        const bool dragging =
+            cone ? shooter->UpdateDragVehicle(*cone, force) : shooter->UpdateDragVehicle(force);
+        Frames(1);
+        return dragging;
+    }
+    // The frame the finger is lifted over the world point; the launch velocity.
+    glm::vec3 Release(const glm::vec3& world) {
+        Finger(Screen(world), false, false, true);
+        glm::vec3 force(-1.0f);
+        EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+        Frames(1);
+        return force;
+    }
+
+    // The point on the ground for a pull of `pull` world units from dragStart, seen from above,
+    // along the aim turned by `degrees`.
+    glm::vec3 GroundPoint(float degrees, float pull) const {
+        const glm::vec3 anchor = shooter->dragStart->WorldPosition();
+        const float turn = glm::radians(degrees);
+        return {anchor.x - std::sin(turn) * pull, 0.0f, anchor.z - std::cos(turn) * pull};
+    }
+
+    nlohmann::json data;
+    engine::PhysicsScene physics;
+    engine::NullAudioDevice audio{[this] { return scene.RealTime(); }};
+    engine::TemplateLibrary templates;
+    engine::Camera* camera = nullptr;
+    engine::Node* canvas = nullptr;
+    game::EffectManager* effects = nullptr;
+    game::Shooter* shooter = nullptr;
+    game::HelpRenderer* help = nullptr;
+};
+
+}  // namespace testing_support

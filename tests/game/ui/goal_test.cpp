@@ -1,0 +1,120 @@
+#include "game/ui/goal.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/ui/image.h"
+#include "game/common/animation_name.h"
+#include "game/common/main_canvas.h"
+#include "game/ui/goal_tip.h"
+#include "tests/game/ui/game_ui_fixture.h"
+
+namespace game {
+namespace {
+
+// The first goal slot of the heads-up display, shown, with grade 2 to merge three more times.
+class GoalTest : public GameUiFixture {
+protected:
+    GoalTest() {
+        ui.hud->node().SetActive(true);
+        goal.SetShowComposeDirectly();
+        goal.ShowCompose(GRADE, 3);
+        goal.SetShowComposeChange();
+    }
+
+    int Flying() const {
+        int count = 0;
+        engine::Node& canvas = MainCanvas::Ins().node();
+        for (std::size_t i = 0; i < canvas.ChildCount(); ++i) {
+            if (canvas.Child(i).Name() == "goalMove" && !canvas.Child(i).IsDestroyed()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    void Merge(int grade) { game.Vehicles().IncreaseCompose(grade, {0.5f, 0.5f, -3.0f}); }
+
+    static constexpr int GRADE = 2;
+    Goal& goal = *ui.hudGoals[0];
+};
+
+TEST_F(GoalTest, TwoMergesFlyTwoIconsAndTheNumberChangesWhenTheyLand) {
+    Merge(GRADE);
+    Merge(GRADE);
+    goal.ShowCompose(GRADE, 1);
+    EXPECT_EQ(Flying(), 2);
+    EXPECT_TRUE(game.Vehicles().GetComposePoss(GRADE).empty());
+    EXPECT_EQ(goal.OldNum(), 1);
+    Frames(5);
+    EXPECT_EQ(goal.numText->text, "3");  // still in the air
+    FramesUntil([this] { return goal.numText->text == "1"; });
+    EXPECT_TRUE(goal.anim->IsPlaying(AnimationName::JELLY));
+    Frames(1);
+    EXPECT_EQ(Flying(), 0);  // each copy removes itself on landing
+    EXPECT_FALSE(Shown(goal.finish));
+}
+
+TEST_F(GoalTest, TheLastMergeLandsOnTheFinishedLook) {
+    Merge(GRADE);
+    goal.ShowCompose(GRADE, 0);
+    FramesUntil([this] { return Flying() == 0; });
+    EXPECT_TRUE(Shown(goal.effectFinish));
+    EXPECT_TRUE(Shown(goal.finish));
+    EXPECT_FALSE(Shown(&goal.numText->node()));
+    EXPECT_EQ(goal.backImage->sprite, goal.finishBack);
+}
+
+TEST_F(GoalTest, ANumberThatDoesNotDropChangesNothing) {
+    Merge(GRADE);
+    for (int num : {3, 4}) {
+        goal.ShowCompose(GRADE, num);
+        EXPECT_EQ(Flying(), 0);
+        EXPECT_EQ(goal.OldNum(), 3);
+        EXPECT_EQ(game.Vehicles().GetComposePoss(GRADE).size(), 1u);
+    }
+}
+
+TEST_F(GoalTest, ADropWithoutQueuedMergesFliesNothingButIsAccepted) {
+    goal.ShowCompose(GRADE, 2);
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(goal.OldNum(), 2);
+    EXPECT_EQ(goal.numText->text, "3");
+}
+
+TEST_F(GoalTest, DirectModeSetsIconAndNumberAtOnce) {
+    goal.SetShowComposeDirectly();
+    goal.ShowCompose(4, 7);
+    EXPECT_EQ(goal.goalImage->sprite, "grade/5");
+    EXPECT_EQ(goal.numText->text, "7");
+    EXPECT_EQ(goal.VehicleIdx(), 4);
+    goal.ShowGold();
+    EXPECT_EQ(goal.goalImage->sprite, goal.goldSprite);
+    EXPECT_FALSE(Shown(&goal.numText->node()));
+    EXPECT_EQ(goal.VehicleIdx(), 4);  // gold changes neither kept value
+}
+
+TEST_F(GoalTest, PressingAComposeGoalDuringPlayShowsTheGradeBelowUntilReleased) {
+    engine::Node& tip = goal.goalTip->node();
+    goal.OnPointerDown({});
+    EXPECT_TRUE(Shown(&tip));
+    EXPECT_EQ(goal.goalTip->v1->sprite, "grade/2");
+    EXPECT_EQ(goal.goalTip->v2->sprite, "grade/2");
+    goal.OnPointerUp({});
+    EXPECT_FALSE(Shown(&tip));
+}
+
+TEST_F(GoalTest, NoTipForGradeZeroForDirectModeOrForASlotWithoutOne) {
+    engine::Node& tip = goal.goalTip->node();
+    goal.SetShowComposeDirectly();
+    goal.OnPointerDown({});
+    EXPECT_FALSE(Shown(&tip)) << "direct mode";
+    goal.ShowCompose(0, 2);
+    goal.SetShowComposeChange();
+    goal.OnPointerDown({});
+    EXPECT_FALSE(Shown(&tip)) << "grade 0";
+    Goal& banner = *ui.bannerGoals[0];
+    EXPECT_EQ(banner.goalTip, nullptr);
+    banner.SetShowComposeChange();
+    banner.OnPointerDown({});  // nothing to show, nothing to break
+}
+
+}  // namespace
+}  // namespace game

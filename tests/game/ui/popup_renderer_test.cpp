@@ -1,0 +1,148 @@
+#include "game/ui/popup_renderer.h"
+
+#include <functional>
+
+#include "game/ui/step_renderer.h"
+#include "tests/game/ui/game_ui_fixture.h"
+
+namespace game {
+namespace {
+
+class PopupTest : public GameUiFixture {
+protected:
+    PopupTest() { popup.Init(); }
+
+    // Opens a popup and lets its opening curve run out.
+    template <typename Show>
+    void OpenFully(Show show) {
+        show();
+        FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+    }
+};
+
+TEST_F(PopupTest, OverAnOpenPopupTheOldOneClosesAlongItsCurveThenTheNewOneOpens) {
+    OpenFully([this] { popup.ShowWin(25); });
+    EXPECT_EQ(popup.winGoldText->text, "+25");
+    popup.ShowTip("NO GASOLINE", "Refill at 00:00");
+    EXPECT_TRUE(Shown(popup.win));
+    EXPECT_FALSE(Shown(popup.tip));
+    Frames(3);
+    EXPECT_LT(popup.win->LocalScale().x, 1.0f);  // closing
+    // The backdrop stays up from the win popup to the tip, without a frame between.
+    FramesUntil([this] {
+        EXPECT_TRUE(Shown(popup.back));
+        return Shown(popup.tip);
+    });
+    EXPECT_FALSE(Shown(popup.win));
+    EXPECT_EQ(popup.tipTitleText->text, "NO GASOLINE");
+    EXPECT_EQ(popup.tipContentText->text, "Refill at 00:00");
+    EXPECT_EQ(popup.CurtShow(), popup.tip);
+}
+
+TEST_F(PopupTest, OverAPopupStillOpeningItVanishesAndTheNewOneOpensAtOnce) {
+    popup.ShowFail(5);
+    EXPECT_EQ(popup.failPowerText->text, "-5");
+    Frames(2);
+    ASSERT_EQ(popup.CurtAnim(), popup.fail);
+    popup.ShowTip("GASOLINE FULL", "gasoline full");
+    EXPECT_FALSE(Shown(popup.fail));
+    EXPECT_TRUE(Shown(popup.tip));
+    EXPECT_EQ(popup.CurtAnim(), popup.tip);
+}
+
+TEST_F(PopupTest, HidingWhileStillClosingDropsTheWaitingPopup) {
+    OpenFully([this] { popup.ShowWin(1); });
+    popup.ShowTip("a", "b");  // the win popup closes first, the tip is to follow
+    Frames(2);
+    popup.Hide();
+    EXPECT_FALSE(Shown(popup.win));
+    Frames(120);
+    EXPECT_FALSE(Shown(popup.tip));
+    EXPECT_FALSE(Shown(popup.back));
+    EXPECT_EQ(popup.CurtShow(), nullptr);
+}
+
+TEST_F(PopupTest, ClosingThePurchaseOfferReopensThePopupItReplaced) {
+    OpenFully([this] { popup.ShowFail(3); });
+    popup.ShowBuyPower(4, 8, true);
+    EXPECT_EQ(popup.Fores().size(), 1u);
+    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
+    EXPECT_EQ(popup.buyPowerText->text, "+4");
+    EXPECT_EQ(popup.buyPowerGoldText->text, "-8");
+    ASSERT_TRUE(Press("buyPowerCloseBtn"));
+    FramesUntil([this] { return Shown(popup.fail); });
+    EXPECT_FALSE(Shown(popup.buyPower));
+    EXPECT_TRUE(popup.Fores().empty());
+}
+
+TEST_F(PopupTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
+    ui.Init(
+        0, 100, 2, GRADES, [] { return false; }, [] {});
+    OpenFully([this] { popup.ShowFail(3); });
+    ui.ShowBuyPower(6, 12, true);
+    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
+    ASSERT_TRUE(Press("buyPowerSureBtn"));
+    // The offer vanishes at once and the confirmation opens with the power received.
+    EXPECT_FALSE(Shown(popup.buyPower));
+    EXPECT_TRUE(Shown(popup.powerGet));
+    EXPECT_EQ(popup.powerGetText->text, "+6");
+    FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+    ASSERT_TRUE(Press("powerGetSureBtn"));
+    FramesUntil([this] { return Shown(popup.fail); });
+    EXPECT_FALSE(Shown(popup.powerGet));
+    EXPECT_TRUE(Shown(ui.infoPower));
+}
+
+TEST_F(PopupTest, AnOfferOverNothingLeavesNothingOpenWhenClosed) {
+    popup.ShowBuyPower(1, 1, true);
+    EXPECT_TRUE(popup.Fores().empty());
+    FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+    popup.Hide();
+    Frames(60);
+    EXPECT_EQ(popup.CurtShow(), nullptr);
+    EXPECT_FALSE(Shown(popup.buyPower));
+    EXPECT_FALSE(Shown(popup.back));
+}
+
+TEST_F(PopupTest, AnOfferThatCannotBeBoughtHasAnUnusableBuyButton) {
+    popup.ShowBuyPower(1, 5, false);
+    FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+    EXPECT_FALSE(Press("buyPowerSureBtn"));
+    EXPECT_TRUE(Shown(popup.buyPower));
+}
+
+TEST_F(PopupTest, ShowingTheOpenPopupAgainClosesAndReopensIt) {
+    OpenFully([this] { popup.ShowWin(10); });
+    popup.ShowWin(20);
+    EXPECT_EQ(popup.winGoldText->text, "+20");
+    Frames(2);
+    EXPECT_LT(popup.win->LocalScale().x, 1.0f);
+    FramesUntil([this] { return popup.CurtAnim() == nullptr && Shown(popup.win); });
+    EXPECT_FLOAT_EQ(popup.win->LocalScale().x, popup.showCurve.Keys().back().value);
+}
+
+TEST_F(PopupTest, EveryTipButtonClosesItsTip) {
+    const std::vector<std::pair<std::function<void()>, std::string>> tips = {
+        {[this] { popup.ShowDragTip(); }, "dragTipSureBtn"},
+        {[this] { popup.ShowAngleTip(); }, "angleTipSureBtn"},
+        {[this] { popup.ShowColumnTip(); }, "columnTipSureBtn"},
+        {[this] { popup.ShowGoldTip(); }, "goldTipSureBtn"},
+        {[this] { popup.ShowGolderTip(); }, "golderTipSureBtn"},
+    };
+    for (const auto& [show, button] : tips) {
+        show();
+        FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+        ASSERT_TRUE(Press(button)) << button;
+        FramesUntil([this] { return popup.CurtShow() == nullptr; });
+        EXPECT_FALSE(Shown(popup.back)) << button;
+    }
+}
+
+TEST_F(PopupTest, TheStepTipShowsTheStepLimit) {
+    popup.ShowStepTip(-1);
+    EXPECT_TRUE(Shown(popup.stepTip));
+    EXPECT_TRUE(Shown(popup.stepRenderer->infinity));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/ui/ui_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/animation/clip_player.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_input.h"
+#include "game/common/animation_name.h"
+#include "game/common/ui_camera.h"
+#include "game/flow/game_scene.h"
+#include "game/ui/goal.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+class UiSceneTest : public ::testing::Test {
+protected:
+    // The shipped scene data with the interface's section folded in.
+    static nlohmann::json ShippedData() {
+        nlohmann::json data = LoadSceneJson(ASSETS_DIR "/scene.json");
+        std::ifstream ui(ASSETS_DIR "/scene.json");
+        data["ui"] = nlohmann::json::parse(ui).at("ui");
+        return data;
+    }
+
+    std::string BuildError(const std::string& uiJson) {
+        nlohmann::json data = nlohmann::json::object();
+        data["ui"] = nlohmann::json::parse(uiJson);
+        try {
+            GameScene scene(data, "scene.json", audio);
+        } catch (const SceneDataError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    double realTime = 0.0;
+    engine::NullAudioDevice audio{[this] { return realTime; }};
+};
+
+TEST_F(UiSceneTest, TheShippedSectionBuildsEveryButtonThePlayerAndTheRunnerPress) {
+    GameScene game(ShippedData(), "scene.json", audio, true);
+    const engine::Canvas& canvas = *game.Interface().canvas;
+    EXPECT_EQ(canvas.ReferenceResolution(), glm::vec2(540.0f, 960.0f));
+    engine::UiInput input{*game.Interface().canvas, UICamera::Ins().Camera()};
+    // The runner presses the scene's button fields by name without "Btn".
+    for (const std::string name :
+         {"play", "retry", "next", "finish", "buyPower", "buyPowerSure", "buyPowerClose",
+          "powerGetSure", "tipSure", "tipClose", "stepTipSure", "dragTipSure", "angleTipSure",
+          "columnTipSure", "goldTipSure", "golderTipSure"}) {
+        EXPECT_NE(input.FindButton(name + "Btn"), nullptr) << name;
+    }
+    for (const char* name : {"resetData", "addGold", "addPower"}) {
+        EXPECT_NE(input.FindButton(name), nullptr) << name;
+    }
+    EXPECT_EQ(input.FindButton("buyPowerBtn"), game.Interface().buyPowerBtn);
+}
+
+TEST_F(UiSceneTest, EveryGoalClipBindsToTheSlotItPlaysOn) {
+    GameScene game(ShippedData(), "scene.json", audio);
+    UIManager& ui = game.UI();
+    ui.hud->node().SetActive(true);
+    ui.goalBanner->node().SetActive(true);
+    for (Goal* goal : ui.hudGoals) {
+        for (const char* clip :
+             {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW}) {
+            EXPECT_NO_THROW(goal->anim->Play(clip)) << clip;
+        }
+    }
+}
+
+TEST_F(UiSceneTest, BadValuesStopTheBuildNamingTheKey) {
+    EXPECT_NE(BuildError(R"({"hud": {"slots": 0}})").find("\"ui.hud.slots\""), std::string::npos);
+    EXPECT_NE(BuildError(R"({"hud": {"slots": 3}, "banner": {"slots": 4}})")
+                  .find("\"ui.banner.slots\" should be at most as many slots"),
+              std::string::npos);
+    EXPECT_NE(BuildError(R"({"sprites": {"digits": ["0", "1"]}})").find("\"ui.sprites.digits\""),
+              std::string::npos);
+    EXPECT_NE(BuildError(R"({"hud": {"offsets": [[0, 0]]}})").find("\"ui.hud.offsets\""),
+              std::string::npos);
+    EXPECT_NE(BuildError(R"({"clips": [{"name": "Jelly", "length": -1}]})").find("ui.clips[0]"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
