@@ -4,9 +4,9 @@
 
 #include <atomic>
 
+#include "app/sim/run_store.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "game/common/ui_camera.h"
@@ -44,7 +44,7 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     if (save.empty()) {
         save = tempSave_ = FreshTempSave();
     }
-    store_ = std::make_unique<engine::SqliteKeyValueStore>(save);
+    store_ = OpenRunStore(save);
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);

@@ -1,5 +1,4 @@
 #include "app/desktop/save_store.h"
-
 #include "engine/storage/web/browser_key_value_store.h"
 
 namespace desktop {

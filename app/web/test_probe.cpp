@@ -16,10 +16,10 @@
 #include "engine/ui/ui_input.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
 #include "game/player/audio_settings.h"
 #include "game/player/player_manager.h"
-#include "game/scene/game_scene.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 
@@ -59,7 +59,8 @@ void SetProbedSession(desktop::DesktopSession* session) {
 
 extern "C" {
 
-// {"frame", "state", "levelRunning", "step", "level", "gold", "music", "sound",
+// {"frame", "state", "levelRunning", "step", "level", "gold", "power", "music", "sound",
+//  "frameMs" and "frameMs99" (mean and 99th percentile of the frames' times so far),
 //  "controlled": {"id", "x", "y"} or null, "vehicles": [{"id", "x", "z"}]}.
 EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
     if (web::probed == nullptr) {
@@ -74,8 +75,11 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
         {"step", controller.Step()},
         {"level", game.Player().Level()},
         {"gold", game.Player().Gold()},
+        {"power", game.Player().Power()},
         {"music", game.Volumes().Music()},
         {"sound", game.Volumes().Sound()},
+        {"frameMs", web::probed->Times().Mean()},
+        {"frameMs99", web::probed->Times().Percentile99()},
         {"controlled", nullptr},
         {"vehicles", nlohmann::json::array()}};
     if (game::Vehicle* shot = controller.ControlledVehicle()) {

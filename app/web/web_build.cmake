@@ -12,6 +12,9 @@ endif()
 # compiler's own libc++ was built with.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# That libc++ has coroutines only in <experimental/coroutine> (engine/core/coroutine.h), which
+# clang 14 still accepts with a notice that a later clang will not.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Debian's header-only libraries, seen through a folder of links to just them, so that no other
 # system header reaches the WebAssembly compiler.
@@ -37,8 +40,10 @@ set(BULLET_INCLUDE_DIRS ${WEB_DEPS_DIR}/include/bullet)
 set(BULLET_LIBRARIES ${WEB_DEPS_DIR}/lib/libBulletDynamics.a
     ${WEB_DEPS_DIR}/lib/libBulletCollision.a ${WEB_DEPS_DIR}/lib/libLinearMath.a)
 # SDL2's browser backend: the canvas, touch, WebAudio; its audio resumes after the first gesture.
+# The JavaScript helpers its audio calls are named in a response file, since a "$" does not pass
+# through CMake's link lines.
 web_library(PkgConfig::SDL2 INCLUDE ${WEB_DEPS_DIR}/include/SDL2 LIBS ${WEB_DEPS_DIR}/lib/libSDL2.a
-            LINK_OPTIONS "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall")
+            LINK_OPTIONS "@${CMAKE_CURRENT_LIST_DIR}/sdl_audio.rsp")
 web_library(PkgConfig::SDL2_TTF INCLUDE ${WEB_DEPS_DIR}/include/SDL2
             LIBS "${WEB_DEPS_DIR}/lib/libSDL2_ttf.a;${WEB_DEPS_DIR}/lib/libfreetype.a")
 # The GL entry points are the browser's WebGL2, through emscripten's OpenGL ES 3.0 bindings.

@@ -191,7 +191,9 @@ void CheckLevel(const Level& row, int previousChapter, const LevelRules& rules,
     CheckMap(row, rules, name);
     const auto& mechanism =
         Present(name, "Mechanism", row.Mechanism, "a list of mechanism codes (it may be empty)");
-    const auto has = [&mechanism](int code) { return std::ranges::count(mechanism, code) > 0; };
+    const auto has = [&mechanism](int code) {
+        return std::count(mechanism.begin(), mechanism.end(), code) > 0;
+    };
     CheckPairs(name, "InitialScene",
                Present(name, "InitialScene", row.InitialScene,
                        "a list of [grade, count] pairs (it may be empty)"),

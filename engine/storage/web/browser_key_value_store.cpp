@@ -24,8 +24,8 @@ std::string LocalTimestamp() {
 }
 
 // The entries of a saved item, or the reason it cannot be used.
-using Parsed = std::variant<std::map<std::string, std::variant<int, std::string>, std::less<>>,
-                            std::string>;
+using Parsed =
+    std::variant<std::map<std::string, std::variant<int, std::string>, std::less<>>, std::string>;
 
 Parsed Parse(const std::string& text) {
     const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);

@@ -12,7 +12,7 @@ namespace {
 EM_JS(char*, merge_cars_read_item, (const char* key, int* refused), {
     try {
         const value = globalThis.localStorage.getItem(UTF8ToString(key));
-        if (value === null) {
+        if (value == null) {
             return 0;
         }
         const size = lengthBytesUTF8(value) + 1;
