@@ -19,6 +19,22 @@ long long Count(const std::string& flag, const std::string& text, long long leas
     return value;
 }
 
+// TOP,BOTTOM,LEFT,RIGHT in pixels.
+game::ScreenInsets Insets(const std::string& text) {
+    long long sides[4] = {0, 0, 0, 0};
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', at) : text.size();
+        if (comma == std::string::npos) {
+            throw sim::UsageError("--insets takes TOP,BOTTOM,LEFT,RIGHT in pixels, e.g. 80,40,0,0");
+        }
+        sides[i] = Count("--insets", text.substr(at, comma - at), 0);
+        at = comma + 1;
+    }
+    return {static_cast<float>(sides[0]), static_cast<float>(sides[1]),
+            static_cast<float>(sides[2]), static_cast<float>(sides[3])};
+}
+
 }  // namespace
 
 DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
@@ -40,6 +56,8 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
             options.fullScreen = true;
         } else if (flag == "--no-vsync") {
             options.vsync = false;
+        } else if (flag == "--fixed-step") {
+            options.fixedStep = true;
         } else if (flag == "--bench-frames") {
             options.benchFrames = Count(flag, value());
         } else if (flag == "--bench-vehicles") {
@@ -70,6 +88,8 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
             }
             options.size = {static_cast<int>(Count(flag, text.substr(0, x))),
                             static_cast<int>(Count(flag, text.substr(x + 1)))};
+        } else if (flag == "--insets") {
+            options.insets = Insets(value());
         } else {
             runArgs.push_back(flag);
         }
@@ -85,14 +105,16 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
 }
 
 std::string DesktopUsage() {
-    return "usage: merge-cars [--fullscreen] [--size WxH] [--no-vsync] [--debug]\n"
+    return "usage: merge-cars [--fullscreen] [--size WxH] [--insets T,B,L,R] [--no-vsync]\n"
+           "                  [--fixed-step] [--debug]\n"
            "                  [--bench-frames N [--bench-vehicles K]]\n"
            "                  [--screenshot [FRAME:]FILE]...\n"
            "                  [runner flags: --assets DIR --levels FILE --save FILE --today DATE\n"
            "                   --seed N --script FILE --bot --frames N --trace FILE]\n"
            "Opens the game's window. With --script or --bot a script or the bot plays while you\n"
            "watch. F11 toggles full screen. --bench-frames measures N frames with K vehicles\n"
-           "(40 unless given; 0 for the home screen alone) moving on the board.\n";
+           "(40 unless given; 0 for the home screen alone) moving on the board. --fixed-step\n"
+           "steps every frame by 1/60 s whatever time it took.\n";
 }
 
 }  // namespace desktop

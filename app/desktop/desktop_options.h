@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/sim/sim_options.h"
+#include "game/ui/screen_layout.h"
 
 namespace desktop {
 
@@ -29,7 +30,12 @@ struct DesktopOptions {
     std::vector<Screenshot> screenshots;
     bool fullScreen = false;
     glm::ivec2 size{540, 960};  // window points
+    // Pixels of the window kept clear as a phone's notch and system bars would be.
+    game::ScreenInsets insets;
     bool vsync = true;
+    // Every frame advances the game by 1/60 s of frame and real time, however long it took, so
+    // a run that a test drives does not depend on how busy the machine is.
+    bool fixedStep = false;
     // When the window is minimised or loses focus, Update waits for it to come back. A browser
     // page cannot wait (its thread is the page's); it says when it is hidden instead.
     bool waitWhileAway = true;

@@ -12,12 +12,14 @@
 #include "engine/rendering/camera.h"
 #include "engine/rendering/gl/gl_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_path.h"
 #include "engine/ui/canvas.h"
 #include "game/art/scene_dresser.h"
 #include "game/art/sprite_painter.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
+#include "game/ui/screen_layout.h"
 
 namespace desktop {
 namespace {
@@ -42,19 +44,6 @@ std::vector<glm::vec4> GradeColours(const std::string& scenePath) {
         colours.push_back(colour);
     }
     return colours;
-}
-
-// Cameras and canvas follow the window's size: the main camera's aspect, the canvas's scale.
-void FitViews(game::Game& game, glm::ivec2 pixels) {
-    const glm::vec2 size(pixels);
-    game.Scene().Common().mainCamera->viewportSize = size;
-    engine::Camera& ui = game.Scene().Common().uiCamera->Camera();
-    ui.viewportSize = size;
-    engine::Canvas& canvas = *game.Scene().Interface().canvas;
-    if (canvas.ScreenSize() != size) {
-        canvas.SetScreenSize(size);
-    }
-    canvas.FitCamera(ui);
 }
 
 }  // namespace
@@ -96,6 +85,8 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     }
     try {
         run_ = options.Watching() ? WatchGame(options, trace) : PlayGame(options, audio);
+    } catch (const engine::SaveFileRefused& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const std::exception& e) {
         throw StartError(std::string("the game could not start: ") + e.what(),
                          sim::EXIT_START_FAILED);
@@ -129,7 +120,8 @@ bool DesktopSession::Update() {
         run_->Quit();
         return false;
     }
-    FitViews(GameOf(), window_->DrawableSize());
+    // The window may change shape at any time: the interface and the view follow it.
+    GameOf().Scene().Layout().Apply(glm::vec2(window_->DrawableSize()), options_.insets);
     if (bench_) {
         bench_->BeforeFrame();
     }

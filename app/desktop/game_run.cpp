@@ -37,6 +37,9 @@ public:
     PlayRun(const DesktopOptions& options, engine::AudioDevice& audio)
         : store_(OpenSaveStore(options.run.save)),
           date_(DateOf(options.run)),
+          clock_(options.fixedStep ? std::unique_ptr<engine::FrameClock>(
+                                         std::make_unique<engine::FixedStepClock>())
+                                   : std::make_unique<engine::SystemFrameClock>()),
           frameLimit_(options.run.frames) {
         try {
             analytics_ = std::make_unique<engine::JsonLinesAnalyticsSink>(
@@ -69,7 +72,7 @@ public:
     bool Frame() override {
         engine::Scene& scene = game_->Scene().Scene();
         ui_->Process(scene.pointer());
-        const engine::FrameTiming timing = clock_.NextFrame();
+        const engine::FrameTiming timing = clock_->NextFrame();
         scene.RunFrame(timing.deltaTime, timing.realTime);
         return !frameLimit_ || static_cast<long long>(scene.FrameCount()) < *frameLimit_;
     }
@@ -83,7 +86,7 @@ private:
     std::unique_ptr<engine::JsonLinesAnalyticsSink> analytics_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<engine::UiInput> ui_;
-    engine::SystemFrameClock clock_;
+    std::unique_ptr<engine::FrameClock> clock_;
     std::optional<long long> frameLimit_;
 };
 

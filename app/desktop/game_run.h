@@ -35,7 +35,8 @@ public:
 };
 
 // The person at the window plays: the save file and analytics log in the user's data folder (or
-// --save), the local date, the system clock and the given audio device, which must outlive it.
+// --save), the local date, the system clock (a fixed step with --fixed-step) and the given audio
+// device, which must outlive it.
 std::unique_ptr<GameRun> PlayGame(const DesktopOptions& options, engine::AudioDevice& audio);
 
 // The script or the bot plays a headless runner's session (fixed 60 frames per second, silent)

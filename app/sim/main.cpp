@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         file.open(options.trace);
         if (!file) {
             std::cerr << "sim: cannot write the trace file \"" << options.trace << "\"\n";
-            return sim::EXIT_START_FAILED;
+            return sim::EXIT_BAD_SCRIPT;
         }
         trace = &file;
     }

@@ -1,12 +1,14 @@
 #include "app/sim/run_sim.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "app/sim/bot.h"
 #include "app/sim/script_player.h"
 #include "app/sim/session.h"
+#include "engine/storage/save_path.h"
 
 namespace sim {
 namespace {
@@ -15,11 +17,19 @@ std::vector<ScriptLine> ReadScript(const std::string& path) {
     if (path.empty()) {
         return {};
     }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw ScriptError(0, "cannot read the script file \"" + path + "\": it is a folder");
+    }
     std::ifstream in(path);
     if (!in) {
         throw ScriptError(0, "cannot read the script file \"" + path + "\"");
     }
-    return ParseScript(in);
+    std::vector<ScriptLine> script = ParseScript(in);
+    if (in.bad()) {
+        throw ScriptError(0, "reading the script file \"" + path + "\" failed");
+    }
+    return script;
 }
 
 }  // namespace
@@ -37,6 +47,9 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
     std::optional<Session> session;
     try {
         session.emplace(options, trace);
+    } catch (const engine::SaveFileRefused& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
     } catch (const std::exception& e) {
         errors << "sim: the game could not start: " << e.what() << '\n';
         return EXIT_START_FAILED;
@@ -66,6 +79,10 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
             } else if (bot) {
                 bot->BeforeFrame(*session);
             }
+            // Without a frame limit the bot's run ends once it has won the last level.
+            if (bot && !options.frames && bot->ClosedTheFinish()) {
+                break;
+            }
             session->Frame();
         }
     } catch (const ActionTimeout& e) {
@@ -78,6 +95,12 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
         return EXIT_START_FAILED;
     }
     session->End();
+    // A trace that could not be written (a full disk, /dev/full) is no run to trust.
+    if (trace != nullptr && !trace->flush()) {
+        errors << "sim: writing the trace to \""
+               << (options.trace == "-" ? "standard output" : options.trace) << "\" failed\n";
+        return status == EXIT_OK ? EXIT_BAD_SCRIPT : status;
+    }
     return status;
 }
 

@@ -1,26 +1,60 @@
 #include "app/sim/script.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string_view>
+
+#include "app/sim/script_buttons.h"
+#include "engine/core/json_text.h"
 
 namespace sim {
 namespace {
 
 using nlohmann::json;
 
+// Where a pointer may be and which way a shot may go; beyond them a value is a typing slip.
+constexpr double MOST_DEGREES = 360.0;
+constexpr double MOST_PIXELS = 100000.0;
+
 [[noreturn]] void Fail(int line, const std::string& what) {
     throw ScriptError(line, what);
 }
 
-float Number(const json& object, const char* key, float fallback, int line) {
+std::string Shown(double number) {
+    std::ostringstream text;
+    text << number;
+    return text.str();
+}
+
+// A number that must lie in [low, high]; checked as the double it was written as, before it is
+// narrowed to a float.
+float Number(const json& object, const char* key, float fallback, double low, double high,
+             int line) {
     const auto it = object.find(key);
     if (it == object.end()) {
         return fallback;
     }
-    if (!it->is_number()) {
-        Fail(line, std::string("\"") + key + "\" must be a number");
+    if (!it->is_number() || it->get<double>() < low || it->get<double>() > high) {
+        Fail(line, std::string("\"") + key + "\" must be a number from " + Shown(low) + " to " +
+                       Shown(high));
     }
-    return it->get<float>();
+    return static_cast<float>(it->get<double>());
+}
+
+// Refuses a key of object that is not one of known, naming what takes them.
+void OnlyKeys(const json& object, std::initializer_list<std::string_view> known,
+              const std::string& what, int line) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
+            std::string keys;
+            for (const std::string_view name : known) {
+                keys += (keys.empty() ? "" : ", ") + std::string(name);
+            }
+            Fail(line, "unknown key \"" + key + "\" in " + what + " (its keys: " + keys + ")");
+        }
+    }
 }
 
 Action ParsePress(const json& value, int line) {
@@ -28,11 +62,12 @@ Action ParsePress(const json& value, int line) {
         Fail(line, "\"press\" takes a button name");
     }
     const std::string name = value.get<std::string>();
-    const std::vector<std::string>& names = ButtonNames();
-    if (std::find(names.begin(), names.end(), name) == names.end()) {
+    const std::vector<ScriptButton>& buttons = ScriptButtons();
+    if (std::none_of(buttons.begin(), buttons.end(),
+                     [&](const ScriptButton& button) { return name == button.name; })) {
         std::string known;
-        for (const std::string& n : names) {
-            known += (known.empty() ? "" : ", ") + n;
+        for (const ScriptButton& button : buttons) {
+            known += (known.empty() ? "" : ", ") + std::string(button.name);
         }
         Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ")");
     }
@@ -43,12 +78,10 @@ Action ParseShoot(const json& value, int line) {
     if (!value.is_object()) {
         Fail(line, "\"shoot\" takes {\"angle\": degrees, \"pull\": 0 to 1}");
     }
+    OnlyKeys(value, {"angle", "pull"}, "\"shoot\"", line);
     ShootAction shoot;
-    shoot.angle = Number(value, "angle", 0.0f, line);
-    shoot.pull = Number(value, "pull", 0.5f, line);
-    if (shoot.pull < 0.0f || shoot.pull > 1.0f) {
-        Fail(line, "\"pull\" must lie between 0 and 1");
-    }
+    shoot.angle = Number(value, "angle", 0.0f, -MOST_DEGREES, MOST_DEGREES, line);
+    shoot.pull = Number(value, "pull", 0.5f, 0.0, 1.0, line);
     return shoot;
 }
 
@@ -64,8 +97,8 @@ Action ParseTouch(const json& object, int line) {
     } else {
         Fail(line, "\"touch\" takes \"down\", \"move\" or \"up\"");
     }
-    touch.x = Number(object, "x", 0.0f, line);
-    touch.y = Number(object, "y", 0.0f, line);
+    touch.x = Number(object, "x", 0.0f, -MOST_PIXELS, MOST_PIXELS, line);
+    touch.y = Number(object, "y", 0.0f, -MOST_PIXELS, MOST_PIXELS, line);
     return touch;
 }
 
@@ -101,37 +134,43 @@ Action ParseAction(const json& object, int line) {
     if (!object.is_object()) {
         Fail(line, "an action must be a JSON object such as {\"press\": \"play\"}");
     }
-    if (object.contains("press")) {
-        return ParsePress(object.at("press"), line);
+    std::vector<std::string> actions;
+    for (const char* action : {"press", "shoot", "touch", "wait", "app"}) {
+        if (object.contains(action)) {
+            actions.emplace_back(action);
+        }
     }
-    if (object.contains("shoot")) {
-        return ParseShoot(object.at("shoot"), line);
+    if (actions.empty()) {
+        Fail(line,
+             "unknown action " + object.dump() + " (actions: press, shoot, touch, wait, app)");
     }
-    if (object.contains("touch")) {
+    if (actions.size() > 1) {
+        Fail(line, "two actions, \"" + actions[0] + "\" and \"" + actions[1] +
+                       "\", on one line; a line holds one action");
+    }
+    const std::string& action = actions.front();
+    if (action == "touch") {
+        OnlyKeys(object, {"touch", "x", "y"}, "a touch", line);
         return ParseTouch(object, line);
     }
-    if (object.contains("wait")) {
-        return ParseWait(object.at("wait"), line);
+    OnlyKeys(object, {action}, "a \"" + action + "\" line", line);
+    const json& value = object.at(action);
+    if (action == "press") {
+        return ParsePress(value, line);
     }
-    if (object.contains("app")) {
-        return ParseApp(object.at("app"), line);
+    if (action == "shoot") {
+        return ParseShoot(value, line);
     }
-    Fail(line, "unknown action " + object.dump() + " (actions: press, shoot, touch, wait, app)");
+    if (action == "wait") {
+        return ParseWait(value, line);
+    }
+    return ParseApp(value, line);
 }
 
 }  // namespace
 
 ScriptError::ScriptError(int line, const std::string& what)
     : std::runtime_error("script line " + std::to_string(line) + ": " + what), line_(line) {}
-
-const std::vector<std::string>& ButtonNames() {
-    static const std::vector<std::string> names = {
-        "play",         "retry",         "next",          "finish",
-        "buyPower",     "buyPowerSure",  "buyPowerClose", "powerGetSure",
-        "tipSure",      "tipClose",      "stepTipSure",   "dragTipSure",
-        "angleTipSure", "columnTipSure", "goldTipSure",   "golderTipSure"};
-    return names;
-}
 
 std::vector<ScriptLine> ParseScript(std::istream& in) {
     std::vector<ScriptLine> script;
@@ -144,8 +183,8 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
         }
         json object;
         try {
-            object = json::parse(text);
-        } catch (const json::parse_error& e) {
+            object = engine::ParseJsonText(text);
+        } catch (const engine::JsonTextError& e) {
             Fail(line, std::string("not valid JSON: ") + e.what());
         }
         script.push_back({line, ParseAction(object, line)});

@@ -52,9 +52,6 @@ struct ScriptLine {
     Action action;
 };
 
-// The buttons a script may press, by name.
-const std::vector<std::string>& ButtonNames();
-
 // Reads one action per line; blank lines are skipped. Throws ScriptError at the first line that
 // is not a JSON object, names no known action, or gives a value of the wrong kind.
 std::vector<ScriptLine> ParseScript(std::istream& in);

@@ -29,6 +29,11 @@ public:
     // Does what the current action does before the coming frame. Throws ActionTimeout.
     Status BeforeFrame(Session& session);
 
+    // Adds an action at the end, for a driver that decides as it goes (the solver). Added in the
+    // frame in which BeforeFrame first says Done, it runs as it would have run had the script
+    // held it from the start.
+    void Append(ScriptLine line) { script_.push_back(std::move(line)); }
+
 private:
     // True when the action is done.
     bool Run(Session& session, const Action& action);

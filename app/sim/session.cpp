@@ -1,12 +1,9 @@
 #include "app/sim/session.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
-#include "app/sim/run_store.h"
+#include "app/sim/script_buttons.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "game/common/ui_camera.h"
@@ -14,8 +11,10 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
+#include "game/shooting/drag_geometry.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/popup_renderer.h"
+#include "game/ui/screen_layout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
 #include "game/vehicles/vehicle.h"
@@ -23,15 +22,6 @@
 
 namespace sim {
 namespace {
-
-std::filesystem::path FreshTempSave() {
-    static std::atomic<int> serial{0};
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("sim-save-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".db");
-    std::filesystem::remove(path);
-    return path;
-}
 
 engine::CalendarDate Today(const SimOptions& options) {
     return options.today ? *options.today : engine::SystemLocalDate().Today();
@@ -42,14 +32,24 @@ engine::CalendarDate Today(const SimOptions& options) {
 Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(options)) {
     std::filesystem::path save = options.save;
     if (save.empty()) {
-        save = tempSave_ = FreshTempSave();
+        save = tempSave_.emplace().Path();
     }
-    store_ = OpenRunStore(save);
+    // The temporary save is removed at the end: syncing it to disk would only slow the run.
+    store_ = std::make_unique<engine::SqliteKeyValueStore>(
+        save, std::cerr,
+        tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
+    if (options.level) {
+        store_->SetInt(game::PlayerManager::LEVEL_KEY, *options.level);
+    }
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
+    game_->Scene().Layout().Apply(glm::vec2(options.screen));
     engine::Scene& scene = game_->Scene().Scene();
     scene.random().Seed(options.seed);
+    if (options.tier) {
+        game_->Levels().SetCurtDiff(*options.tier);
+    }
     trace_ = std::make_unique<Trace>(scene, trace);
     game::AFHelp::SetSink(trace_.get());
     game_->Controller().listener = trace_.get();
@@ -66,10 +66,6 @@ Session::~Session() {
     ui_.reset();
     game_.reset();
     store_.reset();
-    if (!tempSave_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(tempSave_, ignored);
-    }
 }
 
 void Session::Frame() {
@@ -87,48 +83,21 @@ long long Session::FrameCount() const {
 }
 
 void Session::TouchDown(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.wentDown = true;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Press(screen);
 }
 
 void Session::TouchMove(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.held = true;
+    game_->Scene().Scene().pointer().Move(screen);
 }
 
 void Session::TouchUp(glm::vec2 screen) {
-    engine::Pointer& pointer = game_->Scene().Scene().pointer();
-    pointer.position = screen;
-    pointer.released = true;
-    pointer.held = false;
+    game_->Scene().Scene().pointer().Release(screen);
 }
 
 engine::Button* Session::FindButton(const std::string& name) {
-    game::UIManager& um = game_->Ui();
-    const game::PopupRenderer& p = *um.popup;
-    const std::pair<const char*, engine::Button*> buttons[] = {
-        {"play", um.playBtn},
-        {"retry", um.retryBtn},
-        {"next", um.nextBtn},
-        {"finish", um.finishBtn},
-        {"buyPower", game_->Scene().Interface().buyPowerBtn},
-        {"buyPowerSure", p.buyPowerSureBtn},
-        {"buyPowerClose", p.buyPowerCloseBtn},
-        {"powerGetSure", p.powerGetBtn},
-        {"tipSure", p.tipSureBtn},
-        {"tipClose", p.tipCloseBtn},
-        {"stepTipSure", p.stepTipSureBtn},
-        {"dragTipSure", p.dragTipSureBtn},
-        {"angleTipSure", p.angleTipSureBtn},
-        {"columnTipSure", p.columnTipSureBtn},
-        {"goldTipSure", p.goldTipSureBtn},
-        {"golderTipSure", p.golderTipSureBtn}};
-    for (const auto& [key, button] : buttons) {
-        if (name == key) {
-            return button;
+    for (const ScriptButton& button : ScriptButtons()) {
+        if (name == button.name) {
+            return button.find(*game_);
         }
     }
     return nullptr;
@@ -158,17 +127,12 @@ glm::vec2 Session::LaunchScreenPoint() {
 
 glm::vec2 Session::AimScreenPoint(float angle, float pull) {
     const game::Shooter& shooter = game_->Scene().Shooting();
-    const glm::vec3 anchor = shooter.dragStart->WorldPosition();
-    const float rest = glm::length(shooter.offsetPosition);
-    const float longest = glm::distance(anchor, shooter.dragEnd->WorldPosition());
-    // The finger's distance from the anchor over the ground: the shooter keeps the pull between
-    // rest + minDistance and rest + longest, so 0 and 1 are its two ends.
-    const float length = rest + shooter.minDistance + pull * (longest - shooter.minDistance);
-    const float turn = glm::radians(angle);
+    const float length = game::DragGeometry::PullLength(pull, shooter.RestDistance(),
+                                                        shooter.minDistance, shooter.LongestPull());
     // The shot leaves opposite the pull: a finger on the -x side sends it toward +x.
-    const glm::vec3 ground{anchor.x - std::sin(turn) * length, 0.0f,
-                           anchor.z - std::cos(turn) * length};
-    return ScreenPoint(ground);
+    const glm::vec3 finger =
+        shooter.dragStart->WorldPosition() + game::DragGeometry::PullOffset(angle, length);
+    return ScreenPoint({finger.x, 0.0f, finger.z});  // on the floor
 }
 
 void Session::End() {

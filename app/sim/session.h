@@ -4,10 +4,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/sim/sim_options.h"
+#include "app/sim/temporary_save.h"
 #include "app/sim/trace.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/time/frame_clock.h"
@@ -15,7 +17,7 @@
 
 namespace engine {
 class Button;
-class KeyValueStore;
+class SqliteKeyValueStore;
 class UiInput;
 }  // namespace engine
 
@@ -60,13 +62,16 @@ public:
     glm::vec2 ScreenPoint(const glm::vec3& world);
 
     game::Game& GameRun() { return *game_; }
+    // The save: the --save file, or a temporary one that is never synced to disk.
+    const engine::SqliteKeyValueStore& Save() const { return *store_; }
     Trace& TraceLog() { return *trace_; }
     // Writes the closing line of the trace.
     void End();
 
 private:
-    std::filesystem::path tempSave_;  // removed at the end when the run made it
-    std::unique_ptr<engine::KeyValueStore> store_;
+    // Only when no --save was given; made first and gone last, after the store has closed it.
+    std::optional<TemporarySave> tempSave_;
+    std::unique_ptr<engine::SqliteKeyValueStore> store_;
     engine::FixedLocalDate date_;
     engine::FixedStepClock clock_{FRAME_TIME};
     double realTime_ = 0.0;

@@ -49,9 +49,24 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
         } else if (flag == "--script") {
             options.script = value;
         } else if (flag == "--frames") {
-            options.frames = ParseNumber<long long>(flag, value, 0);
+            // 0 frames would not even start the game up, and report a save it never read.
+            options.frames = ParseNumber<long long>(flag, value, 1);
         } else if (flag == "--trace") {
             options.trace = value;
+        } else if (flag == "--level") {
+            options.level = ParseNumber<int>(flag, value, 0);
+        } else if (flag == "--tier") {
+            options.tier = ParseNumber<int>(flag, value, 0);
+            if (*options.tier > 2) {
+                throw UsageError("--tier takes 0, 1 or 2, not \"" + value + "\"");
+            }
+        } else if (flag == "--size") {
+            const std::size_t x = value.find('x');
+            if (x == std::string::npos) {
+                throw UsageError("--size takes WIDTHxHEIGHT in pixels, e.g. 540x960");
+            }
+            options.screen = {ParseNumber<int>(flag, value.substr(0, x), 1),
+                              ParseNumber<int>(flag, value.substr(x + 1), 1)};
         } else {
             throw UsageError("unknown flag \"" + flag + "\"");
         }
@@ -61,7 +76,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
 
 std::string SimUsage() {
     return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
-           "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n";
+           "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n"
+           "           [--size WxH] [--level N] [--tier 0|1|2]\n";
 }
 
 }  // namespace sim

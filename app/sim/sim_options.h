@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,9 @@ struct SimOptions {
     bool bot = false;
     std::optional<long long> frames;  // stop after this many frames
     std::string trace;                // JSON lines of what happens; "-" for standard output
+    glm::ivec2 screen{540, 960};      // pixels of the screen the game lays itself out for
+    std::optional<int> level;         // the saved level to start at, counted from 0
+    std::optional<int> tier;          // the difficulty tier to start at, 0 to 2
 
     std::string LevelsPath() const { return levels.empty() ? assets + "/levels.json" : levels; }
     std::string ScenePath() const { return assets + "/scene.json"; }

@@ -21,12 +21,19 @@ namespace {
 constexpr const char* ASSETS_DIR = "/assets";
 constexpr const char* FONT_FILE = "/fonts/DejaVuSans-Bold.ttf";
 
-// Lives as long as the page: the browser ends the game by closing it.
+// Lives until its run is over (a script or --frames ended); the player's game lives as long as
+// the page, which the browser ends by closing it.
 desktop::DesktopSession* session = nullptr;
 
+// The run is over: the session ends as on the desktop (a watched run writes its last trace
+// line), and the page is told how it went.
 void Stop() {
     emscripten_cancel_main_loop();
-    web::ReportEnd(session->ExitStatus());
+    const int status = session->ExitStatus();
+    web::SetProbedSession(nullptr);
+    delete session;
+    session = nullptr;
+    web::ReportEnd(status);
 }
 
 void Frame() {
@@ -45,7 +52,9 @@ void Frame() {
 // play time and the sound stop with it, and pick up where it was when it shows again.
 EM_BOOL OnVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEvent* event,
                            void* /*userData*/) {
-    session->SetAway(event->hidden != 0);
+    if (session != nullptr) {
+        session->SetAway(event->hidden != 0);
+    }
     return EM_FALSE;
 }
 

@@ -5,6 +5,13 @@
 #include <vector>
 
 namespace bench {
+namespace {
+
+btVector3 ToBullet(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+
+}  // namespace
 
 struct BareBulletBoard::Impl {
     BoardLoad load;
@@ -18,15 +25,15 @@ struct BareBulletBoard::Impl {
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<btRigidBody*> vehicles;
 
-    btRigidBody* Add(const btVector3& half, const btVector3& position, float mass, float friction,
+    btRigidBody* Add(const glm::vec3& size, const glm::vec3& position, float mass, float friction,
                      float restitution) {
-        shapes.push_back(std::make_unique<btBoxShape>(half));
+        shapes.push_back(std::make_unique<btBoxShape>(ToBullet(size * 0.5f)));
         btVector3 inertia(0, 0, 0);
         if (mass > 0) {
             shapes.back()->calculateLocalInertia(mass, inertia);
         }
         states.push_back(std::make_unique<btDefaultMotionState>(
-            btTransform(btQuaternion::getIdentity(), position)));
+            btTransform(btQuaternion::getIdentity(), ToBullet(position))));
         btRigidBody::btRigidBodyConstructionInfo info(mass, states.back().get(),
                                                       shapes.back().get(), inertia);
         info.m_friction = friction;
@@ -40,18 +47,20 @@ struct BareBulletBoard::Impl {
 BareBulletBoard::BareBulletBoard(const BoardLoad& load) : impl_(std::make_unique<Impl>()) {
     impl_->load = load;
     impl_->world.setGravity(btVector3(0, -9.81f, 0));
-    const float hx = load.half.x, hz = load.half.z;
+    // The play area's floor, ceiling and four walls, placed as the game places them.
+    const glm::vec3 o = load.sizeO;
+    const glm::vec3 t = (load.sizeO - load.sizeI) * 0.5f;  // wall thickness on each axis
+    const glm::vec3 h = load.sizeI * 0.5f;
+    const glm::vec3 p = load.position;
     const float wf = load.wallFriction, wb = load.wallBounce;
-    impl_->Add({hx + 1, 0.5f, hz + 1}, {0, -0.5f, 0}, 0, load.groundFriction, 0);
-    impl_->Add({hx + 1, 0.5f, hz + 1}, {0, 3.5f, 0}, 0, wf, wb);
-    impl_->Add({0.5f, 2.5f, hz + 1}, {-hx - 0.5f, 1.5f, 0}, 0, wf, wb);
-    impl_->Add({0.5f, 2.5f, hz + 1}, {hx + 0.5f, 1.5f, 0}, 0, wf, wb);
-    impl_->Add({hx + 1, 2.5f, 0.5f}, {0, 1.5f, -hz - 0.5f}, 0, wf, wb);
-    impl_->Add({hx + 1, 2.5f, 0.5f}, {0, 1.5f, hz + 0.5f}, 0, wf, wb);
-    const btVector3 half(load.size.x * 0.5f, load.size.y * 0.5f, load.size.z * 0.5f);
-    for (const glm::vec3& p : load.StartPositions()) {
-        btRigidBody* body =
-            impl_->Add(half, {p.x, p.y, p.z}, load.mass, load.friction, load.restitution);
+    impl_->Add({t.x, o.y, o.z}, p + glm::vec3(-h.x - t.x / 2, h.y, 0), 0, wf, wb);
+    impl_->Add({t.x, o.y, o.z}, p + glm::vec3(h.x + t.x / 2, h.y, 0), 0, wf, wb);
+    impl_->Add({o.x, o.y, t.z}, p + glm::vec3(0, h.y, h.z + t.z / 2), 0, wf, wb);
+    impl_->Add({o.x, o.y, t.z}, p + glm::vec3(0, h.y, -h.z - t.z / 2), 0, wf, wb);
+    impl_->Add({o.x, t.y, o.z}, p + glm::vec3(0, load.sizeI.y + t.y / 2, 0), 0, wf, wb);
+    impl_->Add({o.x, t.y, o.z}, p + glm::vec3(0, -t.y / 2, 0), 0, load.groundFriction, 0);
+    for (const glm::vec3& at : load.StartPositions()) {
+        btRigidBody* body = impl_->Add(load.size, at, load.mass, load.friction, load.restitution);
         body->setDamping(load.linearDamping, load.angularDamping);
         if (load.upright) {
             body->setAngularFactor(btVector3(0, 1, 0));
@@ -70,10 +79,9 @@ void BareBulletBoard::Frame(long long frame) {
     const int n = static_cast<int>(impl_->vehicles.size());
     if (frame % impl_->load.kickEvery == 0) {
         for (int i = 0; i < n; ++i) {
-            const glm::vec3 v = impl_->load.Kick(i, frame);
             btRigidBody* body = impl_->vehicles[static_cast<std::size_t>(i)];
             body->activate(true);
-            body->setLinearVelocity({v.x, v.y, v.z});
+            body->setLinearVelocity(ToBullet(impl_->load.Kick(i, frame)));
         }
     }
     impl_->world.stepSimulation(1.0f / 60.0f, 0);

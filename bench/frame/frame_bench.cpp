@@ -1,6 +1,8 @@
-// The cost of one whole frame of the game (engine, behaviours, routines and physics) with a
-// board of moving vehicles, beside a bare Bullet world stepping the same bodies. The game's own
-// work should cost little beside the physics: the ratio printed at the end should stay under 1.2.
+// The cost of one whole frame of the headless runner (the game built from its assets, the first
+// level in play, engine, behaviours, interface, store and physics) with a board of moving
+// vehicles, beside a bare Bullet world stepping the same bodies built from the same scene data.
+// The game's own work should cost little beside the physics: the ratios printed at the end
+// should stay at or under 1.08 from 64 vehicles on.
 
 #include <benchmark/benchmark.h>
 
@@ -9,98 +11,64 @@
 #include <set>
 #include <string>
 
+#include "bench/frame/allocation_count.h"
 #include "bench/frame/bare_bullet_board.h"
 #include "bench/frame/board_load.h"
-#include "engine/audio/null_audio_device.h"
-#include "game/common/collided_world.h"
-#include "game/common/layer_manager.h"
-#include "game/effects/effect_manager.h"
-#include "game/flow/game_scene.h"
-#include "game/vehicles/vehicle.h"
-#include "game/vehicles/vehicle_container.h"
-#include "game/vehicles/vehicle_manager.h"
+#include "bench/frame/played_board.h"
 
 namespace {
 
-// The load for a count, with the bodies' feel read from the scene data.
-bench::BoardLoad LoadFor(int count) {
-    bench::BoardLoad load = bench::BoardLoad::For(count);
-    const nlohmann::json data = game::LoadSceneJson(ASSETS_DIR "/scene.json");
-    const game::SceneValues values(data, "scene.json");
-    const game::SceneValues body = values.Child("vehicles").Child("body");
-    load.friction = body.Float("friction", load.friction);
-    load.restitution = body.Float("restitution", load.restitution);
-    load.linearDamping = body.Float("linearDamping", load.linearDamping);
-    load.angularDamping = body.Float("angularDamping", load.angularDamping);
-    load.upright = body.Bool("upright", load.upright);
-    const game::SceneValues world = values.Child("world");
-    load.wallFriction = world.Float("wallFriction", load.wallFriction);
-    load.wallBounce = world.Float("wallBounce", load.wallBounce);
-    load.groundFriction = world.Float("groundFriction", load.groundFriction);
-    return load;
+// The vehicle counts measured, in the order the ratios are printed.
+const int COUNTS[] = {16, 32, 40, 64, 128};
+
+// Frames run before timing, so that the board is in steady play (first contacts made, the
+// bodies' pair caches grown).
+constexpr int WARM_UP_FRAMES = 120;
+
+bench::BoardLoad LoadFor(const benchmark::State& state) {
+    return bench::BoardLoad::Read(ASSETS_DIR "/scene.json", static_cast<int>(state.range(0)));
 }
 
-// Kicks every vehicle now and then, as shots and merges would.
-class Kicker : public engine::Behaviour {
-public:
-    Kicker(const bench::BoardLoad& load, std::vector<game::Vehicle*> vehicles)
-        : load_(load), vehicles_(std::move(vehicles)) {}
-    void Update() override {
-        const auto frame = static_cast<long long>(scene().FrameCount()) - 1;
-        if (frame % load_.kickEvery != 0) {
-            return;
-        }
-        for (std::size_t i = 0; i < vehicles_.size(); ++i) {
-            vehicles_[i]->Push(load_.Kick(static_cast<int>(i), frame));
-        }
+void RealFrame(benchmark::State& state) {
+    bench::PlayedBoard board(LoadFor(state), ASSETS_DIR);
+    long long frame = 0;
+    for (; frame < WARM_UP_FRAMES; ++frame) {
+        board.Frame(frame);
     }
-
-private:
-    const bench::BoardLoad& load_;
-    std::vector<game::Vehicle*> vehicles_;
-};
-
-// The game's scene, with the arena sized for the load and real top-grade vehicles on it.
-void GameFrame(benchmark::State& state) {
-    const bench::BoardLoad load = LoadFor(static_cast<int>(state.range(0)));
-    double realTime = 0.0;
-    engine::NullAudioDevice audio([&realTime] { return realTime; });
-    nlohmann::json data = game::LoadSceneJson(ASSETS_DIR "/scene.json");
-    data["world"]["position"] = {0, 0, 0};
-    data["world"]["sizeI"] = {2 * load.half.x, 3, 2 * load.half.z};
-    data["world"]["sizeO"] = {2 * load.half.x + 2, 5, 2 * load.half.z + 2};
-    game::GameScene game(std::move(data), "scene.json", audio);
-    game.Common().layers->Init();
-    game.Effects().Init();
-    game::VehicleManager& spawner = game.VehicleSpawner();
-    game::VehicleContainer::Ins().Init(spawner.VehicleTypeCount());
-    const int top = spawner.VehicleTypeCount() - 1;
-    std::vector<game::Vehicle*> vehicles;
-    for (const glm::vec3& position : load.StartPositions()) {
-        vehicles.push_back(&spawner.SpawnUncontrolledVehicle(top, position));
-    }
-    game.Scene().CreateNode("kicker").AddBehaviour<Kicker>(load, vehicles);
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    const long long first = frame;
     for (auto _ : state) {
-        realTime += 1.0 / 60.0;
-        game.Scene().RunFrame(1.0f / 60.0f, realTime);
+        board.Frame(frame++);
     }
-    state.counters["vehicles"] =
-        static_cast<double>(game::VehicleContainer::Ins().RemainGrades()[top]);
+    const auto frames = static_cast<double>(frame - first);
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - allocationsBefore) / frames;
+    if (!board.Intact()) {
+        state.SkipWithError("the level ended or vehicles were lost: not the load measured");
+    }
 }
 
 void BareBullet(benchmark::State& state) {
-    const bench::BoardLoad load = LoadFor(static_cast<int>(state.range(0)));
-    bench::BareBulletBoard board(load);
+    bench::BareBulletBoard board(LoadFor(state));
     long long frame = 0;
+    for (; frame < WARM_UP_FRAMES; ++frame) {
+        board.Frame(frame);
+    }
     for (auto _ : state) {
         board.Frame(frame++);
     }
 }
 
-BENCHMARK(GameFrame)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareBullet)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+void Counts(benchmark::internal::Benchmark* benchmark) {
+    for (const int count : COUNTS) {
+        benchmark->Arg(count);
+    }
+}
 
-// Prints the usual table, then the game-to-bare ratio per vehicle count.
+BENCHMARK(RealFrame)->Apply(Counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareBullet)->Apply(Counts)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table, then the real-to-bare ratio per vehicle count.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -118,13 +86,14 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const char* vehicles : {"16", "64"}) {
-            const std::string game = std::string("GameFrame/") + vehicles;
-            const std::string bare = std::string("BareBullet/") + vehicles;
-            if (times_.count(game) && times_.count(bare) && times_[bare] > 0) {
+        for (const int count : COUNTS) {
+            const std::string real = "RealFrame/" + std::to_string(count);
+            const std::string bare = "BareBullet/" + std::to_string(count);
+            if (times_.count(real) && times_.count(bare) && times_[bare] > 0) {
                 std::printf(
-                    "frame cost ratio, %s vehicles: game %.1f us / bare Bullet %.1f us = %.2f\n",
-                    vehicles, times_[game], times_[bare], times_[game] / times_[bare]);
+                    "frame cost ratio, %d vehicles: real frame %.1f us / bare Bullet %.1f us = "
+                    "%.3f\n",
+                    count, times_[real], times_[bare], times_[real] / times_[bare]);
             }
         }
     }

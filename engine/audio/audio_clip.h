@@ -1,30 +1,47 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+// When the samples of a synthesised clip are made.
+enum class Synthesis {
+    ON_FIRST_USE,   // by the first call of Samples(): never, when no device mixes the clip
+    IN_BACKGROUND,  // on a worker thread started with the clip, so start-up need not wait
+};
+
 // A sound: mono PCM samples in -1 … 1 at a sample rate. Sounds may be loaded or synthesised at
-// start-up; a clip never changes once made.
+// start-up; a clip never changes once made. A synthesised clip knows its length before its
+// samples exist, so timing by its duration never waits for the synthesis.
 class AudioClip {
 public:
     // sampleRate in samples per second, above 0; throws std::invalid_argument otherwise.
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
+    // A clip of sampleCount samples that `make` synthesises, as `when` says; what it returns is
+    // cut or padded with silence to sampleCount.
+    AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
+              std::function<std::vector<float>()> make, Synthesis when);
 
     // A clip of silence lasting `seconds` (at least 0).
     static AudioClip Silence(std::string name, double seconds, int sampleRate = 44100);
 
     const std::string& Name() const { return name_; }
-    const std::vector<float>& Samples() const { return samples_; }
+    // Waits for a synthesis in the background, or runs it on first use.
+    const std::vector<float>& Samples() const { return samples_.get(); }
+    std::size_t SampleCount() const { return sampleCount_; }
     int SampleRate() const { return sampleRate_; }
     // Length in seconds at normal pitch.
-    double Duration() const { return static_cast<double>(samples_.size()) / sampleRate_; }
+    double Duration() const { return static_cast<double>(sampleCount_) / sampleRate_; }
 
 private:
     std::string name_;
-    std::vector<float> samples_;
+    std::size_t sampleCount_;
     int sampleRate_;
+    std::shared_future<std::vector<float>> samples_;
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ public:
     // device) let their voices go quietly instead of calling into a freed device.
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
+    // When synthesised clips should be made for this device: a device that mixes samples wants
+    // them in the background from start-up; one that only times clips never needs them.
+    virtual Synthesis SynthesisFor() const { return Synthesis::IN_BACKGROUND; }
+
     // Starts the clip at `position` seconds into it; returns a voice id, never 0.
     virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
                          double position) = 0;

@@ -1,5 +1,6 @@
 #include "engine/audio/null_audio_device.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -10,12 +11,28 @@ NullAudioDevice::NullAudioDevice(std::function<double()> realTime)
 AudioDevice::VoiceId NullAudioDevice::Play(std::shared_ptr<const AudioClip> clip,
                                            const VoiceSettings& settings, double position) {
     const VoiceId id = nextId_++;
-    voices_.emplace(id, Voice{std::move(clip), settings, realTime_(), position});
+    voices_.emplace_back(id, Voice{std::move(clip), settings, realTime_(), position});
     return id;
 }
 
+std::vector<std::pair<AudioDevice::VoiceId, NullAudioDevice::Voice>>::iterator
+NullAudioDevice::Find(VoiceId voice) {
+    return std::find_if(voices_.begin(), voices_.end(),
+                        [voice](const auto& entry) { return entry.first == voice; });
+}
+
+void NullAudioDevice::Erase(std::vector<std::pair<VoiceId, Voice>>::iterator voice) {
+    if (voice != voices_.end() - 1) {
+        *voice = std::move(voices_.back());
+    }
+    voices_.pop_back();
+}
+
 void NullAudioDevice::Stop(VoiceId voice) {
-    voices_.erase(voice);
+    const auto found = Find(voice);
+    if (found != voices_.end()) {
+        Erase(found);
+    }
 }
 
 std::optional<double> NullAudioDevice::PositionNow(const Voice& voice, double now) const {
@@ -32,19 +49,19 @@ std::optional<double> NullAudioDevice::PositionNow(const Voice& voice, double no
 }
 
 std::optional<double> NullAudioDevice::Position(VoiceId voice) {
-    const auto found = voices_.find(voice);
+    const auto found = Find(voice);
     if (found == voices_.end()) {
         return std::nullopt;
     }
     const std::optional<double> position = PositionNow(found->second, realTime_());
     if (!position) {
-        voices_.erase(found);
+        Erase(found);
     }
     return position;
 }
 
 void NullAudioDevice::Seek(VoiceId voice, double position) {
-    const auto found = voices_.find(voice);
+    const auto found = Find(voice);
     if (found != voices_.end()) {
         found->second.anchorRealTime = realTime_();
         found->second.anchorPosition = position;
@@ -52,7 +69,7 @@ void NullAudioDevice::Seek(VoiceId voice, double position) {
 }
 
 void NullAudioDevice::Change(VoiceId voice, const VoiceSettings& settings) {
-    const auto found = voices_.find(voice);
+    const auto found = Find(voice);
     if (found == voices_.end()) {
         return;
     }
@@ -60,7 +77,7 @@ void NullAudioDevice::Change(VoiceId voice, const VoiceSettings& settings) {
     const double now = realTime_();
     const std::optional<double> position = PositionNow(found->second, now);
     if (!position) {
-        voices_.erase(found);
+        Erase(found);
         return;
     }
     found->second = Voice{found->second.clip, settings, now, *position};

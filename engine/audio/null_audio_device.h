@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_device.h"
 
@@ -22,6 +23,8 @@ public:
     std::optional<double> Position(VoiceId voice) override;
     void Seek(VoiceId voice, double position) override;
     void Change(VoiceId voice, const VoiceSettings& settings) override;
+    // Clips are only timed here: their samples are never needed.
+    Synthesis SynthesisFor() const override { return Synthesis::ON_FIRST_USE; }
 
     // Voices not yet finished (finished ones are dropped when next looked at).
     std::size_t VoiceCount() const { return voices_.size(); }
@@ -37,7 +40,11 @@ private:
     std::optional<double> PositionNow(const Voice& voice, double now) const;
 
     std::function<double()> realTime_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    // Few at a time: a list looked through is cheaper than a map, and keeps its storage from
+    // one sound to the next.
+    std::vector<std::pair<VoiceId, Voice>> voices_;
+    std::vector<std::pair<VoiceId, Voice>>::iterator Find(VoiceId voice);
+    void Erase(std::vector<std::pair<VoiceId, Voice>>::iterator voice);
     VoiceId nextId_ = 1;
 };
 

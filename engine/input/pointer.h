@@ -5,14 +5,31 @@
 namespace engine {
 
 // The primary pointer (a touch or the mouse) as of the current frame. The app writes it before
-// the frame runs; the interface looks at it first and may claim a press so the game does not see
-// it.
+// the frame runs, through Press, Move and Release, so no edge of the frame is lost: a quick click
+// whose press and release both fall between two frames leaves wentDown, released and
+// pressReleased set. The interface looks at it first and may claim a press so the game does not
+// see it.
 struct Pointer {
-    bool wentDown = false;  // pressed during this frame
-    bool released = false;  // lifted during this frame
-    bool held = false;      // down at the end of this frame
+    bool wentDown = false;       // pressed during this frame
+    bool released = false;       // lifted during this frame
+    bool pressReleased = false;  // this frame's press was also lifted within this frame
+    bool held = false;           // down at the end of this frame
     bool claimedByUi = false;
     glm::vec2 position{0.0f};  // screen pixels, origin at the bottom left
+
+    void Press(glm::vec2 at) {
+        position = at;
+        wentDown = true;
+        pressReleased = false;  // a press after a release starts a new touch
+        held = true;
+    }
+    void Move(glm::vec2 at) { position = at; }
+    void Release(glm::vec2 at) {
+        position = at;
+        released = true;
+        pressReleased = wentDown;
+        held = false;
+    }
 
     // What the game sees once the interface had its look.
     bool GameWentDown() const { return wentDown && !claimedByUi; }
@@ -22,6 +39,7 @@ struct Pointer {
     void NextFrame() {
         wentDown = false;
         released = false;
+        pressReleased = false;
         claimedByUi = false;
     }
 };

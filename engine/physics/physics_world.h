@@ -82,6 +82,10 @@ public:
     // throws.
     void SetKinematic(BodyId body, bool kinematic);
     bool IsKinematic(BodyId body) const;
+    // A dynamic body that has come to rest and been put to sleep: steps leave it where it is
+    // until something wakes it (a contact, a new velocity, a teleport). False for static and
+    // kinematic bodies and for triggers.
+    bool IsAsleep(BodyId body) const;
 
     // Moves the body to another layer; contacts that the new layer still allows carry over
     // without new events, the others end.
@@ -93,6 +97,9 @@ public:
 
     // The events gathered since the last call (steps, and removals between steps).
     PhysicsEvents TakeEvents();
+    // The same into `into`, whose earlier contents go; called every step with the same lists,
+    // it allocates nothing once they have grown.
+    void TakeEvents(PhysicsEvents& into);
 
     // The nearest body whose layer is in layerMask along the ray from origin in direction
     // (any length but zero), however far. Triggers are seen only when includeTriggers is set.

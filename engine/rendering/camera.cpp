@@ -15,12 +15,14 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
+    // The shift applies after the projection, in normalised device units.
+    const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(lensShift, 0.0f));
     if (orthographic) {
         const float h = orthographicSize;
         const float w = h * Aspect();
-        return glm::ortho(-w, w, -h, h, nearPlane, farPlane);
+        return shift * glm::ortho(-w, w, -h, h, nearPlane, farPlane);
     }
-    return glm::perspective(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+    return shift * glm::perspective(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {

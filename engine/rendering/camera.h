@@ -4,15 +4,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ray.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
-
-// A ray in world space; direction is unit length.
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, -1.0f};
-};
 
 // A camera on a node. It looks along its node's local -z axis with +y up. Screen points are
 // pixels with the origin at the bottom left of the viewport.
@@ -24,6 +19,9 @@ public:
     float nearPlane = 0.1f;                  // world units
     float farPlane = 500.0f;                 // world units
     glm::vec2 viewportSize{540.0f, 960.0f};  // pixels
+    // Moves the picture across the screen without turning the camera, in halves of the screen
+    // (x right, y up): (0, -0.2) shows everything a tenth of the screen's height lower.
+    glm::vec2 lensShift{0.0f};
 
     float Aspect() const { return viewportSize.x / viewportSize.y; }
     glm::mat4 ViewMatrix() const;

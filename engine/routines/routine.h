@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/coroutine.h"
+#include "engine/routines/routine_frames.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { failure = std::current_exception(); }
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::Free(frame, size);
+        }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/behaviour.h"
-#include "engine/scene/node.h"
-
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
@@ -21,18 +18,24 @@ void RoutineScheduler::SetTime(unsigned long long frame, double realTime, double
     gameTime_ = gameTime;
 }
 
-void RoutineScheduler::Start(Behaviour& host, Routine routine) {
+void RoutineScheduler::Start(RoutineHost& host, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) {
         return;
     }
     handle.promise().scheduler = this;
-    entries_.push_back(std::make_unique<Entry>(Entry{&host, handle, false, false}));
+    if (spareEntries_.empty()) {
+        entries_.push_back(std::make_unique<Entry>());
+    } else {
+        entries_.push_back(std::move(spareEntries_.back()));
+        spareEntries_.pop_back();
+    }
+    *entries_.back() = Entry{&host, handle, false, false};
     Entry& entry = *entries_.back();
     Step(entry);
 }
 
-void RoutineScheduler::StopAll(const Behaviour& host) {
+void RoutineScheduler::StopAll(const RoutineHost& host) {
     for (auto& entry : entries_) {
         if (entry->host != &host || !entry->handle) {
             continue;
@@ -95,7 +98,7 @@ void RoutineScheduler::RunPhase() {
         if (!entry.handle || entry.running) {
             continue;
         }
-        if (entry.host->node().IsDestroyed()) {
+        if (entry.host->RoutinesEnded()) {
             Drop(entry);
             continue;
         }
@@ -118,7 +121,17 @@ void RoutineScheduler::Compact() {
     if (phaseDepth_ != 0) {
         return;
     }
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return !entry->handle; });
+    // Ended entries move to the spares, live ones keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->handle) {
+            entries_[kept++].swap(entries_[i]);
+        }
+    }
+    for (std::size_t i = kept; i < entries_.size(); ++i) {
+        spareEntries_.push_back(std::move(entries_[i]));
+    }
+    entries_.resize(kept);
 }
 
 std::size_t RoutineScheduler::Count() const {
@@ -126,7 +139,7 @@ std::size_t RoutineScheduler::Count() const {
         entries_.begin(), entries_.end(), [](const auto& entry) { return bool(entry->handle); }));
 }
 
-std::size_t RoutineScheduler::CountFor(const Behaviour& host) const {
+std::size_t RoutineScheduler::CountFor(const RoutineHost& host) const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(),
                       [&](const auto& entry) { return entry->handle && entry->host == &host; }));

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/routines/routine.h"
+#include "engine/routines/routine_host.h"
 
 namespace engine {
-
-class Behaviour;
 
 // Owns every running routine and steps them in the frame's routine phase.
 //
@@ -16,6 +15,8 @@ class Behaviour;
 // - A wait ends in a later frame than the one it began in.
 // - StopAll ends a host's routines silently: no further step runs. A routine that stops its own
 //   host's routines from inside a step finishes that step and is then dropped.
+// - A host whose RoutinesEnded() is true gets no further step either; its routines are dropped
+//   in the next phase.
 // - A routine that throws passes the exception to whoever resumed it (Start, or RunPhase).
 class RoutineScheduler {
 public:
@@ -30,8 +31,8 @@ public:
     double RealTime() const { return realTime_; }
     double GameTime() const { return gameTime_; }
 
-    void Start(Behaviour& host, Routine routine);
-    void StopAll(const Behaviour& host);
+    void Start(RoutineHost& host, Routine routine);
+    void StopAll(const RoutineHost& host);
 
     // Resumes every routine whose wait is over. Routines started during the phase wait for a
     // later frame.
@@ -39,11 +40,11 @@ public:
 
     // Number of routines that are alive (waiting or running).
     std::size_t Count() const;
-    std::size_t CountFor(const Behaviour& host) const;
+    std::size_t CountFor(const RoutineHost& host) const;
 
 private:
     struct Entry {
-        Behaviour* host = nullptr;
+        const RoutineHost* host = nullptr;
         Routine::Handle handle;
         bool running = false;
         bool cancelled = false;
@@ -56,6 +57,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spareEntries_;  // of ended routines, for the next ones
     unsigned long long frame_ = 0;
     double realTime_ = 0.0;
     double gameTime_ = 0.0;

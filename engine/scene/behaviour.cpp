@@ -15,6 +15,9 @@ Behaviour::Behaviour() : node_(Node::constructing_) {
 }
 
 Behaviour::~Behaviour() {
+    // Here rather than in the scene's farewell walk, so that no freed behaviour stays listed,
+    // however the tree changed while it went.
+    node_->GetScene().Unregister(*this);
     node_->GetScene().routines().StopAll(*this);
 }
 
@@ -24,6 +27,10 @@ Scene& Behaviour::scene() const {
 
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled && node_->ActiveInHierarchy();
+}
+
+bool Behaviour::RoutinesEnded() const {
+    return node_->IsDestroyed();
 }
 
 void Behaviour::StartRoutine(Routine routine) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/routines/routine.h"
+#include "engine/routines/routine_host.h"
 #include "engine/scene/contact.h"
 #include "engine/scene/handle.h"
 
@@ -21,7 +22,7 @@ class Scene;
 // - OnContactBegin / OnTrigger*: after the physics step that produced them.
 // - OnDisable / OnEnable: when the node's active-in-hierarchy state changes.
 // - OnDestroy: at the end of the frame in which the node was destroyed.
-class Behaviour {
+class Behaviour : public RoutineHost {
 public:
     Behaviour();
     virtual ~Behaviour();
@@ -41,13 +42,16 @@ public:
     // Ends every routine of this behaviour without further steps.
     void StopAllRoutines();
 
+    // True once its node is destroyed: the routines it hosts take no further step.
+    bool RoutinesEnded() const override;
+
     // Expires when the behaviour is destroyed; see Handle.
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
     virtual void Start() {}
-    // The base does nothing and marks the behaviour, so the frame loop stops calling a behaviour
-    // that has no Update of its own (most interface widgets). Overrides do not call it.
-    virtual void Update() { hasNoUpdate_ = true; }
+    // Called only on classes that override it: AddBehaviour sees whether the class has an Update
+    // of its own, so the frame loop skips the rest (most interface widgets).
+    virtual void Update() {}
     virtual void OnContactBegin(const Contact& /*contact*/) {}
     virtual void OnTriggerEnter(Node& /*other*/) {}
     virtual void OnTriggerStay(Node& /*other*/) {}
@@ -61,7 +65,9 @@ private:
     friend class Scene;
     Node* node_;
     bool started_ = false;
-    bool hasNoUpdate_ = false;
+    bool updates_ = false;  // the class overrides Update
+    // The active state last told through OnEnable / OnDisable (the node's state when added).
+    bool toldActive_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -44,6 +44,10 @@ void Node::SetParent(Node& parent) {
     if (parent_ == nullptr) {
         throw std::logic_error("the scene's root node cannot be moved");
     }
+    if (freeing_ || parent.freeing_) {
+        throw std::logic_error("node '" + name_ + "' cannot move while it or '" + parent.name_ +
+                               "' is being freed");
+    }
     const bool wasActive = ActiveInHierarchy();
     const glm::vec3 position = WorldPosition();
     const glm::quat rotation = WorldRotation();
@@ -122,6 +126,7 @@ bool Node::HasPlainParents() const {
 }
 
 void Node::SetWorldPosition(const glm::vec3& position) {
+    TouchPose();
     if (HasPlainParents()) {
         localPosition_ = position;
         return;
@@ -130,7 +135,37 @@ void Node::SetWorldPosition(const glm::vec3& position) {
 }
 
 void Node::SetWorldRotation(const glm::quat& rotation) {
+    TouchPose();
     localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * rotation : rotation;
+}
+
+void Node::SetLocalPosition(const glm::vec3& position) {
+    TouchPose();
+    localPosition_ = position;
+}
+
+void Node::SetLocalRotation(const glm::quat& rotation) {
+    TouchPose();
+    localRotation_ = rotation;
+}
+
+void Node::SetLocalScale(const glm::vec3& scale) {
+    TouchPose();
+    localScale_ = scale;
+}
+
+void Node::TouchPose() {
+    poseChangedAt_ = ++scene_->poseClock_;
+}
+
+std::uint64_t Node::PoseStamp() const {
+    // Every change takes a fresh, larger value of the clock, so the newest change along the
+    // chain moves the stamp; a move to another parent touches the node itself.
+    std::uint64_t stamp = poseChangedAt_;
+    for (const Node* node = parent_; node != nullptr; node = node->parent_) {
+        stamp = std::max(stamp, node->poseChangedAt_);
+    }
+    return stamp;
 }
 
 glm::vec3 Node::Forward() const {
@@ -141,26 +176,50 @@ void Node::SetActive(bool active) {
     if (active == activeSelf_) {
         return;
     }
-    const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy_;
     activeSelf_ = active;
-    if (parentActive) {
-        OnHierarchyActiveChanged(active);
+    // Against the node's own state, not the parent's: inside a parent's change that has not
+    // reached this node yet, the two differ.
+    const bool inHierarchy = active && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (inHierarchy != activeInHierarchy_) {
+        OnHierarchyActiveChanged(inHierarchy);
     }
 }
 
 void Node::OnHierarchyActiveChanged(bool active) {
     activeInHierarchy_ = active;
-    for (const auto& behaviour : behaviours_) {
+    // The hooks may add, move or destroy nodes and behaviours, or switch this node back. Added
+    // ones start in the state just set and are told nothing; each behaviour is told only a state
+    // it has not been told; and once a nested change has overtaken this one, that change has
+    // made its own calls and this walk stops.
+    for (std::size_t i = 0; i < behaviours_.size() && activeInHierarchy_ == active; ++i) {
+        Behaviour& behaviour = *behaviours_[i];
+        if (behaviour.toldActive_ == active) {
+            continue;
+        }
+        behaviour.toldActive_ = active;
         if (!active) {
-            behaviour->StopAllRoutines();
-            behaviour->OnDisable();
+            behaviour.StopAllRoutines();
+            behaviour.OnDisable();
         } else {
-            behaviour->OnEnable();
+            behaviour.OnEnable();
         }
     }
+    if (children_.empty()) {
+        return;
+    }
+    // Over a copy: a hook may move a child away (it then follows its new parent).
+    std::vector<Node*> children;
+    children.reserve(children_.size());
     for (const auto& child : children_) {
-        if (child->activeSelf_) {
-            child->OnHierarchyActiveChanged(active);
+        children.push_back(child.get());
+    }
+    for (Node* child : children) {
+        if (activeInHierarchy_ != active) {
+            return;
+        }
+        const bool childActive = active && child->activeSelf_;
+        if (child->parent_ == this && child->activeInHierarchy_ != childActive) {
+            child->OnHierarchyActiveChanged(childActive);
         }
     }
 }
@@ -174,6 +233,7 @@ void Node::SetLayer(int layer) {
 }
 
 void Node::RegisterBehaviour(Behaviour& behaviour) {
+    behaviour.toldActive_ = activeInHierarchy_;
     scene_->Register(behaviour);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -43,9 +44,13 @@ public:
     const glm::vec3& LocalPosition() const { return localPosition_; }
     const glm::quat& LocalRotation() const { return localRotation_; }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = rotation; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(const glm::vec3& scale);
+    // Changes whenever the world transform may have changed: a change of the local transform
+    // of this node or of a parent, or a move to another parent. Comparing stamps is far cheaper
+    // than comparing world poses, which physics would otherwise do for every body every step.
+    std::uint64_t PoseStamp() const;
 
     // World transform, through all parents.
     glm::mat4 WorldMatrix() const;
@@ -94,6 +99,8 @@ private:
     friend class Behaviour;
 
     void OnHierarchyActiveChanged(bool active);
+    // The local transform changed: a fresh stamp from the scene's pose clock.
+    void TouchPose();
     // True when no parent moves, turns or scales what is below it.
     bool HasPlainParents() const;
     void RegisterBehaviour(Behaviour& behaviour);
@@ -107,6 +114,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t poseChangedAt_ = 0;  // the scene's pose clock at the last change
     bool activeSelf_ = true;
     // Kept up to date on every change of this node's or a parent's active flag: the frame loop
     // asks it of every behaviour every frame.
@@ -132,6 +140,8 @@ T& Node::AddBehaviour(Args&&... args) {
     }
     constructing_ = outer;
     T& result = *behaviour;
+    // &T::Update names Behaviour's own Update unless T or a class between overrides it.
+    result.updates_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
     behaviours_.push_back(std::move(behaviour));
     RegisterBehaviour(result);
     return result;

@@ -45,7 +45,7 @@ void Scene::UpdateBehaviours() {
     }
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours_[i];
-        if (behaviour != nullptr && behaviour->started_ && !behaviour->hasNoUpdate_ &&
+        if (behaviour != nullptr && behaviour->started_ && behaviour->updates_ &&
             behaviour->IsActiveAndEnabled()) {
             behaviour->Update();
         }
@@ -75,15 +75,17 @@ void Scene::FlushDestroyed() {
                 roots.push_back(node);
             }
         }
+        // Index loops: OnDestroy may add behaviours and children, which go too. (Freed nodes
+        // cannot move: SetParent refuses them.)
         std::function<void(Node&)> farewell = [&](Node& n) {
             n.freeing_ = true;
-            for (const auto& behaviour : n.behaviours_) {
-                behaviour->StopAllRoutines();
-                behaviour->OnDestroy();
-                Unregister(*behaviour);
+            for (std::size_t i = 0; i < n.behaviours_.size(); ++i) {
+                Behaviour& behaviour = *n.behaviours_[i];
+                behaviour.StopAllRoutines();
+                behaviour.OnDestroy();
             }
-            for (const auto& child : n.children_) {
-                farewell(*child);
+            for (std::size_t i = 0; i < n.children_.size(); ++i) {
+                farewell(*n.children_[i]);
             }
         };
         for (Node* root : roots) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ private:
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     unsigned long long frame_ = 0;
+    std::uint64_t poseClock_ = 0;  // raised by every change of a node's transform
 };
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/key_value_batch.h"
+
 namespace engine {
 
-// The persistent store of the player's saved values: named integers and strings. Every Set is
-// written through before it returns; there is no flush. A key holds one value of one type;
-// reading it as the other type gives the default, as if it were absent.
+// The persistent store of the player's saved values: named integers and strings. Every Set and
+// every Commit is written through before it returns; there is no flush. A key holds one value of
+// one type; reading it as the other type gives the default, as if it were absent.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -19,6 +21,10 @@ public:
     // The string at key, or defaultValue when the key is absent or holds an integer.
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // Writes every value of the batch as one change: after a crash or a failed write either all
+    // of them are kept or none.
+    virtual void Commit(const KeyValueBatch& batch) = 0;
 
     // True when key holds a value of either type.
     virtual bool HasKey(std::string_view key) const = 0;

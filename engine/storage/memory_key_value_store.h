@@ -35,6 +35,12 @@ public:
         values_[std::string{key}] = std::string{value};
     }
 
+    void Commit(const KeyValueBatch& batch) override {
+        for (const KeyValueBatch::Write& write : batch.Writes()) {
+            values_[write.key] = write.value;
+        }
+    }
+
     bool HasKey(std::string_view key) const override { return values_.contains(key); }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <stdexcept>
 #include <string>
@@ -67,8 +68,18 @@ void Canvas::SetScreenSize(const glm::vec2& pixels) {
 }
 
 void Canvas::Apply() {
-    scaleFactor_ = match_ == CanvasMatch::Width ? screenSize_.x / referenceResolution_.x
-                                                : screenSize_.y / referenceResolution_.y;
+    const glm::vec2 scales = screenSize_ / referenceResolution_;
+    switch (match_) {
+        case CanvasMatch::Width:
+            scaleFactor_ = scales.x;
+            break;
+        case CanvasMatch::Height:
+            scaleFactor_ = scales.y;
+            break;
+        case CanvasMatch::Expand:
+            scaleFactor_ = std::min(scales.x, scales.y);
+            break;
+    }
     // The canvas's own anchored position is its node's position: the anchors of a rectangle
     // without a parent rectangle sit at the parent's origin.
     rect_->SetPivot(glm::vec2(0.0f));

@@ -16,6 +16,9 @@ class RectTransform;
 enum class CanvasMatch {
     Width,   // the canvas is always referenceResolution.x units wide; its height follows the screen
     Height,  // the canvas is always referenceResolution.y units tall; its width follows the screen
+    // The side that binds keeps its reference length and the other grows: the canvas is never
+    // smaller than the reference on either side, so a layout made for it fits any screen shape.
+    Expand,
 };
 
 // The root of an interface. Its node's rectangle covers the whole screen, lower left corner at

@@ -100,6 +100,11 @@ void UiInput::Process(Pointer& pointer) {
     if (canvas == nullptr) {
         return;
     }
+    // A release that ends an earlier press comes before this frame's press; one that ends this
+    // frame's press comes after it.
+    if (pointer.released && !pointer.pressReleased) {
+        Release(pointer);
+    }
     if (pointer.wentDown) {
         pressTarget_ = {};
         pressPosition_ = pointer.position;
@@ -113,20 +118,24 @@ void UiInput::Process(Pointer& pointer) {
             }
         }
     }
-    if (pointer.released) {
-        Node* target = pressTarget_.Get();
-        pressTarget_ = {};
-        if (target == nullptr) {
-            return;
-        }
-        const PointerEventData event{pointer.position, pressPosition_};
-        SendTo<IPointerUpHandler>(*target,
-                                  [&event](IPointerUpHandler& h) { h.OnPointerUp(event); });
-        Graphic* hit = HitTest(pointer.position);
-        if (hit != nullptr && PressTargetOf(hit->node(), canvas->node()) == target) {
-            SendTo<IPointerClickHandler>(
-                *target, [&event](IPointerClickHandler& h) { h.OnPointerClick(event); });
-        }
+    if (pointer.pressReleased) {
+        Release(pointer);
+    }
+}
+
+void UiInput::Release(const Pointer& pointer) {
+    const Canvas* canvas = canvas_.Get();
+    Node* target = pressTarget_.Get();
+    pressTarget_ = {};
+    if (canvas == nullptr || target == nullptr) {
+        return;
+    }
+    const PointerEventData event{pointer.position, pressPosition_};
+    SendTo<IPointerUpHandler>(*target, [&event](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    Graphic* hit = HitTest(pointer.position);
+    if (hit != nullptr && PressTargetOf(hit->node(), canvas->node()) == target) {
+        SendTo<IPointerClickHandler>(
+            *target, [&event](IPointerClickHandler& h) { h.OnPointerClick(event); });
     }
 }
 

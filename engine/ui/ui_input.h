@@ -28,8 +28,9 @@ struct Pointer;
 //   went down  pointer-down handlers of the press target;
 //   released   pointer-up handlers of the press target, wherever the pointer is now; then, if
 //              the release hits the same press target, its click handlers (a button clicks).
-// A press and release within one frame are handled in that order. Handlers must be enabled and
-// on an active node when the event is sent.
+// A press and release within one frame are handled in the order they came (Pointer::pressReleased
+// tells a quick click from the release of an earlier press followed by a new one). Handlers must be
+// enabled and on an active node when the event is sent.
 class UiInput {
 public:
     // Both must outlive this object or be destroyed only with the scene.
@@ -52,6 +53,9 @@ public:
     bool Press(Button& button);
 
 private:
+    // Pointer-up to the press target, and its click when the release is over it.
+    void Release(const Pointer& pointer);
+
     Handle<Canvas> canvas_;
     Handle<const Camera> camera_;
     Handle<Node> pressTarget_;

@@ -1,8 +1,8 @@
 #include "game/effects/auto_spawn.h"
 
-#include "engine/routines/timed_calls.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/timed_calls.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "game/effects/effect_manager.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/common/tool_routines.h"
@@ -131,6 +133,13 @@ void EffectManager::PlayWin() {
 
 void EffectManager::PlayFail() {
     Play(failAudio);
+}
+
+void EffectManager::PlayStar(int index) {
+    if (!starAudios.empty()) {
+        const auto last = starAudios.size() - 1;
+        Play(starAudios[std::min(static_cast<std::size_t>(std::max(index, 0)), last)]);
+    }
 }
 
 void EffectManager::PlayClick() {

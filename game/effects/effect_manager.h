@@ -49,6 +49,7 @@ public:
     std::vector<Audio> composeAudios;  // in the order of the sequence
     Audio collidedAudio, dragAudio, shootAudio, clickAudio, goldAudio, getAudio, winAudio,
         winGoldAudio, failAudio;
+    std::vector<Audio> starAudios;  // one per star a win shows, in order
 
     // Kept state.
     int bgmIdx = 0;              // the track the next music step plays
@@ -86,6 +87,8 @@ public:
     // The win sound, and winPlayDelay seconds later the win-gold sound.
     void PlayWin();
     void PlayFail();
+    // Star `index` (from 0) of a win appears; the last sound serves any star beyond them.
+    void PlayStar(int index);
     // The click sound from clickPlayTime.
     void PlayClick();
 

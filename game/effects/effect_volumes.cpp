@@ -34,6 +34,9 @@ EffectVolumes::EffectVolumes(EffectManager& effects) : effects_(effects) {
     for (const EffectManager::Audio& compose : effects.composeAudios) {
         Note(sounds_, compose);
     }
+    for (const EffectManager::Audio& star : effects.starAudios) {
+        Note(sounds_, star);
+    }
     for (const EffectManager::Audio* sound :
          {&effects.collidedAudio, &effects.dragAudio, &effects.shootAudio, &effects.clickAudio,
           &effects.goldAudio, &effects.getAudio, &effects.winAudio, &effects.winGoldAudio,

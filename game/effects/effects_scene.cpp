@@ -160,6 +160,10 @@ void AddSounds(EffectManager& manager, SoundSources& sources, const SoundBank& b
     manager.winAudio = sources.Add("winAudio", bank.win, "win", 0.9f);
     manager.winGoldAudio = sources.Add("winGoldAudio", bank.winGold, "winGold", 0.8f);
     manager.failAudio = sources.Add("failAudio", bank.fail, "fail", 0.8f);
+    for (std::size_t i = 0; i < bank.stars.size(); ++i) {
+        manager.starAudios.push_back(
+            sources.Add("starAudio" + std::to_string(i), bank.stars[i], "star", 0.8f));
+    }
 }
 
 // The smoke that follows the pull; it carries the drag sound, which plays while it shows.
@@ -220,7 +224,8 @@ EffectManager& BuildEffects(engine::Scene& scene, engine::AudioDevice& audio,
     EffectManager& manager = node.AddBehaviour<EffectManager>();
     ReadTuning(manager, effects);
 
-    const SoundBank bank = SynthesiseSoundBank(effects.Int("composeSounds", 7, 1, 21));
+    const SoundBank bank =
+        SynthesiseSoundBank(effects.Int("composeSounds", 7, 1, 21), 0x50D, audio.SynthesisFor());
     const SceneValues volumes = effects.Child("volumes");
     SoundSources sources(node, audio, volumes);
     AddSounds(manager, sources, bank);

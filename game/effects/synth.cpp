@@ -81,8 +81,12 @@ double NoteHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
 
+std::size_t SampleCount(double seconds) {
+    return static_cast<std::size_t>(seconds * SAMPLE_RATE);
+}
+
 std::vector<float> Buffer(double seconds) {
-    return std::vector<float>(static_cast<std::size_t>(seconds * SAMPLE_RATE), 0.0f);
+    return std::vector<float>(SampleCount(seconds), 0.0f);
 }
 
 void Add(std::vector<float>& out, const Tone& tone) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -45,6 +46,8 @@ double NoteHz(double note);
 
 // An empty buffer `seconds` long.
 std::vector<float> Buffer(double seconds);
+// The length of Buffer(seconds), in samples.
+std::size_t SampleCount(double seconds);
 // Mixes into the buffer; parts beyond its end are cut.
 void Add(std::vector<float>& out, const Tone& tone);
 void Add(std::vector<float>& out, const Noise& noise, engine::Random& random);

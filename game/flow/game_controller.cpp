@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/routines/timed_calls.h"
+#include "engine/scene/timed_calls.h"
 #include "engine/ui/button.h"
 #include "game/board/board_scene.h"
 #include "game/board/map_manager.h"
@@ -15,6 +15,7 @@
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/win_stars.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
 
@@ -40,7 +41,13 @@ void GameController::Start() {
     pm->Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
-    lm->Init(n, pm->Level(), SceneBoundsOf(*mm));
+    LevelSceneBounds bounds = SceneBoundsOf(*mm);
+    bounds.goalSlots = um->GoalSlots();
+    bounds.powerLimit = pm->PowerLimit();
+    lm->Init(n, pm->Level(), bounds);
+    if (pm->KeepLevelBelow(lm->LevelCount())) {
+        lm->SetLastLevel();
+    }
     mm->Init();
     um->Init(
         lm->Chapter(), pm->Gold(), pm->Power(), n, [this] { return OnStartAnimBegin(); },
@@ -190,18 +197,21 @@ void GameController::SetVictory() {
     int won = 0;
     lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
-    pm->IncreaseGold(reward);
-    const StarAward stars = AwardStars(won);
+    StarAward stars = RateWin(won);
+    const std::string wonLevel = std::to_string(pm->Level());
+    const bool hasNextLevel = lm->SetNextLevel();
+    stars.best = pm->WinLevel(reward, hasNextLevel, won, stars.stars);
+    for (WinStars* shown : resultStars) {
+        shown->Set(won, stars.stars);
+    }
     um->SetGold(pm->Gold());
-    AFHelp::SendAFData("gameWin", "chapter", std::to_string(pm->Level()), "chapterTime",
-                       std::to_string(chapterTime_));
+    AFHelp::SendAFData("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnVictory(reward);
         listener->OnStars(stars);
     }
-    if (lm->SetNextLevel()) {
-        pm->IncreaseLevel();
+    if (hasNextLevel) {
         um->SetHomeLevel(lm->Chapter());
         um->ShowWin(reward);
     } else {
@@ -209,13 +219,12 @@ void GameController::SetVictory() {
     }
 }
 
-StarAward GameController::AwardStars(int level) {
+StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
     award.shots = shots_;
     award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
     award.stars = starRules.StarsFor(shots_, award.par);
-    award.best = pm->Stars().Record(level, award.stars);
     return award;
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
@@ -22,6 +23,7 @@ class Shooter;
 class UIManager;
 class Vehicle;
 class VehicleManager;
+class WinStars;
 
 // The stars of one won level.
 struct StarAward {
@@ -80,6 +82,8 @@ public:
     engine::Button* golderTipSureBtn = nullptr;
     // From the scene data's "stars" object: how a win's shots turn into stars.
     StarRules starRules;
+    // The stars on the win and finish popups; set at every victory, before the popup opens.
+    std::vector<WinStars*> resultStars;
 
     // Optional; must outlive the controller.
     GameFlowListener* listener = nullptr;
@@ -143,11 +147,15 @@ public:
     void UpdateSMFindShootVehicle();
     // Follow the drag; on release, shoot.
     void UpdateSMDragShootVehicle();
-    // After the last step, wait until the board is at rest, then fail.
+    // After the last step, wait until the board is at rest (at most the vehicle manager's settle
+    // time), then fail.
     void UpdateSMCheckUncontrolVehicle();
 
     // Refreshes the goal widgets with the counters and says whether the goals are met.
     bool CheckFinishCondition();
+    // What every turn state does first: frames the camera for the pull (0 to 1) and checks the
+    // goals. True when they are met: the level is won, the tutorial hands go and play stops.
+    bool WonAtTurnStart(float pull);
     bool UpdateDragVehicleWithAngle(glm::vec3& force);
     bool UpdateDragVehicleWithoutAngle(glm::vec3& force);
 
@@ -156,9 +164,9 @@ private:
     void SetState(TurnState state);
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
-    // Saves the stars the level just won earned and tells the listener; the level number is the
-    // one won.
-    StarAward AwardStars(int level);
+    // The stars the current level's win earns (all but the best, which the save knows); level:
+    // its number.
+    StarAward RateWin(int level) const;
     void SendAFLogin();
     void AddPlayTime();
 
@@ -169,6 +177,7 @@ private:
     engine::Handle<Vehicle> controlledVehicle_;
     int step_ = 0;
     int shots_ = 0;
+    float settleWait_ = 0.0f;  // seconds of game time waited for rest after the last step
     bool levelRunning_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "game/flow/game_scene.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "game/board/board_scene.h"
 #include "game/common/main_canvas.h"
 #include "game/debug/debug_scene.h"
@@ -7,6 +10,7 @@
 #include "game/effects/effect_manager.h"
 #include "game/effects/effects_scene.h"
 #include "game/shooting/shooting_scene.h"
+#include "game/ui/screen_layout.h"
 #include "game/vehicles/vehicles_scene.h"
 
 namespace game {
@@ -29,9 +33,22 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     shooter_ = &shooting.shooter;
     help_ = &shooting.help;
     ui_ = BuildUi(ctx, *common_.mainCamera, *common_.canvas);
+    FitLayout(*ui_.layout);
     if (debugPanel) {
         debugPanel_ = &BuildDebugPanel(ctx, ui_);
     }
+}
+
+void GameScene::FitLayout(ScreenLayout& layout) {
+    // World units: the roofs of the largest vehicles, which must show on the far row too.
+    constexpr float VEHICLE_HEIGHT = 0.8f;
+    const glm::vec2 range = cameraView_->viewRange;
+    layout.cameraView = cameraView_;
+    layout.pullWidening =
+        std::tan(glm::radians(range.y) * 0.5f) / std::tan(glm::radians(range.x) * 0.5f);
+    layout.viewPoints = BoardViewPoints(*board_, *shooter_, VEHICLE_HEIGHT);
+    // The scene's own screen until the app says which it has.
+    layout.Apply(common_.mainCamera->viewportSize);
 }
 
 GameScene::~GameScene() {

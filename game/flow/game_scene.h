@@ -21,6 +21,7 @@ class Test;
 class UIManager;
 class HelpRenderer;
 class MapManager;
+class ScreenLayout;
 class Shooter;
 class VehicleContainer;
 class VehicleManager;
@@ -57,10 +58,15 @@ public:
     UIManager& UI() { return *ui_.manager; }
     // The interface's canvas and the flow's power-purchase button.
     const UiObjects& Interface() const { return ui_; }
+    // Fits the interface and the main camera to the screen; the apps call its Apply.
+    ScreenLayout& Layout() { return *ui_.layout; }
     // The developer panel, or nullptr when it was not asked for.
     Test* DebugPanel() { return debugPanel_; }
 
 private:
+    // Hands the layout what it frames and lays it out for the scene's own screen size.
+    void FitLayout(ScreenLayout& layout);
+
     nlohmann::json data_;
     engine::PhysicsScene physics_;
     engine::TemplateLibrary templates_;

@@ -8,6 +8,7 @@
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
+#include "game/ui/win_stars.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,11 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.goldTipSureBtn = popup.goldTipSureBtn;
     controller.golderTipSureBtn = popup.golderTipSureBtn;
     controller.starRules = stars;
+    for (engine::Node* panel : {popup.win, popup.finish}) {
+        if (WinStars* shown = panel->GetBehaviour<WinStars>()) {
+            controller.resultStars.push_back(shown);
+        }
+    }
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);

@@ -35,8 +35,7 @@ void GameController::OnBuyPowerBtnClick() {
 }
 
 void GameController::OnBuyPowerSureBtnClick() {
-    pm->IncreasePower(um->Power());
-    pm->DecreaseGold(um->Gold());
+    pm->BuyPower(um->Power(), um->Gold());
     um->SetPower(pm->Power());
     um->SetGold(pm->Gold());
     AFHelp::SendAFData("buyFood", "chapter", std::to_string(pm->Level()));

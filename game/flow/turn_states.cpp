@@ -23,6 +23,17 @@ bool GameController::CheckFinishCondition() {
     return lm->CheckFinishCondition(composes, remains);
 }
 
+bool GameController::WonAtTurnStart(float pull) {
+    cm->UpdateCameraView(pull);
+    if (!CheckFinishCondition()) {
+        return false;
+    }
+    SetState(nullptr);
+    SetVictory();
+    help->Clear();
+    return true;
+}
+
 bool GameController::UpdateDragVehicleWithAngle(glm::vec3& force) {
     return shooter->UpdateDragVehicle(shooter->angleRange, force);
 }
@@ -32,10 +43,7 @@ bool GameController::UpdateDragVehicleWithoutAngle(glm::vec3& force) {
 }
 
 void GameController::UpdateSMSpawnShootVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
     if (lm->CheckConditionStep()(step_)) {
@@ -52,16 +60,13 @@ void GameController::UpdateSMSpawnShootVehicle() {
         SetState(nullptr);
         SetVictory();
     } else {
+        settleWait_ = 0.0f;
         SetState(&GameController::UpdateSMCheckUncontrolVehicle);
     }
 }
 
 void GameController::UpdateSMFindShootVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
-        help->Clear();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
     if (controlledVehicle_.Get() == nullptr) {
@@ -79,10 +84,7 @@ void GameController::UpdateSMFindShootVehicle() {
 }
 
 void GameController::UpdateSMDragShootVehicle() {
-    cm->UpdateCameraView(shooter->NormalForce());
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(shooter->NormalForce())) {
         return;
     }
     Vehicle* vehicle = controlledVehicle_.Get();
@@ -93,10 +95,18 @@ void GameController::UpdateSMDragShootVehicle() {
     if ((this->*updateDragVehicle_)(force)) {
         return;
     }
+    if (vehicle != nullptr) {
+        vehicle->Shaker().Stop();
+    }
+    // A tap, or a pull taken back, is no shot: the vehicle is back on its launch spot and waits
+    // for the next touch, its step not spent.
+    if (vehicle != nullptr && shooter->DragCancelled()) {
+        SetState(&GameController::UpdateSMFindShootVehicle);
+        return;
+    }
     // A vehicle destroyed under the finger (a gold carrier can reach the launch area) ends the
     // drag without a shot, and the turn goes on with the next vehicle.
     if (vehicle != nullptr) {
-        vehicle->Shaker().Stop();
         vehicle->Push(force);
         ++shots_;
     }
@@ -104,13 +114,12 @@ void GameController::UpdateSMDragShootVehicle() {
 }
 
 void GameController::UpdateSMCheckUncontrolVehicle() {
-    cm->UpdateCameraView(0.0f);
-    if (CheckFinishCondition()) {
-        SetState(nullptr);
-        SetVictory();
+    if (WonAtTurnStart(0.0f)) {
         return;
     }
-    if (vm->CheckVehicleMotion()) {
+    // The wait is bounded: after the settle time the board is judged as if at rest.
+    settleWait_ += scene().DeltaTime();
+    if (vm->CheckVehicleMotion() && settleWait_ < vm->settleTime) {
         return;
     }
     SetState(nullptr);

@@ -77,4 +77,9 @@ void LevelManager::RecordResult(bool isWin) {
     curtDiff_ = std::clamp(curtDiff_, 0, TIER_COUNT - 1);
 }
 
+void LevelManager::SetCurtDiff(int tier) {
+    curtDiff_ = std::clamp(tier, 0, TIER_COUNT - 1);
+    winCount_ = 0;
+}
+
 }  // namespace game

@@ -106,6 +106,14 @@ void LevelManager::SetLastLevel() {
     SetLevel(ChapterCount() - 1, GetStageCount(ChapterCount() - 1) - 1);
 }
 
+int LevelManager::LevelCount() const {
+    int count = 0;
+    for (const std::vector<Level>& chapter : levelss_) {
+        count += static_cast<int>(chapter.size());
+    }
+    return count;
+}
+
 int LevelManager::GetStageCount() const {
     return GetStageCount(chapter_);
 }

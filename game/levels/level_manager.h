@@ -75,6 +75,7 @@ public:
     bool SetPrevLevel();  // the preceding stage, or the last stage of the previous chapter
     void SetLastLevel();  // the table's last row; nothing before Init
 
+    int LevelCount() const;                // rows of the whole table
     int GetStageCount() const;             // stages of the current chapter
     int GetStageCount(int chapter) const;  // stages of that chapter; 0 outside the table
     bool HasNextLevel() const;
@@ -169,6 +170,10 @@ public:
 
     // The streak: above 0, that many wins in a row; below 0, that many losses in a row.
     int WinCount() const { return winCount_; }
+
+    // Puts the difficulty record at `tier` (clamped to 0 to 2) with no streak, for tools that
+    // measure one tier (the headless runner's --tier); the game itself starts every run at 1.
+    void SetCurtDiff(int tier);
 
 private:
     // Groups checked rows into chapters and selects `level` as Init describes.

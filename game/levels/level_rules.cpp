@@ -1,6 +1,8 @@
 #include "game/levels/level_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -11,7 +13,9 @@ namespace {
 
 constexpr int CODE_COMPOSE = 1;
 constexpr int CODE_CLEAR = 3;
+constexpr int CODE_GOLD = 4;
 constexpr int CODE_COLUMN = 5;
+constexpr int CODE_GOLDER = 7;
 
 std::string ListText(const std::vector<int>& list) {
     std::string text = "[";
@@ -109,7 +113,7 @@ void CheckMap(const Level& row, const LevelRules& rules, const LevelRowName& nam
 }
 
 void CheckLaunchTiers(const Level& row, const EntryRule& grade, const LevelRowName& name) {
-    const EntryRule weight{"a weight (chances in 100)", 0, std::nullopt, ""};
+    const EntryRule weight{"a weight", 0, 100, "chances in 100"};
     const std::pair<std::string_view, const LevelList*> tiers[] = {
         {"LaunchCar_1", &row.LaunchCar_1},
         {"LaunchCar_2", &row.LaunchCar_2},
@@ -156,7 +160,9 @@ void CheckFreeCells(const Level& row, bool hasColumns, const LevelSceneBounds& s
     }
     const int free = scene.cellCount - static_cast<int>(taken.size());
     const auto& initial = *row.InitialScene;
-    int vehicles = 0;
+    // Counts are ints of any size: their sum is taken in 64 bits, where a table cannot make it
+    // wrap round to a small number.
+    std::int64_t vehicles = 0;
     for (std::size_t i = 0; i + 1 < initial.size(); i += 2) {
         vehicles += initial[i + 1];
     }
@@ -168,6 +174,49 @@ void CheckFreeCells(const Level& row, bool hasColumns, const LevelSceneBounds& s
                  std::to_string(scene.cellCount) + " cells, " + std::to_string(byMap) +
                  " blocked by the map, " + std::to_string(taken.size() - byMap) +
                  " more under columns)");
+    }
+}
+
+// Each goal takes a slot of the goal bar: the gold goal, each grade to clear, each grade to make
+// (a count of 0 makes none). More than there are slots could not be shown.
+void CheckGoalSlots(const Level& row, const std::vector<int>& mechanism, int slots,
+                    const LevelRowName& name) {
+    const auto has = [&mechanism](int code) {
+        return std::count(mechanism.begin(), mechanism.end(), code) > 0;
+    };
+    std::map<int, int> make;  // grade -> merges wanted; a later pair of a grade replaces one
+    if (has(CODE_COMPOSE)) {
+        const auto& target = *row.Target1;
+        for (std::size_t i = 0; i + 1 < target.size(); i += 2) {
+            make[target[i]] = target[i + 1];
+        }
+    }
+    const auto toMake =
+        std::count_if(make.begin(), make.end(), [](const auto& goal) { return goal.second > 0; });
+    const std::set<int> toClear =
+        has(CODE_CLEAR) ? std::set<int>(row.Target2->begin(), row.Target2->end()) : std::set<int>{};
+    const bool gold = has(CODE_GOLD) || has(CODE_GOLDER);
+    const auto goals = toMake + static_cast<long>(toClear.size()) + (gold ? 1 : 0);
+    if (goals <= slots) {
+        return;
+    }
+    std::string keys = toMake > 0 && !toClear.empty() ? "\"Target1\" and \"Target2\" ask"
+                       : toMake > 0                   ? "\"Target1\" asks"
+                                                      : "\"Target2\" asks";
+    throw LevelTableError::AtRow(
+        name, keys + " for " + std::to_string(goals) + " goals (" + std::to_string(toMake) +
+                  " grades to make, " + std::to_string(toClear.size()) + " to clear" +
+                  (gold ? ", and the gold goal" : "") + "); it should ask for at most " +
+                  std::to_string(slots) + ", the slots of the goal bar");
+}
+
+void CheckFood(const Level& row, int powerLimit, const LevelRowName& name) {
+    if (row.Food > powerLimit) {
+        Fail(name, "Food",
+             "is " + std::to_string(row.Food) + "; it should be at most " +
+                 std::to_string(powerLimit) +
+                 ", the most power a player can hold (the scene's powerLimit): a level that "
+                 "costs more could never be started");
     }
 }
 
@@ -219,6 +268,12 @@ void CheckLevel(const Level& row, int previousChapter, const LevelRules& rules,
     }
     if (rules.scene && rules.scene->cellCount > 0) {
         CheckFreeCells(row, has(CODE_COLUMN), *rules.scene, name);
+    }
+    if (rules.scene && rules.scene->goalSlots > 0) {
+        CheckGoalSlots(row, mechanism, rules.scene->goalSlots, name);
+    }
+    if (rules.scene && rules.scene->powerLimit > 0) {
+        CheckFood(row, rules.scene->powerLimit, name);
     }
 }
 

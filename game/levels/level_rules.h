@@ -21,6 +21,12 @@ struct LevelSceneBounds {
     int cellCount = 0;
     std::vector<std::vector<std::vector<int>>> blockedCells{};  // cell indexes, by group then map
     std::vector<int> columnCells{};  // the cell under each column position, by position from 0
+    // Goals the goal bar can show at once (a gold goal, each grade to clear and each grade to
+    // make takes a slot); 0 leaves that check out.
+    int goalSlots = 0;
+    // The most power the player can hold; a level costing more could never be started. 0 leaves
+    // that check out.
+    int powerLimit = 0;
 };
 
 // What every row must keep so that setting it up and playing it cannot index out of range.

@@ -1,7 +1,10 @@
 // Level set-up: turning the current row into mechanisms, goals and launch weights, and the
 // weighted draw of launch grades.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "game/levels/level_manager.h"
@@ -111,11 +114,14 @@ void LevelManager::SetCtrlVehicleWeights() {
     const std::size_t count = PairCount(list);
     ctrlVehicleGrades_.resize(count);
     ctrlVehicleWeights_.resize(count);
-    int sum = 0;
+    // The table's rules keep each weight within 100; the running sum is still taken in 64 bits
+    // so that no number of pairs can wrap it round.
+    std::int64_t sum = 0;
     for (std::size_t i = 0; i < count; ++i) {
         ctrlVehicleGrades_[i] = list[2 * i] - 1;
         sum += list[2 * i + 1];
-        ctrlVehicleWeights_[i] = sum;
+        ctrlVehicleWeights_[i] =
+            static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/json_text.h"
+
 namespace game {
 namespace {
 
@@ -148,15 +150,10 @@ Level ReadLevel(const Json& object, const LevelRowName& name) {
 
 Json ParseJson(std::string_view text, std::string_view source) {
     try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // Drop the library's "[json.exception.parse_error.N] " tag; keep the line and column.
-        std::string_view what = error.what();
-        if (const auto tagEnd = what.find("] "); tagEnd != std::string_view::npos) {
-            what.remove_prefix(tagEnd + 2);
-        }
+        return engine::ParseJsonText(text);
+    } catch (const engine::JsonTextError& error) {
         throw LevelTableError(std::string(source) + ": not valid JSON (byte " +
-                              std::to_string(error.byte) + "): " + std::string(what));
+                              std::to_string(error.Byte()) + "): " + error.what());
     }
 }
 

@@ -17,6 +17,15 @@ int LevelStars::Best(int level) const {
 }
 
 int LevelStars::Record(int level, int stars) {
+    engine::KeyValueBatch batch;
+    const int best = Record(level, stars, batch);
+    if (!batch.Writes().empty()) {
+        store_.Commit(batch);
+    }
+    return best;
+}
+
+int LevelStars::Record(int level, int stars, engine::KeyValueBatch& batch) {
     const int kept = Best(level);
     const int earned = std::clamp(stars, 0, MOST);
     if (level < 0 || earned <= kept) {
@@ -27,7 +36,7 @@ int LevelStars::Record(int level, int stars) {
         digits_.resize(at + 1, '0');
     }
     digits_[at] = static_cast<char>('0' + earned);
-    store_.SetString(STARS_KEY, digits_);
+    batch.SetString(STARS_KEY, digits_);
     return earned;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/key_value_batch.h"
 #include "engine/storage/key_value_store.h"
 
 namespace game {
@@ -25,6 +26,8 @@ public:
     // Keeps `stars` (clamped to 0 … 3) as the level's best when they beat it, and saves them;
     // returns the best after. A negative level is no level and keeps nothing.
     int Record(int level, int stars);
+    // The same, with the write (if any) added to `batch` for the caller to commit.
+    int Record(int level, int stars, engine::KeyValueBatch& batch);
     // Every level's stars forgotten, and saved so.
     void Clear();
 

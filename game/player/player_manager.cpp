@@ -20,47 +20,75 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-PlayerManager::PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate)
-    : store_(store), localDate_(localDate) {}
+PlayerManager::PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate,
+                             std::ostream& warnings)
+    : store_(store), localDate_(localDate), warnings_(warnings) {}
 
 void PlayerManager::Init() {
-    level_ = store_.GetInt(LEVEL_KEY, level_);
-    power_ = store_.GetInt(POWER_KEY, power_);
-    gold_ = store_.GetInt(GOLD_KEY, gold_);
+    level_ = NotNegative(LEVEL_KEY, store_.GetInt(LEVEL_KEY, level_));
+    power_ = NotNegative(POWER_KEY, store_.GetInt(POWER_KEY, power_));
+    gold_ = NotNegative(GOLD_KEY, store_.GetInt(GOLD_KEY, gold_));
     stars_.Load();
     CheckReward();
+}
+
+int PlayerManager::NotNegative(std::string_view key, int value) {
+    if (value >= 0) {
+        return value;
+    }
+    warnings_ << "The saved \"" << key << "\" was " << value
+              << ", which the game never saves; it was repaired to 0.\n";
+    store_.SetInt(key, 0);
+    return 0;
+}
+
+bool PlayerManager::KeepLevelBelow(int levelCount) {
+    if (level_ < levelCount || levelCount <= 0) {
+        return false;
+    }
+    warnings_ << "The saved \"" << LEVEL_KEY << "\" was " << level_ << ", beyond the " << levelCount
+              << " levels of the level table; it was repaired to the last level, " << levelCount - 1
+              << ".\n";
+    SetLevel(levelCount - 1);
+    return true;
 }
 
 void PlayerManager::ResetData() {
     level_ = 0;
     power_ = powerLimit;
     gold_ = initGold;
-    SaveLevel();
-    SavePower();
-    SaveGold();
-    SaveStepHelp(false);
-    SaveColumnHelp(false);
-    SaveGoldHelp(false);
-    SaveGolderHelp(false);
+    engine::KeyValueBatch reset;
+    reset.SetInt(LEVEL_KEY, level_).SetInt(POWER_KEY, power_).SetInt(GOLD_KEY, gold_);
+    for (const std::string_view help :
+         {STEP_HELP_KEY, COLUMN_HELP_KEY, GOLD_HELP_KEY, GOLDER_HELP_KEY}) {
+        reset.SetInt(help, 0);
+    }
+    // An empty due date makes the next CheckReward refill.
+    reset.SetString(REWARD_KEY, "");
+    store_.Commit(reset);
     stars_.Clear();
-    ClearReward();
 }
 
 void PlayerManager::CheckReward() {
     const std::string previousDue = store_.GetString(REWARD_KEY, "");
     const engine::CalendarDate today = localDate_.Today();
-    // Written on every call, before the comparison: after any call on day D the next refill
-    // falls due on D + 1, also when the clock was set back.
-    store_.SetString(REWARD_KEY, FormatRewardDate(today.AddDays(1)));
     if (!previousDue.empty()) {
-        // An unreadable due date counts as none, so a damaged value cannot block refills.
         const std::optional<engine::CalendarDate> due = ParseRewardDate(previousDue);
-        if (due && due->DaysUntil(today) < 0) {
+        if (!due) {
+            // A damaged value must not block refills for ever: it counts as due today.
+            warnings_ << "The saved \"" << REWARD_KEY << "\" was \"" << previousDue
+                      << "\", which is not a date; it counts as due today.\n";
+        } else if (const int daysLate = due->DaysUntil(today); daysLate < 0) {
+            // Due tomorrow means the last start was today: nothing to do. Due later still means
+            // the clock was set back; moving the date back along with it would let the clock
+            // farm refills, so it stays.
             return;
         }
     }
     power_ = powerLimit;
-    SavePower();
+    store_.Commit(engine::KeyValueBatch{}
+                      .SetString(REWARD_KEY, FormatRewardDate(today.AddDays(1)))
+                      .SetInt(POWER_KEY, power_));
 }
 
 void PlayerManager::SetLevel(int value) {
@@ -101,6 +129,25 @@ void PlayerManager::DecreasePower(int power) {
 void PlayerManager::ResumePower() {
     power_ = powerLimit;
     SavePower();
+}
+
+void PlayerManager::BuyPower(int power, int gold) {
+    power_ = ClampToInt(std::min<std::int64_t>(powerLimit, std::int64_t{power_} + power));
+    gold_ = ClampToInt(std::max<std::int64_t>(0, std::int64_t{gold_} - gold));
+    store_.Commit(engine::KeyValueBatch{}.SetInt(POWER_KEY, power_).SetInt(GOLD_KEY, gold_));
+}
+
+int PlayerManager::WinLevel(int reward, bool nextLevel, int level, int stars) {
+    gold_ = ClampToInt(std::int64_t{gold_} + reward);
+    engine::KeyValueBatch win;
+    win.SetInt(GOLD_KEY, gold_);
+    if (nextLevel) {
+        level_ = ClampToInt(std::int64_t{level_} + 1);
+        win.SetInt(LEVEL_KEY, level_);
+    }
+    const int best = stars_.Record(level, stars, win);
+    store_.Commit(win);
+    return best;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iostream>
+#include <ostream>
 #include <string_view>
 
 #include "engine/storage/key_value_store.h"
@@ -10,7 +12,9 @@ namespace game {
 
 // What the player has earned between runs: the level reached, power (shown as gasoline), gold,
 // the day of the next daily power refill, four one-time tip flags and the best stars of each
-// level (LevelStars, under a key of its own). Every change is written at once.
+// level (LevelStars, under a key of its own). Every change is written at once, and the changes of
+// one event that span keys (a refill, a purchase, a win) as one batch, so a crash keeps all of
+// them or none.
 //
 // Level, Power and Gold hold 0 until Init. Power stays within 0 and powerLimit through the
 // operations below (a refill sets exactly powerLimit), Gold stays at 0 or above through
@@ -27,8 +31,10 @@ public:
     static constexpr std::string_view GOLD_HELP_KEY = "gold help";
     static constexpr std::string_view GOLDER_HELP_KEY = "golder help";
 
-    // Both must outlive the manager.
-    PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate);
+    // All three must outlive the manager. warnings gets one line for each saved value that Init
+    // or KeepLevelBelow had to repair.
+    PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate,
+                  std::ostream& warnings = std::cerr);
 
     int initGold = 100;   // gold after ResetData
     int powerPrice = 1;   // gold paid for one unit of power
@@ -45,15 +51,23 @@ public:
     const LevelStars& Stars() const { return stars_; }
 
     // Loads the saved level, power, gold (keeping the in-memory value of an absent key) and
-    // stars, then applies the daily refill. Once per run of the game.
+    // stars, then applies the daily refill. Once per run of the game. A saved value no operation
+    // could have written is repaired to the nearest sound one, saved and told on warnings: a
+    // negative level, power or gold becomes 0; a "reward" that is not a date counts as due today.
     void Init();
+
+    // Repairs a saved level beyond a table of levelCount levels to its last level (see Init);
+    // true when it did.
+    bool KeepLevelBelow(int levelCount);
 
     // Level 0, full power, initGold gold, every tip unseen, no stars, and a refill due at the
     // next CheckReward; all written.
     void ResetData();
 
-    // The daily refill: saves tomorrow as the due date, then refills power to powerLimit when
-    // the previous due date is today or earlier, or is absent or unreadable.
+    // The daily refill: when the saved due date is today or earlier, or is absent or unreadable,
+    // refills power to powerLimit and saves tomorrow as the due date, both in one batch. The due
+    // date never moves backwards: a start on a day before the last start (the clock set back)
+    // refills nothing and leaves it as it is.
     void CheckReward();
 
     // True once the tip has been shown (its flag holds exactly 1).
@@ -85,18 +99,27 @@ public:
     // Power = powerLimit.
     void ResumePower();
 
+    // A confirmed purchase: IncreasePower(power) and DecreaseGold(gold), saved as one batch.
+    void BuyPower(int power, int gold);
+    // A won level: IncreaseGold(reward), IncreaseLevel when nextLevel (there is a next level
+    // and the level won was the level reached), and `stars` recorded for the level won (its
+    // number), saved as one batch (so a crash can neither pay a win twice nor lose it). Returns
+    // the level's best stars after the win.
+    int WinLevel(int reward, bool nextLevel, int level, int stars);
+
 private:
     void SaveLevel() { store_.SetInt(LEVEL_KEY, level_); }
     void SavePower() { store_.SetInt(POWER_KEY, power_); }
     void SaveGold() { store_.SetInt(GOLD_KEY, gold_); }
-    // Makes the next CheckReward refill.
-    void ClearReward() { store_.SetString(REWARD_KEY, ""); }
+    // value, or 0 with a line on warnings when it is negative.
+    int NotNegative(std::string_view key, int value);
 
     bool CheckHelp(std::string_view key) const { return store_.GetInt(key, 0) == 1; }
     void SaveHelp(std::string_view key, bool needHelp) { store_.SetInt(key, needHelp ? 1 : 0); }
 
     engine::KeyValueStore& store_;
     const engine::LocalDateSource& localDate_;
+    std::ostream& warnings_;
     int level_ = 0;
     int power_ = 0;
     int gold_ = 0;

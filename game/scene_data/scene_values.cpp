@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_text.h"
+
 namespace game {
 namespace {
 
@@ -297,19 +299,22 @@ std::uint32_t SceneValues::LayerMask(const std::string& key, std::uint32_t fallb
 }
 
 nlohmann::json LoadSceneJson(const std::string& path) {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw SceneDataError(path + ": cannot read the scene data file");
     }
+    std::ostringstream text;
+    text << file.rdbuf();
+    nlohmann::json root;
     try {
-        nlohmann::json root = nlohmann::json::parse(file);
-        if (!root.is_object()) {
-            throw SceneDataError(path + ": the scene data should be one JSON object {...}");
-        }
-        return root;
-    } catch (const nlohmann::json::parse_error& error) {
+        root = engine::ParseJsonText(text.str());
+    } catch (const engine::JsonTextError& error) {
         throw SceneDataError(path + ": not valid JSON: " + error.what());
     }
+    if (!root.is_object()) {
+        throw SceneDataError(path + ": the scene data should be one JSON object {...}");
+    }
+    return root;
 }
 
 }  // namespace game

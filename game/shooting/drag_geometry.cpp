@@ -41,6 +41,14 @@ float ClampPull(float length, float restDistance, float minDistance, float longe
     return std::min(std::max(length, restDistance + minDistance), restDistance + longestPull);
 }
 
+float PullLength(float normalised, float restDistance, float minDistance, float longestPull) {
+    return restDistance + minDistance + normalised * (longestPull - minDistance);
+}
+
+glm::vec3 PullOffset(float degrees, float length) {
+    return AimRotation(degrees) * BACKWARD * length;
+}
+
 float ForceFactor(const engine::Curve& forceCurve, float normalForce) {
     return forceCurve.Evaluate(normalForce * Tool::GetMaxTime(forceCurve));
 }

@@ -28,6 +28,14 @@ glm::quat AimRotation(float degrees);
 // restDistance + minDistance and restDistance + longestPull (all world units).
 float ClampPull(float length, float restDistance, float minDistance, float longestPull);
 
+// The pull length of a normalised pull (0 the shortest the clamp allows, 1 the longest): the
+// inverse of ClampPull's range, for a driver that aims by numbers.
+float PullLength(float normalised, float restDistance, float minDistance, float longestPull);
+
+// Where a pull of `length` world units at the aim `degrees` (AimAngle) lies from the anchor:
+// backward, turned by the aim. The held vehicle sits there; a finger on the ground there aims so.
+glm::vec3 PullOffset(float degrees, float length);
+
 // The speed factor of the force curve at a normalised pull: the curve read at
 // normalForce x the time of its last key. The curve must have a key.
 float ForceFactor(const engine::Curve& forceCurve, float normalForce);

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/common/layer_manager.h"
@@ -9,11 +10,6 @@
 #include "game/shooting/drag_geometry.h"
 
 namespace game {
-namespace {
-
-const glm::vec3 BACKWARD{0.0f, 0.0f, -1.0f};
-
-}  // namespace
 
 void Shooter::Init() {
     ShowPointer(false);
@@ -55,12 +51,27 @@ bool Shooter::UpdateFindVehicle() {
     engine::SceneRayHit hit;
     // Cast every frame, touched or not, so isHit and ray always tell what lies under the finger.
     isHit = RayCast(LayerManager::Ins().MControlled(), hit);
-    if (!scene().pointer().GameWentDown() || !isHit) {
+    const engine::Pointer& finger = scene().pointer();
+    if (!finger.GameWentDown() || !isHit) {
         return true;
     }
     target = engine::HandleTo(*hit.node);
+    releasePending_ = finger.pressReleased;
+    dragCancelled_ = false;
+    // Under the vehicle when the ground ray misses: no pull at all yet.
+    pressPoint_ = GroundUnderFinger().value_or(hit.node->WorldPosition());
+    fingerPoint_ = pressPoint_;
     ShowPointer(true);
     return false;
+}
+
+std::optional<glm::vec3> Shooter::GroundUnderFinger() {
+    engine::SceneRayHit hit;
+    isHit = RayCast(LayerManager::Ins().MGround(), hit);
+    if (!isHit) {
+        return std::nullopt;
+    }
+    return hit.point;
 }
 
 bool Shooter::UpdateDragVehicle(glm::vec3& force) {
@@ -76,25 +87,22 @@ bool Shooter::UpdateDragVehicle(float coneWidth, glm::vec3& force) {
         EffectManager::Ins().StopDrag();
         return false;
     }
-    if (scene().pointer().GameReleased()) {
-        ShowPointer(false);
-        const glm::vec3 d = dragStart->WorldPosition() - held->WorldPosition();
-        force = d * DragGeometry::ForceFactor(forceCurve, normalForce_);
-        EffectManager::Ins().StopDrag();
-        EffectManager::Ins().PlayShoot();
-        return false;
+    if (scene().pointer().GameReleased() || releasePending_) {
+        releasePending_ = false;
+        return Release(*held, force);
     }
-    engine::SceneRayHit hit;
-    isHit = RayCast(LayerManager::Ins().MGround(), hit);
-    if (!isHit) {
+    const std::optional<glm::vec3> ground = GroundUnderFinger();
+    if (!ground) {
         return true;
     }
+    fingerPoint_ = *ground;
     const glm::vec3 anchor = dragStart->WorldPosition();
     // The pull as seen from above: the anchor sits at the held vehicle's centre, above the
     // ground the finger is on, and that height must neither turn a straight pull aside nor
     // lengthen it.
-    const glm::vec3 v = (hit.point - anchor) * glm::vec3(1.0f, 0.0f, 1.0f);
-    const glm::quat rot = DragGeometry::AimRotation(DragGeometry::AimAngle(v, coneWidth));
+    const glm::vec3 v = (*ground - anchor) * glm::vec3(1.0f, 0.0f, 1.0f);
+    const float angle = DragGeometry::AimAngle(v, coneWidth);
+    const glm::quat rot = DragGeometry::AimRotation(angle);
     held->SetWorldRotation(rot);
     if (engine::Node* aim = pointer.Get()) {
         aim->SetWorldRotation(rot);
@@ -102,11 +110,29 @@ bool Shooter::UpdateDragVehicle(float coneWidth, glm::vec3& force) {
     const float off = RestDistance();
     const float longest = LongestPull();
     const float pull = DragGeometry::ClampPull(glm::length(v), off, minDistance, longest);
-    held->SetWorldPosition(anchor + rot * BACKWARD * pull);
+    held->SetWorldPosition(anchor + DragGeometry::PullOffset(angle, pull));
     normalForce_ = pull / (off + longest);
     EffectManager::Ins().PlayDrag(held->WorldPosition(), rot, normalForce_);
     SetRoute(normalForce_);
     return true;
+}
+
+bool Shooter::Release(engine::Node& held, glm::vec3& force) {
+    ShowPointer(false);
+    EffectManager::Ins().StopDrag();
+    // Where the finger was lifted, or where it last was over the ground.
+    const glm::vec3 lifted = GroundUnderFinger().value_or(fingerPoint_);
+    const glm::vec3 moved = (lifted - pressPoint_) * glm::vec3(1.0f, 0.0f, 1.0f);
+    dragCancelled_ = glm::length(moved) < deadZone;
+    if (dragCancelled_) {
+        held.SetWorldPosition(GetSpawnPosition());
+        held.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        return false;
+    }
+    const glm::vec3 d = dragStart->WorldPosition() - held.WorldPosition();
+    force = d * DragGeometry::ForceFactor(forceCurve, normalForce_);
+    EffectManager::Ins().PlayShoot();
+    return false;
 }
 
 void Shooter::SetRoute(float s) {

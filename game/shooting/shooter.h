@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -25,9 +26,12 @@ namespace game {
 class Shooter : public engine::Behaviour {
 public:
     // Tuning, from the scene.
-    float angleRange = 0.0f;         // full width of the aiming cone, degrees
-    float borderWidth = 1.0f;        // half-width of the route's lane, world units
-    float minDistance = 1.0f;        // least pull beyond the rest distance, world units
+    float angleRange = 0.0f;   // full width of the aiming cone, degrees
+    float borderWidth = 1.0f;  // half-width of the route's lane, world units
+    float minDistance = 1.0f;  // least pull beyond the rest distance, world units
+    // A release with the finger nearer than this to where it went down (on the ground, world
+    // units) is a tap, or a pull taken back: it cancels instead of shooting.
+    float deadZone = 0.25f;
     glm::vec3 offsetPosition{0.0f};  // spawn point from dragStart; its length is the rest distance
     engine::Curve forceCurve;        // speed factor (1/s) by normalised pull over [0, last key]
     engine::Handle<engine::Node> dragStart;   // the slingshot's anchor
@@ -56,6 +60,10 @@ public:
 
     // Where the controlled vehicle spawns: dragStart + offsetPosition (world).
     glm::vec3 GetSpawnPosition() const;
+    // The launch spot's distance from the anchor (dragStart), and the longest pull beyond it
+    // (dragStart to dragEnd), world units.
+    float RestDistance() const;
+    float LongestPull() const;
 
     // Find state: true while no vehicle has been taken; false in the frame a touch goes down on a
     // vehicle of the controlled layer, which becomes the target, with the pointer shown.
@@ -63,10 +71,15 @@ public:
 
     // Drag state: true while the drag goes on (force is then zero); false in the frame of release,
     // with the launch velocity (world units per second) in force. coneWidth in degrees; 0 keeps
-    // the shot straight.
+    // the shot straight. A release that came with the press (a quick click between two frames)
+    // ends the drag in the frame after the press. A release inside the dead zone cancels: the
+    // vehicle goes back to its launch spot unturned, the pointer and route hide, force stays zero
+    // and DragCancelled() is true.
     bool UpdateDragVehicle(float coneWidth, glm::vec3& force);
     // The same within the shooter's own angleRange.
     bool UpdateDragVehicle(glm::vec3& force);
+    // Whether the last drag ended by a cancel (no shot).
+    bool DragCancelled() const { return dragCancelled_; }
 
 private:
     // Casts the ray from the main camera through the touch, of unlimited length, against the
@@ -75,10 +88,16 @@ private:
     // Lays out the route markers for the normalised pull s.
     void SetRoute(float s);
     void ShowPointer(bool shown);
-    float RestDistance() const;
-    float LongestPull() const;
+    // Ends the drag on release: the shot, or a cancel inside the dead zone. False.
+    bool Release(engine::Node& held, glm::vec3& force);
+    // The finger's point on the ground now, if the ray meets it.
+    std::optional<glm::vec3> GroundUnderFinger();
 
     float normalForce_ = 0.0f;
+    bool releasePending_ = false;  // the press that took the vehicle was lifted in its own frame
+    bool dragCancelled_ = false;
+    glm::vec3 pressPoint_{0.0f};   // the ground under the finger when the vehicle was taken
+    glm::vec3 fingerPoint_{0.0f};  // the ground under the finger at the last drag step
 };
 
 }  // namespace game

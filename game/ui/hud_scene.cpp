@@ -63,7 +63,7 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
 LevelRenderer& BuildLevelBar(UiBuild& build, engine::Node& parent, const SceneValues& values) {
     const UiSprites& s = build.sprites;
     const float width = values.Float("width", 300.0f, 1.0f, 10000.0f);
-    const glm::vec2 pos = values.Vec2("position", {0.0f, 430.0f});
+    const glm::vec2 pos = values.Vec2("position", {0.0f, 425.0f});
     engine::Node& node = UiParts::Rect(parent, "level", pos, {width, 40.0f}).node();
     LevelRenderer& level = node.AddBehaviour<LevelRenderer>();
     level.width = width;
@@ -76,7 +76,7 @@ LevelRenderer& BuildLevelBar(UiBuild& build, engine::Node& parent, const SceneVa
     level.pointContainer =
         &UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
     level.starContainer = &UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
-    level.levelText = &Label(node, "levelText", "LEVEL 1", {0.0f, 36.0f}, {width, 36.0f}, 28.0f);
+    level.levelText = &Label(node, "levelText", "LEVEL 1", {0.0f, 34.0f}, {width, 36.0f}, 28.0f);
     const float marker = values.Float("markerSize", 28.0f, 1.0f, 1000.0f);
     auto markerTemplate = [marker](const std::string& name, const std::string& sprite) {
         return engine::NodeTemplate(name, [marker, sprite](engine::Node& copy) {
@@ -143,21 +143,24 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
     return step;
 }
 
-void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const MoveRenderer& flight) {
+void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager,
+              const MoveRenderer& flight) {
     const SceneValues values = build.values.Child("hud");
-    engine::Node& hud = UiParts::Stretched(root, "hud").node();
+    engine::Node& hud = UiParts::Stretched(column, "hud").node();
     manager.hud = &hud.AddBehaviour<engine::ClipPlayer>();
+    // Everything of the HUD hangs from the top edge.
+    engine::Node& top = build.Top(hud);
 
-    manager.levelRenderer = &BuildLevelBar(build, hud, values.Child("level"));
-    Label(hud, "stepLabel", values.String("stepLabel", "STEPS"), {-170.0f, 360.0f}, {140.0f, 40.0f},
+    manager.levelRenderer = &BuildLevelBar(build, top, values.Child("level"));
+    Label(top, "stepLabel", values.String("stepLabel", "STEPS"), {-170.0f, 360.0f}, {140.0f, 40.0f},
           28.0f);
     manager.stepRenderer = &BuildStepCounter(
-        build, hud, "step", values.Vec2("stepPosition", {-60.0f, 360.0f}), values.Child("step"));
+        build, top, "step", values.Vec2("stepPosition", {-60.0f, 360.0f}), values.Child("step"));
 
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
     const float spacing = values.Float("slotSpacing", 100.0f, 0.0f, 1000.0f);
     const float y = values.Float("goalsY", 260.0f);
-    engine::Node& group = UiParts::Rect(hud, "goals", {0.0f, y}, {0.0f, 0.0f}).node();
+    engine::Node& group = UiParts::Rect(top, "goals", {0.0f, y}, {0.0f, 0.0f}).node();
     GroupAdjust& adjust = group.AddBehaviour<GroupAdjust>();
     adjust.offsets = Offsets(values, slots, spacing, y);
     manager.hudGoalAdjust = &adjust;
@@ -170,10 +173,10 @@ void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const Move
     hud.SetActive(false);
 }
 
-void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
+void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
                  const MoveRenderer& flight) {
     const SceneValues values = build.values.Child("banner");
-    engine::Node& banner = UiParts::Stretched(root, "goalBanner").node();
+    engine::Node& banner = UiParts::Stretched(column, "goalBanner").node();
     manager.goalBanner = &banner.AddBehaviour<engine::ClipPlayer>();
     const float y = values.Float("y", 40.0f);
     Picture(banner, "panel", build.sprites.panel, {0.0f, y}, {540.0f, 240.0f},

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/common/tool_routines.h"
 #include "game/effects/effect_manager.h"
@@ -13,6 +14,17 @@ namespace {
 
 bool Shown(const engine::Handle<engine::Node>& node) {
     return node && node->ActiveInHierarchy();
+}
+
+// A popup's buttons act once: from the moment it starts to close until it is shown again, its
+// group takes no press (a second tap on NEXT while the win popup closes would start the level
+// twice).
+void AllowPresses(engine::Node& popup, bool allowed) {
+    auto* group = popup.GetBehaviour<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = &popup.AddBehaviour<engine::CanvasGroup>();
+    }
+    group->interactable = allowed;
 }
 
 }  // namespace
@@ -119,6 +131,7 @@ void PopupRenderer::StartHide(engine::Node& t) {
 engine::Routine PopupRenderer::Show(engine::Handle<engine::Node> t) {
     back->SetActive(true);
     t->SetActive(true);
+    AllowPresses(*t, true);
     if (onOpen) {
         onOpen(*t);
     }
@@ -140,6 +153,7 @@ engine::Routine PopupRenderer::Hide(engine::Handle<engine::Node> t,
     float time = 0.0f;
     const float end = Tool::GetMaxTime(hideCurve);
     curtAnim_ = t;
+    AllowPresses(*t, false);
     while (time < end) {
         time += scene().DeltaTime();
         t->SetLocalScale(glm::vec3(hideCurve.Evaluate(time)));

@@ -23,7 +23,8 @@ class StepRenderer;
 // scaling along showCurve and closes along hideCurve. Opening one over an open popup first closes
 // that one; opening over one that is still opening or closing makes it vanish at once. The power
 // purchase remembers the popup it replaced (a stack), which opens again when a later popup
-// closes with nothing to follow.
+// closes with nothing to follow. A popup's buttons take no press from the moment it starts to
+// close until it opens again, so each acts once.
 //
 // Every open and close runs as a routine of this layer, so its node must stay shown.
 class PopupRenderer : public engine::Behaviour {

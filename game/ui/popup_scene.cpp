@@ -87,7 +87,8 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
 
     PopupBuilder b(build, layer);
     popup.win = &b.Panel("win", "LEVEL CLEAR");
-    popup.winGoldText = &b.Amount(*popup.win, "winGoldText", s.coin, 20.0f);
+    BuildWinStars(build, *popup.win, values.Child("stars"));
+    popup.winGoldText = &b.Amount(*popup.win, "winGoldText", s.coin, -55.0f);
     manager.nextBtn = &b.Wide(*popup.win, "nextBtn", "NEXT");
 
     popup.fail = &b.Panel("fail", "OUT OF STEPS");
@@ -95,7 +96,8 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
     manager.retryBtn = &b.Wide(*popup.fail, "retryBtn", "RETRY");
 
     popup.finish = &b.Panel("finish", "ALL LEVELS DONE");
-    popup.finishGoldText = &b.Amount(*popup.finish, "finishGoldText", s.coin, 20.0f);
+    BuildWinStars(build, *popup.finish, values.Child("stars"));
+    popup.finishGoldText = &b.Amount(*popup.finish, "finishGoldText", s.coin, -55.0f);
     manager.finishBtn = &b.Wide(*popup.finish, "finishBtn", "CLOSE");
 
     popup.buyPower = &b.Panel("buyPower", "BUY GASOLINE");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/rect_transform.h"
 #include "game/scene_data/scene_context.h"
 #include "game/scene_data/scene_values.h"
 #include "game/ui/ui_parts.h"
@@ -17,6 +18,7 @@ class MoveRenderer;
 class PopupRenderer;
 class StepRenderer;
 class UIManager;
+class WinStars;
 
 // What the interface's builders share while they build: its data, sprite names and clips.
 struct UiBuild {
@@ -24,6 +26,15 @@ struct UiBuild {
     UiSprites sprites;
     UiParts::ClipLibrary clips;
     engine::TemplateLibrary& templates;
+    glm::vec2 reference{540.0f, 960.0f};  // the canvas's reference resolution
+
+    // Frames pinned to the top and bottom edges of a screen's node (UiParts::EdgeFrame).
+    engine::Node& Top(engine::Node& screen) const {
+        return UiParts::EdgeFrame(screen, "top", 1.0f, reference).node();
+    }
+    engine::Node& Bottom(engine::Node& screen) const {
+        return UiParts::EdgeFrame(screen, "bottom", 0.0f, reference).node();
+    }
 };
 
 // Reads the interface's data `ui` (the "ui" object of ctx.data): its sprites, one grade icon for
@@ -34,11 +45,14 @@ UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui);
 StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::string& name,
                                glm::vec2 pos, const SceneValues& values);
 
-// The heads-up display and the goal banner, into the manager's fields; `flight` is the template
-// of the icons that fly to the goals.
-void BuildHud(UiBuild& build, engine::Node& root, UIManager& manager, const MoveRenderer& flight);
-void BuildBanner(UiBuild& build, engine::Node& root, UIManager& manager,
+// The heads-up display (at the column's top) and the goal banner (at its middle), into the
+// manager's fields; `flight` is the template of the icons that fly to the goals.
+void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager, const MoveRenderer& flight);
+void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
                  const MoveRenderer& flight);
+
+// The stars and level number of a won level on a result panel; values: the popups' "stars".
+WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);

@@ -233,45 +233,36 @@ void UIManager::ShowStepTip(int step) {
 }
 
 void UIManager::ShowWin(int gold) {
-    EffectManager::Ins().ShowWin(true);
-    StartRoutine(StartShowWin(gold));
+    ShowResult(true, [this, gold] { popup->ShowWin(gold); });
 }
 
 void UIManager::ShowFail(int power) {
-    EffectManager::Ins().ShowFail(true);
-    StartRoutine(StartShowFail(power));
+    ShowResult(false, [this, power] { popup->ShowFail(power); });
 }
 
 void UIManager::ShowFinish(int gold) {
-    EffectManager::Ins().ShowWin(true);
-    StartRoutine(StartShowFinish(gold));
+    ShowResult(true, [this, gold] { popup->ShowFinsih(gold); });
 }
 
-engine::Routine UIManager::StartShowWin(int gold) {
-    co_await engine::WaitRealSeconds{finishShowDelay};
-    infoPower->SetActive(true);
-    EffectManager::Ins().ShowWin(false);
-    EffectManager::Ins().PlayWin();
-    hud->node().SetActive(false);
-    popup->ShowWin(gold);
+void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
+    EffectManager& effects = EffectManager::Ins();
+    won ? effects.ShowWin(true) : effects.ShowFail(true);
+    StartRoutine(OpenResultPopup(won, std::move(openPopup)));
 }
 
-engine::Routine UIManager::StartShowFail(int power) {
+engine::Routine UIManager::OpenResultPopup(bool won, std::function<void()> openPopup) {
     co_await engine::WaitRealSeconds{finishShowDelay};
     infoPower->SetActive(true);
-    EffectManager::Ins().ShowFail(false);
-    EffectManager::Ins().PlayFail();
+    EffectManager& effects = EffectManager::Ins();
+    if (won) {
+        effects.ShowWin(false);
+        effects.PlayWin();
+    } else {
+        effects.ShowFail(false);
+        effects.PlayFail();
+    }
     hud->node().SetActive(false);
-    popup->ShowFail(power);
-}
-
-engine::Routine UIManager::StartShowFinish(int gold) {
-    co_await engine::WaitRealSeconds{finishShowDelay};
-    infoPower->SetActive(true);
-    EffectManager::Ins().ShowWin(false);
-    EffectManager::Ins().PlayWin();
-    hud->node().SetActive(false);
-    popup->ShowFinsih(gold);
+    openPopup();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     engine::Text* homeLevelText = nullptr;
     std::vector<Goal*> hudGoals;     // at least as many as bannerGoals
     std::vector<Goal*> bannerGoals;  // banner slot i flies to heads-up slot i
+    // Goals a level can show at once: each is shown on the banner and on the heads-up display.
+    int GoalSlots() const {
+        return static_cast<int>(std::min(hudGoals.size(), bannerGoals.size()));
+    }
     GroupAdjust* hudGoalAdjust = nullptr;
     LevelRenderer* levelRenderer = nullptr;
     StepRenderer* stepRenderer = nullptr;
@@ -124,9 +129,10 @@ private:
     void SetBannerGoalsMoveAnim();
     void SetHUDGoalsShowAnim();
 
-    engine::Routine StartShowWin(int gold);
-    engine::Routine StartShowFail(int power);
-    engine::Routine StartShowFinish(int gold);
+    // The win (or fail) effect at once; after finishShowDelay seconds of real time the effect's
+    // sound, the gasoline and gold bar back, the heads-up display away and openPopup.
+    void ShowResult(bool won, std::function<void()> openPopup);
+    engine::Routine OpenResultPopup(bool won, std::function<void()> openPopup);
 
     Check onStartAnimBegin_;
     std::function<void()> onStartAnimFinsh_;

@@ -64,6 +64,16 @@ engine::RectTransform& Stretched(engine::Node& parent, const std::string& name) 
     return rect;
 }
 
+engine::RectTransform& EdgeFrame(engine::Node& parent, const std::string& name, float edge,
+                                 glm::vec2 reference) {
+    auto& rect = parent.CreateChild(name).AddBehaviour<engine::RectTransform>();
+    rect.SetAnchors({0.5f, edge}, {0.5f, edge});
+    rect.SetPivot({0.5f, edge});
+    rect.SetSizeDelta(reference);
+    rect.SetAnchoredPosition(glm::vec2(0.0f));
+    return rect;
+}
+
 engine::Image& Picture(engine::Node& parent, const std::string& name, const std::string& sprite,
                        glm::vec2 pos, glm::vec2 size, glm::vec4 colour) {
     engine::Node& node = Rect(parent, name, pos, size).node();

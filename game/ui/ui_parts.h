@@ -30,6 +30,11 @@ engine::RectTransform& Rect(engine::Node& parent, const std::string& name, glm::
                             glm::vec2 size);
 // A rectangle node covering its whole parent.
 engine::RectTransform& Stretched(engine::Node& parent, const std::string& name);
+// A rectangle of the reference screen's size pinned to the middle of its parent's top edge
+// (edge 1) or bottom edge (edge 0). Children placed by their offset from the reference screen's
+// centre keep their distance from that edge on a screen of any height.
+engine::RectTransform& EdgeFrame(engine::Node& parent, const std::string& name, float edge,
+                                 glm::vec2 reference);
 engine::Image& Picture(engine::Node& parent, const std::string& name, const std::string& sprite,
                        glm::vec2 pos, glm::vec2 size, glm::vec4 colour = glm::vec4(1.0f));
 engine::Text& Label(engine::Node& parent, const std::string& name, const std::string& text,

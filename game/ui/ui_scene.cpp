@@ -7,7 +7,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/common/main_canvas.h"
+#include "game/common/ui_camera.h"
 #include "game/ui/move_renderer.h"
+#include "game/ui/screen_layout.h"
 #include "game/ui/ui_build.h"
 #include "game/ui/ui_manager.h"
 
@@ -18,43 +20,52 @@ using UiParts::Label;
 using UiParts::Picture;
 using UiParts::PushButton;
 
-constexpr float TOP_BAR_Y = 440.0f;  // canvas units above the centre
+constexpr float TOP_BAR_Y = 440.0f;  // canvas units above the reference screen's centre
 
-engine::Canvas& BuildCanvas(MainCanvas& main, const SceneValues& values) {
-    engine::Canvas& canvas = main.node().AddBehaviour<engine::Canvas>();
+glm::vec2 ReferenceResolution(const SceneValues& values) {
     const glm::vec2 reference = values.Vec2("referenceResolution", {540.0f, 960.0f});
     if (!(reference.x > 0.0f && reference.y > 0.0f)) {
         values.Fail("referenceResolution", "two sizes above 0 [width, height]",
                     values.Find("referenceResolution"));
     }
+    return reference;
+}
+
+engine::Canvas& BuildCanvas(MainCanvas& main, glm::vec2 reference) {
+    engine::Canvas& canvas = main.node().AddBehaviour<engine::Canvas>();
     canvas.SetReferenceResolution(reference);
+    canvas.SetMatch(engine::CanvasMatch::Expand);
     return canvas;
 }
 
-void BuildHome(UiBuild& build, engine::Node& root, UIManager& manager, UiObjects& objects) {
+// The title and the level at the top, the buttons at the bottom.
+void BuildHome(UiBuild& build, engine::Node& column, UIManager& manager, UiObjects& objects) {
     const SceneValues values = build.values.Child("home");
-    engine::Node& home = UiParts::Stretched(root, "home").node();
-    Label(home, "title", values.String("title", "MERGE CARS"), {0.0f, 260.0f}, {500.0f, 80.0f},
+    engine::Node& home = UiParts::Stretched(column, "home").node();
+    engine::Node& top = build.Top(home);
+    Label(top, "title", values.String("title", "MERGE CARS"), {0.0f, 260.0f}, {500.0f, 80.0f},
           64.0f);
-    Label(home, "levelLabel", values.String("levelLabel", "LEVEL"), {0.0f, 120.0f}, {300.0f, 50.0f},
+    Label(top, "levelLabel", values.String("levelLabel", "LEVEL"), {0.0f, 120.0f}, {300.0f, 50.0f},
           36.0f);
     manager.homeLevelText =
-        &Label(home, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
-    manager.playBtn = &PushButton(home, "playBtn", values.String("play", "PLAY"), {0.0f, -220.0f},
+        &Label(top, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
+    engine::Node& bottom = build.Bottom(home);
+    manager.playBtn = &PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -260.0f},
                                   {260.0f, 100.0f}, build.sprites.button, build.clips);
     // Two small buttons under play; their labels are the flow's ("MUSIC 100%").
     const glm::vec2 volumeSize{220.0f, 64.0f};
     objects.musicBtn =
-        &PushButton(home, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -350.0f},
+        &PushButton(bottom, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -375.0f},
                     volumeSize, build.sprites.button, build.clips);
     objects.soundBtn =
-        &PushButton(home, "soundBtn", values.String("sound", "SOUND"), {125.0f, -350.0f},
+        &PushButton(bottom, "soundBtn", values.String("sound", "SOUND"), {125.0f, -375.0f},
                     volumeSize, build.sprites.button, build.clips);
     manager.home = &home;
 }
 
-engine::Button& BuildInfoPower(UiBuild& build, engine::Node& root, UIManager& manager) {
-    engine::Node& info = UiParts::Stretched(root, "infoPower").node();
+engine::Button& BuildInfoPower(UiBuild& build, engine::Node& column, UIManager& manager) {
+    engine::Node& panel = UiParts::Stretched(column, "infoPower").node();
+    engine::Node& info = build.Top(panel);
     Picture(info, "gasolineIcon", build.sprites.gasoline, {-190.0f, TOP_BAR_Y}, {48.0f, 48.0f});
     manager.infoPowerText =
         &Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y}, {90.0f, 48.0f}, 34.0f);
@@ -63,7 +74,7 @@ engine::Button& BuildInfoPower(UiBuild& build, engine::Node& root, UIManager& ma
     Picture(info, "coinIcon", build.sprites.coin, {80.0f, TOP_BAR_Y}, {48.0f, 48.0f});
     manager.infoGoldText =
         &Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f}, 34.0f);
-    manager.infoPower = &info;
+    manager.infoPower = &panel;
     return buy;
 }
 
@@ -88,20 +99,37 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     return flight;
 }
 
+ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine::Canvas& canvas,
+                                engine::Camera& mainCamera, engine::RectTransform& safeArea,
+                                engine::RectTransform& column) {
+    const SceneValues values = build.values.Child("layout");
+    ScreenLayout& layout = root.AddBehaviour<ScreenLayout>();
+    layout.canvas = &canvas;
+    layout.uiCamera = UICamera::Ins().camera;
+    layout.mainCamera = &mainCamera;
+    layout.safeArea = &safeArea;
+    layout.column = &column;
+    layout.columnWidth = build.reference.x;
+    layout.topBand = values.Float("topBand", layout.topBand, 0.0f, build.reference.y);
+    layout.minBoardWidth = values.Float("minBoardWidth", layout.minBoardWidth, 1.0f, 1e5f);
+    layout.margin = values.Float("margin", layout.margin, 0.0f, 1e4f);
+    return layout;
+}
+
 }  // namespace
 
 UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
     const std::size_t grades = ctx.data.Child("vehicles").Objects("grades").size();
     const int gradeCount = grades == 0 ? 10 : static_cast<int>(grades);
     return UiBuild{ui, UiSprites::Read(ui.Child("sprites"), gradeCount), UiParts::ClipLibrary(ui),
-                   ctx.templates};
+                   ctx.templates, ReferenceResolution(ui)};
 }
 
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas) {
     const SceneValues values = ctx.data.Child("ui");
     UiBuild build = ReadUiBuild(ctx, values);
     UiObjects objects;
-    objects.canvas = &BuildCanvas(canvas, values);
+    objects.canvas = &BuildCanvas(canvas, build.reference);
 
     engine::Node& root = UiParts::Stretched(canvas.node(), "ui").node();
     objects.root = &root;
@@ -111,13 +139,19 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     manager.goalMoveCurve = values.KeyedCurve("goalMoveCurve", engine::Curve::EaseInOut(0.5f));
     objects.manager = &manager;
 
+    // The screens stand in a column inside the safe area; the popups and their backdrop cover
+    // the whole screen.
+    engine::RectTransform& safeArea = UiParts::Stretched(root, "safeArea");
+    engine::RectTransform& column = UiParts::Stretched(safeArea.node(), "column");
+    objects.layout = &BuildScreenLayout(build, root, *objects.canvas, mainCamera, safeArea, column);
+
     // Drawing order: the screens, the result and purchase popups over them, the flying icons
     // (made later, so last) over everything.
-    BuildHome(build, root, manager, objects);
+    BuildHome(build, column.node(), manager, objects);
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
-    BuildHud(build, root, manager, flight);
-    BuildBanner(build, root, manager, flight);
-    objects.buyPowerBtn = &BuildInfoPower(build, root, manager);
+    BuildHud(build, column.node(), manager, flight);
+    BuildBanner(build, column.node(), manager, flight);
+    objects.buyPowerBtn = &BuildInfoPower(build, column.node(), manager);
     manager.popup = &BuildPopups(build, root, manager);
     return objects;
 }

@@ -12,12 +12,14 @@ class Canvas;
 namespace game {
 
 class MainCanvas;
+class ScreenLayout;
 class UIManager;
 
 // The interface and what the game flow wires to it.
 struct UiObjects {
     UIManager* manager = nullptr;
     engine::Canvas* canvas = nullptr;       // on MainCanvas's node
+    ScreenLayout* layout = nullptr;         // fits the interface and the main camera to the screen
     engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
     engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
     engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
@@ -25,10 +27,10 @@ struct UiObjects {
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
-// reference pixels on MainCanvas's node, the home screen, the heads-up display, the goal banner,
-// the music and sound volume buttons, the popups and the template of the flying merge icons.
-// mainCamera shows the game scene (the icons start where it shows a merge). Sprites are names
-// only. Bad values throw SceneDataError naming the key.
+// reference pixels on MainCanvas's node, the layout that fits it to the screen, the home screen,
+// the heads-up display, the goal banner, the music and sound volume buttons, the popups and the
+// template of the flying merge icons. mainCamera shows the game scene (the icons start where it
+// shows a merge). Sprites are names only. Bad values throw SceneDataError naming the key.
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas);
 
 }  // namespace game

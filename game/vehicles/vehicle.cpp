@@ -50,6 +50,17 @@ void Vehicle::Spawn(int layer, glm::vec3 position, bool isKinematic) {
     // A clip the template plays on its own is let finish before the normal clip.
     OnClipEnd(&Vehicle::PlayNormalAnim);
     container.IncreaseRemain(grade);
+    if (!listed_) {
+        container.Add(*this);
+        listed_ = true;
+    }
+}
+
+void Vehicle::OnDestroy() {
+    if (listed_) {
+        VehicleContainer::Ins().Remove(*this);
+        listed_ = false;
+    }
 }
 
 void Vehicle::Push(glm::vec3 velocity) {
@@ -104,21 +115,21 @@ void Vehicle::SetNormalVehicle() {
 
 void Vehicle::SetComposingVehicle() {
     velocity_ = body->Velocity();
-    body->SetVelocity(glm::vec3(0.0f));
-    node().SetLayer(LayerManager::Ins().SDestroying());
-    animation->Play(AnimationName::VEHICLE_EXPLODE);
-    StopAllRoutines();
-    OnClipEnd(&Vehicle::Compose);
+    LeaveTheBoard(&Vehicle::Compose);
     curt_ = std::make_shared<ComposingVehicle>(*this);
 }
 
 void Vehicle::SetExplodingVehicle() {
+    LeaveTheBoard(&Vehicle::Explode);
+    curt_ = std::make_shared<ExplodingVehicle>(*this);
+}
+
+void Vehicle::LeaveTheBoard(void (Vehicle::*atClipEnd)()) {
     body->SetVelocity(glm::vec3(0.0f));
     node().SetLayer(LayerManager::Ins().SDestroying());
     animation->Play(AnimationName::VEHICLE_EXPLODE);
     StopAllRoutines();
-    OnClipEnd(&Vehicle::Explode);
-    curt_ = std::make_shared<ExplodingVehicle>(*this);
+    OnClipEnd(atClipEnd);
 }
 
 void Vehicle::SetOverloadingVehicle() {

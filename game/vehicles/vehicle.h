@@ -78,6 +78,7 @@ public:
     static std::string GetVehiceName(int grade, int spawn);
 
     void OnContactBegin(const engine::Contact& contact) override;
+    void OnDestroy() override;
 
 private:
     void Spawn(int layer, glm::vec3 position, bool isKinematic);
@@ -87,8 +88,12 @@ private:
     void ExplodeWithEffect();
     void PushUncontrolled(glm::vec3 velocity);
     void OnClipEnd(void (Vehicle::*action)());
+    // Composing and exploding alike: the vehicle stops, moves to the destroying layer and plays
+    // its explode clip, at whose end atClipEnd runs.
+    void LeaveTheBoard(void (Vehicle::*atClipEnd)());
     float Now() const;
 
+    bool listed_ = false;  // in VehicleContainer's Vehicles since the spawn
     int spawnId_ = 0;
     float pushTime_ = 0.0f;
     // Never null: NORMAL from construction, replaced at every state entry. Shared so that a

@@ -1,5 +1,7 @@
 #include "game/vehicles/vehicle_container.h"
 
+#include <algorithm>
+
 #include "game/common/tool.h"
 #include "game/common/tool_routines.h"
 
@@ -27,6 +29,17 @@ void VehicleContainer::Clear() {
     count_ = 0;
     golderCount_ = 0;
     goldCount_ = 0;
+}
+
+void VehicleContainer::Add(Vehicle& vehicle) {
+    vehicles_.push_back(&vehicle);
+}
+
+void VehicleContainer::Remove(const Vehicle& vehicle) {
+    const auto it = std::find(vehicles_.begin(), vehicles_.end(), &vehicle);
+    if (it != vehicles_.end()) {
+        vehicles_.erase(it);
+    }
 }
 
 void VehicleContainer::IncreaseRemain(int grade) {

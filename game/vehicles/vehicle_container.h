@@ -8,6 +8,8 @@
 
 namespace game {
 
+class Vehicle;
+
 // The single parent of every vehicle (its node), and the counters of a level run: vehicles on the
 // board by grade, merges by the grade they produced with the positions where they happened, gold
 // pickups, gold-carrier hits, and the serial counter the vehicles take their SpawnId from.
@@ -31,6 +33,13 @@ public:
     // Destroys every vehicle (the controlled one too) and zeroes every counter, Count included.
     void Clear();
 
+    // Every vehicle spawned and not yet freed, in spawn order (the order of the container's
+    // children): the per-frame checks read it instead of walking the tree. A vehicle destroyed
+    // this frame stays listed until the end of the frame (check IsDestroyed).
+    const std::vector<Vehicle*>& Vehicles() const { return vehicles_; }
+    void Add(Vehicle& vehicle);
+    void Remove(const Vehicle& vehicle);
+
     void IncreaseRemain(int grade);
     void DecreaseRemain(int grade);
     // A merge produced a vehicle of `grade` at `pos` (world).
@@ -53,6 +62,7 @@ private:
     std::vector<int> composeGrades_;
     std::vector<int> remainGrades_;
     std::vector<std::deque<glm::vec3>> composePosss_;
+    std::vector<Vehicle*> vehicles_;
 };
 
 }  // namespace game

@@ -1,10 +1,23 @@
 #include "game/vehicles/vehicle_manager.h"
 
+#include <glm/geometric.hpp>
+#include <optional>
+
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"
+#include "game/common/layer_manager.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 
 namespace game {
+namespace {
+
+// How far below a vehicle's centre its support may lie, world units: a vehicle's half height
+// and some.
+constexpr float SUPPORT_REACH = 1.0f;
+
+}  // namespace
 
 Vehicle& VehicleManager::Create(int grade) const {
     const engine::NodeTemplate& recipe = vehicleTemplates.at(static_cast<std::size_t>(grade));
@@ -23,17 +36,38 @@ Vehicle& VehicleManager::SpawnUncontrolledVehicle(int grade, glm::vec3 position)
     return vehicle;
 }
 
+float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
+    const float motion = vehicle.GetMotion();
+    if (physics == nullptr || motion <= 0.0f) {
+        return motion;
+    }
+    // What lies right under the vehicle, apart from vehicles: the board, the cart or a column.
+    const LayerManager& layers = LayerManager::Ins();
+    const std::uint32_t vehicles =
+        layers.MControlled() | layers.MUncontrolled() | layers.MDestroying();
+    const engine::Ray down{vehicle.node().WorldPosition(), glm::vec3(0.0f, -1.0f, 0.0f)};
+    const std::optional<engine::SceneRayHit> support = physics->RayCast(down, ~vehicles);
+    if (!support) {
+        // Nothing at all below: it has left the board (pushed over an edge by the cart, say)
+        // and falls for good, which is no motion on the board.
+        return 0.0f;
+    }
+    if (support->body == nullptr || support->distance > SUPPORT_REACH) {
+        return motion;
+    }
+    return glm::length(vehicle.body->Velocity() - support->body->Velocity());
+}
+
 bool VehicleManager::CheckVehicleMotion() const {
     float sum = 0.0f;
-    for (const Vehicle* vehicle :
-         VehicleContainer::Ins().node().GetBehavioursInChildren<Vehicle>()) {
-        if (vehicle->node().IsDestroyed()) {
+    for (const Vehicle* vehicle : VehicleContainer::Ins().Vehicles()) {
+        if (vehicle->node().IsDestroyed() || !vehicle->node().ActiveInHierarchy()) {
             continue;  // cleared away this frame; gone from the board
         }
         if (vehicle->State() != VehicleState::NORMAL) {
             return true;
         }
-        sum += vehicle->GetMotion();
+        sum += MotionOverSupport(*vehicle);
     }
     return sum > minFinishMotion;
 }

@@ -7,6 +7,10 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/node_template.h"
 
+namespace engine {
+class PhysicsScene;
+}
+
 namespace game {
 
 class ExplosionArea;
@@ -18,6 +22,9 @@ class VehicleManager : public engine::Behaviour {
 public:
     // From the scene.
     float minFinishMotion = 0.1f;  // summed speed at or under which the board is at rest, units/s
+    // Seconds of game time the game waits for rest once the steps are spent; then it judges the
+    // board as if at rest (a vehicle pushed about by a mechanism would otherwise hold it for ever).
+    float settleTime = 5.0f;
     engine::Handle<ExplosionArea> explosionArea;
     // One per grade: the template at index g makes vehicles of grade g.
     std::vector<engine::NodeTemplate> vehicleTemplates;
@@ -29,12 +36,20 @@ public:
     // A free vehicle on the board at `position` (world).
     Vehicle& SpawnUncontrolledVehicle(int grade, glm::vec3 position);
 
+    // The world the supports under vehicles are looked for in, from the scene builder; without
+    // one, speeds count as they are.
+    engine::PhysicsScene* physics = nullptr;
+
     // True while the board is in motion: some vehicle is not NORMAL (composing, exploding or
     // overloading, however still), or the speeds of all add up to more than minFinishMotion.
+    // A vehicle's speed counts over its support: one riding the cart or a moving column is at
+    // rest when it moves with it, and one with nothing below (fallen off the board) is at rest.
     // An empty board is at rest.
     bool CheckVehicleMotion() const;
 
 private:
+    // The vehicle's speed over what it stands on (world units per second).
+    float MotionOverSupport(const Vehicle& vehicle) const;
     // A fresh copy of the grade's template under the container; grade in 0 .. count - 1, else
     // std::out_of_range.
     Vehicle& Create(int grade) const;

@@ -4,62 +4,47 @@
 
 namespace game {
 
+// What every state shares: the vehicle it belongs to, and hooks that ignore everything.
+class VehicleStateBase : public IVehicle {
+public:
+    explicit VehicleStateBase(game::Vehicle& vehicle) : vehicle_(vehicle) {}
+    void OnCollide(IVehicle& /*other*/) override {}
+    void OnOverload() override {}
+    void OnResume() override {}
+    game::Vehicle& Vehicle() const final { return vehicle_; }
+
+protected:
+    game::Vehicle& vehicle_;
+};
+
 // Resting or moving on the board: merges with a same-grade NORMAL or OVERLOADING vehicle (the one
 // spawned later composes, the other explodes) and starts overloading when told to.
-class NormalVehicle final : public IVehicle {
+class NormalVehicle final : public VehicleStateBase {
 public:
-    explicit NormalVehicle(game::Vehicle& vehicle) : vehicle_(vehicle) {}
+    using VehicleStateBase::VehicleStateBase;
     void OnCollide(IVehicle& other) override;
     void OnOverload() override;
-    void OnResume() override {}
-    game::Vehicle& Vehicle() const override { return vehicle_; }
     VehicleState State() const override { return VehicleState::NORMAL; }
-
-private:
-    game::Vehicle& vehicle_;
 };
 
-// Waiting for its clip to end to become the next grade; ignores everything.
-class ComposingVehicle final : public IVehicle {
+// Waiting for its clip to end, to become the next grade (COMPOSING) or to be destroyed
+// (EXPLODING); ignores everything.
+template <VehicleState WAITING>
+class ClipWaitingVehicle final : public VehicleStateBase {
 public:
-    explicit ComposingVehicle(game::Vehicle& vehicle) : vehicle_(vehicle) {}
-    void OnCollide(IVehicle& /*other*/) override {}
-    void OnOverload() override {}
-    void OnResume() override {}
-    game::Vehicle& Vehicle() const override { return vehicle_; }
-    VehicleState State() const override { return VehicleState::COMPOSING; }
-
-private:
-    game::Vehicle& vehicle_;
+    using VehicleStateBase::VehicleStateBase;
+    VehicleState State() const override { return WAITING; }
 };
-
-// Waiting for its clip to end to be destroyed; ignores everything.
-class ExplodingVehicle final : public IVehicle {
-public:
-    explicit ExplodingVehicle(game::Vehicle& vehicle) : vehicle_(vehicle) {}
-    void OnCollide(IVehicle& /*other*/) override {}
-    void OnOverload() override {}
-    void OnResume() override {}
-    game::Vehicle& Vehicle() const override { return vehicle_; }
-    VehicleState State() const override { return VehicleState::EXPLODING; }
-
-private:
-    game::Vehicle& vehicle_;
-};
+using ComposingVehicle = ClipWaitingVehicle<VehicleState::COMPOSING>;
+using ExplodingVehicle = ClipWaitingVehicle<VehicleState::EXPLODING>;
 
 // Counting down to its explosion; leaving the explosion area takes it back to NORMAL. It starts no
 // merge itself, but a NORMAL partner of its grade still merges with it.
-class OverloadingVehicle final : public IVehicle {
+class OverloadingVehicle final : public VehicleStateBase {
 public:
-    explicit OverloadingVehicle(game::Vehicle& vehicle) : vehicle_(vehicle) {}
-    void OnCollide(IVehicle& /*other*/) override {}
-    void OnOverload() override {}
+    using VehicleStateBase::VehicleStateBase;
     void OnResume() override;
-    game::Vehicle& Vehicle() const override { return vehicle_; }
     VehicleState State() const override { return VehicleState::OVERLOADING; }
-
-private:
-    game::Vehicle& vehicle_;
 };
 
 }  // namespace game

@@ -202,6 +202,8 @@ VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent) {
 
     auto& manager = top.CreateChild("VehicleManager").AddBehaviour<VehicleManager>();
     manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
+    manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
+    manager.physics = &physics;
     manager.explosionArea = engine::HandleTo(area);
     manager.vehicleTemplates = BuildTemplates(context, physics, vehicles);
     return {container, manager, area};

@@ -1,5 +1,6 @@
 // The web game in headless chromium at a phone's viewport, played by touch.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -182,10 +183,11 @@ test('a damaged save is set aside and play starts from defaults', async () => {
   await context.close();
 });
 
-// The trace lines of a scripted run with a fixed seed, read from the console. The run does not
-// depend on the screen; one device pixel per CSS pixel keeps SwiftShader's drawing short.
+// The trace lines of a scripted run with a fixed seed, read from the console. A watched run does
+// not depend on the screen: a small one keeps SwiftShader's drawing short.
 async function tracedRun(script) {
-  const context = await browser.newContext({ ...PHONE, deviceScaleFactor: 1 });
+  const context = await browser.newContext({ ...PHONE, viewport: { width: 135, height: 240 },
+    deviceScaleFactor: 1 });
   await context.addInitScript((text) => {
     window.mergeCarsFiles = { '/run/script.jsonl': text };
     window.mergeCarsArgs = ['--script', '/run/script.jsonl', '--seed', '5', '--today',
@@ -200,12 +202,24 @@ async function tracedRun(script) {
   return page.lines.filter((line) => line.startsWith('{"f":'));
 }
 
-test('the same script and seed give the same trace twice', async () => {
-  const script = fs.readFileSync(path.join(ROOT, 'tests/fixtures/web/two_shots.jsonl'),
-    'utf8');
+const SCRIPT = path.join(ROOT, 'tests/fixtures/web/two_shots.jsonl');
+
+test('the same script and seed give the same trace twice', async (t) => {
+  const script = fs.readFileSync(SCRIPT, 'utf8');
   const first = await tracedRun(script);
   const second = await tracedRun(script);
   assert.ok(first.filter((line) => line.includes('UpdateSMSpawnShootVehicle')).length >= 2,
     'both shots are taken');
   assert.deepEqual(second, first);
+
+  // Told, not required: the native runner's trace of the same run, where it is built.
+  const sim = path.join(ROOT, 'build/app/sim/sim');
+  if (fs.existsSync(sim)) {
+    const native = execFileSync(sim, ['--script', SCRIPT, '--seed', '5', '--today', '2026-12-22',
+      '--trace', '-'], { encoding: 'utf8' }).trim().split('\n');
+    const differ = native.findIndex((line, i) => line !== first[i]);
+    t.diagnostic(differ < 0 && native.length === first.length
+      ? `native and web traces match (${native.length} lines)`
+      : `native and web traces first differ at line ${differ + 1}: ${native[differ]} / ${first[differ]}`);
+  }
 });

@@ -232,6 +232,11 @@ void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     impl_->Teleport(record, id.slot, transform);
 }
 
+bool PhysicsWorld::IsAsleep(BodyId id) const {
+    const BodyRecord& record = impl_->Get(id);
+    return record.IsDynamic() && !record.body->isActive();
+}
+
 glm::quat PhysicsWorld::Rotation(BodyId id) const {
     return ToGlm(impl_->Get(id).Object().getWorldTransform().getRotation());
 }

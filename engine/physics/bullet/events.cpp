@@ -109,8 +109,9 @@ void PhysicsWorld::Impl::GatherContacts() {
 
 void PhysicsWorld::Impl::GatherTriggers() {
     // Inside means a contact point at distance <= 0, not only overlapping bounding boxes.
-    std::set<SlotPair> now;
-    btManifoldArray manifolds;
+    std::vector<SlotPair>& now = insideNext;
+    now.clear();
+    btManifoldArray& manifolds = triggerManifolds;
     for (std::uint32_t slot = 0; slot < records.size(); ++slot) {
         const BodyRecord& record = records[slot];
         if (!record.alive || !record.ghost) {
@@ -124,7 +125,7 @@ void PhysicsWorld::Impl::GatherTriggers() {
             if (pair == nullptr || pair->m_algorithm == nullptr) {
                 continue;
             }
-            manifolds.clear();
+            manifolds.resize(0);  // clear() would give its storage back
             pair->m_algorithm->getAllContactManifolds(manifolds);
             const bool touches = HasPointInside(manifolds);
             // Points that Bullet keeps from earlier steps go stale in a body that passes
@@ -137,20 +138,22 @@ void PhysicsWorld::Impl::GatherTriggers() {
                 const auto* proxy = pairs[i].m_pProxy0->m_clientObject == record.ghost.get()
                                         ? pairs[i].m_pProxy1
                                         : pairs[i].m_pProxy0;
-                now.insert(
-                    {slot, SlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))});
+                now.emplace_back(
+                    slot, SlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
             }
         }
     }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
     for (const SlotPair& pair : now) {
-        QueueTrigger(inside.contains(pair) ? TriggerPhase::Stay : TriggerPhase::Enter, pair);
+        QueueTrigger(IsInside(pair) ? TriggerPhase::Stay : TriggerPhase::Enter, pair);
     }
     for (const SlotPair& pair : inside) {
-        if (!now.contains(pair)) {
+        if (!std::binary_search(now.begin(), now.end(), pair)) {
             QueueTrigger(TriggerPhase::Exit, pair);
         }
     }
-    inside = std::move(now);
+    inside.swap(now);
 }
 
 void PhysicsWorld::Impl::ForgetPairsOf(std::uint32_t slot) {

@@ -109,6 +109,13 @@ PhysicsEvents PhysicsWorld::TakeEvents() {
     return std::exchange(impl_->pending, {});
 }
 
+void PhysicsWorld::TakeEvents(PhysicsEvents& into) {
+    // The lists trade places, so that the world goes on with the storage of the last ones.
+    into.contacts.clear();
+    into.triggers.clear();
+    std::swap(into, impl_->pending);
+}
+
 std::optional<RayHit> PhysicsWorld::RayCast(glm::vec3 origin, glm::vec3 direction,
                                             std::uint32_t layerMask, bool includeTriggers) const {
     if (direction == glm::vec3(0.0f)) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -82,7 +81,14 @@ struct PhysicsWorld::Impl {
     bool IsTouching(const SlotPair& pair) const {
         return std::binary_search(touching.begin(), touching.end(), pair);
     }
-    std::set<SlotPair> inside;  // Bodies inside triggers as of the last step.
+    // Bodies inside triggers as of the last step, sorted; the next step's set and the manifolds
+    // read for it are kept to reuse their storage, so that steady play allocates nothing.
+    std::vector<SlotPair> inside;
+    std::vector<SlotPair> insideNext;
+    btManifoldArray triggerManifolds;
+    bool IsInside(const SlotPair& pair) const {
+        return std::binary_search(inside.begin(), inside.end(), pair);
+    }
     PhysicsEvents pending;
 
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

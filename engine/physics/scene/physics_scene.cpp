@@ -67,7 +67,8 @@ void PhysicsScene::Step() {
     for (RigidBody* body : bodies_) {
         body->PullBodyToNode();
     }
-    Deliver(world_.TakeEvents());
+    world_.TakeEvents(events_);
+    Deliver(events_);
 }
 
 void PhysicsScene::Deliver(const PhysicsEvents& events) {
@@ -75,14 +76,14 @@ void PhysicsScene::Deliver(const PhysicsEvents& events) {
         Node* a = Listener(world_, contact.a, contact.userA);
         Node* b = Listener(world_, contact.b, contact.userB);
         if (a != nullptr && b != nullptr) {
-            const Contact forA{b, contact.point, contact.normal, 0.0f};
+            const Contact forA{b, contact.point, contact.normal};
             Tell(*a, [&](Behaviour& behaviour) { behaviour.OnContactBegin(forA); });
         }
         // The first handler may have sent either node away.
         a = Listener(world_, contact.a, contact.userA);
         b = Listener(world_, contact.b, contact.userB);
         if (a != nullptr && b != nullptr) {
-            const Contact forB{a, contact.point, -contact.normal, 0.0f};
+            const Contact forB{a, contact.point, -contact.normal};
             Tell(*b, [&](Behaviour& behaviour) { behaviour.OnContactBegin(forB); });
         }
     }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ray.h"
 #include "engine/physics/physics_world.h"
-#include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -56,6 +56,7 @@ private:
 
     PhysicsWorld world_;
     std::vector<RigidBody*> bodies_;
+    PhysicsEvents events_;      // of the last step, being delivered; kept for its storage
     float accumulator_ = 0.0f;  // seconds of frame time not yet stepped
 };
 

@@ -51,8 +51,15 @@ void RigidBody::AddToWorld() {
     id_ = physics_->World().CreateBody(def);
     def_.linearVelocity = glm::vec3(0.0f);
     def_.angularVelocity = glm::vec3(0.0f);
+    syncedLayer_ = def.layer;
+    pulledAsleep_ = false;
+    MarkSynced();
+}
+
+void RigidBody::MarkSynced() {
     syncedPosition_ = node().WorldPosition();
     syncedRotation_ = node().WorldRotation();
+    syncedStamp_ = node().PoseStamp();
 }
 
 void RigidBody::RemoveFromWorld() {
@@ -99,6 +106,10 @@ void RigidBody::SetAngularVelocity(const glm::vec3& velocity) {
     }
 }
 
+bool RigidBody::IsAsleep() const {
+    return id_ && physics_->World().IsAsleep(*id_);
+}
+
 void RigidBody::SetKinematic(bool kinematic) {
     if (kinematic == def_.kinematic) {
         return;
@@ -116,10 +127,17 @@ void RigidBody::PushNodeToBody() {
     }
     PhysicsWorld& world = physics_->World();
     const Node& n = node();
-    if (n.Layer() != world.Layer(*id_)) {
+    if (n.Layer() != syncedLayer_) {
         world.SetLayer(*id_, n.Layer());
+        syncedLayer_ = n.Layer();
     }
-    // World poses are compared, so a body also follows when a parent of its node was moved.
+    const std::uint64_t stamp = n.PoseStamp();
+    if (stamp == syncedStamp_) {
+        return;  // neither the node nor a parent was touched since the last sync
+    }
+    syncedStamp_ = stamp;
+    // World poses are compared, so a body also follows when a parent of its node was moved,
+    // and a node set again to the pose it had is no teleport.
     const glm::vec3 position = n.WorldPosition();
     const glm::quat rotation = n.WorldRotation();
     if (position != syncedPosition_ || rotation != syncedRotation_) {
@@ -138,10 +156,15 @@ void RigidBody::PullBodyToNode() {
         return;
     }
     PhysicsWorld& world = physics_->World();
+    // A body asleep since the last pull has not moved: its node already holds its pose.
+    const bool asleep = world.IsAsleep(*id_);
+    if (asleep && pulledAsleep_) {
+        return;
+    }
+    pulledAsleep_ = asleep;
     node().SetWorldPosition(world.Position(*id_));
     node().SetWorldRotation(world.Rotation(*id_));
-    syncedPosition_ = node().WorldPosition();
-    syncedRotation_ = node().WorldRotation();
+    MarkSynced();
 }
 
 }  // namespace engine

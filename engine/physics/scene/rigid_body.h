@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -36,6 +37,10 @@ public:
     bool IsKinematic() const { return def_.kinematic; }
     void SetKinematic(bool kinematic);
 
+    // At rest and put to sleep by the physics (see PhysicsWorld::IsAsleep); false when not in
+    // the world.
+    bool IsAsleep() const;
+
     bool IsTrigger() const { return def_.trigger; }
     bool InWorld() const { return id_.has_value(); }
     const BodyDef& Definition() const { return def_; }
@@ -55,10 +60,17 @@ private:
     PhysicsScene* physics_;  // null once the physics scene has gone
     BodyDef def_;
     std::optional<BodyId> id_;
+    // Records the node's pose as it now is in the body.
+    void MarkSynced();
+
     // The node's world pose as last synced with the body; a difference means the game moved the
-    // node or one of its parents.
+    // node or one of its parents. The stamp tells cheaply that nothing moved at all.
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t syncedStamp_ = 0;
+    int syncedLayer_ = 0;
+    // Asleep at the last pull: a body asleep then and now has not moved since.
+    bool pulledAsleep_ = false;
 };
 
 }  // namespace engine

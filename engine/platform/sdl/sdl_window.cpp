@@ -8,16 +8,10 @@
 namespace engine {
 namespace {
 
-void Press(Pointer& pointer, glm::vec2 position) {
-    pointer.position = position;
-    pointer.wentDown = true;
-    pointer.held = true;
-}
-
-void Release(Pointer& pointer, glm::vec2 position) {
-    pointer.position = position;
-    pointer.released = true;
-    pointer.held = false;
+// A touch's place (0..1 across the window from the top left) in drawable pixels from the bottom
+// left.
+glm::vec2 FromTouchPoint(const SDL_TouchFingerEvent& touch, glm::vec2 drawable) {
+    return {touch.x * drawable.x, (1.0f - touch.y) * drawable.y};
 }
 
 }  // namespace
@@ -160,40 +154,37 @@ void SdlWindow::Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& e
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                Press(pointer, FromWindowPoint(static_cast<float>(event.button.x),
-                                               static_cast<float>(event.button.y)));
+                pointer.Press(FromWindowPoint(static_cast<float>(event.button.x),
+                                              static_cast<float>(event.button.y)));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                Release(pointer, FromWindowPoint(static_cast<float>(event.button.x),
-                                                 static_cast<float>(event.button.y)));
+                pointer.Release(FromWindowPoint(static_cast<float>(event.button.x),
+                                                static_cast<float>(event.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
-                pointer.position = FromWindowPoint(static_cast<float>(event.motion.x),
-                                                   static_cast<float>(event.motion.y));
+                pointer.Move(FromWindowPoint(static_cast<float>(event.motion.x),
+                                             static_cast<float>(event.motion.y)));
             }
             break;
         case SDL_FINGERDOWN:
             if (finger_ < 0) {
                 finger_ = event.tfinger.fingerId;
-                Press(pointer,
-                      {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
+                pointer.Press(FromTouchPoint(event.tfinger, drawable));
             }
             break;
         case SDL_FINGERMOTION:
             if (event.tfinger.fingerId == finger_) {
-                pointer.position = {event.tfinger.x * drawable.x,
-                                    (1.0f - event.tfinger.y) * drawable.y};
+                pointer.Move(FromTouchPoint(event.tfinger, drawable));
             }
             break;
         case SDL_FINGERUP:
             if (event.tfinger.fingerId == finger_) {
                 finger_ = -1;
-                Release(pointer,
-                        {event.tfinger.x * drawable.x, (1.0f - event.tfinger.y) * drawable.y});
+                pointer.Release(FromTouchPoint(event.tfinger, drawable));
             }
             break;
         default:

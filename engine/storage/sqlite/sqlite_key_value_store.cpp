@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "engine/storage/save_path.h"
 #include "engine/storage/sqlite/damaged_save_file.h"
 #include "engine/storage/sqlite/sqlite_save_database.h"
 #include "engine/storage/user_data_folder.h"
@@ -23,23 +24,32 @@ std::unique_ptr<SqliteSaveDatabase> OpenInMemory() {
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std::ostream& notices)
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std::ostream& notices,
+                                         SaveDurability durability)
     : file_(file), notices_(notices) {
+    CheckSavePath(file);
     std::error_code error;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
-    SqliteSaveDatabase::OpenResult opened = SqliteSaveDatabase::Open(file.string());
+    SqliteSaveDatabase::OpenResult opened = SqliteSaveDatabase::Open(file.string(), durability);
     if (auto* database = std::get_if<std::unique_ptr<SqliteSaveDatabase>>(&opened)) {
         database_ = std::move(*database);
         return;
     }
     const SqliteSaveDatabase::Failure failure = std::get<SqliteSaveDatabase::Failure>(opened);
+    const bool exists = std::filesystem::exists(file, error);
+    // A file that is there but cannot be opened (read-only, no access, an I/O error) is the
+    // player's progress all the same: it is neither moved aside nor played over.
+    if (exists && failure.problem == SqliteSaveDatabase::Problem::CANNOT_OPEN) {
+        throw SaveFileRefused("the save file " + file.string() + " cannot be opened (" +
+                              failure.reason + "); nothing was changed.");
+    }
 
     // A file in use belongs to another running copy of the game: leave it alone. A file that was
     // never there cannot be moved aside either.
     const bool inUse = failure.problem == SqliteSaveDatabase::Problem::IN_USE;
-    if (inUse || !std::filesystem::exists(file, error)) {
+    if (inUse || !exists) {
         database_ = OpenInMemory();
         persistent_ = false;
         notices_ << "The save file " << file_ << " cannot be used (" << failure.reason
@@ -51,7 +61,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std:
 
     const std::optional<std::filesystem::path> movedTo = SetAsideDamagedSaveFile(file);
     if (movedTo) {
-        SqliteSaveDatabase::OpenResult fresh = SqliteSaveDatabase::Open(file.string());
+        SqliteSaveDatabase::OpenResult fresh = SqliteSaveDatabase::Open(file.string(), durability);
         if (auto* database = std::get_if<std::unique_ptr<SqliteSaveDatabase>>(&fresh)) {
             database_ = std::move(*database);
             notices_ << "The saved progress in " << file_ << " could not be read ("
@@ -78,6 +88,10 @@ SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
 std::filesystem::path SqliteKeyValueStore::DefaultFile() {
     return UserDataFolder() / "save.db";
+}
+
+bool SqliteKeyValueStore::SyncsEverySet() const {
+    return persistent_ && database_->SyncsEveryWrite();
 }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
@@ -115,6 +129,12 @@ std::string SqliteKeyValueStore::GetString(std::string_view key,
 
 void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
     if (!database_->Write(key, value)) {
+        ReportAccessFailure("Saving");
+    }
+}
+
+void SqliteKeyValueStore::Commit(const KeyValueBatch& batch) {
+    if (!database_->Write(batch)) {
         ReportAccessFailure("Saving");
     }
 }

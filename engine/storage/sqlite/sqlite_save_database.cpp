@@ -1,5 +1,6 @@
 #include "engine/storage/sqlite/sqlite_save_database.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -34,7 +35,8 @@ int ReadColumn(sqlite3_stmt* statement, std::vector<std::string>& texts) {
 
 }  // namespace
 
-SqliteSaveDatabase::OpenResult SqliteSaveDatabase::Open(const std::string& path) {
+SqliteSaveDatabase::OpenResult SqliteSaveDatabase::Open(const std::string& path,
+                                                        SaveDurability durability) {
     sqlite3* raw = nullptr;
     const int opened =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -45,13 +47,14 @@ SqliteSaveDatabase::OpenResult SqliteSaveDatabase::Open(const std::string& path)
     }
     sqlite3_extended_result_codes(raw, 1);
     std::unique_ptr<SqliteSaveDatabase> database{new SqliteSaveDatabase(std::move(connection))};
-    if (std::optional<Failure> failure = database->CheckAndPrepare()) {
+    if (std::optional<Failure> failure = database->CheckAndPrepare(durability)) {
         return *std::move(failure);
     }
     return database;
 }
 
-std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare() {
+std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare(
+    SaveDurability durability) {
     sqlite3* connection = connection_.get();
     // Another copy of the game may hold the file for the few milliseconds of a write.
     sqlite3_busy_timeout(connection, 1000);
@@ -59,11 +62,13 @@ std::optional<SqliteSaveDatabase::Failure> SqliteSaveDatabase::CheckAndPrepare()
         return Failure{Problem::CANNOT_OPEN, "the file is read-only"};
     }
     // A rollback journal with a full sync at every commit: a Set that has returned is on disk.
-    // These are the first statements to read the file, so they are the ones to meet a file that
-    // is not a database.
-    const int configured =
-        sqlite3_exec(connection, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;",
-                     nullptr, nullptr, nullptr);
+    // A throwaway file skips both (a sync costs more than a whole frame of play). These are the
+    // first statements to read the file, so they are the ones to meet a file that is not a
+    // database.
+    const char* pragmas = durability == SaveDurability::FULL
+                              ? "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
+                              : "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF;";
+    const int configured = sqlite3_exec(connection, pragmas, nullptr, nullptr, nullptr);
     if (configured != SQLITE_OK) {
         return FailureFrom(configured, LastError());
     }
@@ -189,8 +194,46 @@ bool SqliteSaveDatabase::Write(std::string_view key, std::string_view value) {
     return written;
 }
 
+bool SqliteSaveDatabase::Write(const KeyValueBatch& batch) {
+    batchError_.clear();
+    // IMMEDIATE takes the write lock at once, so another copy of the game cannot slip in between.
+    if (sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        return false;
+    }
+    bool written = true;
+    for (const KeyValueBatch::Write& write : batch.Writes()) {
+        written = std::visit(
+            [this, &write](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+                    return Write(write.key, std::int64_t{value});
+                } else {
+                    return Write(write.key, std::string_view{value});
+                }
+            },
+            write.value);
+        if (!written) {
+            break;
+        }
+    }
+    written = written &&
+              sqlite3_exec(connection_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!written) {
+        // The rollback overwrites SQLite's message; the failure's own is the one to tell.
+        batchError_ = sqlite3_errmsg(connection_.get());
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return written;
+}
+
+bool SqliteSaveDatabase::SyncsEveryWrite() {
+    Statement synchronous = Prepare("PRAGMA synchronous");
+    return synchronous != nullptr && sqlite3_step(synchronous.get()) == SQLITE_ROW &&
+           sqlite3_column_int(synchronous.get(), 0) != 0;
+}
+
 std::string SqliteSaveDatabase::LastError() const {
-    return sqlite3_errmsg(connection_.get());
+    return batchError_.empty() ? std::string{sqlite3_errmsg(connection_.get())} : batchError_;
 }
 
 SqliteSaveDatabase::Statement SqliteSaveDatabase::Prepare(std::string_view sql) {

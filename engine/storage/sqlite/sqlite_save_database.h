@@ -9,6 +9,9 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/key_value_batch.h"
+#include "engine/storage/sqlite/save_durability.h"
+
 namespace engine {
 
 // One open, checked save file: the SQLite connection and its prepared statements. Private to the
@@ -32,7 +35,8 @@ public:
 
     // Opens or creates the file at path (":memory:" for a store in memory), checks it and
     // creates the layout in a new file.
-    static OpenResult Open(const std::string& path);
+    static OpenResult Open(const std::string& path,
+                           SaveDurability durability = SaveDurability::FULL);
 
     // What a key holds; kind is SQLITE_NULL for an absent key.
     struct Stored {
@@ -48,7 +52,14 @@ public:
     bool Write(std::string_view key, std::int64_t value);
     bool Write(std::string_view key, std::string_view value);
 
-    // SQLite's message for the last failed call.
+    // Writes every value of the batch in one transaction, rolled back whole on an error; false
+    // on an SQLite error.
+    bool Write(const KeyValueBatch& batch);
+
+    // False when commits skip the sync (SQLite's synchronous setting is OFF).
+    bool SyncsEveryWrite();
+
+    // SQLite's message for the last failed call (a failed batch's until the next batch).
     std::string LastError() const;
 
 private:
@@ -63,7 +74,7 @@ private:
 
     explicit SqliteSaveDatabase(Connection connection) : connection_(std::move(connection)) {}
 
-    std::optional<Failure> CheckAndPrepare();
+    std::optional<Failure> CheckAndPrepare(SaveDurability durability);
     std::optional<Failure> CheckLayout();
     Statement Prepare(std::string_view sql);
 
@@ -71,6 +82,7 @@ private:
     Connection connection_;
     Statement select_;
     Statement upsert_;
+    std::string batchError_;  // why the last batch failed; empty when it did not
 };
 
 }  // namespace engine

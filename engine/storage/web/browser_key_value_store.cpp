@@ -128,6 +128,13 @@ void BrowserKeyValueStore::SetString(std::string_view key, std::string_view valu
     Save();
 }
 
+void BrowserKeyValueStore::Commit(const KeyValueBatch& batch) {
+    for (const KeyValueBatch::Write& write : batch.Writes()) {
+        values_[write.key] = write.value;
+    }
+    Save();
+}
+
 bool BrowserKeyValueStore::HasKey(std::string_view key) const {
     return values_.contains(key);
 }

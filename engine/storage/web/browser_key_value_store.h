@@ -13,8 +13,8 @@ namespace engine {
 
 // The key-value store of the web game: the whole save is one JSON item in the page's
 // localStorage, {"layout": 1, "entries": {key: integer or string}}, rewritten by every Set. A
-// localStorage write is synchronous, so a value whose Set has returned is kept by the browser
-// across a reload or a closed tab, with no flush to wait for.
+// localStorage write is synchronous, so a value whose Set or Commit has returned is kept by the
+// browser across a reload or a closed tab, with no flush to wait for.
 //
 // Opening never fails the game, as on the desktop. An item that is not such JSON is damaged: it
 // is set aside under "<item>.damaged-<local date and time>", one sentence on notices says so, and
@@ -36,6 +36,8 @@ public:
     void SetInt(std::string_view key, int value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
     void SetString(std::string_view key, std::string_view value) override;
+    // One rewrite of the item for the whole batch: the browser keeps all of it or none.
+    void Commit(const KeyValueBatch& batch) override;
     bool HasKey(std::string_view key) const override;
 
 private:

@@ -55,6 +55,119 @@ Png LoadPng(const fs::path& path) {
     return png;
 }
 
+// A rectangle of a picture, pixels [x0, x1) x [y0, y1) with rows from the top.
+struct Region {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int pixels = 0;
+
+    bool Empty() const { return pixels == 0; }
+    bool Overlaps(const Region& other) const {
+        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+    }
+    // Whole inside the picture, clear of its edges.
+    bool InsideOf(const Png& png) const {
+        return x0 > 0 && y0 > 0 && x1 < png.width && y1 < png.height;
+    }
+    std::string Text() const {
+        return "[" + std::to_string(x0) + ", " + std::to_string(y0) + ") - [" + std::to_string(x1) +
+               ", " + std::to_string(y1) + ")";
+    }
+};
+
+// The largest patch of touching pixels that pass the test.
+template <typename Test>
+Region LargestPatch(const Png& png, Test test) {
+    std::vector<char> seen(static_cast<std::size_t>(png.width) * png.height, 0);
+    Region best;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            const unsigned char* p = png.At(x, y);
+            if (seen[static_cast<std::size_t>(y) * png.width + x] || !test(p[0], p[1], p[2])) {
+                continue;
+            }
+            Region patch{x, y, x + 1, y + 1, 0};
+            stack.assign(1, {x, y});
+            seen[static_cast<std::size_t>(y) * png.width + x] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                ++patch.pixels;
+                patch.x0 = std::min(patch.x0, px);
+                patch.y0 = std::min(patch.y0, py);
+                patch.x1 = std::max(patch.x1, px + 1);
+                patch.y1 = std::max(patch.y1, py + 1);
+                const std::pair<int, int> next[] = {
+                    {px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
+                for (const auto& [nx, ny] : next) {
+                    if (nx < 0 || ny < 0 || nx >= png.width || ny >= png.height) {
+                        continue;
+                    }
+                    char& mark = seen[static_cast<std::size_t>(ny) * png.width + nx];
+                    const unsigned char* q = png.At(nx, ny);
+                    if (!mark && test(q[0], q[1], q[2])) {
+                        mark = 1;
+                        stack.emplace_back(nx, ny);
+                    }
+                }
+            }
+            if (patch.pixels > best.pixels) {
+                best = patch;
+            }
+        }
+    }
+    return best;
+}
+
+// The box around every row and column that holds at least `least` pixels passing the test.
+template <typename Test>
+Region Extent(const Png& png, Test test, int least) {
+    std::vector<int> rows(static_cast<std::size_t>(png.height), 0);
+    std::vector<int> columns(static_cast<std::size_t>(png.width), 0);
+    Region box;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            const unsigned char* p = png.At(x, y);
+            if (test(p[0], p[1], p[2])) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+                ++box.pixels;
+            }
+        }
+    }
+    const auto span = [least](const std::vector<int>& counts, int& from, int& to) {
+        from = 0;
+        while (from < static_cast<int>(counts.size()) &&
+               counts[static_cast<std::size_t>(from)] < least) {
+            ++from;
+        }
+        to = static_cast<int>(counts.size());
+        while (to > from && counts[static_cast<std::size_t>(to - 1)] < least) {
+            --to;
+        }
+    };
+    span(rows, box.y0, box.y1);
+    span(columns, box.x0, box.x1);
+    return box;
+}
+
+// The board's tiles, lit: blue-grey, lighter than the floor between them.
+bool Tile(int r, int g, int b) {
+    return b >= 170 && b - r >= 40 && g > r && r < 165 && g < 175;
+}
+bool ButtonGreen(int r, int g, int b) {
+    return g > 150 && g - r > 80 && g - b > 60;
+}
+bool CanRed(int r, int g, int b) {
+    return r > 180 && g < 90 && b < 90;
+}
+bool CoinGold(int r, int g, int b) {
+    return r > 220 && g > 160 && b < 90;
+}
+bool CardWhite(int r, int g, int b) {
+    return r > 240 && g > 240 && b > 240;
+}
+
 struct Outcome {
     int status = -1;
     std::string errors;
@@ -159,11 +272,11 @@ TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
     ExpectAFullFrame(png);
     // The first grade is yellow: the starting vehicles on the board and the one to shoot.
     const auto yellow = [](int r, int g, int b) { return r > 190 && g > 160 && b < 110; };
-    EXPECT_GT(png.Count(60, 200, 480, 540, yellow), 300) << "vehicles on the board";
-    EXPECT_GT(png.Count(180, 590, 360, 740, yellow), 300) << "the vehicle on the launch area";
+    EXPECT_GT(png.Count(60, 280, 480, 680, yellow), 300) << "vehicles on the board";
+    EXPECT_GT(png.Count(180, 700, 360, 860, yellow), 300) << "the vehicle on the launch area";
     // Their grade badges: white discs on the roofs.
     const auto white = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
-    EXPECT_GT(png.Count(60, 200, 480, 740, white), 200);
+    EXPECT_GT(png.Count(60, 280, 480, 860, white), 200);
 }
 
 TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
@@ -234,6 +347,73 @@ TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {
     const Outcome run = Start("--bench-frames zero");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.errors.find("--bench-frames"), std::string::npos) << run.errors;
+    for (const std::string insets : {"1,2", "1,2,3,-4", "a,b,c,d"}) {
+        const Outcome bad = Start("--insets " + insets);
+        EXPECT_EQ(bad.status, 2) << insets;
+        EXPECT_NE(bad.errors.find("--insets"), std::string::npos) << bad.errors;
+    }
 }
+
+TEST_F(DesktopGameTest, InsetsKeepTheTopBarBelowANotch) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run = Start("--size 540x1200 --insets 90,40,0,0 --frames 40 --save '" +
+                              (home_ / "save.db").string() + "' --screenshot '" +
+                              Shot("home_notch_540x1200.png").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Png png = LoadPng(Shot("home_notch_540x1200.png"));
+    const Region can = LargestPatch(png, CanRed);
+    ASSERT_FALSE(can.Empty());
+    EXPECT_GE(can.y0, 90) << "the gasoline can " << can.Text() << " under the notch";
+}
+
+class ScreenShapeTest : public DesktopGameTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The window at the shape, after `flags`; the screenshot kept as NAME_WxH.png.
+    Png ShotAt(const std::string& name, const std::string& flags) {
+        const fs::path file = Shot(name + "_" + GetParam() + ".png");
+        const Outcome run =
+            Start("--size " + std::string(GetParam()) + " --save '" + (home_ / "save.db").string() +
+                  "' " + flags + " --screenshot '" + file.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return LoadPng(file);
+    }
+    // The board shows whole, and each patch is on the screen and off the board.
+    static void ExpectOnScreenAndOffTheBoard(
+        const Png& png, const std::vector<std::pair<const char*, Region>>& patches) {
+        const Region board = Extent(png, Tile, 10);
+        ASSERT_GT(board.pixels, png.width * png.height / 12) << "the board shows";
+        EXPECT_TRUE(board.InsideOf(png)) << "the board " << board.Text();
+        for (const auto& [name, patch] : patches) {
+            ASSERT_FALSE(patch.Empty()) << name << " is not on the screen";
+            EXPECT_TRUE(patch.InsideOf(png)) << name << " " << patch.Text() << " is cut";
+            EXPECT_FALSE(patch.Overlaps(board))
+                << name << " " << patch.Text() << " lies over the board " << board.Text();
+        }
+    }
+};
+
+TEST_P(ScreenShapeTest, TheHomeScreenShowsPlayAndTheTopBarBesideTheWholeBoard) {
+    SKIP_WITHOUT_DISPLAY();
+    const Png png = ShotAt("home", "--frames 40");
+    const Region play = LargestPatch(png, ButtonGreen);
+    EXPECT_GT(play.pixels, 10000 * png.height / 960 * png.height / 960 / 2)
+        << "PLAY " << play.Text();
+    ExpectOnScreenAndOffTheBoard(png, {{"PLAY", play},
+                                       {"the gasoline can", LargestPatch(png, CanRed)},
+                                       {"the coin", LargestPatch(png, CoinGold)}});
+}
+
+TEST_P(ScreenShapeTest, InPlayTheGoalBarSitsBesideTheWholeBoard) {
+    SKIP_WITHOUT_DISPLAY();
+    const Png png = ShotAt("level", "--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl'");
+    ExpectOnScreenAndOffTheBoard(png, {{"the goal card", LargestPatch(png, CardWhite)}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
+                         ::testing::Values("540x960", "540x1200", "768x1024", "960x540"),
+                         [](const ::testing::TestParamInfo<const char*>& shape) {
+                             std::string name = std::string("window_") + shape.param;
+                             return name;
+                         });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
+#include "game/ui/screen_layout.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "tests/support/display_probe.h"
@@ -47,11 +48,13 @@ protected:
         setenv("HOME", home_.c_str(), 1);
         setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
     }
-    // The game as the player starts it, with these flags besides.
+    // The game as the player starts it, with these flags besides; every frame is 1/60 s of game
+    // time, however long the loaded machine takes to draw it.
     void Open(std::vector<std::string> flags = {}) {
-        const std::vector<std::string> usual{
-            "--save",    (home_ / "save.db").string(), "--today", "2026-12-22", "--seed", "7",
-            "--no-vsync"};
+        const std::vector<std::string> usual{"--save",     (home_ / "save.db").string(),
+                                             "--today",    "2026-12-22",
+                                             "--seed",     "7",
+                                             "--no-vsync", "--fixed-step"};
         flags.insert(flags.end(), usual.begin(), usual.end());
         session_ = std::make_unique<desktop::DesktopSession>(
             desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR), DESKTOP_FONT_FILE);
@@ -176,6 +179,69 @@ protected:
         return nullptr;
     }
 
+    // Presses play and confirms the tip, until the first vehicle waits on the launch area.
+    void StartTheLevel() {
+        Frame();
+        engine::Button* play = ButtonNamed("playBtn");
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return play->IsInteractable(); }));
+        ASSERT_TRUE(ClickUntil(*play, [&] { return Controller().IsLevelRunning(); }));
+
+        // The start animation, then either play or a tip whose confirm button opens play.
+        ASSERT_TRUE(FramesUntil([&] {
+            return State() == "UpdateSMFindShootVehicle" || ShownTip() != nullptr;
+        })) << State();
+        // A popup takes clicks only once it has come in: click again until the tip goes.
+        if (engine::Button* tip = ShownTip()) {
+            ASSERT_TRUE(ClickUntil(*tip, [&] { return State() == "UpdateSMFindShootVehicle"; }));
+        }
+        ASSERT_TRUE(FramesUntil([&] { return ShownTip() == nullptr; }));
+    }
+
+    // Down on the vehicle to shoot, a pull back toward the bottom of the window over a few
+    // frames, up: the shot flies, a step is spent and the next vehicle comes.
+    void ShootWithTheMouse() {
+        game::Vehicle* shot = Controller().ControlledVehicle();
+        ASSERT_NE(shot, nullptr);
+        const int steps = Controller().Step();
+        const std::size_t before = states_.size();
+
+        const glm::vec3 seen =
+            Game().Scene().Common().mainCamera->WorldToScreenPoint(shot->node().WorldPosition());
+        const glm::ivec2 from = WindowPoint(glm::vec2(seen));
+        const glm::ivec2 to{from.x, WindowSize().y - 10};
+        // A vehicle still settling on the launch area may miss the touch: lift and touch again.
+        for (int tries = 0; tries < 20 && State() != "UpdateSMDragShootVehicle"; ++tries) {
+            Mouse(SDL_MOUSEMOTION, from);
+            Mouse(SDL_MOUSEBUTTONDOWN, from);
+            Frame();
+            if (State() != "UpdateSMDragShootVehicle") {
+                Mouse(SDL_MOUSEBUTTONUP, from);
+                Frames(10);
+            }
+        }
+        ASSERT_EQ(State(), "UpdateSMDragShootVehicle");
+        constexpr int PULL_FRAMES = 8;
+        for (int i = 1; i <= PULL_FRAMES; ++i) {
+            Mouse(SDL_MOUSEMOTION, from + (to - from) * i / PULL_FRAMES);
+            Frame();
+        }
+        EXPECT_EQ(State(), "UpdateSMDragShootVehicle");
+        Mouse(SDL_MOUSEBUTTONUP, to);
+        ASSERT_TRUE(FramesUntil([&] {
+            return State() == "UpdateSMFindShootVehicle" &&
+                   Controller().ControlledVehicle() != shot;
+        }));
+
+        const std::vector<std::string> passed(states_.begin() + static_cast<long>(before),
+                                              states_.end());
+        const auto drag = std::find(passed.begin(), passed.end(), "UpdateSMDragShootVehicle");
+        ASSERT_NE(drag, passed.end());
+        EXPECT_NE(std::find(drag, passed.end(), "UpdateSMSpawnShootVehicle"), passed.end());
+        EXPECT_EQ(Controller().Step(), steps - 1);
+        EXPECT_NE(Controller().ControlledVehicle(), nullptr);
+    }
+
     fs::path home_;
     std::unique_ptr<desktop::DesktopSession> session_;
     SDL_Window* window_ = nullptr;
@@ -184,60 +250,41 @@ protected:
 
 TEST_F(DesktopSessionTest, AMouseDragInTheWindowShootsTheVehicleAndTheLevelGoesOn) {
     Open();
-    Frame();
-    engine::Button* play = ButtonNamed("playBtn");
-    ASSERT_NE(play, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return play->IsInteractable(); }));
-    ASSERT_TRUE(ClickUntil(*play, [&] { return Controller().IsLevelRunning(); }));
+    ASSERT_NO_FATAL_FAILURE(StartTheLevel());
+    ShootWithTheMouse();
+}
 
-    // The start animation, then either play or a tip whose confirm button opens play.
-    ASSERT_TRUE(FramesUntil([&] {
-        return State() == "UpdateSMFindShootVehicle" || ShownTip() != nullptr;
-    })) << State();
-    // A popup takes clicks only once it has come in: click again until the tip goes.
-    if (engine::Button* tip = ShownTip()) {
-        ASSERT_TRUE(ClickUntil(*tip, [&] { return State() == "UpdateSMFindShootVehicle"; }));
+TEST_F(DesktopSessionTest, TheWindowChangesShapeWhilePlayingAndTheGameFollowsIt) {
+    Open();
+    ASSERT_NO_FATAL_FAILURE(StartTheLevel());
+    for (const glm::ivec2 size :
+         {glm::ivec2(540, 1200), glm::ivec2(768, 1024), glm::ivec2(960, 540)}) {
+        SDL_SetWindowSize(window_, size.x, size.y);
+        Frames(2);
+        glm::ivec2 drawable{0};
+        SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
+        ASSERT_EQ(drawable, size) << "the window did not take the new size";
+        const game::ScreenLayout& layout = Game().Scene().Layout();
+        EXPECT_EQ(layout.ScreenSize(), glm::vec2(size));
+        EXPECT_EQ(layout.ColumnAtSide(), size.x > size.y) << size.x << " x " << size.y;
+        const engine::Camera& camera = *Game().Scene().Common().mainCamera;
+        EXPECT_EQ(camera.viewportSize, glm::vec2(size));
+        const game::Vehicle* next = Controller().ControlledVehicle();
+        ASSERT_NE(next, nullptr);
+        const glm::vec2 seen(camera.WorldToScreenPoint(next->node().WorldPosition()));
+        EXPECT_TRUE(layout.BoardRegion().Contains(seen)) << "the vehicle to shoot shows";
     }
-    ASSERT_TRUE(FramesUntil([&] { return ShownTip() == nullptr; }));
-    game::Vehicle* shot = Controller().ControlledVehicle();
-    ASSERT_NE(shot, nullptr);
-    const int steps = Controller().Step();
-    const std::size_t before = states_.size();
+    // The mouse still finds the vehicle and pulls it in the window's new shape.
+    ShootWithTheMouse();
+}
 
-    // Down on the vehicle, a pull back toward the bottom of the window over a few frames, up.
-    const glm::vec3 seen =
-        Game().Scene().Common().mainCamera->WorldToScreenPoint(shot->node().WorldPosition());
-    const glm::ivec2 from = WindowPoint(glm::vec2(seen));
-    const glm::ivec2 to{from.x, WindowSize().y - 10};
-    // A vehicle still settling on the launch area may miss the touch: lift and touch again.
-    for (int tries = 0; tries < 20 && State() != "UpdateSMDragShootVehicle"; ++tries) {
-        Mouse(SDL_MOUSEMOTION, from);
-        Mouse(SDL_MOUSEBUTTONDOWN, from);
-        Frame();
-        if (State() != "UpdateSMDragShootVehicle") {
-            Mouse(SDL_MOUSEBUTTONUP, from);
-            Frames(10);
-        }
-    }
-    ASSERT_EQ(State(), "UpdateSMDragShootVehicle");
-    constexpr int PULL_FRAMES = 8;
-    for (int i = 1; i <= PULL_FRAMES; ++i) {
-        Mouse(SDL_MOUSEMOTION, from + (to - from) * i / PULL_FRAMES);
-        Frame();
-    }
-    EXPECT_EQ(State(), "UpdateSMDragShootVehicle");
-    Mouse(SDL_MOUSEBUTTONUP, to);
-    ASSERT_TRUE(FramesUntil([&] {
-        return State() == "UpdateSMFindShootVehicle" && Controller().ControlledVehicle() != shot;
-    }));
-
-    const std::vector<std::string> passed(states_.begin() + static_cast<long>(before),
-                                          states_.end());
-    const auto drag = std::find(passed.begin(), passed.end(), "UpdateSMDragShootVehicle");
-    ASSERT_NE(drag, passed.end());
-    EXPECT_NE(std::find(drag, passed.end(), "UpdateSMSpawnShootVehicle"), passed.end());
-    EXPECT_EQ(Controller().Step(), steps - 1);
-    EXPECT_NE(Controller().ControlledVehicle(), nullptr);
+TEST_F(DesktopSessionTest, WithAFixedStepEveryFrameIsASixtiethOfASecondOfGameAndRealTime) {
+    Open();
+    Frames(30);
+    const engine::Scene& scene = Game().Scene().Scene();
+    EXPECT_EQ(scene.FrameCount(), 30u);
+    EXPECT_NEAR(scene.GameTime(), 30.0 / 60.0, 1e-5);
+    EXPECT_NEAR(scene.RealTime(), 30.0 / 60.0, 1e-5);
 }
 
 TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {

@@ -1,7 +1,10 @@
 // The headless runner as a whole: scripts in, trace and exit status out.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/sim/script.h"
+#include "app/sim/script_buttons.h"
 #include "app/sim/sim_options.h"
 #include "tests/app/sim/sim_fixture.h"
 
@@ -11,7 +14,7 @@ class SimRunner : public testing_support::SimFixture, public ::testing::Test {};
 
 struct BadScript {
     const char* name;
-    const char* script;
+    std::string script;
     const char* message;  // part of the error
 };
 
@@ -32,7 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"UnknownAction", "{\"wait\": 5}\n{\"jump\": 1}\n", "unknown action"},
         BadScript{"UnknownButton", "\n{\"press\": \"launch\"}\n", "unknown button \"launch\""},
         BadScript{"NotAnObject", "{\"wait\": 1}\n[1, 2]\n", "JSON object"},
-        BadScript{"PullOutOfRange", "{\"wait\": 1}\n{\"shoot\": {\"pull\": 2}}\n", "pull"}),
+        BadScript{"PullOutOfRange", "{\"wait\": 1}\n{\"shoot\": {\"pull\": 2}}\n", "pull"},
+        BadScript{"TwoActions", "{\"wait\": 1}\n{\"press\": \"play\", \"wait\": 5}\n",
+                  "two actions, \"press\" and \"wait\""},
+        BadScript{"UnknownKey", "{\"wait\": 1}\n{\"touch\": \"down\", \"x\": 1, \"z\": 2}\n",
+                  "unknown key \"z\" in a touch"},
+        BadScript{"UnknownShootKey", "{\"wait\": 1}\n{\"shoot\": {\"angle\": 1, \"speed\": 2}}\n",
+                  "unknown key \"speed\" in \"shoot\""},
+        BadScript{"NumberOverflow", "{\"wait\": 1}\n{\"shoot\": {\"angle\": 1e999}}\n",
+                  "number overflow parsing '1e999' (key \"angle\")"},
+        BadScript{"BeyondAFloat", "{\"wait\": 1}\n{\"touch\": \"up\", \"x\": 1e300}\n",
+                  "\"x\" must be a number from -100000 to 100000"},
+        BadScript{"TooDeep", "{\"wait\": 1}\n" + std::string(100000, '[') + "\n",
+                  "nested deeper than 64"}),
     [](const ::testing::TestParamInfo<BadScript>& line) { return std::string(line.param.name); });
 
 TEST_F(SimRunner, AnActionThatNeverCanRunStopsWithStatusThree) {
@@ -48,6 +63,12 @@ TEST_F(SimRunner, ABrokenLevelTableStopsStartUpWithStatusOne) {
     options.levels = (folder.Path() / "missing.json").string();
     EXPECT_EQ(RunSim(), sim::EXIT_START_FAILED);
     EXPECT_NE(errors.str().find("missing.json"), std::string::npos) << errors.str();
+}
+
+TEST_F(SimRunner, OnlyTheTemporarySaveSkipsTheSync) {
+    EXPECT_TRUE(sim::Session(options, nullptr).Save().SyncsEverySet()) << "a --save file";
+    options.save.clear();
+    EXPECT_FALSE(sim::Session(options, nullptr).Save().SyncsEverySet()) << "the temporary one";
 }
 
 TEST_F(SimRunner, TheSameScriptAndSeedGiveTheSameTrace) {
@@ -75,10 +96,19 @@ TEST_F(SimRunner, TheSameScriptAndSeedGiveTheSameTrace) {
     }
 }
 
+TEST_F(SimRunner, EveryButtonAScriptMayNameIsOneOfTheGamesButtons) {
+    sim::Session session(options, nullptr);
+    session.Frame();
+    for (const sim::ScriptButton& button : sim::ScriptButtons()) {
+        EXPECT_NE(session.FindButton(button.name), nullptr) << button.name;
+    }
+}
+
 TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     const sim::SimOptions o = sim::ParseSimOptions(
-        {"--assets", "a", "--levels", "l.json", "--save", "s.db", "--today", "2024-02-29", "--seed",
-         "9", "--script", "x.jsonl", "--bot", "--frames", "100", "--trace", "-"},
+        {"--assets", "a",      "--levels", "l.json",  "--save", "s.db",     "--today", "2024-02-29",
+         "--seed",   "9",      "--script", "x.jsonl", "--bot",  "--frames", "100",     "--trace",
+         "-",        "--size", "960x540",  "--level", "12",     "--tier",   "2"},
         "installed");
     EXPECT_EQ(o.assets, "a");
     EXPECT_EQ(o.LevelsPath(), "l.json");
@@ -89,12 +119,21 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     EXPECT_TRUE(o.bot);
     EXPECT_EQ(o.frames, 100);
     EXPECT_EQ(o.trace, "-");
+    EXPECT_EQ(o.screen, glm::ivec2(960, 540));
+    EXPECT_EQ(o.level, 12);
+    EXPECT_EQ(o.tier, 2);
     EXPECT_EQ(sim::ParseSimOptions({}, "installed").LevelsPath(), "installed/levels.json");
+    EXPECT_EQ(sim::ParseSimOptions({}, "installed").screen, glm::ivec2(540, 960));
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--today", "2023-02-29"},
                                                {"--frames", "-1"},
+                                               {"--frames", "0"},
                                                {"--seed", "x"},
+                                               {"--level", "-1"},
+                                               {"--tier", "3"},
                                                {"--speed", "2"},
+                                               {"--size", "540"},
+                                               {"--size", "0x960"},
                                                {"--script"}}) {
         EXPECT_THROW(sim::ParseSimOptions(bad, "installed"), sim::UsageError) << bad[0];
     }

@@ -4,7 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "game/levels/star_rules.h"
+#include "game/ui/popup_renderer.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/win_stars.h"
+#include "tests/app/sim/flow_driver.h"
 #include "tests/app/sim/sim_fixture.h"
 
 namespace {
@@ -44,14 +50,22 @@ TEST_F(StarsTrace, EveryWinReportsItsShotsParAndStarsAndSavesTheBest) {
     const int pars[] = {2, 10};
     int bests[] = {0, 0};
     int drags = 0;
+    bool dragging = false;
     int wins = 0;
     std::istringstream lines(trace.str());
     for (std::string text; std::getline(lines, text);) {
         const nlohmann::json line = nlohmann::json::parse(text);
+        const nlohmann::json state = line.value("state", nlohmann::json());
         if (line.contains("level_start")) {
             drags = 0;
-        } else if (line.value("state", nlohmann::json()) == "UpdateSMDragShootVehicle") {
-            ++drags;  // every drag ends in a shot here: nothing destroys the vehicle under it
+            dragging = false;
+        } else if (state == "UpdateSMDragShootVehicle") {
+            dragging = true;
+        } else if (state == "UpdateSMSpawnShootVehicle" && dragging) {
+            // A drag that ends in the next turn is a shot here: nothing destroys the vehicle
+            // under it. One that a win ends (a vehicle rolled into the held one) is none.
+            ++drags;
+            dragging = false;
         } else if (line.contains("stars")) {
             const nlohmann::json& s = line["stars"];
             const int level = std::min(wins, 1);
@@ -84,6 +98,29 @@ TEST_F(StarsTrace, ABetterWinRaisesTheSavedBestAndLeavesOtherLevelsAlone) {
     ASSERT_EQ(stars[0]["stars"], 3) << "the bot took " << stars[0]["shots"] << " shots";
     EXPECT_EQ(stars[0]["best"], 3);
     EXPECT_EQ(SavedString("stars"), "23");
+}
+
+class StarsInPlay : public testing_support::FlowDriver, public ::testing::Test {
+protected:
+    game::WinStars& StarsOn(engine::Node* panel) { return *panel->GetBehaviour<game::WinStars>(); }
+};
+
+TEST_F(StarsInPlay, TheResultPopupShowsTheLevelsNumberAndLightsTheStarsTheWinEarned) {
+    Open("stars_two_levels.json");
+    Frames(1);
+    game::PopupRenderer& popup = *session->GameRun().Ui().popup;
+    for (engine::Node* panel : {popup.win, popup.finish}) {
+        Press(panel == popup.win ? "play" : "next");
+        BotUntilResult();
+        ASSERT_FALSE(Log().Stars().empty());
+        const game::StarAward& award = Log().Stars().back();
+        game::WinStars& shown = StarsOn(panel);
+        Until([&] { return shown.Lit() == award.stars; }, 60 * 5);
+        EXPECT_TRUE(panel->ActiveInHierarchy());
+        EXPECT_EQ(shown.levelText->text, "LEVEL " + std::to_string(award.level + 1));
+        Frames(60);
+        EXPECT_EQ(shown.Lit(), award.stars) << "no more than the stars earned";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/routines/timed_calls.h"
+#include "engine/scene/timed_calls.h"
 #include "tests/support/scene_fixture.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
@@ -59,6 +60,30 @@ TEST_F(SceneTest, ABehaviourAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"late.construct:late"}));
     Frames(1);
     EXPECT_EQ(log.back(), "late.update");
+}
+
+// The frame loop calls Update on every class that has one of its own, however it is written.
+TEST_F(SceneTest, EveryClassWithItsOwnUpdateIsUpdated) {
+    struct CallsTheBase : Behaviour {
+        void Update() override {
+            Behaviour::Update();
+            ++updates;
+        }
+        int updates = 0;
+    };
+    struct Updating : Behaviour {
+        void Update() override { ++updates; }
+        int updates = 0;
+    };
+    struct InheritsItsUpdate : Updating {};
+    struct NoUpdate : Behaviour {};
+    Node& node = scene.CreateNode("node");
+    auto& callsTheBase = node.AddBehaviour<CallsTheBase>();
+    auto& inherits = node.AddBehaviour<InheritsItsUpdate>();
+    node.AddBehaviour<NoUpdate>();
+    Frames(3);
+    EXPECT_EQ(callsTheBase.updates, 3);
+    EXPECT_EQ(inherits.updates, 3);
 }
 
 TEST_F(SceneTest, InactiveParentHidesTheSubtree) {
@@ -144,6 +169,62 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPosition) {
     EXPECT_NEAR(world.x, 4.0f, 1e-5f);
     EXPECT_NEAR(world.y, 1.0f, 1e-5f);
     EXPECT_THROW(b.SetParent(item), std::logic_error);
+}
+
+TEST_F(SceneTest, ThePoseStampMovesWithEveryChangeAlongTheParentsAndOnlyThen) {
+    Node& a = scene.CreateNode("a");
+    Node& b = a.CreateChild("b");
+    Node& c = b.CreateChild("c");
+    Node& other = scene.CreateNode("other");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool moves;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a sibling tree moves",
+         [&] {
+             other.SetLocalPosition({1, 0, 0});
+         },
+         false},
+        {"its own position",
+         [&] {
+             c.SetLocalPosition({0, 1, 0});
+         },
+         true},
+        {"a grandparent's rotation",
+         [&] {
+             a.SetLocalRotation({0, 0, 1, 0});
+         },
+         true},
+        {"a parent's scale",
+         [&] {
+             b.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"its world position",
+         [&] {
+             c.SetWorldPosition({4, 0, 0});
+         },
+         true},
+        {"its world rotation",
+         [&] {
+             c.SetWorldRotation({0, 1, 0, 0});
+         },
+         true},
+        {"a new parent", [&] { c.SetParent(other); }, true},
+        {"the old parent moves",
+         [&] {
+             b.SetLocalPosition({0, 0, 9});
+         },
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        const std::uint64_t before = c.PoseStamp();
+        test.make();
+        EXPECT_EQ(c.PoseStamp() != before, test.moves);
+    }
 }
 
 TEST_F(SceneTest, BehaviourOutsideAddBehaviourFailsWithAHint) {

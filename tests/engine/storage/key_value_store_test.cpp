@@ -86,5 +86,22 @@ TYPED_TEST(KeyValueStoreTest, KeysAreExactAndCaseSensitive) {
     EXPECT_EQ(store.GetInt("gold help", 0), 1);
 }
 
+TYPED_TEST(KeyValueStoreTest, ABatchWritesEveryValueAndTheLastWriteOfAKeyWins) {
+    KeyValueStore& store = *this->made;
+    store.SetInt("level", 2);
+    store.Commit(KeyValueBatch{}
+                     .SetInt("gold", 5)
+                     .SetString("reward", "2021,3,6")
+                     .SetInt("gold", 7)
+                     .SetString("level", "text now"));
+    EXPECT_EQ(store.GetInt("gold", 0), 7);
+    EXPECT_EQ(store.GetString("reward", ""), "2021,3,6");
+    EXPECT_EQ(store.GetString("level", ""), "text now");
+    EXPECT_EQ(store.GetInt("level", -1), -1);
+
+    store.Commit(KeyValueBatch{});
+    EXPECT_EQ(store.GetInt("gold", 0), 7) << "an empty batch changes nothing";
+}
+
 }  // namespace
 }  // namespace engine

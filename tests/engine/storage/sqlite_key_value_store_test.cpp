@@ -71,6 +71,23 @@ TEST_F(SqliteKeyValueStoreTest, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(notices.str(), "") << "a healthy file needs no word to the player";
 }
 
+TEST_F(SqliteKeyValueStoreTest, OnlyAThrowawayFileSkipsTheSyncAndStillKeepsItsValues) {
+    {
+        SqliteKeyValueStore store{file, notices};
+        EXPECT_TRUE(store.SyncsEverySet()) << "the player's save syncs every Set";
+    }
+    {
+        SqliteKeyValueStore throwaway{file, notices, SaveDurability::THROWAWAY};
+        EXPECT_FALSE(throwaway.SyncsEverySet());
+        throwaway.SetInt("level", 7);
+        EXPECT_EQ(throwaway.GetInt("level", 0), 7);
+    }
+    SqliteKeyValueStore reopened{file, notices};
+    EXPECT_EQ(reopened.GetInt("level", 0), 7) << "a clean close keeps a throwaway file's values";
+    EXPECT_TRUE(reopened.SyncsEverySet()) << "durability is chosen per opening, not stored";
+    EXPECT_EQ(notices.str(), "");
+}
+
 TEST_F(SqliteKeyValueStoreTest, CreatesMissingFoldersAndAcceptsAnEmptyFile) {
     const std::filesystem::path nested = folder.Path() / "a" / "b" / "save.db";
     {

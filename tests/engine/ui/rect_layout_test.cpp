@@ -162,6 +162,11 @@ TEST(Canvas, ScaleFactorKeepsTheMatchedSideAtItsReferenceLength) {
         {CanvasMatch::Height, {1080, 1920}, 2.0f, {540, 960}},
         {CanvasMatch::Height, {1440, 1920}, 2.0f, {720, 960}},
         {CanvasMatch::Height, {1080, 2400}, 2.5f, {432, 960}},
+        // Expand: the binding side keeps its length, the canvas only grows.
+        {CanvasMatch::Expand, {540, 960}, 1.0f, {540, 960}},
+        {CanvasMatch::Expand, {540, 1200}, 1.0f, {540, 1200}},
+        {CanvasMatch::Expand, {768, 1024}, 1024.0f / 960.0f, {720, 960}},
+        {CanvasMatch::Expand, {960, 540}, 540.0f / 960.0f, {960.0f * 960.0f / 540.0f, 960}},
     };
     for (const ScaleCase& c : cases) {
         Scene scene;
@@ -170,7 +175,7 @@ TEST(Canvas, ScaleFactorKeepsTheMatchedSideAtItsReferenceLength) {
         canvas.SetScreenSize(c.screen);
         const std::string what = "screen " + std::to_string(c.screen.x) + " x " +
                                  std::to_string(c.screen.y) + " matching " +
-                                 (c.match == CanvasMatch::Width ? "width" : "height");
+                                 std::to_string(static_cast<int>(c.match));
         EXPECT_NEAR(canvas.ScaleFactor(), c.scaleFactor, 1e-5f) << what;
         EXPECT_NEAR(canvas.Rect().Size().x, c.canvasSize.x, 1e-3f) << what;
         EXPECT_NEAR(canvas.Rect().Size().y, c.canvasSize.y, 1e-3f) << what;

@@ -39,6 +39,7 @@ protected:
         pointer.NextFrame();
         pointer.wentDown = wentDown;
         pointer.released = released;
+        pointer.pressReleased = wentDown && released;
         pointer.held = wentDown && !released ? true : (released ? false : pointer.held);
         pointer.position = position;
         input.Process(pointer);

@@ -73,6 +73,34 @@ TEST_F(UiInputTest, AListenerAddedDuringAClickRunsFromTheNextClickOn) {
     EXPECT_EQ(late, 1);
 }
 
+TEST_F(UiInputTest, EdgesWithinOneFrameAreHandledInTheOrderTheyCame) {
+    AddButton(canvasNode, "left", {100, 480});
+    AddButton(canvasNode, "right", {400, 480});
+    Pointer& pointer = scene.pointer();
+    const auto frame = [&] {
+        input.Process(pointer);
+        scene.RunFrame(1.0f / 60.0f, 0.0);
+        pointer.NextFrame();
+    };
+    // A quick click: pressed and lifted between two frames.
+    pointer.Press(Pixels({100, 480}));
+    pointer.Release(Pixels({100, 480}));
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left"}));
+
+    // Lifted off "left" (pressed in an earlier frame), then pressed on "right": neither clicks,
+    // and "right" clicks on its own release.
+    pointer.Press(Pixels({100, 480}));
+    frame();
+    pointer.Release(Pixels({100, 600}));
+    pointer.Press(Pixels({400, 480}));
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left"}));
+    pointer.Release(Pixels({400, 480}));
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"left", "right"}));
+}
+
 TEST_F(UiInputTest, OnlyAPressAndReleaseOnTheSameButtonClicks) {
     AddButton(canvasNode, "left", {100, 480});
     AddButton(canvasNode, "right", {400, 480});

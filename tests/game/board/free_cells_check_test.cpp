@@ -57,6 +57,9 @@ TEST_F(FreeCellsCheckTest, ALevelMayFillEveryFreeCellButNoMore) {
         // Two columns on one place take one cell.
         {R"("Map": [1, 1], "Mechanism": [5], "Column": [1, 1, 1, 2], "InitialScene": [1, 5])",
          "(no error)"},
+        // Counts whose int sum wraps round to 3 (once crashed the first level start).
+        {R"("Map": [1, 1], "Mechanism": [], "InitialScene": [1, 2147483647, 2, 2147483647, 3, 5])",
+         "4294967299 starting vehicles; it should ask for at most 6"},
         // Columns count only where the level has them.
         {R"("Map": [1, 1], "Mechanism": [], "Column": [1, 1], "InitialScene": [1, 6])",
          "(no error)"},

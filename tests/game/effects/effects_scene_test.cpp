@@ -40,6 +40,10 @@ TEST_F(EffectsSceneTest, TheShippedDataBuildsAManagerWithEverySoundAndEffect) {
     EXPECT_EQ(manager.bgms.size(), 2u);
     EXPECT_EQ(manager.composeAudios.size(), 7u);
     EXPECT_EQ(manager.composeTemplates.size(), 4u);
+    ASSERT_EQ(manager.starAudios.size(), 3u);
+    for (const auto& star : manager.starAudios) {
+        EXPECT_NE(Live(star).Clip(), nullptr);
+    }
     for (const auto* audio : {&manager.collidedAudio, &manager.dragAudio, &manager.shootAudio,
                               &manager.clickAudio, &manager.goldAudio, &manager.getAudio,
                               &manager.winAudio, &manager.winGoldAudio, &manager.failAudio}) {

@@ -35,6 +35,7 @@ double ZeroCrossingRate(const engine::AudioClip& clip, double seconds) {
 std::vector<ClipPtr> AllClips(const SoundBank& bank) {
     std::vector<ClipPtr> clips = bank.bgms;
     clips.insert(clips.end(), bank.composes.begin(), bank.composes.end());
+    clips.insert(clips.end(), bank.stars.begin(), bank.stars.end());
     for (const ClipPtr& clip :
          {bank.collided, bank.drag, bank.shoot, bank.click, bank.vehicleExplosion, bank.gold,
           bank.get, bank.win, bank.winGold, bank.fail}) {
@@ -46,7 +47,7 @@ std::vector<ClipPtr> AllClips(const SoundBank& bank) {
 TEST(SoundBank, EverySoundIsAudibleWithinRangeAndDifferentFromTheOthers) {
     const SoundBank bank = SynthesiseSoundBank(5);
     const std::vector<ClipPtr> clips = AllClips(bank);
-    ASSERT_EQ(clips.size(), 2u + 5u + 10u);
+    ASSERT_EQ(clips.size(), 2u + 5u + 3u + 10u);
     for (std::size_t i = 0; i < clips.size(); ++i) {
         ASSERT_NE(clips[i], nullptr) << i;
         const engine::AudioClip& clip = *clips[i];
@@ -70,6 +71,17 @@ TEST(SoundBank, MergeChimesRiseInPitchAlongTheSequence) {
     for (const ClipPtr& chime : bank.composes) {
         const double rate = ZeroCrossingRate(*chime, 0.05);  // before the second note comes in
         EXPECT_GT(rate, last) << chime->Name();
+        last = rate;
+    }
+}
+
+TEST(SoundBank, EachStarOfAWinRingsHigherThanTheOneBefore) {
+    const SoundBank bank = SynthesiseSoundBank(1);
+    ASSERT_EQ(bank.stars.size(), 3u);
+    double last = 0.0;
+    for (const ClipPtr& star : bank.stars) {
+        const double rate = ZeroCrossingRate(*star, 0.015);  // before the shimmer comes in
+        EXPECT_GT(rate, last) << star->Name();
         last = rate;
     }
 }

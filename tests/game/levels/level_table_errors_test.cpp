@@ -157,6 +157,12 @@ TEST(LevelTableErrors, GradesCountsAndMapsStayInRange) {
                 {ROW2 + R"("LaunchCar_3" is [2, 60, 6, 40]: entry 2 is 6)" + grade}),
             Set(2, R"({"LaunchCar_2": [1, -10]})",
                 {ROW2 + R"("LaunchCar_2" is [1, -10]: entry 1 is -10; it should be a weight)"}),
+            Set(2, R"({"LaunchCar_2": [1, 101]})",
+                {ROW2 + R"("LaunchCar_2" is [1, 101]: entry 1 is 101; it should be a weight from )"
+                        R"(0 to 100 (chances in 100))"}),
+            // Weights whose int sum wraps round.
+            Set(2, R"({"LaunchCar_2": [1, 2147483647, 2, 2147483647]})",
+                {ROW2, R"(entry 1 is 2147483647; it should be a weight from 0 to 100)"}),
             Set(2, R"({"LaunchCar_1": [1]})",
                 {ROW2 + R"("LaunchCar_1" is [1]; it should hold at least one [grade, weight])"}),
             Set(2, R"({"LaunchCar_2": []})",
@@ -208,6 +214,35 @@ TEST(LevelTableErrors, SceneBoundsWhenGivenLimitMapsAndColumns) {
     EXPECT_EQ(MessageOf(table.dump(), FIVE_GRADES), "(no error)");
 }
 
+TEST(LevelTableErrors, TheSceneBoundsGoalsAndPower) {
+    LevelSceneBounds bounds{{2, 2}, 4, 3};
+    bounds.goalSlots = 3;
+    bounds.powerLimit = 10;
+    const LevelRules scene{5, bounds};
+    ExpectRefused(
+        {
+            // Row() asks for 1 grade to make and 1 to clear.
+            Set(2, R"({"Target1": [3, 1, 4, 2], "Target2": [1]})", {"(no error)"}),
+            Set(2, R"({"Target1": [3, 1, 4, 2, 5, 1], "Target2": [1]})",
+                {ROW2 + R"("Target1" and "Target2" ask for 4 goals (3 grades to make, 1 to )"
+                        R"(clear); it should ask for at most 3, the slots of the goal bar)"}),
+            Set(2, R"({"Target1": [3, 1, 4, 2, 5, 1, 2, 1], "Mechanism": [1]})",
+                {ROW2 + R"("Target1" asks for 4 goals)", "at most 3"}),
+            // A grade named twice, or wanted 0 times, takes no slot of its own.
+            Set(2, R"({"Target1": [3, 1, 4, 2, 5, 0], "Target2": [1, 1]})", {"(no error)"}),
+            Set(2, R"({"Mechanism": [1, 3, 4], "Target1": [3, 1, 4, 1], "Target2": [1]})",
+                {ROW2 + R"("Target1" and "Target2" ask for 4 goals (2 grades to make, 1 to )"
+                        R"(clear, and the gold goal))"}),
+            Set(2, R"({"Mechanism": [3, 7], "Target2": [1, 2, 3]})",
+                {ROW2 + R"("Target2" asks for 4 goals)"}),
+            Set(2, R"({"Food": 10})", {"(no error)"}),
+            Set(2, R"({"Food": 11})",
+                {ROW2 + R"("Food" is 11; it should be at most 10, the most power a player can )"
+                        R"(hold (the scene's powerLimit))"}),
+        },
+        scene);
+}
+
 TEST(LevelTableErrors, TextThatIsNotATableOfObjects) {
     struct Case {
         std::string text;
@@ -221,6 +256,12 @@ TEST(LevelTableErrors, TextThatIsNotATableOfObjects) {
                   "levels.json: the level table should be a JSON array of level objects, but is "
                   "an object"},
              Case{"[]", "levels.json: the level table is empty"},
+             Case{std::string(100000, '[') + std::string(100000, ']'),
+                  "levels.json: not valid JSON (byte 65): line 1, column 65: nested deeper than "
+                  "64 arrays and objects"},
+             Case{"[{\"Chapter\": 1,\n \"Gold\": 1e999}]",
+                  "levels.json: not valid JSON (byte 30): line 2, column 14: number overflow "
+                  "parsing '1e999' (key \"Gold\")"},
              Case{"[" + Row(1, 1).dump() + ", 3]",
                   "levels.json: row 1 (from 0) should be a JSON object of level keys, but is the "
                   "integer 3"},

@@ -1,10 +1,13 @@
 #include "game/player/player_manager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/storage/memory_key_value_store.h"
@@ -14,6 +17,11 @@ namespace game {
 namespace {
 
 using engine::CalendarDate;
+using ::testing::HasSubstr;
+
+long LineCount(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
 constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
 
 class PlayerManagerTest : public ::testing::Test {
@@ -76,8 +84,15 @@ TEST_F(PlayerManagerTest, RefillsAtTheFirstStartOfEachNewDay) {
              Start{{2021, 3, 6}, true, "2021,3,7"},    // the due day
              Start{{2021, 3, 20}, true, "2021,3,21"},  // two weeks away: still one refill
              Start{{2021, 3, 20}, false, "2021,3,21"},
-             Start{{2021, 3, 11}, false, "2021,3,12"},  // clock set back: due date follows it
-             Start{{2021, 3, 12}, true, "2021,3,13"},   // and the refill comes on that day
+             // The clock set back: nothing refilled, and the due date does not follow it back,
+             // so setting the clock to and fro farms no refills.
+             Start{{2021, 3, 11}, false, "2021,3,21"},
+             Start{{2021, 3, 20}, false, "2021,3,21"},
+             Start{{2021, 3, 11}, false, "2021,3,21"},
+             Start{{2021, 3, 21}, true, "2021,3,22"},  // the refill comes on the due day
+             Start{{2030, 1, 11}, true, "2030,1,12"},
+             Start{{2030, 1, 10}, false, "2030,1,12"},
+             Start{{2030, 1, 11}, false, "2030,1,12"},
          }) {
         store.SetInt("power", 4);
         today.Set(start.day);
@@ -105,6 +120,66 @@ TEST_F(PlayerManagerTest, AnUnreadableDueDateRefills) {
     }
 }
 
+// Values no operation writes, as a damaged or edited save may hold them: each is repaired to the
+// nearest sound value, saved, and told in one line.
+TEST_F(PlayerManagerTest, UnsoundSavedValuesAreRepairedWithOneLineEach) {
+    struct Case {
+        const char* key;
+        int saved;
+        int level, power, gold;
+        const char* told;
+    };
+    for (const Case& c : {
+             Case{"power", -4, 3, 0, 40, "\"power\" was -4"},
+             Case{"gold", -1, 3, 6, 0, "\"gold\" was -1"},
+             Case{"level", -7, 0, 6, 40, "\"level\" was -7"},
+             Case{"gold", std::numeric_limits<int>::min(), 3, 6, 0, "\"gold\" was -2147483648"},
+         }) {
+        engine::MemoryKeyValueStore saved;
+        std::ostringstream warnings;
+        PlayerManager manager{saved, today, warnings};
+        saved.SetInt("level", 3);
+        saved.SetInt("power", 6);
+        saved.SetInt("gold", 40);
+        saved.SetString("reward", "2021,3,6");
+        saved.SetInt(c.key, c.saved);
+
+        manager.Init();
+        EXPECT_EQ(manager.Level(), c.level) << c.key;
+        EXPECT_EQ(manager.Power(), c.power) << c.key;
+        EXPECT_EQ(manager.Gold(), c.gold) << c.key;
+        EXPECT_EQ(saved.GetInt(c.key, -99), 0) << "the repair is saved";
+        EXPECT_THAT(warnings.str(), HasSubstr(c.told));
+        EXPECT_EQ(LineCount(warnings.str()), 1) << warnings.str();
+    }
+}
+
+TEST_F(PlayerManagerTest, AMalformedDueDateIsToldOnceAndRefills) {
+    std::ostringstream warnings;
+    PlayerManager manager{store, today, warnings};
+    store.SetString("reward", "soon");
+    store.SetInt("power", 1);
+    manager.Init();
+    EXPECT_EQ(manager.Power(), 10);
+    EXPECT_EQ(store.GetString("reward", ""), "2021,3,6");
+    EXPECT_THAT(warnings.str(), HasSubstr("\"soon\""));
+    EXPECT_EQ(LineCount(warnings.str()), 1);
+}
+
+TEST_F(PlayerManagerTest, ALevelBeyondTheTableBecomesItsLastLevel) {
+    std::ostringstream warnings;
+    PlayerManager manager{store, today, warnings};
+    SaveProgress(12, 3, 40);
+    manager.Init();
+    EXPECT_FALSE(manager.KeepLevelBelow(13));
+    EXPECT_EQ(warnings.str(), "") << "a sound level needs no word";
+    EXPECT_TRUE(manager.KeepLevelBelow(5));
+    EXPECT_EQ(manager.Level(), 4);
+    EXPECT_EQ(store.GetInt("level", -1), 4);
+    EXPECT_THAT(warnings.str(), HasSubstr("\"level\" was 12"));
+    EXPECT_EQ(LineCount(warnings.str()), 1);
+}
+
 TEST_F(PlayerManagerTest, TheDueDateRollsOverMonthsYearsAndLeapDays) {
     struct Case {
         CalendarDate day;
@@ -117,6 +192,7 @@ TEST_F(PlayerManagerTest, TheDueDateRollsOverMonthsYearsAndLeapDays) {
              Case{{2024, 2, 28}, "2024,2,29"},
              Case{{2023, 2, 28}, "2023,3,1"},
          }) {
+        store.SetString("reward", "");
         today.Set(c.day);
         player.CheckReward();
         EXPECT_EQ(store.GetString("reward", ""), c.due);

@@ -92,6 +92,28 @@ TEST(ClampPull, KeepsThePullBetweenTheNearAndFarLimits) {
     EXPECT_FLOAT_EQ(DragGeometry::ClampPull(9.0f, 1.0f, 0.5f, 3.0f), 4.0f);
 }
 
+// A driver that aims by numbers puts the finger at PullOffset(angle, PullLength(pull)); the
+// shooter must read back the same aim and pull from there.
+TEST(PullOffset, AFingerPlacedForAnAimAndPullIsReadBackAsThatAimAndPull) {
+    const float rest = 1.0f, least = 0.5f, longest = 3.0f, cone = 60.0f;
+    for (const float angle : {-30.0f, -12.5f, 0.0f, 7.0f, 30.0f}) {
+        for (const float pull : {0.0f, 0.25f, 1.0f}) {
+            const float length = DragGeometry::PullLength(pull, rest, least, longest);
+            const glm::vec3 finger = DragGeometry::PullOffset(angle, length);
+            EXPECT_NEAR(finger.y, 0.0f, 1e-6f);
+            EXPECT_NEAR(DragGeometry::AimAngle(finger, cone), angle, 1e-3f) << angle << " " << pull;
+            EXPECT_NEAR(DragGeometry::ClampPull(glm::length(finger), rest, least, longest), length,
+                        1e-5f);
+        }
+    }
+    EXPECT_FLOAT_EQ(DragGeometry::PullLength(0.0f, rest, least, longest), rest + least);
+    EXPECT_FLOAT_EQ(DragGeometry::PullLength(1.0f, rest, least, longest), rest + longest);
+    // Straight back is -z; a positive aim leans the pull toward -x.
+    EXPECT_NEAR(glm::distance(DragGeometry::PullOffset(0.0f, 2.0f), glm::vec3(0, 0, -2)), 0.0f,
+                1e-6f);
+    EXPECT_LT(DragGeometry::PullOffset(20.0f, 2.0f).x, 0.0f);
+}
+
 TEST(ForceFactor, ReadsTheCurveAtTheNormalisedPullAlongItsTimeAxis) {
     const engine::Curve curve = engine::Curve::Linear(2.0f, 1.0f, 5.0f);  // 1 at 0 s, 5 at 2 s
     EXPECT_FLOAT_EQ(DragGeometry::ForceFactor(curve, 0.0f), 1.0f);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <string>
+#include <vector>
 
+#include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "game/shooting/drag_geometry.h"
 #include "tests/game/shooting/shooting_fixture.h"
@@ -119,11 +122,13 @@ TEST_F(ShooterTest, ReleaseLaunchesForwardAlongTheAimAtTheCurvesSpeed) {
     EXPECT_GT(glm::dot(glm::normalize(moved), along), 0.999f);
 }
 
-TEST_F(ShooterTest, AReleaseBeforeTheFingerMetTheGroundShootsFromTheSpawnPoint) {
+TEST_F(ShooterTest, AReleaseBeforeAnyDragFrameShootsFromTheSpawnPointWithTheLastPull) {
     Take();
-    // Before any drag the pull is 0: the factor at the start of the curve.
-    EXPECT_NEAR(glm::distance(Release(vehicle.WorldPosition()), FORWARD * REST * Factor(0)), 0,
+    // Lifted far behind, with no drag frame between: the pull is still 0, the factor at the start
+    // of the curve.
+    EXPECT_NEAR(glm::distance(Release(GroundPoint(0, FARTHEST)), FORWARD * REST * Factor(0)), 0,
                 1e-4f);
+    EXPECT_FALSE(shooter->DragCancelled());
 
     glm::vec3 force;
     Take();
@@ -134,8 +139,67 @@ TEST_F(ShooterTest, AReleaseBeforeTheFingerMetTheGroundShootsFromTheSpawnPoint) 
     Take();
     // The pull of the previous drag carries over.
     EXPECT_NEAR(
-        glm::distance(Release(vehicle.WorldPosition()), FORWARD * REST * Factor(3.0f / FARTHEST)),
+        glm::distance(Release(GroundPoint(0, FARTHEST)), FORWARD * REST * Factor(3.0f / FARTHEST)),
         0, 1e-3f);
+}
+
+struct CancelCase {
+    const char* name;
+    std::vector<glm::vec2> drag;  // finger offsets from the press, pixels, one per drag frame
+    glm::vec2 lifted;             // where the finger leaves, from the press, pixels
+    bool cancels;
+};
+
+class ShooterCancels : public ShooterTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(ShooterCancels, AReleaseInsideTheDeadZoneIsNoShot) {
+    const glm::vec2 press = Screen(vehicle.WorldPosition());
+    Take();
+    glm::vec3 force(-1.0f);
+    for (const glm::vec2 offset : GetParam().drag) {
+        Finger(press + offset, false, true, false);
+        ASSERT_TRUE(shooter->UpdateDragVehicle(force));
+        Frames(1);
+    }
+    Finger(press + GetParam().lifted, false, false, true);
+    force = glm::vec3(-1.0f);
+    EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+    Frames(1);
+    EXPECT_EQ(shooter->DragCancelled(), GetParam().cancels);
+    EXPECT_FALSE(shooter->pointer->ActiveSelf()) << "the route preview is gone";
+    EXPECT_FALSE(effects->smoke->ActiveSelf());
+    if (GetParam().cancels) {
+        EXPECT_EQ(force, glm::vec3(0.0f));
+        EXPECT_NEAR(glm::distance(vehicle.WorldPosition(), shooter->GetSpawnPosition()), 0, 1e-4f);
+        EXPECT_NEAR(TurnAboutUp(vehicle.WorldRotation()), 0, 1e-3f);
+    } else {
+        EXPECT_GT(glm::length(force), 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, ShooterCancels,
+    ::testing::Values(CancelCase{"Tap", {}, {0, 0}, true},
+                      CancelCase{"Jitter", {{2, -1}, {-1, -3}}, {1, -2}, true},
+                      CancelCase{
+                          "PulledAsideAndBack", {{0, -60}, {80, -90}, {10, -5}}, {2, 2}, true},
+                      CancelCase{"PulledBack", {{0, -30}, {0, -60}}, {0, -60}, false},
+                      CancelCase{"LiftedAwayWithoutADragFrame", {}, {0, -60}, false}),
+    [](const ::testing::TestParamInfo<CancelCase>& c) { return std::string(c.param.name); });
+
+TEST_F(ShooterTest, AClickWhosePressAndReleaseShareAFrameEndsTheDragInTheNextOne) {
+    engine::Pointer& pointer = scene.pointer();
+    pointer.NextFrame();
+    pointer.Press(Screen(vehicle.WorldPosition()));
+    pointer.Release(Screen(vehicle.WorldPosition()));
+    ASSERT_FALSE(shooter->UpdateFindVehicle());
+    Frames(1);
+    pointer.NextFrame();  // no edge in this frame: the release came with the press
+    glm::vec3 force(-1.0f);
+    EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+    EXPECT_TRUE(shooter->DragCancelled()) << "a click is a tap";
+    EXPECT_EQ(force, glm::vec3(0.0f));
+    EXPECT_FALSE(shooter->pointer->ActiveSelf());
 }
 
 TEST_F(ShooterTest, AFingerOffTheGroundLeavesEverythingWhereItWas) {

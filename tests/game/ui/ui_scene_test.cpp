@@ -84,6 +84,8 @@ TEST_F(UiSceneTest, BadValuesStopTheBuildNamingTheKey) {
               std::string::npos);
     EXPECT_NE(BuildError(R"({"clips": [{"name": "Jelly", "length": -1}]})").find("ui.clips[0]"),
               std::string::npos);
+    EXPECT_NE(BuildError(R"({"layout": {"topBand": 2000}})").find("\"ui.layout.topBand\""),
+              std::string::npos);
 }
 
 }  // namespace

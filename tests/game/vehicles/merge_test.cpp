@@ -16,7 +16,7 @@ class MergeTest : public testing_support::VehiclesFixture {
 protected:
     // What the physics tells a vehicle when it first touches another.
     static void Touch(Vehicle& self, Vehicle& other) {
-        self.OnContactBegin(engine::Contact{&other.node(), {}, {}, 0.0f});
+        self.OnContactBegin(engine::Contact{&other.node(), {}, {}});
     }
     Vehicle* WithSpawnId(int grade, int spawnId) const {
         for (Vehicle* vehicle : OfGrade(grade)) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/node.h"
 #include "tests/game/vehicles/vehicles_fixture.h"
 
@@ -68,6 +70,52 @@ TEST_F(MotionCheckTest, InactiveAndClearedVehiclesAreNotOnTheBoard) {
     EXPECT_TRUE(manager->CheckVehicleMotion());
     container->Clear();  // at a level start, while the board still moves
     EXPECT_FALSE(manager->CheckVehicleMotion());
+}
+
+struct Riding {
+    const char* name;
+    glm::vec3 support;  // the support's velocity, units per second
+    glm::vec3 vehicle;  // the vehicle's
+    bool inMotion;
+};
+
+class RidingTest : public MotionCheckTest, public testing::WithParamInterface<Riding> {};
+
+TEST_P(RidingTest, AVehicleCountsItsSpeedOverWhatItStandsOn) {
+    // A kinematic platform on the block layer, as the cart and the columns are.
+    engine::Node& platform = scene.CreateNode("Platform");
+    platform.SetLayer(BLOCK);
+    platform.SetLocalPosition({5.0f, 0.25f, 5.0f});
+    engine::BodyDef def;
+    def.kinematic = true;
+    def.shape = engine::BodyShape::Box({1.0f, 0.25f, 1.0f});
+    auto& body = platform.AddBehaviour<engine::RigidBody>(physics, def);
+    Vehicle& rider = manager->SpawnUncontrolledVehicle(0, {5.0f, 0.5f + Rest(0), 5.0f});
+    Frames(1);
+    body.SetVelocity(GetParam().support);
+    rider.body->SetVelocity(GetParam().vehicle);
+    EXPECT_EQ(manager->CheckVehicleMotion(), GetParam().inMotion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Supports, RidingTest,
+    testing::Values(Riding{"OnTheCart", {1.5f, 0, 0}, {1.5f, 0, 0}, false},
+                    Riding{"SlidingOnTheCart", {1.5f, 0, 0}, {0.5f, 0, 0}, true},
+                    Riding{"OnARisingColumn", {0, 1, 0}, {0, 1, 0}, false},
+                    Riding{"OnAStillPlatform", {0, 0, 0}, {1, 0, 0}, true}),
+    [](const testing::TestParamInfo<Riding>& c) { return std::string(c.param.name); });
+
+TEST_F(MotionCheckTest, AVehicleWithNothingBelowHasLeftTheBoardAndIsNotMotion) {
+    Vehicle& fallen = OnBoard(0, 30.0f, 0.0f);  // beyond the ground's edge
+    Frames(1);
+    fallen.body->SetVelocity({0.0f, -19.0f, 0.0f});
+    EXPECT_FALSE(manager->CheckVehicleMotion());
+    // One flying high over the board still moves.
+    Vehicle& flying = OnBoard(0, 0.0f, 0.0f);
+    flying.node().SetWorldPosition({0.0f, 5.0f, 0.0f});
+    Frames(1);
+    flying.body->SetVelocity({0.0f, -3.0f, 2.0f});
+    EXPECT_TRUE(manager->CheckVehicleMotion());
 }
 
 }  // namespace

@@ -108,7 +108,16 @@ TEST_F(SdlWindowTest, APressAndReleaseWithinOneFrameAreBothSeen) {
     Frame();
     EXPECT_TRUE(pointer.wentDown);
     EXPECT_TRUE(pointer.released);
+    EXPECT_TRUE(pointer.pressReleased) << "the release belongs to this frame's press";
     EXPECT_FALSE(pointer.held);
+
+    Push(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
+    Frame();
+    EXPECT_TRUE(pointer.wentDown);
+    EXPECT_TRUE(pointer.released);
+    EXPECT_FALSE(pointer.pressReleased) << "a new press after an earlier one's release";
+    EXPECT_TRUE(pointer.held);
 }
 
 TEST_F(SdlWindowTest, LeavingPausesComingBackResumesAndClosingQuits) {

@@ -1,4 +1,4 @@
-#include "engine/routines/timed_calls.h"
+#include "engine/scene/timed_calls.h"
 
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"

@@ -1,0 +1,66 @@
+#include "app/sim/board_view.h"
+
+#include <algorithm>
+
+#include "app/sim/session.h"
+#include "engine/scene/node.h"
+#include "game/board/map_manager.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
+#include "game/flow/game_setup.h"
+#include "game/levels/level_manager.h"
+#include "game/shooting/shooter.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+
+namespace sim {
+namespace {
+
+glm::vec2 Flat(const glm::vec3& world) {
+    return {world.x, world.z};
+}
+
+}  // namespace
+
+BoardView BoardView::Of(Session& session) {
+    game::Game& run = session.GameRun();
+    game::GameScene& scene = run.Scene();
+    BoardView view;
+    view.launch = Flat(scene.Shooting().GetSpawnPosition());
+    view.halfCone = scene.Shooting().angleRange * 0.5f;
+    // The first level shoots straight ahead.
+    if (run.Controller().CurrentDragVariant() ==
+        &game::GameController::UpdateDragVehicleWithoutAngle) {
+        view.halfCone = 0.0f;
+    }
+    const game::Vehicle* launched = run.Controller().ControlledVehicle();
+    if (launched != nullptr) {
+        view.launchGrade = launched->Grade();
+    }
+    for (const game::Vehicle* vehicle :
+         game::VehicleContainer::Ins().node().GetBehavioursInChildren<game::Vehicle>()) {
+        if (vehicle != launched && vehicle->State() == game::VehicleState::NORMAL) {
+            view.vehicles.push_back({vehicle->Grade(), Flat(vehicle->node().WorldPosition())});
+        }
+    }
+    const game::MapManager& board = scene.Board();
+    const std::vector<bool>& blocked = board.Blocks();
+    for (std::size_t cell = 0; cell < blocked.size(); ++cell) {
+        if (blocked[cell]) {
+            view.blocks.push_back(Flat(board.GetPos(static_cast<int>(cell))));
+        }
+    }
+    const game::LevelManager& levels = run.Levels();
+    const std::vector<int>& goals = levels.ConditionComposeVehicles();
+    const std::vector<int>& made = game::VehicleContainer::Ins().ComposeGrades();
+    for (std::size_t grade = 0; grade < goals.size(); ++grade) {
+        const int done = grade < made.size() ? made[grade] : 0;
+        view.composeNeeds.push_back(std::max(0, goals[grade] - done));
+    }
+    for (const int clear : levels.ConditionClearVehicles()) {
+        view.clears.push_back(clear > 0);
+    }
+    return view;
+}
+
+}  // namespace sim

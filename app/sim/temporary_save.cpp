@@ -1,0 +1,111 @@
+#include "app/sim/temporary_save.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+namespace sim {
+namespace {
+
+constexpr std::array<int, 7> FATAL_SIGNALS{SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                                           SIGABRT, SIGTERM, SIGINT};
+constexpr std::size_t SLOT_COUNT = 8;  // runs alive at once in one process
+constexpr std::size_t PATH_BYTES = 4096;
+constexpr const char* JOURNAL_SUFFIX = "-journal";
+
+// What the signal handler may touch: fixed arrays, no allocation. A slot is taken with a
+// compare-and-swap, its paths written, then marked ready.
+struct Slot {
+    std::atomic<int> state{0};  // 0 free, 1 being written, 2 ready
+    std::array<char, PATH_BYTES> file{};
+    std::array<char, PATH_BYTES> journal{};
+};
+std::array<Slot, SLOT_COUNT> slots;
+std::array<struct sigaction, FATAL_SIGNALS.size()> previous{};
+
+void RemoveTemporarySaves(int signal) {
+    for (Slot& slot : slots) {
+        if (slot.state.load() == 2) {
+            unlink(slot.file.data());
+            unlink(slot.journal.data());
+        }
+    }
+    // What the signal did before: the default ends the process (with a core dump where one is
+    // due), a sanitizer's handler reports the crash.
+    for (std::size_t index = 0; index < FATAL_SIGNALS.size(); ++index) {
+        if (FATAL_SIGNALS[index] == signal) {
+            sigaction(signal, &previous[index], nullptr);
+        }
+    }
+    raise(signal);
+}
+
+void InstallHandlerOnce() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporarySaves;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t index = 0; index < FATAL_SIGNALS.size(); ++index) {
+            sigaction(FATAL_SIGNALS[index], &action, &previous[index]);
+        }
+    });
+}
+
+bool Copy(const std::string& text, std::array<char, PATH_BYTES>& into) {
+    if (text.size() >= into.size()) {
+        return false;
+    }
+    std::memcpy(into.data(), text.c_str(), text.size() + 1);
+    return true;
+}
+
+int TakeSlot(const std::filesystem::path& file) {
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        Slot& slot = slots[index];
+        int free = 0;
+        if (!slot.state.compare_exchange_strong(free, 1)) {
+            continue;
+        }
+        if (!Copy(file.string(), slot.file) ||
+            !Copy(file.string() + JOURNAL_SUFFIX, slot.journal)) {
+            slot.state = 0;
+            return -1;
+        }
+        slot.state = 2;
+        return static_cast<int>(index);
+    }
+    return -1;
+}
+
+std::filesystem::path FreshPath() {
+    static std::atomic<int> serial{0};
+    return std::filesystem::temp_directory_path() /
+           ("sim-save-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".db");
+}
+
+}  // namespace
+
+TemporarySave::TemporarySave() : path_(FreshPath()) {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+    InstallHandlerOnce();
+    slot_ = TakeSlot(path_);
+}
+
+TemporarySave::~TemporarySave() {
+    if (slot_ >= 0) {
+        slots[static_cast<std::size_t>(slot_)].state = 0;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+    std::filesystem::remove(path_.string() + JOURNAL_SUFFIX, ignored);
+}
+
+}  // namespace sim

@@ -1,0 +1,200 @@
+#include "app/solve/balance.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "app/sim/bot.h"
+#include "app/sim/session.h"
+#include "app/solve/child_processes.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_setup.h"
+
+namespace solve {
+namespace {
+
+using nlohmann::json;
+
+const char* const MECHANISM_NAMES[] = {"",     "compose", "steps", "clear",
+                                       "gold", "columns", "cart",  "gold carrier"};
+
+std::vector<int> List(const json& row, const char* key) {
+    return row.contains(key) ? row[key].get<std::vector<int>>() : std::vector<int>{};
+}
+
+bool Has(const std::vector<int>& codes, int code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::string Mechanisms(const std::vector<int>& codes) {
+    std::string words;
+    for (const int code : codes) {
+        // The goals and the step limit have columns of their own.
+        if (code >= 4 && code <= 7) {
+            words += (words.empty() ? "" : ", ") + std::string(MECHANISM_NAMES[code]);
+        }
+    }
+    return words.empty() ? "-" : words;
+}
+
+std::string Goal(const json& row, const std::vector<int>& codes) {
+    std::string words;
+    const auto add = [&](const std::string& part) { words += (words.empty() ? "" : "; ") + part; };
+    if (Has(codes, 1)) {
+        const std::vector<int> targets = List(row, "Target1");
+        std::string part = "make";
+        for (std::size_t i = 0; i + 1 < targets.size(); i += 2) {
+            part += " " + std::to_string(targets[i + 1]) + "x G" + std::to_string(targets[i]);
+        }
+        add(part);
+    }
+    if (Has(codes, 3)) {
+        std::string part = "clear";
+        for (const int grade : List(row, "Target2")) {
+            part += " G" + std::to_string(grade);
+        }
+        add(part);
+    }
+    if (Has(codes, 4) || Has(codes, 7)) {
+        add("use the steps");
+    }
+    return words.empty() ? "none" : words;
+}
+
+std::vector<LevelMeasure> ReadRows(const BalanceOptions& options) {
+    const std::string path =
+        options.levels.empty() ? options.assets + "/levels.json" : options.levels;
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read the level table \"" + path + "\"");
+    }
+    const json table = json::parse(in);
+    std::vector<LevelMeasure> rows;
+    int stage = 0;
+    int chapter = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const json& row = table[i];
+        const int rowChapter = row.value("Chapter", 0);
+        stage = rowChapter == chapter ? stage + 1 : 1;
+        chapter = rowChapter;
+        const int level = static_cast<int>(i);
+        if (level < options.first ||
+            (options.count >= 0 && level >= options.first + options.count)) {
+            continue;
+        }
+        const std::vector<int> codes = List(row, "Mechanism");
+        LevelMeasure measure;
+        measure.level = level;
+        measure.chapter = chapter;
+        measure.stage = stage;
+        measure.mechanisms = Mechanisms(codes);
+        measure.goal = Goal(row, codes);
+        measure.stepLimit = Has(codes, 2) ? row.value("StepLimit", 0) : 0;
+        const std::vector<int> tier0 = List(row, "LaunchCar_1");
+        measure.tiersDiffer =
+            tier0 != List(row, "LaunchCar_2") || tier0 != List(row, "LaunchCar_3");
+        rows.push_back(measure);
+    }
+    return rows;
+}
+
+}  // namespace
+
+int LevelMeasure::Par() const {
+    std::vector<int> won;
+    for (const int par : pars) {
+        if (par > 0) {
+            won.push_back(par);
+        }
+    }
+    if (won.empty()) {
+        return 0;
+    }
+    std::sort(won.begin(), won.end());
+    return won[won.size() / 2];
+}
+
+BotRun PlayBot(const LevelSetup& setup) {
+    sim::Session session(setup.Options(), nullptr);
+    sim::Bot bot(setup.seed);
+    const game::GameController& controller = session.GameRun().Controller();
+    const sim::Trace& trace = session.TraceLog();
+    long long started = -1;
+    BotRun run;
+    for (;;) {
+        bot.BeforeFrame(session);
+        session.Frame();
+        if (started < 0 && controller.IsLevelRunning()) {
+            started = session.FrameCount();
+        }
+        const long long played = started < 0 ? 0 : session.FrameCount() - started;
+        run.seconds = static_cast<double>(played) * sim::Session::FRAME_TIME;
+        run.shots = bot.Shots();
+        if (trace.Victories() + trace.Fails() > 0) {
+            run.ended = true;
+            run.won = trace.Victories() > 0;
+            return run;
+        }
+        if (played > BOT_MINUTES * 60LL * 60 || (started < 0 && session.FrameCount() > 60LL * 60)) {
+            return run;
+        }
+    }
+}
+
+std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
+    std::vector<LevelMeasure> rows = ReadRows(options);
+    struct Task {
+        std::size_t row;
+        int tier;  // -1: a solver run
+        std::uint64_t seed;
+    };
+    // The solver's runs are the longest: they go first, so that the last processes end together.
+    std::vector<Task> tasks;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int seed = 1; seed <= options.solverSeeds; ++seed) {
+            tasks.push_back({r, -1, static_cast<std::uint64_t>(seed)});
+        }
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int tier = 0; tier < 3; ++tier) {
+            for (int seed = 1; seed <= options.seeds; ++seed) {
+                tasks.push_back({r, tier, static_cast<std::uint64_t>(seed)});
+            }
+        }
+    }
+    const std::vector<std::string> results =
+        RunInChildren(static_cast<int>(tasks.size()), options.jobs, [&](int i) {
+            const Task& task = tasks[static_cast<std::size_t>(i)];
+            LevelSetup setup{options.assets, options.levels, rows[task.row].level,
+                             task.tier < 0 ? 1 : task.tier, task.seed};
+            if (task.tier < 0) {
+                const Solution solution = Solve(setup, options.limits);
+                return json{{"par", solution.won ? solution.par : 0}}.dump();
+            }
+            const BotRun run = PlayBot(setup);
+            return json{{"ended", run.ended},
+                        {"won", run.won},
+                        {"shots", run.shots},
+                        {"seconds", run.seconds}}
+                .dump();
+        });
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const Task& task = tasks[i];
+        LevelMeasure& row = rows[task.row];
+        const json result = results[i].empty() ? json::object() : json::parse(results[i]);
+        if (task.tier < 0) {
+            row.pars.push_back(result.value("par", 0));
+            continue;
+        }
+        BotRun run;
+        run.ended = result.value("ended", false);
+        run.won = result.value("won", false);
+        run.shots = result.value("shots", 0);
+        run.seconds = result.value("seconds", 0.0);
+        row.runs[static_cast<std::size_t>(task.tier)].push_back(run);
+    }
+    return rows;
+}
+
+}  // namespace solve

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/solve/solver.h"
+
+namespace solve {
+
+// What the balance measurement plays.
+struct BalanceOptions {
+    std::string assets;   // the assets folder
+    std::string levels;   // a level table; empty: the assets' own
+    int first = 0;        // first level number measured, from 0
+    int count = -1;       // levels measured from it; below 0: to the end of the table
+    int seeds = 20;       // bot runs per level and tier, seeds 1, 2, ...
+    int solverSeeds = 3;  // solver runs per level at the middle tier, seeds 1, 2, ...
+    SolveLimits limits;   // for each solver run
+    int jobs = 1;         // processes at a time
+};
+
+// One bot run from a fresh game at a level.
+struct BotRun {
+    bool ended = false;  // the level ended (won or lost) within BOT_MINUTES of game time
+    bool won = false;
+    int shots = 0;         // shots the bot played
+    double seconds = 0.0;  // game time from the level's start to its end
+};
+
+// Game time a bot run may take before the level counts as one that never ends.
+inline constexpr int BOT_MINUTES = 10;
+
+// One level of the table, as the table gives it and as it played.
+struct LevelMeasure {
+    int level = 0;             // level number, from 0
+    int chapter = 0;           // from 1, as the table writes it
+    int stage = 0;             // from 1, its place in the chapter
+    std::string mechanisms;    // the mechanism codes in words
+    std::string goal;          // the goals in words
+    int stepLimit = 0;         // 0: no limit
+    bool tiersDiffer = false;  // the three tiers do not launch alike
+    std::vector<int> pars;     // per solver seed: the shots of its win; 0 when it found none
+    std::array<std::vector<BotRun>, 3> runs;  // per tier, per seed
+
+    // The median of the solver's wins (rounded up); 0 when it won none.
+    int Par() const;
+};
+
+// Plays every level of the options' range: the bot at every tier and seed, and the solver at
+// the middle tier, each run in a process of its own.
+std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options);
+
+// Plays one bot run.
+BotRun PlayBot(const LevelSetup& setup);
+
+}  // namespace solve

@@ -1,0 +1,103 @@
+// The level solver: searches for a short winning sequence of shots for one level of the table,
+// at one difficulty tier, for one or many seeds (one process each), and prints each par.
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/solve/child_processes.h"
+#include "app/solve/solver.h"
+#include "app/solve/tool_flags.h"
+
+namespace {
+
+const char* const USAGE =
+    "usage: solve --level N [--tier 0|1|2] [--seeds A[-B]] [--jobs J] [--budget SECONDS]\n"
+    "             [--beam W] [--levels FILE] [--assets DIR] [--scripts DIR]\n";
+
+nlohmann::json ToJson(const solve::Solution& s) {
+    return {{"won", s.won},
+            {"par", s.par},
+            {"runs", s.runs},
+            {"seconds", s.seconds},
+            {"script", s.script}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // 1. Read the flags.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    solve::LevelSetup setup;
+    solve::SolveLimits limits;
+    std::vector<long long> seeds;
+    int jobs = 1;
+    std::string scripts;
+    try {
+        const solve::ToolFlags flags(args, {"--level", "--tier", "--seeds", "--jobs", "--budget",
+                                            "--beam", "--levels", "--assets", "--scripts"});
+        if (!flags.Has("--level")) {
+            throw solve::FlagError("--level is needed");
+        }
+        setup.assets = flags.Text("--assets", SOLVE_ASSETS_DIR);
+        setup.levels = flags.Text("--levels", "");
+        setup.level = static_cast<int>(flags.Number("--level", 0, 0, 100000));
+        setup.tier = static_cast<int>(flags.Number("--tier", 1, 0, 2));
+        seeds = flags.Range("--seeds", 1, 0, 1000000000);
+        jobs = static_cast<int>(
+            flags.Number("--jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 256));
+        limits.budgetSeconds = static_cast<double>(flags.Number("--budget", 60, 1, 86400));
+        limits.beamWidth = static_cast<int>(flags.Number("--beam", limits.beamWidth, 1, 100));
+        scripts = flags.Text("--scripts", "");
+    } catch (const solve::FlagError& e) {
+        std::cerr << "solve: " << e.what() << '\n' << USAGE;
+        return 2;
+    }
+
+    // 2. Solve every seed, one process each.
+    const std::vector<std::string> results =
+        solve::RunInChildren(static_cast<int>(seeds.size()), jobs, [&](int i) {
+            solve::LevelSetup one = setup;
+            one.seed = static_cast<std::uint64_t>(seeds[static_cast<std::size_t>(i)]);
+            return ToJson(solve::Solve(one, limits)).dump();
+        });
+
+    // 3. Print each par; 4. write the scripts.
+    int status = 0;
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        solve::LevelSetup one = setup;
+        one.seed = static_cast<std::uint64_t>(seeds[i]);
+        std::cout << "level " << setup.level << " tier " << setup.tier << " seed " << one.seed
+                  << ": ";
+        if (results[i].empty()) {
+            std::cout << "the game stopped with an error\n";
+            status = 1;
+            continue;
+        }
+        const nlohmann::json result = nlohmann::json::parse(results[i]);
+        std::cout << std::fixed << std::setprecision(1);
+        if (!result["won"].get<bool>()) {
+            std::cout << "not won (" << result["runs"].get<int>() << " runs, "
+                      << result["seconds"].get<double>() << " s)\n";
+            status = 1;
+            continue;
+        }
+        std::cout << "par " << result["par"].get<int>() << " (" << result["runs"].get<int>()
+                  << " runs, " << result["seconds"].get<double>() << " s)";
+        if (!scripts.empty()) {
+            std::filesystem::create_directories(scripts);
+            const std::filesystem::path path =
+                std::filesystem::path(scripts) /
+                ("level-" + std::to_string(setup.level) + "-tier-" + std::to_string(setup.tier) +
+                 "-seed-" + std::to_string(one.seed) + ".jsonl");
+            std::ofstream(path) << result["script"].get<std::string>();
+            std::cout << "; replay: sim " << one.SimFlags() << " --script " << path.string();
+        }
+        std::cout << '\n';
+    }
+    return status;
+}

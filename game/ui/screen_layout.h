@@ -1,0 +1,81 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class CameraManager;
+class MapManager;
+class Shooter;
+
+// Pixels along each edge of the screen that a notch, a rounded corner or a system bar covers.
+struct ScreenInsets {
+    float top = 0.0f;
+    float bottom = 0.0f;
+    float left = 0.0f;
+    float right = 0.0f;
+
+    bool operator==(const ScreenInsets&) const = default;
+};
+
+// Fits the interface and the main camera's view to the screen's shape, from 3:4 tablets through
+// tall phones to landscape. The interface stands in a column of the reference width inside the
+// safe area: the whole safe area on a portrait screen (its top band holding the top bar, the level
+// bar and the goals, its bottom the buttons), its left side on a screen wide enough to show the
+// board beside it. The main camera keeps its pose and takes the field of view and lens shift that
+// show the whole board and launch area, as large as they fit, where the interface leaves room.
+class ScreenLayout : public engine::Behaviour {
+public:
+    // From the scene.
+    engine::Canvas* canvas = nullptr;
+    engine::Camera* uiCamera = nullptr;
+    engine::Camera* mainCamera = nullptr;
+    CameraManager* cameraView = nullptr;        // its rest and full-pull views follow the framing
+    engine::RectTransform* safeArea = nullptr;  // the canvas less the insets
+    engine::RectTransform* column = nullptr;    // holds the home screen, the HUD, the goal banner
+    float columnWidth = 540.0f;                 // canvas units
+    float topBand = 280.0f;             // canvas units at the column's top kept from the board
+    float minBoardWidth = 400.0f;       // canvas units the board needs beside a column at the side
+    float margin = 10.0f;               // canvas units kept clear around the board
+    std::vector<glm::vec3> viewPoints;  // world points the main camera must show
+    // tan(full-pull view / 2) over tan(rest view / 2): how much a pull widens the view.
+    float pullWidening = 1.0f;
+
+    // Lays everything out for a screen of `pixels` with the insets (pixels); does nothing when
+    // neither changed since the last call. The main camera's view jumps to the new rest view.
+    void Apply(glm::vec2 pixels, const ScreenInsets& insets = {});
+
+    glm::vec2 ScreenSize() const { return screen_; }
+    const ScreenInsets& Insets() const { return insets_; }
+    // Where the board may show, in screen pixels from the bottom left.
+    const engine::UiRect& BoardRegion() const { return boardRegion_; }
+    // The column stands at the left of a wide screen.
+    bool ColumnAtSide() const { return columnAtSide_; }
+
+private:
+    void PlaceColumn(glm::vec2 safeSize);
+    void FrameBoard();
+
+    glm::vec2 screen_{0.0f};
+    ScreenInsets insets_;
+    engine::UiRect boardRegion_;
+    bool columnAtSide_ = false;
+};
+
+// The world points the main camera must show: the corners of the board's cells, at the floor and
+// at the height of the tallest vehicles, and the launch area the finger pulls over.
+std::vector<glm::vec3> BoardViewPoints(const MapManager& board, const Shooter& shooter,
+                                       float vehicleHeight);
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The stars a won level earned, on its result popup, with the level's own number. Set before the
+// popup opens; each time the popup shows, the earned stars light up one after another, each
+// popping in along popCurve with its sound (EffectManager::PlayStar), beside dim places for the
+// stars not earned.
+class WinStars : public engine::Behaviour {
+public:
+    // From the scene.
+    std::vector<engine::Image*> stars;  // left to right; the first `earned` light up
+    engine::Text* levelText = nullptr;
+    std::string levelLabel = "LEVEL ";  // before the number
+    engine::Curve popCurve;             // scale of a star as it lights, over seconds of frame time
+    float firstDelay = 0.3f;            // seconds of real time from the popup showing to star 1
+    float starInterval = 0.15f;         // seconds of real time after one star's pop to the next
+    glm::vec4 litColour{1.0f};
+    glm::vec4 dimColour{0.18f, 0.2f, 0.34f, 0.85f};
+
+    // level: the level won, from 0 (shown from 1); earned: stars lit, 0 up to stars.size().
+    // Every star dims until the popup shows.
+    void Set(int level, int earned);
+    int Earned() const { return earned_; }
+    // Stars lit so far since the popup last showed.
+    int Lit() const { return lit_; }
+
+    void OnEnable() override;
+
+private:
+    void Dim();
+    engine::Routine LightUp();
+
+    int earned_ = 0;
+    int lit_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+// A level whose steps are spent ends, won or failed, never waiting for ever: vehicles riding the
+// cart count as at rest, and the wait for rest is bounded by the settle time.
+#include <gtest/gtest.h>
+
+#include <glm/vec3.hpp>
+
+#include "app/sim/bot.h"
+#include "app/sim/session.h"
+#include "engine/physics/scene/rigid_body.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
+#include "game/flow/game_setup.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_manager.h"
+#include "tests/app/sim/flow_driver.h"
+#include "tests/app/sim/sim_fixture.h"
+
+namespace {
+
+constexpr int SEEDS = 24;
+// Thirty shots with the bot waiting for the board to settle before each: well under this.
+constexpr long long FRAMES_PER_TRY = 60LL * 60 * 4;  // four minutes of play, 60 frames a second
+
+class EveryLevelEnds : public testing_support::SimFixture, public ::testing::Test {
+protected:
+    // Frames from the last step's spawn to the result, or -1 when the level did not end.
+    long long PlayToResult(std::uint64_t seed) {
+        std::filesystem::remove(options.save);
+        Saved("level", 1);
+        options.seed = seed;
+        sim::Session session(options, nullptr);
+        sim::Bot bot(seed);
+        long long stepsSpent = -1;
+        while (session.FrameCount() < FRAMES_PER_TRY) {
+            bot.BeforeFrame(session);
+            session.Frame();
+            const game::GameController& controller = session.GameRun().Controller();
+            if (stepsSpent < 0 &&
+                controller.CurrentState() == &game::GameController::UpdateSMCheckUncontrolVehicle) {
+                stepsSpent = session.FrameCount();
+            }
+            const sim::Trace& log = session.TraceLog();
+            if (log.Victories() + log.Fails() > 0) {
+                return stepsSpent < 0 ? 0 : session.FrameCount() - stepsSpent;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(EveryLevelEnds, TheCartRowEndsOnEverySeed) {
+    options.levels = Fixture("cart_row.json");
+    // The cart's row: clear the grade 2 vehicles in 30 steps while the cart crosses the board.
+    for (std::uint64_t seed = 1; seed <= SEEDS; ++seed) {
+        const long long wait = PlayToResult(seed);
+        EXPECT_GE(wait, 0) << "seed " << seed << ": the level never ended";
+        // The settle time (5 s of game time) bounds the wait once the steps are spent.
+        EXPECT_LE(wait, 5 * 60 + 1) << "seed " << seed;
+    }
+}
+
+class SettleTime : public testing_support::FlowDriver, public ::testing::Test {};
+
+TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPassed) {
+    Open("flow_limited_unwinnable.json");
+    Frames(1);
+    Press("play");
+    Press("stepTipSure");
+    Shoot(0.0f, 0.9f);
+    Shoot(10.0f, 0.9f);
+    Until([&] {
+        return Controller().CurrentState() == &game::GameController::UpdateSMCheckUncontrolVehicle;
+    });
+    // A vehicle kept in motion, as one caught by a mechanism may be.
+    game::Vehicle& moving =
+        *game::VehicleContainer::Ins().node().GetBehavioursInChildren<game::Vehicle>().front();
+    const float settle = session->GameRun().Scene().VehicleSpawner().settleTime;
+    const int bound = static_cast<int>(settle * 60.0f) + 1;
+    int frames = 0;
+    while (Log().Fails() == 0 && frames <= bound + 60) {
+        // Dropping from a point high over the board, put back there every frame, so it meets
+        // nothing that could stop it.
+        moving.node().SetWorldPosition({0.0f, 2.0f, 2.0f});
+        moving.body->SetVelocity({0.0f, -1.0f, 0.0f});
+        session->Frame();
+        ++frames;
+        if (Log().Fails() == 0) {
+            EXPECT_TRUE(session->GameRun().Scene().VehicleSpawner().CheckVehicleMotion());
+        }
+    }
+    EXPECT_EQ(Log().Fails(), 1) << "failed after " << frames << " frames of motion";
+    EXPECT_GE(frames, bound - 1) << "the wait lasts the settle time";
+    EXPECT_LE(frames, bound);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The solver finds short wins, and its scripts replay through the headless runner to the same
+// win; a level that cannot be won is reported as such.
+#include "app/solve/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/sim/run_sim.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+constexpr int MERGE_TWICE = 1;  // make 2x G2 from four G1, six steps
+constexpr int CANNOT_WIN = 2;   // a G4 in one step
+
+class Solver : public ::testing::Test {
+protected:
+    solve::LevelSetup Setup(int level, std::uint64_t seed) const {
+        return {ASSETS_DIR, TEST_FIXTURES_DIR "/levels/balance_faults.json", level, 1, seed};
+    }
+
+    static int Count(const std::string& text, const std::string& part) {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    engine::TemporaryFolder folder;
+};
+
+TEST_F(Solver, ItsScriptReplaysThroughTheRunnerToTheSameWin) {
+    for (const std::uint64_t seed : {1u, 4u}) {
+        const solve::LevelSetup setup = Setup(MERGE_TWICE, seed);
+        const solve::Solution solution = solve::Solve(setup, solve::SolveLimits{});
+        ASSERT_TRUE(solution.won) << "seed " << seed;
+        EXPECT_GE(solution.par, 2);  // two merges need two shots at least
+        EXPECT_LE(solution.par, 6);
+        EXPECT_EQ(Count(solution.script, "\"shoot\""), solution.par);
+
+        sim::SimOptions options = setup.Options();
+        options.script = (folder.Path() / "win.jsonl").string();
+        std::ofstream(options.script) << solution.script;
+        std::ostringstream trace;
+        std::ostringstream errors;
+        ASSERT_EQ(sim::RunSim(options, &trace, errors), sim::EXIT_OK) << errors.str();
+        EXPECT_EQ(Count(trace.str(), "\"victory\""), 1) << trace.str();
+        EXPECT_EQ(Count(trace.str(), "\"fail\""), 0) << trace.str();
+        EXPECT_EQ(Count(trace.str(), "\"state\":\"UpdateSMDragShootVehicle\""), solution.par);
+    }
+}
+
+TEST_F(Solver, ALevelThatCannotBeWonIsNotWon) {
+    const solve::Solution solution = solve::Solve(Setup(CANNOT_WIN, 1), solve::SolveLimits{});
+    EXPECT_FALSE(solution.won);
+    EXPECT_EQ(solution.par, 0);
+    EXPECT_TRUE(solution.script.empty());
+    EXPECT_GT(solution.runs, 1);
+}
+
+}  // namespace
