@@ -1,7 +1,6 @@
 #include "app/desktop/desktop_session.h"
 
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/desktop/png_file.h"
@@ -25,26 +24,6 @@ namespace desktop {
 namespace {
 
 constexpr glm::vec4 SKY{0.55f, 0.74f, 0.90f, 1.0f};
-
-// The vehicles' colours from the scene data, for the grade badges of the interface.
-std::vector<glm::vec4> GradeColours(const std::string& scenePath) {
-    std::vector<glm::vec4> colours;
-    std::ifstream in(scenePath);
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (!data.is_object() || !data.contains("vehicles") || !data["vehicles"].contains("grades")) {
-        return colours;
-    }
-    for (const auto& grade : data["vehicles"]["grades"]) {
-        glm::vec4 colour{0.8f, 0.8f, 0.8f, 1.0f};
-        if (grade.contains("colour") && grade["colour"].is_array()) {
-            for (std::size_t c = 0; c < grade["colour"].size() && c < 4; ++c) {
-                colour[static_cast<int>(c)] = grade["colour"][c].get<float>();
-            }
-        }
-        colours.push_back(colour);
-    }
-    return colours;
-}
 
 }  // namespace
 
@@ -70,11 +49,6 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     } catch (const std::exception& e) {
         throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
     }
-    pictures_ = std::make_unique<game::SpritePainter>(
-        GradeColours(options.run.ScenePath()), [this](const std::string& text, int pixels) {
-            return renderer_->Texts().Letters(text, pixels);
-        });
-    renderer_->SetSprites(pictures_.get());
 
     std::ostream* trace = nullptr;
     if (options.run.trace == "-") {
@@ -91,6 +65,11 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         throw StartError(std::string("the game could not start: ") + e.what(),
                          sim::EXIT_START_FAILED);
     }
+    pictures_ = std::make_unique<game::SpritePainter>(
+        GameOf().Scene().GradeColours(), [this](const std::string& text, int pixels) {
+            return renderer_->Texts().Letters(text, pixels);
+        });
+    renderer_->SetSprites(pictures_.get());
     if (options.benchVehicles > 0) {
         bench_ = std::make_unique<BenchBoard>(GameOf(), options.benchVehicles);
     }

@@ -64,12 +64,13 @@ Action ParsePress(const json& value, int line) {
     const std::string name = value.get<std::string>();
     const std::vector<ScriptButton>& buttons = ScriptButtons();
     if (std::none_of(buttons.begin(), buttons.end(),
-                     [&](const ScriptButton& button) { return name == button.name; })) {
+                     [&](const ScriptButton& button) { return name == button.name; }) &&
+        !LevelButtonNumber(name)) {
         std::string known;
         for (const ScriptButton& button : buttons) {
             known += (known.empty() ? "" : ", ") + std::string(button.name);
         }
-        Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ")");
+        Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ", level-N)");
     }
     return PressAction{name};
 }

@@ -2,6 +2,7 @@
 
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
+#include "game/ui/level_map_screen.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
@@ -33,8 +34,26 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"angleTipSure", [](Game& g) { return Popups(g).angleTipSureBtn; }},
         {"columnTipSure", [](Game& g) { return Popups(g).columnTipSureBtn; }},
         {"goldTipSure", [](Game& g) { return Popups(g).goldTipSureBtn; }},
-        {"golderTipSure", [](Game& g) { return Popups(g).golderTipSureBtn; }}};
+        {"golderTipSure", [](Game& g) { return Popups(g).golderTipSureBtn; }},
+        {"map", [](Game& g) { return g.Scene().Interface().mapBtn; }},
+        {"mapBack", [](Game& g) { return g.Scene().Interface().levelMap->backBtn; }},
+        {"mapPrev", [](Game& g) { return g.Scene().Interface().levelMap->prevBtn; }},
+        {"mapNext", [](Game& g) { return g.Scene().Interface().levelMap->nextBtn; }}};
     return buttons;
+}
+
+std::optional<int> LevelButtonNumber(const std::string& name) {
+    constexpr std::string_view PREFIX = "level-";
+    if (name.rfind(PREFIX, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string digits = name.substr(PREFIX.size());
+    // Up to 9 digits, so the number fits an int; a leading 0 is no level's number.
+    if (digits.empty() || digits.size() > 9 || digits[0] == '0' ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(digits);
 }
 
 }  // namespace sim

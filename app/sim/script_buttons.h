@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,11 @@ struct ScriptButton {
 };
 
 // Every button a script may press; the one list that both reading scripts and pressing use.
+// Besides them, "level-N" (LevelButtonNumber).
 const std::vector<ScriptButton>& ScriptButtons();
+
+// "level-N", N from 1: the level map's marker of level N (as the map numbers it). Nothing for
+// any other name.
+std::optional<int> LevelButtonNumber(const std::string& name);
 
 }  // namespace sim

@@ -13,6 +13,7 @@
 #include "game/flow/game_setup.h"
 #include "game/shooting/drag_geometry.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/level_map_screen.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/screen_layout.h"
 #include "game/ui/ui_manager.h"
@@ -95,6 +96,9 @@ void Session::TouchUp(glm::vec2 screen) {
 }
 
 engine::Button* Session::FindButton(const std::string& name) {
+    if (const std::optional<int> number = LevelButtonNumber(name)) {
+        return game_->Scene().Interface().levelMap->LevelButton(*number - 1);
+    }
     for (const ScriptButton& button : ScriptButtons()) {
         if (name == button.name) {
             return button.find(*game_);

@@ -59,14 +59,18 @@ void BareBullet(benchmark::State& state) {
     }
 }
 
-void Counts(benchmark::internal::Benchmark* benchmark) {
+// Each count's two sides run one after the other, so that both see the same load of a shared
+// machine.
+void RegisterPairs() {
     for (const int count : COUNTS) {
-        benchmark->Arg(count);
+        benchmark::RegisterBenchmark("RealFrame", RealFrame)
+            ->Arg(count)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BareBullet", BareBullet)
+            ->Arg(count)
+            ->Unit(benchmark::kMicrosecond);
     }
 }
-
-BENCHMARK(RealFrame)->Apply(Counts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareBullet)->Apply(Counts)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, then the real-to-bare ratio per vehicle count.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -106,6 +110,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterPairs();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

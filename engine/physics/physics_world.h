@@ -67,6 +67,8 @@ public:
     glm::quat Rotation(BodyId body) const;
     // Both at once: one teleport.
     void SetPose(BodyId body, glm::vec3 position, glm::quat rotation);
+    // Both at once, as Position and Rotation give them.
+    void Pose(BodyId body, glm::vec3& position, glm::quat& rotation) const;
 
     // World units per second. A kinematic body keeps the velocity it is given and moves by it
     // every step, pushing dynamic bodies on its way; a dynamic body starts from it and then

@@ -149,6 +149,19 @@ void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
              width * 0.12f, 0, HUB, HUB, 10);
 }
 
+// Four wheels under a car-like body of `wheelRadius`.
+void CarWheels(MeshData& mesh, glm::vec3 s, float wheelRadius) {
+    const float wheelWidth = s.x * 0.16f;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float along : {-1.0f, 1.0f}) {
+            Wheel(mesh,
+                  {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + wheelRadius,
+                   along * s.z * 0.31f},
+                  wheelRadius, wheelWidth);
+        }
+    }
+}
+
 // The proportions of a car in its box of `s`: wheels under a rounded body, a cabin on top.
 struct CarShape {
     float wheelRadius, bodyBottom, bodyTop, cabinLength, cabinCentreZ;
@@ -181,15 +194,87 @@ void Car(MeshData& mesh, glm::vec3 s) {
         Box(mesh, {side * s.x * 0.3f, c.bodyBottom + bodyHeight * 0.62f, s.z * 0.5f},
             {s.x * 0.16f, bodyHeight * 0.18f, 0.02f * s.z}, LAMP);
     }
-    const float wheelWidth = s.x * 0.16f;
+    CarWheels(mesh, s, c.wheelRadius);
+}
+
+// A pickup in its box: a low body, a tall cab over its front half, an open bed with low walls
+// behind; the label goes on the cab's roof.
+struct PickupShape {
+    float wheelRadius, bodyBottom, bodyTop, cabLength, cabCentreZ;
+};
+PickupShape PickupOf(glm::vec3 s) {
+    const float wheelRadius = std::min(s.y * 0.24f, s.z * 0.14f);
+    const float bodyBottom = -s.y * 0.5f + wheelRadius * 0.6f;
+    const float cabLength = s.z * 0.42f;
+    return {wheelRadius, bodyBottom, bodyBottom + s.y * 0.42f, cabLength,
+            s.z * 0.5f - cabLength * 0.5f - s.z * 0.08f};
+}
+
+void Pickup(MeshData& mesh, glm::vec3 s) {
+    const PickupShape p = PickupOf(s);
+    const float bodyHeight = p.bodyTop - p.bodyBottom;
+    RoundedBox(mesh, {0.0f, p.bodyBottom + bodyHeight * 0.5f, 0.0f}, {s.x * 0.96f, bodyHeight, s.z},
+               std::min(s.x, bodyHeight) * 0.2f, PAINT);
+    const float cabHeight = s.y * 0.5f - p.bodyTop;
+    const glm::vec3 cab{s.x * 0.9f, cabHeight, p.cabLength};
+    const glm::vec3 cabCentre{0.0f, p.bodyTop + cabHeight * 0.5f - 0.001f, p.cabCentreZ};
+    RoundedBox(mesh, cabCentre, cab, std::min(cab.x, cab.y) * 0.18f, PAINT);
+    const float pane = cabHeight * 0.5f;
+    Box(mesh, {0.0f, cabCentre.y, cabCentre.z + cab.z * 0.5f}, {cab.x * 0.84f, pane, 0.02f * s.z},
+        GLASS);
+    // The bed: walls along its sides and back, dark floor between.
+    const float bedFront = cabCentre.z - cab.z * 0.5f;
+    const float bedBack = -s.z * 0.5f;
+    const float bedLength = bedFront - bedBack;
+    const float wall = bodyHeight * 0.45f;
+    const float wallY = p.bodyTop + wall * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
-        for (float along : {-1.0f, 1.0f}) {
-            Wheel(mesh,
-                  {side * (s.x * 0.5f - wheelWidth * 0.5f), -s.y * 0.5f + c.wheelRadius,
-                   along * s.z * 0.31f},
-                  c.wheelRadius, wheelWidth);
-        }
+        Box(mesh, {side * s.x * 0.43f, wallY, bedBack + bedLength * 0.5f},
+            {s.x * 0.08f, wall, bedLength}, PAINT);
     }
+    Box(mesh, {0.0f, wallY, bedBack + s.z * 0.03f}, {s.x * 0.86f, wall, s.z * 0.06f}, PAINT);
+    Box(mesh, {0.0f, p.bodyTop + 0.002f, bedBack + bedLength * 0.5f},
+        {s.x * 0.78f, 0.004f, bedLength * 0.9f}, TYRE);
+    for (float side : {-1.0f, 1.0f}) {
+        Box(mesh, {side * s.x * 0.3f, p.bodyBottom + bodyHeight * 0.6f, s.z * 0.5f},
+            {s.x * 0.16f, bodyHeight * 0.2f, 0.02f * s.z}, LAMP);
+    }
+    CarWheels(mesh, s, p.wheelRadius);
+}
+
+// A van in its box: one tall rounded body with a short bonnet and a band of windows.
+struct VanShape {
+    float wheelRadius, bodyBottom, bonnet;
+};
+VanShape VanOf(glm::vec3 s) {
+    const float wheelRadius = std::min(s.y * 0.2f, s.z * 0.12f);
+    return {wheelRadius, -s.y * 0.5f + wheelRadius * 0.6f, s.z * 0.14f};
+}
+
+void Van(MeshData& mesh, glm::vec3 s) {
+    const VanShape v = VanOf(s);
+    const float lowTop = v.bodyBottom + (s.y * 0.5f - v.bodyBottom) * 0.45f;
+    // The bonnet in front, the tall box behind it.
+    RoundedBox(mesh, {0.0f, (v.bodyBottom + lowTop) * 0.5f, s.z * 0.5f - v.bonnet * 0.5f},
+               {s.x * 0.94f, lowTop - v.bodyBottom, v.bonnet}, (lowTop - v.bodyBottom) * 0.3f,
+               PAINT);
+    const float boxLength = s.z - v.bonnet;
+    const float boxHeight = s.y * 0.5f - v.bodyBottom;
+    const glm::vec3 boxCentre{0.0f, v.bodyBottom + boxHeight * 0.5f,
+                              -s.z * 0.5f + boxLength * 0.5f};
+    RoundedBox(mesh, boxCentre, {s.x, boxHeight, boxLength}, std::min(s.x, boxHeight) * 0.16f,
+               PAINT);
+    const float paneY = v.bodyBottom + boxHeight * 0.72f;
+    const float pane = boxHeight * 0.26f;
+    Box(mesh, {0.0f, paneY, boxCentre.z + boxLength * 0.5f}, {s.x * 0.82f, pane, 0.02f * s.z},
+        GLASS);
+    for (float side : {-1.0f, 1.0f}) {
+        Box(mesh, {side * s.x * 0.5f, paneY, boxCentre.z}, {0.02f * s.x, pane, boxLength * 0.84f},
+            GLASS);
+        Box(mesh, {side * s.x * 0.3f, (v.bodyBottom + lowTop) * 0.5f, s.z * 0.5f},
+            {s.x * 0.16f, (lowTop - v.bodyBottom) * 0.3f, 0.02f * s.z}, LAMP);
+    }
+    CarWheels(mesh, s, v.wheelRadius);
 }
 
 // A truck in its box: a tall cargo box behind, a lower cab in front.
@@ -260,6 +345,12 @@ MeshData BuildMesh(Primitive primitive, glm::vec3 size, float rounding) {
         case Primitive::Car:
             Car(mesh, size);
             break;
+        case Primitive::Pickup:
+            Pickup(mesh, size);
+            break;
+        case Primitive::Van:
+            Van(mesh, size);
+            break;
         case Primitive::Truck:
             Truck(mesh, size);
             break;
@@ -273,6 +364,16 @@ Roof RoofOf(Primitive primitive, glm::vec3 size) {
             const CarShape c = CarOf(size);
             return {{0.0f, size.y * 0.5f, c.cabinCentreZ},
                     std::min(size.x, c.cabinLength * 1.3f) * 0.92f};
+        }
+        case Primitive::Pickup: {
+            const PickupShape p = PickupOf(size);
+            return {{0.0f, size.y * 0.5f, p.cabCentreZ}, std::min(size.x, p.cabLength) * 0.92f};
+        }
+        case Primitive::Van: {
+            const VanShape v = VanOf(size);
+            const float boxLength = size.z - v.bonnet;
+            return {{0.0f, size.y * 0.5f, -size.z * 0.5f + boxLength * 0.5f},
+                    std::min(size.x, boxLength) * 0.92f};
         }
         case Primitive::Truck: {
             const TruckShape t = TruckOf(size);

@@ -15,6 +15,8 @@ enum class Primitive {
     RoundedBox,  // edges rounded by `rounding`
     Cylinder,    // upright, along local y
     Car,         // body, cabin with windows, four wheels
+    Pickup,      // body, a cab at the front, an open bed behind it, four wheels
+    Van,         // a tall body with windows over nearly its whole length, four wheels
     Truck,       // cab in front, cargo box behind, six wheels
 };
 
@@ -36,6 +38,9 @@ public:
     float rounding = 0.08f;  // RoundedBox: edge radius, local units
     std::string label;       // empty: no badge
     glm::vec4 labelColour{0.2f, 0.2f, 0.25f, 1.0f};
+    // The least height on screen of the label's text, in pixels: far away or on a small roof the
+    // badge grows past the roof to keep it; 0 keeps the badge on the roof.
+    float labelPixels = 0.0f;
     bool blobShadow = false;  // a soft dark spot on the ground plane under the shape
 };
 

@@ -139,6 +139,17 @@ void Node::SetWorldRotation(const glm::quat& rotation) {
     localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * rotation : rotation;
 }
 
+void Node::SetWorldPose(const glm::vec3& position, const glm::quat& rotation) {
+    if (HasPlainParents()) {
+        TouchPose();
+        localPosition_ = position;
+        localRotation_ = rotation;
+        return;
+    }
+    SetWorldPosition(position);
+    SetWorldRotation(rotation);
+}
+
 void Node::SetLocalPosition(const glm::vec3& position) {
     TouchPose();
     localPosition_ = position;

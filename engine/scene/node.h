@@ -58,6 +58,11 @@ public:
     glm::quat WorldRotation() const;
     void SetWorldPosition(const glm::vec3& position);
     void SetWorldRotation(const glm::quat& rotation);
+    // Both at once.
+    void SetWorldPose(const glm::vec3& position, const glm::quat& rotation);
+    // True when no parent moves, turns or scales what is below it: the local pose is the world
+    // pose.
+    bool HasPlainParents() const;
     // Direction of the node's local +z axis in world space.
     glm::vec3 Forward() const;
 
@@ -81,6 +86,10 @@ public:
     T* GetBehaviourInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetBehavioursInChildren(bool includeInactive = false) const;
+    // The same, appended to `found`: a caller that keeps the list from frame to frame allocates
+    // nothing once it has grown.
+    template <typename T>
+    void CollectBehavioursInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
 
     // Marks the node and its subtree for destruction at the end of the frame.
@@ -101,8 +110,6 @@ private:
     void OnHierarchyActiveChanged(bool active);
     // The local transform changed: a fresh stamp from the scene's pose clock.
     void TouchPose();
-    // True when no parent moves, turns or scales what is below it.
-    bool HasPlainParents() const;
     void RegisterBehaviour(Behaviour& behaviour);
     std::unique_ptr<Node> DetachChild(Node& child);
 
@@ -176,19 +183,23 @@ T* Node::GetBehaviourInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Node::GetBehavioursInChildren(bool includeInactive) const {
     std::vector<T*> result;
+    CollectBehavioursInChildren(result, includeInactive);
+    return result;
+}
+
+template <typename T>
+void Node::CollectBehavioursInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) {
-        return result;
+        return;
     }
     for (const auto& behaviour : behaviours_) {
-        if (auto* found = dynamic_cast<T*>(behaviour.get())) {
-            result.push_back(found);
+        if (auto* match = dynamic_cast<T*>(behaviour.get())) {
+            found.push_back(match);
         }
     }
     for (const auto& child : children_) {
-        auto below = child->GetBehavioursInChildren<T>(includeInactive);
-        result.insert(result.end(), below.begin(), below.end());
+        child->CollectBehavioursInChildren(found, includeInactive);
     }
-    return result;
 }
 
 }  // namespace engine

@@ -29,14 +29,27 @@ constexpr glm::vec4 TILE_BLOCKED{0.30f, 0.32f, 0.42f, 1.0f};
 constexpr glm::vec4 WALL{0.98f, 0.72f, 0.38f, 1.0f};
 constexpr glm::vec4 LAND{0.44f, 0.70f, 0.54f, 1.0f};
 constexpr glm::vec4 STONE{0.50f, 0.54f, 0.64f, 1.0f};
-constexpr glm::vec4 COLUMN{0.96f, 0.62f, 0.30f, 1.0f};
+// Mechanisms keep colours no grade has: grey stone columns, a wooden cart, a dark carrier.
+constexpr glm::vec4 COLUMN{0.62f, 0.60f, 0.56f, 1.0f};
 constexpr glm::vec4 CART{0.66f, 0.45f, 0.28f, 1.0f};
 constexpr glm::vec4 GOLD{1.0f, 0.78f, 0.18f, 1.0f};
+constexpr glm::vec4 CARRIER{0.20f, 0.19f, 0.24f, 1.0f};
 constexpr glm::vec4 DANGER{0.98f, 0.34f, 0.30f, 0.45f};
 constexpr glm::vec4 ROUTE{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area
 constexpr int FIRST_TRUCK_GRADE = 5;  // 0-based
+// Pixels: the grade number stays readable on a phone, however far or small the vehicle.
+constexpr float VEHICLE_LABEL_PIXELS = 19.0f;
+
+// Neighbouring grades of cars differ in body as well as in size and colour.
+Primitive BodyOf(int grade) {
+    if (grade >= FIRST_TRUCK_GRADE) {
+        return Primitive::Truck;
+    }
+    constexpr Primitive BODIES[] = {Primitive::Car, Primitive::Pickup, Primitive::Van};
+    return BODIES[grade % 3];
+}
 
 glm::vec3 BoxSize(const engine::RigidBody& body) {
     return body.Definition().shape.halfExtents * 2.0f;
@@ -52,9 +65,9 @@ void DressVehicle(engine::Node& node, const VehicleLook& look) {
         const Vehicle* vehicle =
             node.Parent() != nullptr ? node.Parent()->GetBehaviour<Vehicle>() : nullptr;
         const int grade = vehicle != nullptr ? vehicle->Grade() : 0;
-        mesh = &Add(node, grade >= FIRST_TRUCK_GRADE ? Primitive::Truck : Primitive::Car, look.size,
-                    look.colour);
+        mesh = &Add(node, BodyOf(grade), look.size, look.colour);
         mesh->label = std::to_string(grade + 1);
+        mesh->labelPixels = VEHICLE_LABEL_PIXELS;
         mesh->blobShadow = true;
     }
     mesh->size = look.size;
@@ -138,7 +151,7 @@ void DressNode(engine::Node& node) {
         engine::Node* shown = golder->renderer.Get();
         const engine::RigidBody* body = golder->rigidbody.Get();
         if (shown != nullptr && body != nullptr && shown->GetBehaviour<MeshRenderer>() == nullptr) {
-            Add(*shown, Primitive::Truck, BoxSize(*body), GOLD).blobShadow = true;
+            Add(*shown, Primitive::Truck, BoxSize(*body), CARRIER).blobShadow = true;
         }
     } else if (const auto* gold = node.GetBehaviour<GoldController>()) {
         engine::Node* piece = gold->gold.Get();

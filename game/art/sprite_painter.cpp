@@ -185,13 +185,20 @@ void Stamp(Picture& picture, const Picture& top) {
 
 // Popups and banners: deep blue with a lighter rim, so the interface's white texts read on it.
 // Buttons: green with a darker lip below and a light band on top.
+// A button's face in three shades of one colour: lip, face, light band.
+Picture ButtonFace(vec4 lip, vec4 face, vec4 band) {
+    Picture picture(96, 96);
+    picture.Fill(RoundRect({2, 8}, {94, 94}, 28), lip);
+    picture.Fill(RoundRect({2, 2}, {94, 86}, 28), face);
+    picture.Fill(RoundRect({12, 8}, {84, 30}, 11), band);
+    return picture;
+}
+
 Picture Panel(bool button) {
     Picture picture(96, 96);
     if (button) {
-        picture.Fill(RoundRect({2, 8}, {94, 94}, 28), {0.16f, 0.52f, 0.24f, 1.0f});
-        picture.Fill(RoundRect({2, 2}, {94, 86}, 28), {0.32f, 0.80f, 0.40f, 1.0f});
-        picture.Fill(RoundRect({12, 8}, {84, 30}, 11), {0.55f, 0.92f, 0.58f, 0.55f});
-        return picture;
+        return ButtonFace({0.16f, 0.52f, 0.24f, 1.0f}, {0.32f, 0.80f, 0.40f, 1.0f},
+                          {0.55f, 0.92f, 0.58f, 0.55f});
     }
     picture.Fill(RoundRect({2, 2}, {94, 94}, 28), {0.50f, 0.60f, 0.92f, 1.0f});
     for (int y = 0; y < picture.height; ++y) {
@@ -208,6 +215,28 @@ Picture Panel(bool button) {
     return picture;
 }
 
+// A closed padlock: a gold body with a keyhole under a grey shackle.
+Picture Padlock() {
+    Picture picture(128, 128);
+    // The upper half of a ring (y grows downward) standing on two short legs.
+    const auto shackle = [](vec2 p) {
+        const float arch =
+            p.y <= 54.0f ? std::abs(glm::length(p - vec2(64, 54)) - 26.0f) - 8.0f : 1e9f;
+        const float legs = std::min(SegmentDistance(p, {38, 54}, {38, 70}),
+                                    SegmentDistance(p, {90, 54}, {90, 70})) -
+                           8.0f;
+        return std::min(arch, legs);
+    };
+    picture.Fill(Grown(shackle, 5), OUTLINE);
+    picture.Fill(Grown(RoundRect({22, 56}, {106, 122}, 14), 5), OUTLINE);
+    picture.Fill(shackle, {0.72f, 0.74f, 0.8f, 1.0f});
+    picture.Fill(RoundRect({22, 56}, {106, 122}, 14), GOLD);
+    picture.Fill(RoundRect({30, 62}, {98, 76}, 6), {1.0f, 0.92f, 0.45f, 1.0f});
+    picture.Fill(Circle({64, 88}, 9), OUTLINE);
+    picture.Fill(Capsule({64, 90}, {64, 108}, 4), OUTLINE);
+    return picture;
+}
+
 Picture Gasoline() {
     Picture picture(128, 128);
     const vec4 red{0.92f, 0.24f, 0.22f, 1.0f};
@@ -218,6 +247,64 @@ Picture Gasoline() {
     picture.Cut(RoundRect({34, 38}, {64, 52}, 7));
     picture.Fill(Capsule({40, 70}, {88, 104}, 5), {1.0f, 0.55f, 0.5f, 1.0f});
     picture.Fill(Capsule({88, 70}, {40, 104}, 5), {1.0f, 0.55f, 0.5f, 1.0f});
+    return picture;
+}
+
+constexpr vec4 SKIN{1.0f, 0.82f, 0.64f, 1.0f};
+constexpr vec4 SKIN_SHADE{0.90f, 0.64f, 0.48f, 1.0f};
+
+// The tutorial hand: a pointing hand whose fingertip is at the top, a third of the way in from
+// the left (pixel 52, 12 of 128). Pressing, the finger bends in and a ring marks the touch.
+Picture Hand(bool pressing) {
+    Picture picture(128, 128);
+    const vec2 tip = pressing ? vec2(52, 24) : vec2(52, 14);
+    const auto finger = Capsule(tip, {52, 64}, 11);
+    const auto palm = RoundRect({34, 52}, {100, 112}, 20);
+    const auto thumb = Capsule({38, 86}, {24, 66}, 9);
+    const auto cuff = RoundRect({40, 106}, {96, 126}, 6);
+    for (const auto& part : {std::function<float(vec2)>(finger), std::function<float(vec2)>(palm),
+                             std::function<float(vec2)>(thumb), std::function<float(vec2)>(cuff)}) {
+        picture.Fill(Grown(part, 5), OUTLINE);
+    }
+    picture.Fill(cuff, {0.30f, 0.55f, 0.95f, 1.0f});
+    picture.Fill(palm, SKIN);
+    picture.Fill(thumb, SKIN);
+    picture.Fill(finger, SKIN);
+    // The folded fingers' creases, and the nail.
+    for (const float y : {68.0f, 84.0f}) {
+        picture.Fill(Capsule({66, y}, {96, y}, 1.5f), SKIN_SHADE);
+    }
+    picture.Fill(Capsule({52, tip.y + 4}, {52, tip.y + 10}, 5), {1.0f, 0.92f, 0.84f, 1.0f});
+    if (pressing) {
+        const auto ring = [](vec2 p) {
+            return std::abs(glm::length(p - vec2(52, 12)) - 11.0f) - 2.5f;
+        };
+        picture.Fill(Grown(ring, 2), OUTLINE);
+        picture.Fill(ring, WHITE);
+    }
+    return picture;
+}
+
+// An arrow for the tutorial hand: down (the pull), or both ways across (the aim).
+Picture Arrow(bool across) {
+    Picture picture(128, 128);
+    std::vector<std::vector<vec2>> heads;
+    std::function<float(vec2)> shaft;
+    if (across) {
+        shaft = Capsule({36, 64}, {92, 64}, 8);
+        heads = {{{8, 64}, {40, 38}, {40, 90}}, {{120, 64}, {88, 38}, {88, 90}}};
+    } else {
+        shaft = Capsule({64, 12}, {64, 84}, 9);
+        heads = {{{64, 122}, {34, 82}, {94, 82}}};
+    }
+    picture.Fill(Grown(shaft, 5), OUTLINE);
+    for (const auto& head : heads) {
+        picture.Fill(Grown(Polygon(head), 5), OUTLINE);
+    }
+    picture.Fill(shaft, WHITE);
+    for (const auto& head : heads) {
+        picture.Fill(Polygon(head), WHITE);
+    }
     return picture;
 }
 
@@ -232,6 +319,14 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     }
     if (name == "button") {
         return Panel(true).Image(32);
+    }
+    if (name == "button/locked") {
+        return ButtonFace({0.30f, 0.32f, 0.38f, 1.0f}, {0.50f, 0.53f, 0.60f, 1.0f},
+                          {0.66f, 0.69f, 0.75f, 0.5f})
+            .Image(32);
+    }
+    if (name == "lock") {
+        return Padlock().Image();
     }
     if (name == "bar") {
         Picture picture(48, 24);
@@ -268,6 +363,12 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     if (name == "gasoline") {
         return Gasoline().Image();
     }
+    if (name == "hand" || name == "hand/press") {
+        return Hand(name == "hand/press").Image();
+    }
+    if (name == "arrow/down" || name == "arrow/across") {
+        return Arrow(name == "arrow/across").Image();
+    }
     if (name == "point") {
         Picture picture(48, 48);
         picture.Fill(Circle({24, 24}, 22), OUTLINE);
@@ -294,6 +395,15 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
         };
         picture.Fill(Grown(cross, 5), OUTLINE);
         picture.Fill(cross, {0.95f, 0.32f, 0.30f, 1.0f});
+        return picture.Image();
+    }
+    if (name == "strike") {
+        // One thin bar from the upper left to the lower right, across a digit's upright
+        // strokes, so the grade struck through still reads.
+        Picture picture(128, 128);
+        const auto bar = [](vec2 p) { return SegmentDistance(p, {20, 20}, {108, 108}) - 5.0f; };
+        picture.Fill(Grown(bar, 4), OUTLINE);
+        picture.Fill(bar, {0.95f, 0.32f, 0.30f, 1.0f});
         return picture.Image();
     }
     if (name == "plus") {

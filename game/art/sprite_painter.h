@@ -13,13 +13,15 @@ namespace game {
 // Image's colour tints them; icons carry their own colours. All are drawn at twice the reference
 // resolution. Names (the interface's defaults, see UiSprites):
 //
-//   "panel", "button"   rounded rectangles, nine-sliced; a button has a darker lip below
+//   "panel", "button"   rounded rectangles, nine-sliced; a button has a darker lip below;
+//   "button/locked"     a grey button (a level not yet open)
 //   "bar"               a pill, nine-sliced (progress bars)
 //   "goal/back"         a goal's slot;  "goal/finish": the slot of a goal that is met
-//   "star", "coin", "gasoline", "point", "tick", "cross", "plus", "glow"
+//   "star", "coin", "gasoline", "point", "tick", "cross", "strike", "plus", "glow", "lock"
 //   "digit/0" … "digit/9", "digit/small/0" … "digit/small/9", "infinity"
 //                       white glyphs with a dark outline (step counter)
 //   "grade/1" … "grade/N"   a badge in the grade's colour with its number
+//   "hand", "hand/press"    the tutorial hand, open and pressing; "arrow/down", "arrow/across"
 //
 // Numbers need letters: `letters` renders a text at a pixel height into white RGBA (the desktop
 // game passes the text renderer's). Without it the digit and grade pictures are unknown names.

@@ -15,6 +15,9 @@
 namespace game {
 namespace {
 
+// Columns and rows of the board; a phone screen shows a dozen, and each cell is a body and a tile.
+constexpr int MOST_CELLS_PER_SIDE = 64;
+
 engine::Handle<engine::Node> Place(engine::Node& parent, const std::string& name,
                                    glm::vec3 localPosition) {
     engine::Node& node = parent.CreateChild(name);
@@ -133,7 +136,7 @@ MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
     engine::Node& node = scene.CreateNode("Board");
     node.SetLocalPosition(values.Vec3("position", glm::vec3(0.0f)));
     MapManager& board = node.AddBehaviour<MapManager>();
-    board.crs = values.IVec2("crs", board.crs, 1);
+    board.crs = values.IVec2("crs", board.crs, 1, MOST_CELLS_PER_SIDE);
     board.size = values.Vec2("size", board.size);
     if (!(board.size.x > 0.0f && board.size.y > 0.0f)) {
         values.Fail("size", "two numbers [x, y], each above 0", values.Find("size"));

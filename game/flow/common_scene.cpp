@@ -27,15 +27,25 @@ int LayerOf(const SceneValues& values, const char* key, std::uint32_t mask) {
     return Tool::GetSingleIdx(mask);
 }
 
+// Every kind of body is put on one of its layers, so a kind needs at least one.
+std::uint32_t SomeLayers(const SceneValues& values, const char* key, std::uint32_t fallback) {
+    const std::uint32_t mask = values.LayerMask(key, fallback);
+    if (mask == 0) {
+        values.Fail(key, "a list of at least one layer number from 0 to 31, e.g. [8]",
+                    values.Find(key));
+    }
+    return mask;
+}
+
 LayerManager& BuildLayers(SceneContext& ctx) {
     engine::PhysicsScene& physics = ctx.physics;
     const SceneValues values = ctx.data.Child("layers");
     LayerManager& layers = ctx.scene.CreateNode("LayerManager").AddBehaviour<LayerManager>();
-    layers.controlled = values.LayerMask("controlled", kControlled);
-    layers.uncontrolled = values.LayerMask("uncontrolled", kUncontrolled);
-    layers.destroying = values.LayerMask("destroying", kDestroying);
-    layers.ground = values.LayerMask("ground", kGround);
-    layers.block = values.LayerMask("block", kBlock);
+    layers.controlled = SomeLayers(values, "controlled", kControlled);
+    layers.uncontrolled = SomeLayers(values, "uncontrolled", kUncontrolled);
+    layers.destroying = SomeLayers(values, "destroying", kDestroying);
+    layers.ground = SomeLayers(values, "ground", kGround);
+    layers.block = SomeLayers(values, "block", kBlock);
 
     // Pairs of layers that pass through each other, as [[a, b], ...].
     const nlohmann::json* apart = values.Find("apart");

@@ -129,6 +129,8 @@ bool GameController::OnStartAnimBegin() {
               lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
               lm->HasGold() || lm->HasGolder());
     step_ = lm->Step();
+    nextGrade_ = -1;
+    ShowNextGrade(-1);
     shots_ = 0;
 
     const std::vector<int>& counts = lm->UnctrlVehicleCounts();
@@ -152,10 +154,8 @@ void GameController::OnStartAnimFinsh() {
     updateDragVehicle_ = &GameController::UpdateDragVehicleWithAngle;
     if (lm->Chapter() == 0 && lm->Stage() == 0) {
         updateDragVehicle_ = &GameController::UpdateDragVehicleWithoutAngle;
-        help->ShowDragHelp(shooter->GetSpawnPosition());
-    } else if (lm->Chapter() == 0 && lm->Stage() == 1) {
-        help->ShowAngleHelp(shooter->GetSpawnPosition());
     }
+    ShowDueHand();
 
     // At most one tip per level start; each flag is saved as its tip opens, so a tip is seen once
     // in the life of the save even if the game is closed before it is confirmed.
@@ -176,6 +176,14 @@ void GameController::OnStartAnimFinsh() {
     }
 }
 
+void GameController::ShowDueHand() {
+    if (lm->Chapter() == 0 && lm->Stage() == 0) {
+        help->ShowDragHelp(shooter->GetSpawnPosition());
+    } else if (lm->Chapter() == 0 && lm->Stage() == 1) {
+        help->ShowAngleHelp(shooter->GetSpawnPosition());
+    }
+}
+
 void GameController::OnStartPlay() {
     if (lm->HasGolder()) {
         mm->BuildGolder();
@@ -191,6 +199,7 @@ void GameController::BeginTurns() {
 }
 
 void GameController::SetVictory() {
+    ShowNextGrade(-1);
     const VehicleContainer& container = VehicleContainer::Ins();
     const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
                        container.GoldCount() * lm->GoldPrice();
@@ -199,8 +208,13 @@ void GameController::SetVictory() {
     lm->RecordResult(true);
     StarAward stars = RateWin(won);
     const std::string wonLevel = std::to_string(pm->Level());
+    // A level below the level reached, replayed from the level map, moves no progress.
+    int reachedChapter = 0;
+    int reachedStage = 0;
+    const bool replay =
+        won < pm->Level() && lm->GetChapterStage(pm->Level(), reachedChapter, reachedStage);
     const bool hasNextLevel = lm->SetNextLevel();
-    stars.best = pm->WinLevel(reward, hasNextLevel, won, stars.stars);
+    stars.best = pm->WinLevel(reward, hasNextLevel && !replay, won, stars.stars);
     for (WinStars* shown : resultStars) {
         shown->Set(won, stars.stars);
     }
@@ -212,7 +226,9 @@ void GameController::SetVictory() {
         listener->OnStars(stars);
     }
     if (hasNextLevel) {
-        um->SetHomeLevel(lm->Chapter());
+        if (!replay) {
+            um->SetHomeLevel(lm->Chapter());
+        }
         um->ShowWin(reward);
     } else {
         um->ShowFinish(reward);
@@ -229,6 +245,7 @@ StarAward GameController::RateWin(int level) const {
 }
 
 void GameController::SetFail() {
+    ShowNextGrade(-1);
     lm->RecordResult(false);
     um->ShowFail(lm->Power());
     AFHelp::SendAFData("gameLose", "chapter", std::to_string(pm->Level()));

@@ -17,6 +17,7 @@ namespace game {
 class CameraManager;
 class HelpRenderer;
 class LevelManager;
+class NextVehicleRenderer;
 class MapManager;
 class PlayerManager;
 class Shooter;
@@ -84,6 +85,9 @@ public:
     StarRules starRules;
     // The stars on the win and finish popups; set at every victory, before the popup opens.
     std::vector<WinStars*> resultStars;
+
+    // Optional: the card that shows the next vehicle's grade beside the launch area.
+    NextVehicleRenderer* nextVehicle = nullptr;
 
     // Optional; must outlive the controller.
     GameFlowListener* listener = nullptr;
@@ -162,6 +166,13 @@ public:
 private:
     // Goes to the state from the next frame on (null stops the machine).
     void SetState(TurnState state);
+    // The tutorial hand of the first two levels over the launch point: the drag hand on the
+    // first, the angle hand on the second; none on the others.
+    void ShowDueHand();
+    // The grade of the vehicle to spawn now, and the next one drawn (and shown) when the steps
+    // allow another: each grade is drawn one turn ahead, in the order the vehicles come.
+    int TakeNextGrade();
+    void ShowNextGrade(int grade);
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
     // The stars the current level's win earns (all but the best, which the save knows); level:
@@ -177,6 +188,7 @@ private:
     engine::Handle<Vehicle> controlledVehicle_;
     int step_ = 0;
     int shots_ = 0;
+    int nextGrade_ = -1;       // drawn one turn ahead; -1 before a level's first spawn
     float settleWait_ = 0.0f;  // seconds of game time waited for rest after the last step
     bool levelRunning_ = false;
 };

@@ -29,6 +29,7 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     vehicleContainer_ = &vehicles.container;
     vehicleManager_ = &vehicles.manager;
     explosionArea_ = &vehicles.explosionArea;
+    gradeColours_ = vehicles.gradeColours;
     const ShootingObjects shooting = BuildShooter(ctx, *common_.mainCamera, common_.canvas->node());
     shooter_ = &shooting.shooter;
     help_ = &shooting.help;

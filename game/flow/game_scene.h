@@ -1,8 +1,10 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_device.h"
 #include "engine/physics/scene/physics_scene.h"
@@ -53,6 +55,8 @@ public:
     VehicleContainer& Vehicles() { return *vehicleContainer_; }
     VehicleManager& VehicleSpawner() { return *vehicleManager_; }
     ExplosionArea& Explosion() { return *explosionArea_; }
+    // Each vehicle grade's colour, lowest first (the interface paints its grade badges in them).
+    const std::vector<glm::vec4>& GradeColours() const { return gradeColours_; }
     Shooter& Shooting() { return *shooter_; }
     HelpRenderer& Help() { return *help_; }
     UIManager& UI() { return *ui_.manager; }
@@ -78,6 +82,7 @@ private:
     VehicleContainer* vehicleContainer_ = nullptr;
     VehicleManager* vehicleManager_ = nullptr;
     ExplosionArea* explosionArea_ = nullptr;
+    std::vector<glm::vec4> gradeColours_;
     Shooter* shooter_ = nullptr;
     HelpRenderer* help_ = nullptr;
     UiObjects ui_;

@@ -1,6 +1,9 @@
 #include "game/flow/game_setup.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
+#include "game/board/map_manager.h"
 #include "game/debug/debug_panel.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
@@ -37,6 +40,20 @@ StarRules ReadStarRules(const SceneValues& values) {
     return rules;
 }
 
+// Every level names a map: a board without one could play no level, and the level table's check
+// would blame the table for it.
+void RequireMaps(const MapManager& board, const std::string& scenePath) {
+    const auto& groups = board.mapTemplatess;
+    const bool everyGroupHasMaps = std::all_of(groups.begin(), groups.end(),
+                                               [](const MapGroup& g) { return !g.maps.empty(); });
+    if (groups.empty() || !everyGroupHasMaps) {
+        throw SceneDataError(scenePath +
+                             ": \"board.mapGroups\" should be a list of map groups "
+                             "{\"maps\": [{...}, ...]}, each with at least one map; the levels "
+                             "are played on them");
+    }
+}
+
 }  // namespace
 
 Game::Game(const std::string& scenePath, const std::string& levelsPath,
@@ -53,6 +70,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     }
     levels_.tablePath = levelsPath;
     scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
+    RequireMaps(scene_->Board(), scenePath);
 
     // Last in creation order, so that every other behaviour has been constructed (and its single
     // instance registered) before its Start runs the start-up.
@@ -67,6 +85,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.cm = &scene_->CameraView();
     controller.shooter = &scene_->Shooting();
     controller.help = &scene_->Help();
+    controller.nextVehicle = ui.nextVehicle;
     controller.buyPowerBtn = ui.buyPowerBtn;
     const PopupRenderer& popup = *ui.manager->popup;
     controller.buyPowerSureBtn = popup.buyPowerSureBtn;
@@ -85,6 +104,8 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
+    levelSelect_ =
+        std::make_unique<LevelSelect>(player_, levels_, *ui.manager, *ui.levelMap, *ui.mapBtn);
 
     if (Test* panel = scene_->DebugPanel()) {
         panel->um = ui.manager;

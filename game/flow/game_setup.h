@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/flow/level_select.h"
 #include "game/flow/volume_controls.h"
 #include "game/levels/level_manager.h"
 #include "game/player/audio_settings.h"
@@ -22,7 +23,8 @@ class UIManager;
 
 // One run of the game, wired: the scene built from the scene data, the player data over the
 // store, the player's volumes over the store (applied at once, changed on the home screen), the
-// level table, and the GameController with every reference it needs. The controller
+// level table, the GameController with every reference it needs, and the level map's part of the
+// flow (LevelSelect). The controller
 // starts everything in the first frame (its Start). The app brings the devices: the store, the
 // local date, the audio device, and the analytics sink through AFHelp.
 //
@@ -52,6 +54,7 @@ private:
     AudioSettings volumes_;
     LevelManager levels_;
     std::unique_ptr<VolumeControls> volumeControls_;  // its buttons' listeners call it
+    std::unique_ptr<LevelSelect> levelSelect_;        // and so the level map's
     std::unique_ptr<GameScene> scene_;
     GameController* controller_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "game/levels/level_manager.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/next_vehicle_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/shaker.h"
 #include "game/vehicles/vehicle.h"
@@ -47,11 +48,15 @@ void GameController::UpdateSMSpawnShootVehicle() {
         return;
     }
     if (lm->CheckConditionStep()(step_)) {
-        const int grade = lm->GetRandomVehicleGrade(scene().random());
+        const int grade = TakeNextGrade();
         controlledVehicle_ =
             engine::HandleTo(vm->SpawnControlledVehicle(grade, shooter->GetSpawnPosition()));
         um->SetStep(step_);
         --step_;
+        if (lm->CheckConditionStep()(step_)) {
+            nextGrade_ = lm->GetRandomVehicleGrade(scene().random());
+        }
+        ShowNextGrade(nextGrade_);
         SetState(&GameController::UpdateSMFindShootVehicle);
         return;
     }
@@ -62,6 +67,23 @@ void GameController::UpdateSMSpawnShootVehicle() {
     } else {
         settleWait_ = 0.0f;
         SetState(&GameController::UpdateSMCheckUncontrolVehicle);
+    }
+}
+
+int GameController::TakeNextGrade() {
+    const int grade = nextGrade_ >= 0 ? nextGrade_ : lm->GetRandomVehicleGrade(scene().random());
+    nextGrade_ = -1;
+    return grade;
+}
+
+void GameController::ShowNextGrade(int grade) {
+    if (nextVehicle == nullptr) {
+        return;
+    }
+    if (grade < 0) {
+        nextVehicle->Hide();
+    } else {
+        nextVehicle->Show(grade, shooter->GetSpawnPosition());
     }
 }
 
@@ -99,8 +121,9 @@ void GameController::UpdateSMDragShootVehicle() {
         vehicle->Shaker().Stop();
     }
     // A tap, or a pull taken back, is no shot: the vehicle is back on its launch spot and waits
-    // for the next touch, its step not spent.
+    // for the next touch, its step not spent; the hand shows again where one is due.
     if (vehicle != nullptr && shooter->DragCancelled()) {
+        ShowDueHand();
         SetState(&GameController::UpdateSMFindShootVehicle);
         return;
     }

@@ -208,13 +208,15 @@ glm::vec2 SceneValues::Vec2(const std::string& key, glm::vec2 fallback) const {
     return {v[0], v[1]};
 }
 
-glm::ivec2 SceneValues::IVec2(const std::string& key, glm::ivec2 fallback, int min) const {
+glm::ivec2 SceneValues::IVec2(const std::string& key, glm::ivec2 fallback, int min, int max) const {
     if (!Has(key)) {
         return fallback;
     }
     const std::vector<int> v = Ints(key, {});
-    if (v.size() != 2 || v[0] < min || v[1] < min) {
-        Fail(key, "two integers [x, y] of " + std::to_string(min) + " or more", Find(key));
+    if (v.size() != 2 || v[0] < min || v[1] < min || v[0] > max || v[1] > max) {
+        Fail(key,
+             "two integers [x, y], each from " + std::to_string(min) + " to " + std::to_string(max),
+             Find(key));
     }
     return {v[0], v[1]};
 }

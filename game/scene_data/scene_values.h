@@ -42,7 +42,7 @@ public:
     std::string String(const std::string& key, const std::string& fallback) const;
     std::string RequiredString(const std::string& key) const;
     glm::vec2 Vec2(const std::string& key, glm::vec2 fallback) const;
-    glm::ivec2 IVec2(const std::string& key, glm::ivec2 fallback, int min) const;
+    glm::ivec2 IVec2(const std::string& key, glm::ivec2 fallback, int min, int max) const;
     glm::vec3 Vec3(const std::string& key, glm::vec3 fallback) const;
     // [r, g, b] or [r, g, b, a], each 0..1.
     glm::vec4 Colour(const std::string& key, glm::vec4 fallback) const;

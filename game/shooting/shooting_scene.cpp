@@ -5,9 +5,11 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/shooting/hand_renderer.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/ui_parts.h"
 
 namespace game {
 namespace {
@@ -77,7 +79,19 @@ void BuildPointer(Shooter& shooter, engine::Node& root, const SceneValues& value
     pointer.SetActive(false);
 }
 
-engine::Node& BuildHand(engine::Node& help, const std::string& name, const SceneValues& values) {
+// A hand picture whose fingertip (12 of 128 pixels right of the middle's left, 52 above it) is
+// on the node's origin, drawn over everything but never taking a touch.
+engine::Node& HandPicture(engine::Node& parent, const std::string& name, const std::string& sprite,
+                          glm::vec2 pos, float size) {
+    engine::Image& picture = UiParts::Picture(
+        parent, name, sprite, pos + glm::vec2(12.0f, -52.0f) / 128.0f * size, {size, size});
+    picture.raycastTarget = false;
+    return picture.node();
+}
+
+// The hand moves up and down; its arrow, beside the launch point, stays.
+engine::Node& BuildHand(engine::Node& help, const std::string& name, const SceneValues& values,
+                        const std::string& arrowSprite) {
     engine::Node& hand = Point(help, name, values.Vec3("offset", glm::vec3(0.0f)));
     HandRenderer& renderer = hand.AddBehaviour<HandRenderer>();
     renderer.delay = values.Float("delay", 1.0f, 0.0f, 3600.0f);
@@ -85,14 +99,20 @@ engine::Node& BuildHand(engine::Node& help, const std::string& name, const Scene
         values.KeyedCurve("curveMoveDown", engine::Curve::Linear(0.4f, 40.0f, 0.0f));
     renderer.curveMoveUp =
         values.KeyedCurve("curveMoveUp", engine::Curve::Linear(0.4f, 0.0f, 40.0f));
+    const float size = values.Float("size", 96.0f, 1.0f, 1000.0f);  // canvas units
     engine::Node& image = hand.CreateChild("image");
     renderer.image = engine::HandleTo(image);
-    renderer.spriteClickDown = engine::HandleTo(image.CreateChild("clickDown"));
-    renderer.spriteClickUp = engine::HandleTo(image.CreateChild("clickUp"));
-    engine::Node& arrow = hand.CreateChild("arrow");
-    renderer.arrow = engine::HandleTo(arrow);
+    renderer.spriteClickDown = engine::HandleTo(
+        HandPicture(image, "clickDown", values.String("pressSprite", "hand/press"), {}, size));
+    renderer.spriteClickUp =
+        engine::HandleTo(HandPicture(image, "clickUp", values.String("sprite", "hand"), {}, size));
+    engine::Image& arrow =
+        UiParts::Picture(help, name + "Arrow", values.String("arrowSprite", arrowSprite),
+                         values.Vec2("arrowOffset", {-80.0f, -60.0f}), glm::vec2(size * 0.6f));
+    arrow.raycastTarget = false;
+    renderer.arrow = engine::HandleTo(arrow.node());
     image.SetActive(false);
-    arrow.SetActive(false);
+    arrow.node().SetActive(false);
     // Hidden until shown: showing it starts the hand's motion.
     hand.SetActive(false);
     return hand;
@@ -104,8 +124,9 @@ HelpRenderer& BuildHelp(engine::Camera& mainCamera, engine::Node& canvas,
     HelpRenderer& help = node.AddBehaviour<HelpRenderer>();
     help.rect = engine::HandleTo(node);
     help.camera = engine::HandleTo(mainCamera);
-    help.hand1 = engine::HandleTo(BuildHand(node, "dragHand", values.Child("drag")));
-    help.hand2 = engine::HandleTo(BuildHand(node, "angleHand", values.Child("angle")));
+    help.hand1 = engine::HandleTo(BuildHand(node, "dragHand", values.Child("drag"), "arrow/down"));
+    help.hand2 =
+        engine::HandleTo(BuildHand(node, "angleHand", values.Child("angle"), "arrow/across"));
     return help;
 }
 

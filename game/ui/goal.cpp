@@ -23,10 +23,23 @@ void Goal::ShowCompose(int grade, int num) {
     (this->*showComposeAction_)(grade, num);
 }
 
-void Goal::ShowClear(int /*grade*/, int /*num*/) {}
+void Goal::ShowClear(int grade, int num) {
+    vehicleIdx_ = grade;
+    showsClear_ = true;
+    goalImage->sprite = vehicleSprites.at(static_cast<std::size_t>(grade));
+    clear->SetActive(true);
+    const bool counting = IsComposeChange();
+    const bool done = counting && num <= 0;
+    effectFinish->SetActive(done);
+    backImage->sprite = done ? finishBack : nomalBack;
+    finish->SetActive(done);
+    numText->text = std::to_string(num);
+    numText->node().SetActive(counting && !done);
+}
 
 void Goal::ShowComposeDirectly(int grade, int num) {
     vehicleIdx_ = grade;
+    showsClear_ = false;
     effectFinish->SetActive(false);
     backImage->sprite = nomalBack;
     goalImage->sprite = vehicleSprites.at(static_cast<std::size_t>(grade));
@@ -69,6 +82,7 @@ void Goal::Land(int num) {
 }
 
 void Goal::ShowGold() {
+    showsClear_ = false;
     effectFinish->SetActive(false);
     backImage->sprite = nomalBack;
     goalImage->sprite = goldSprite;
@@ -100,7 +114,7 @@ void Goal::Clear() {
 void Goal::OnPointerDown(const engine::PointerEventData& /*event*/) {
     // Only the heads-up display's compose goals during play, and only grades something merges
     // into.
-    if (goalTip == nullptr || !IsComposeChange() || vehicleIdx_ < 1) {
+    if (goalTip == nullptr || !IsComposeChange() || showsClear_ || vehicleIdx_ < 1) {
         return;
     }
     const std::string& below = vehicleSprites.at(static_cast<std::size_t>(vehicleIdx_ - 1));

@@ -19,9 +19,9 @@ namespace game {
 class GoalTip;
 class MoveRenderer;
 
-// One goal slot of the banner or the heads-up display: collect gold (an icon), clear vehicles
-// (no display of its own), or compose vehicles of a grade (the vehicle's icon and the merges
-// still to make).
+// One goal slot of the banner or the heads-up display: collect gold (an icon), clear the board of
+// a grade (the grade's icon crossed out and, during play, how many of it are still on the board),
+// or compose vehicles of a grade (the grade's icon and the merges still to make).
 //
 // A slot shows compose goals in one of two modes. Direct mode sets icon and number at once.
 // Change mode only lets the number drop, and only through flying icons: each queued merge
@@ -39,7 +39,7 @@ public:
     engine::Node* effectFinish = nullptr;  // shown while the goal is complete
     engine::Image* backImage = nullptr;
     engine::Image* goalImage = nullptr;
-    engine::Node* clear = nullptr;   // only ever hidden
+    engine::Node* clear = nullptr;   // crosses the icon out: a clear goal
     engine::Node* finish = nullptr;  // marker of a complete goal
     engine::Text* numText = nullptr;
     engine::ClipPlayer* anim = nullptr;       // "GoalShowT", "GoalShow" and "Jelly"
@@ -56,7 +56,9 @@ public:
 
     // Shows a compose goal of grade with num merges left, in the current mode.
     void ShowCompose(int grade, int num);
-    // A clear goal has no display: the slot keeps what it showed.
+    // A clear goal of grade with num vehicles of it on the board: the grade crossed out, with
+    // num during play (change mode) and the finished look at 0; in direct mode, before play, the
+    // count is not known yet and only the crossed-out grade shows.
     void ShowClear(int grade, int num);
     void ShowGold();
     // Shows or hides the icon.
@@ -86,6 +88,7 @@ private:
 
     // Direct until the interface picks a mode.
     ComposeMode showComposeAction_ = &Goal::ShowComposeDirectly;
+    bool showsClear_ = false;  // the slot shows a clear goal
     int vehicleIdx_ = 0;
     int oldNum_ = 0;
 };

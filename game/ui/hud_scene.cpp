@@ -22,6 +22,7 @@ using UiParts::Picture;
 
 constexpr int MOST_SLOTS = 16;
 constexpr glm::vec2 SLOT_SIZE{90.0f, 90.0f};
+constexpr glm::vec4 GOAL_NUMBER{0.16f, 0.18f, 0.30f, 1.0f};  // the ink of a goal's count
 
 Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, glm::vec2 pos,
                 const MoveRenderer& flight, bool withTip) {
@@ -32,10 +33,13 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
                                  {1.0f, 0.9f, 0.4f, 0.8f})
                              .node();
     goal.backImage = &Picture(node, "back", s.goalBack, {0.0f, 0.0f}, SLOT_SIZE);
-    goal.goalImage = &Picture(node, "icon", s.grades.front(), {0.0f, 6.0f}, {64.0f, 64.0f});
-    goal.clear = &Picture(node, "clear", s.clearMark, {28.0f, 28.0f}, {32.0f, 32.0f}).node();
+    goal.goalImage = &Picture(node, "icon", s.grades.front(), {0.0f, 10.0f}, {58.0f, 58.0f});
+    // A clear goal crosses its grade out.
+    goal.clear = &Picture(node, "clear", s.clearMark, {0.0f, 10.0f}, {64.0f, 64.0f}).node();
     goal.finish = &Picture(node, "finish", s.finishMark, {28.0f, -28.0f}, {40.0f, 40.0f}).node();
-    goal.numText = &Label(node, "num", "0", {0.0f, -34.0f}, {90.0f, 30.0f}, 26.0f);
+    // Dark on the light card, inside its lower edge.
+    goal.numText = &Label(node, "num", "0", {0.0f, -28.0f}, {84.0f, 30.0f}, 28.0f);
+    goal.numText->color = GOAL_NUMBER;
     goal.anim = &build.clips.Player(
         node, {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW});
     goal.nomalBack = s.goalBack;

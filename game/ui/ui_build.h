@@ -14,7 +14,9 @@ class TemplateLibrary;
 
 namespace game {
 
+class LevelMapScreen;
 class MoveRenderer;
+class NextVehicleRenderer;
 class PopupRenderer;
 class StepRenderer;
 class UIManager;
@@ -53,6 +55,14 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
 
 // The stars and level number of a won level on a result panel; values: the popups' "stars".
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
+
+// The level map screen, hidden; values: the interface's "levelMap".
+LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column);
+
+// The card of the next vehicle's grade, placed by the game beside the launch area; values: the
+// interface's "nextVehicle".
+NextVehicleRenderer& BuildNextVehicle(UiBuild& build, engine::Node& parent,
+                                      engine::Camera& mainCamera);
 
 // The popup layer with every popup; the manager's result and purchase buttons are its buttons.
 PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);

@@ -127,9 +127,15 @@ void UIManager::SetGoals(const std::vector<Goal*>& goals, const std::vector<int>
 }
 
 void UIManager::OnPlayBtnClick() {
-    if (onStartAnimBegin_()) {
-        SetStartAnim();
+    StartLevel();
+}
+
+bool UIManager::StartLevel() {
+    if (!onStartAnimBegin_()) {
+        return false;
     }
+    SetStartAnim();
+    return true;
 }
 
 void UIManager::OnRetryBtnClick() {

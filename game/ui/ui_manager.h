@@ -103,6 +103,10 @@ public:
     void ShowGolderTip();
     void ShowStepTip(int step);
 
+    // What play, retry and next do: asks the begin callback and, if it accepts, runs the start
+    // animation. Returns whether it accepted. (The level map starts the level it chose so.)
+    bool StartLevel();
+
     // Result screens: the effect shows at once, the popup finishShowDelay later.
     void ShowWin(int gold);
     void ShowFail(int power);

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/common/main_canvas.h"
 #include "game/common/ui_camera.h"
+#include "game/ui/level_map_screen.h"
 #include "game/ui/move_renderer.h"
 #include "game/ui/screen_layout.h"
 #include "game/ui/ui_build.h"
@@ -52,6 +53,8 @@ void BuildHome(UiBuild& build, engine::Node& column, UIManager& manager, UiObjec
     engine::Node& bottom = build.Bottom(home);
     manager.playBtn = &PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -260.0f},
                                   {260.0f, 100.0f}, build.sprites.button, build.clips);
+    objects.mapBtn = &PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -150.0f},
+                                 {220.0f, 70.0f}, build.sprites.button, build.clips);
     // Two small buttons under play; their labels are the flow's ("MUSIC 100%").
     const glm::vec2 volumeSize{220.0f, 64.0f};
     objects.musicBtn =
@@ -145,12 +148,15 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     engine::RectTransform& column = UiParts::Stretched(safeArea.node(), "column");
     objects.layout = &BuildScreenLayout(build, root, *objects.canvas, mainCamera, safeArea, column);
 
-    // Drawing order: the screens, the result and purchase popups over them, the flying icons
-    // (made later, so last) over everything.
+    // Drawing order: the screens (the level map over the others, under the gasoline and gold
+    // bar), the result and purchase popups over them, the flying icons (made later, so last)
+    // over everything.
     BuildHome(build, column.node(), manager, objects);
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
     BuildHud(build, column.node(), manager, flight);
+    objects.nextVehicle = &BuildNextVehicle(build, column.node(), mainCamera);
     BuildBanner(build, column.node(), manager, flight);
+    objects.levelMap = &BuildLevelMap(build, column.node());
     objects.buyPowerBtn = &BuildInfoPower(build, column.node(), manager);
     manager.popup = &BuildPopups(build, root, manager);
     return objects;

@@ -11,7 +11,9 @@ class Canvas;
 
 namespace game {
 
+class LevelMapScreen;
 class MainCanvas;
+class NextVehicleRenderer;
 class ScreenLayout;
 class UIManager;
 
@@ -23,14 +25,18 @@ struct UiObjects {
     engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
     engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
     engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
-    engine::Node* root = nullptr;           // the interface's root under the canvas
+    engine::Button* mapBtn = nullptr;       // home screen: opens the level map
+    LevelMapScreen* levelMap = nullptr;
+    engine::Node* root = nullptr;                // the interface's root under the canvas
+    NextVehicleRenderer* nextVehicle = nullptr;  // the next vehicle's grade by the launch area
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
-// reference pixels on MainCanvas's node, the layout that fits it to the screen, the home screen,
-// the heads-up display, the goal banner, the music and sound volume buttons, the popups and the
-// template of the flying merge icons. mainCamera shows the game scene (the icons start where it
-// shows a merge). Sprites are names only. Bad values throw SceneDataError naming the key.
+// reference pixels on MainCanvas's node, the layout that fits it to the screen, the home screen
+// (with its level map button and the level map), the heads-up display, the goal banner, the music
+// and sound volume buttons, the popups and the template of the flying merge icons. mainCamera
+// shows the game scene (the icons start where it shows a merge). Sprites are names only. Bad
+// values throw SceneDataError naming the key.
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas);
 
 }  // namespace game

@@ -51,7 +51,9 @@ UiSprites UiSprites::Read(const SceneValues& values, int gradeCount) {
                              {"finishMark", &s.finishMark},
                              {"clearMark", &s.clearMark},
                              {"glow", &s.glow},
-                             {"plus", &s.plus}}) {
+                             {"plus", &s.plus},
+                             {"buttonLocked", &s.buttonLocked},
+                             {"lock", &s.lock}}) {
         *name = values.String(key, *name);
     }
     s.digits = Names(values, "digits", Numbered("digit/", 0, 10), 10);

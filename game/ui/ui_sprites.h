@@ -21,9 +21,11 @@ struct UiSprites {
     std::string goalBack = "goal/back";
     std::string goalFinish = "goal/finish";
     std::string finishMark = "tick";
-    std::string clearMark = "cross";
+    std::string clearMark = "strike";  // strikes a clear goal's grade through
     std::string glow = "glow";
     std::string plus = "plus";
+    std::string buttonLocked = "button/locked";  // a level map's marker of a level not yet open
+    std::string lock = "lock";
     std::vector<std::string> digits;       // "digit/0" ... "digit/9": counts up to 10
     std::vector<std::string> smallDigits;  // "digit/small/0" ...: counts from 11
     std::vector<std::string> grades;       // icon of each grade: "grade/1" for grade 0, ...

@@ -145,7 +145,8 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
 
 std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
                                                  engine::PhysicsScene& physics,
-                                                 const SceneValues& vehicles) {
+                                                 const SceneValues& vehicles,
+                                                 std::vector<glm::vec4>& colours) {
     std::vector<SceneValues> grades = vehicles.Objects("grades");
     const int count =
         vehicles.Has("grades") ? static_cast<int>(grades.size()) : DEFAULT_GRADE_COUNT;
@@ -172,6 +173,7 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
                                      });
         context.templates.Add(vehicle);
         result.push_back(std::move(vehicle));
+        colours.push_back(recipe->colour);
     }
     return result;
 }
@@ -205,8 +207,9 @@ VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent) {
     manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
     manager.physics = &physics;
     manager.explosionArea = engine::HandleTo(area);
-    manager.vehicleTemplates = BuildTemplates(context, physics, vehicles);
-    return {container, manager, area};
+    std::vector<glm::vec4> colours;
+    manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, colours);
+    return {container, manager, area, std::move(colours)};
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+#include <vector>
+
 #include "game/scene_data/scene_context.h"
 
 namespace engine {
@@ -18,6 +21,7 @@ struct VehiclesScene {
     VehicleContainer& container;
     VehicleManager& manager;
     ExplosionArea& explosionArea;
+    std::vector<glm::vec4> gradeColours;  // each grade's colour, lowest first
 };
 
 // Builds the vehicles from the "vehicles" object of the scene data, under `parent` (the scene's

@@ -232,6 +232,12 @@ void PhysicsWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     impl_->Teleport(record, id.slot, transform);
 }
 
+void PhysicsWorld::Pose(BodyId id, glm::vec3& position, glm::quat& rotation) const {
+    const btTransform& transform = impl_->Get(id).Object().getWorldTransform();
+    position = ToGlm(transform.getOrigin());
+    rotation = ToGlm(transform.getRotation());
+}
+
 bool PhysicsWorld::IsAsleep(BodyId id) const {
     const BodyRecord& record = impl_->Get(id);
     return record.IsDynamic() && !record.body->isActive();

@@ -27,10 +27,12 @@ glm::vec3 WorldScale(const Node& node) {
 RigidBody::RigidBody(PhysicsScene& physics, BodyDef def) : physics_(&physics), def_(def) {
     def_.shape = Scaled(def_.shape, WorldScale(node()));
     def_.user = this;
-    physics_->Register(*this);
+    // The world first: a body it refuses (a box without extent) throws before this one is on
+    // the physics scene's list, where it would dangle once the throw has freed it.
     if (node().ActiveInHierarchy()) {
         AddToWorld();
     }
+    physics_->Register(*this);
 }
 
 RigidBody::~RigidBody() {
@@ -162,9 +164,18 @@ void RigidBody::PullBodyToNode() {
         return;
     }
     pulledAsleep_ = asleep;
-    node().SetWorldPosition(world.Position(*id_));
-    node().SetWorldRotation(world.Rotation(*id_));
-    MarkSynced();
+    glm::vec3 position;
+    glm::quat rotation;
+    world.Pose(*id_, position, rotation);
+    Node& n = node();
+    n.SetWorldPose(position, rotation);
+    if (!n.HasPlainParents()) {
+        MarkSynced();  // the node holds what its parents' inverse made of the pose
+        return;
+    }
+    syncedPosition_ = position;
+    syncedRotation_ = rotation;
+    syncedStamp_ = n.PoseStamp();
 }
 
 }  // namespace engine

@@ -2,11 +2,22 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/input/pointer.h"
 #include "engine/rendering/gl/gl_api.h"
 
 namespace engine {
 namespace {
+
+// Mesa's software renderers shade every sample on the CPU: multisampling there costs about as
+// much as the rest of the frame, so they get plain edges.
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name != nullptr ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos;
+}
 
 // A touch's place (0..1 across the window from the top left) in drawable pixels from the bottom
 // left.
@@ -42,8 +53,12 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
                                    SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
         if (window_ != nullptr) {
             context_ = SDL_GL_CreateContext(window_);
-            if (context_ != nullptr) {
+            if (context_ != nullptr && (samples == 0 || !IsSoftwareRenderer())) {
                 break;
+            }
+            if (context_ != nullptr) {
+                SDL_GL_DeleteContext(context_);
+                context_ = nullptr;
             }
             SDL_DestroyWindow(window_);
             window_ = nullptr;
@@ -63,6 +78,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
         throw WindowError("the display offers OpenGL " + std::to_string(gl::ContextVersion() / 10) +
                           "." + std::to_string(gl::ContextVersion() % 10) + "; the game needs 3.3");
     }
+    // Without a display nothing waits for the frame to be drawn: frames would queue up in the
+    // driver, memory would grow and frame times would read half their cost.
+    waitForGpu_ = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     if (SDL_GL_GetSwapInterval() == 0 && settings.vsync) {
         SDL_GL_SetSwapInterval(-1);  // adaptive, where plain vsync is refused
@@ -84,6 +102,9 @@ glm::ivec2 SdlWindow::DrawableSize() const {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
+    if (waitForGpu_) {
+        glFinish();
+    }
 }
 
 void SdlWindow::ToggleFullScreen() {

@@ -53,6 +53,7 @@ public:
 
     // The size of the frame in pixels (more than the window's points on high-density screens).
     glm::ivec2 DrawableSize() const;
+    // Shows the frame; with no display (the offscreen driver) it waits until the frame is drawn.
     void Present();
     void ToggleFullScreen();
     bool Paused() const { return paused_; }
@@ -66,6 +67,7 @@ private:
     long long finger_ = -1;  // the touch that is the pointer, -1 for none
     bool paused_ = false;
     bool fullScreen_ = false;
+    bool waitForGpu_ = false;  // Present waits until the frame is drawn (no display to pace it)
 };
 
 }  // namespace engine

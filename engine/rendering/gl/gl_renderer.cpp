@@ -15,44 +15,38 @@
 namespace engine::gl {
 namespace {
 
-const char* LIT_VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColour;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform vec4 uColour;
-out vec3 vNormal;
-out vec4 vAlbedo;
-out float vHeight;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = mat3(uModel) * aNormal;
-    vAlbedo = vec4(mix(aColour.rgb, uColour.rgb, aColour.a), uColour.a);
-    vHeight = world.y;
-    gl_Position = uViewProjection * world;
-}
-)";
+// Blob shadows: a soft spot on the shadow plane under each shape that asks for one.
+constexpr float SHADOW_FADE_HEIGHT = 2.5f;  // world units above the plane where a shadow is gone
+constexpr float SHADOW_SPREAD = 0.62f;      // half the spot's extent, times the shape's size
+constexpr float SHADOW_MARGIN = 0.15f;      // world units added all round the spot
+// World units above the plane: just over the board's tiles, which stand 0.015 proud of it.
+constexpr float SHADOW_LIFT = 0.03f;
+constexpr float SHADOW_NUDGE = 0.08f;  // world units along the light, as a real shadow falls
+constexpr glm::vec3 SHADOW_COLOUR{0.03f, 0.03f, 0.10f};
+constexpr float SHADOW_ALPHA = 0.5f;  // at the spot's solid middle, on the plane
+// Depth offsets (factor, units) that keep spots and labels in front of the surface under them.
+constexpr glm::vec2 SHADOW_DEPTH_OFFSET{-1.0f, -4.0f};
+constexpr glm::vec2 LABEL_DEPTH_OFFSET{-2.0f, -8.0f};
 
-const char* LIT_FRAGMENT = R"(
-in vec3 vNormal;
-in vec4 vAlbedo;
-in float vHeight;
-uniform vec3 uLightDirection;
-uniform vec3 uLight;
-uniform vec3 uSky;
-uniform vec3 uGround;
-out vec4 fragColour;
-void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    // Things low on the board get a touch darker, which seats them on the ground.
-    float seat = mix(0.86, 1.0, clamp(vHeight * 2.0 + 0.3, 0.0, 1.0));
-    vec3 colour = vAlbedo.rgb * (ambient + uLight * diffuse) * seat;
-    fragColour = vec4(min(colour, vec3(1.0)), vAlbedo.a);
-}
-)";
+// Labels: a white badge on a shape's roof with its text.
+constexpr float BADGE_LIFT = 0.004f;                // world units above the roof
+constexpr float TEXT_LIFT = 0.002f;                 // world units in front of the badge
+constexpr float TEXT_HALF_HEIGHT = 0.62f;           // of the badge's radius, on a roof
+constexpr float STANDING_TEXT_HALF_HEIGHT = 0.85f;  // of the radius, on a badge facing the camera
+constexpr float TEXT_MOST_HALF_WIDTH = 0.8f;        // of the radius: longer texts shrink
+// The glyphs of a text fill about this part of its height.
+constexpr float GLYPH_FILL = 0.62f;
+// Glyph size in pixels per pixel of badge radius on screen: the number stays crisp.
+constexpr float GLYPH_PIXELS_PER_RADIUS = 1.3f;
+// Glyph sizes are rounded to a step of this many pixels, so that a moving badge reuses its
+// text instead of rendering it anew at every pixel of size it passes through.
+constexpr int GLYPH_PIXEL_STEP = 8;
+constexpr int GLYPH_PIXELS_MIN = 8;
+constexpr int GLYPH_PIXELS_MAX = 256;
+
+// Particles: camera-facing soft spots.
+constexpr float PARTICLE_FADE = 2.5f;    // fade speed: gone over the last 1 / 2.5 of the life
+constexpr float PARTICLE_SHRINK = 0.4f;  // part of its size a particle loses over its life
 
 // A white square picture whose alpha is `coverage(d)` at distance d from the centre (0 … 1 at the
 // edge's middle).
@@ -85,7 +79,7 @@ float ScaleOf(const glm::mat4& m) {
 }  // namespace
 
 GlRenderer::GlRenderer(const std::string& fontPath, const SpriteSource* sprites)
-    : lit_(LIT_VERTEX, LIT_FRAGMENT), texts_(fontPath), sprites_(sprites) {
+    : texts_(fontPath), sprites_(sprites) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = std::make_unique<Texture>(1, 1, white);
     disc_ = RoundTexture(128, [](float d) { return (1.0f - d) * 64.0f; });
@@ -112,154 +106,171 @@ void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
 }
 
 void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
-    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const glm::mat4 cameraWorld = glm::inverse(camera.ViewMatrix());
-    const glm::vec3 cameraRight = glm::normalize(glm::vec3(cameraWorld[0]));
-    const glm::vec3 cameraUp = glm::normalize(glm::vec3(cameraWorld[1]));
-    const glm::vec3 cameraPosition = glm::vec3(cameraWorld[3]);
-    const std::vector<MeshRenderer*> meshes = scene.Root().GetBehavioursInChildren<MeshRenderer>();
+    View view;
+    view.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    view.right = glm::normalize(glm::vec3(cameraWorld[0]));
+    view.up = glm::normalize(glm::vec3(cameraWorld[1]));
+    view.position = glm::vec3(cameraWorld[3]);
+    view.pixelsPerUnitAtOne =
+        static_cast<float>(pixels_.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
 
+    meshRenderers_.clear();
+    scene.Root().CollectBehavioursInChildren(meshRenderers_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawOpaqueMeshes(view);
+    glDepthMask(GL_FALSE);
+    DrawBlobShadows(view);
+    DrawSeeThroughMeshes(view);
+    DrawLabels(view);
+    DrawParticles(scene, view);
+    glDepthMask(GL_TRUE);
+}
 
-    // Opaque meshes first; see-through ones after, farthest first, without depth writes.
-    std::vector<const MeshRenderer*> seeThrough;
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(lit_.Uniform("uLightDirection"), 1,
-                 glm::value_ptr(glm::normalize(lighting.direction)));
-    glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(lighting.light));
-    glUniform3fv(lit_.Uniform("uSky"), 1, glm::value_ptr(lighting.sky));
-    glUniform3fv(lit_.Uniform("uGround"), 1, glm::value_ptr(lighting.ground));
-    const auto draw = [&](const MeshRenderer& mesh) {
-        const GpuMesh& gpu = meshes_.Get(mesh.primitive, mesh.size, mesh.rounding);
-        glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(ModelOf(mesh)));
-        glUniform4fv(lit_.Uniform("uColour"), 1, glm::value_ptr(mesh.colour));
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    };
-    for (const MeshRenderer* mesh : meshes) {
-        if (!mesh->enabled) {
-            continue;
-        }
-        if (mesh->colour.a < 1.0f) {
-            seeThrough.push_back(mesh);
-        } else {
-            draw(*mesh);
+void GlRenderer::DrawOpaqueMeshes(const View& view) {
+    glEnable(GL_CULL_FACE);
+    meshBatch_.Begin();
+    for (const MeshRenderer* mesh : meshRenderers_) {
+        if (mesh->enabled && mesh->colour.a >= 1.0f) {
+            const glm::mat4 model = ModelOf(*mesh);
+            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
+                           mesh->colour, glm::distance(glm::vec3(model[3]), view.position));
         }
     }
-    glBindVertexArray(0);
+    meshBatch_.DrawOpaque(view.viewProjection, lighting);
     glDisable(GL_CULL_FACE);
+}
 
-    // Blob shadows on the ground plane, fading as the shape rises.
-    glDepthMask(GL_FALSE);
+void GlRenderer::DrawSeeThroughMeshes(const View& view) {
+    meshBatch_.Begin();
+    for (const MeshRenderer* mesh : meshRenderers_) {
+        if (mesh->enabled && mesh->colour.a < 1.0f) {
+            const glm::mat4 model = ModelOf(*mesh);
+            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
+                           mesh->colour, glm::distance(glm::vec3(model[3]), view.position));
+        }
+    }
+    meshBatch_.DrawBackToFront(view.viewProjection, lighting);
+}
+
+void GlRenderer::DrawBlobShadows(const View& view) {
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -4.0f);
-    quads_.Begin(viewProjection);
-    for (const MeshRenderer* mesh : meshes) {
+    glPolygonOffset(SHADOW_DEPTH_OFFSET.x, SHADOW_DEPTH_OFFSET.y);
+    quads_.Begin(view.viewProjection);
+    const glm::vec3 light = glm::normalize(lighting.direction);
+    const glm::vec3 nudge = glm::vec3(light.x, 0.0f, light.z) * SHADOW_NUDGE;
+    for (const MeshRenderer* mesh : meshRenderers_) {
         if (!mesh->enabled || !mesh->blobShadow) {
             continue;
         }
         const glm::mat4 model = ModelOf(*mesh);
         const glm::vec3 centre(model[3]);
-        const float height = centre.y - mesh->size.y * 0.5f * glm::length(glm::vec3(model[1])) -
-                             lighting.shadowPlaneY;
-        const float fade = std::clamp(1.0f - height / 2.5f, 0.0f, 1.0f);
+        const float bottom = centre.y - mesh->size.y * 0.5f * glm::length(glm::vec3(model[1]));
+        const float fade =
+            std::clamp(1.0f - (bottom - lighting.shadowPlaneY) / SHADOW_FADE_HEIGHT, 0.0f, 1.0f);
         if (fade <= 0.0f) {
             continue;
         }
-        const glm::vec3 along = glm::vec3(model[2]) * (mesh->size.z * 0.62f + 0.15f);
-        const glm::vec3 across = glm::vec3(model[0]) * (mesh->size.x * 0.62f + 0.15f);
+        const glm::vec3 along =
+            glm::vec3(model[2]) * (mesh->size.z * SHADOW_SPREAD + SHADOW_MARGIN);
+        const glm::vec3 across =
+            glm::vec3(model[0]) * (mesh->size.x * SHADOW_SPREAD + SHADOW_MARGIN);
         const glm::vec3 flatAlong{along.x, 0.0f, along.z};
         const glm::vec3 flatAcross{across.x, 0.0f, across.z};
-        // Just above the board's tiles, which stand 0.015 units proud of the floor.
-        // Nudged a little the way the light travels, as a real shadow would fall.
-        const glm::vec3 light = glm::normalize(lighting.direction);
-        const glm::vec3 ground = glm::vec3{centre.x, lighting.shadowPlaneY + 0.03f, centre.z} +
-                                 glm::vec3(light.x, 0.0f, light.z) * 0.08f;
+        const glm::vec3 ground =
+            glm::vec3{centre.x, lighting.shadowPlaneY + SHADOW_LIFT, centre.z} + nudge;
         quads_.Add(shadow_->Id(),
                    {ground - flatAcross - flatAlong, ground - flatAcross + flatAlong,
                     ground + flatAcross + flatAlong, ground + flatAcross - flatAlong},
-                   {0, 0}, {1, 1}, {0.03f, 0.03f, 0.10f, 0.5f * fade});
+                   {0, 0}, {1, 1}, glm::vec4(SHADOW_COLOUR, SHADOW_ALPHA * fade));
     }
     quads_.Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
 
-    std::sort(seeThrough.begin(), seeThrough.end(),
-              [&](const MeshRenderer* a, const MeshRenderer* b) {
-                  return glm::length(glm::vec3(ModelOf(*a)[3]) - cameraPosition) >
-                         glm::length(glm::vec3(ModelOf(*b)[3]) - cameraPosition);
-              });
-    lit_.Use();
-    for (const MeshRenderer* mesh : seeThrough) {
-        draw(*mesh);
-    }
-    glBindVertexArray(0);
-
-    // Labels: a white badge on the roof, its number upright as the camera sees it.
+void GlRenderer::DrawLabels(const View& view) {
+    // A white badge on the roof (or standing on it, facing the camera), its text upright as the
+    // camera sees it.
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-2.0f, -8.0f);
-    quads_.Begin(viewProjection);
-    const float pixelsPerUnitAtOne =
-        static_cast<float>(pixels_.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
-    for (const MeshRenderer* mesh : meshes) {
+    glPolygonOffset(LABEL_DEPTH_OFFSET.x, LABEL_DEPTH_OFFSET.y);
+    quads_.Begin(view.viewProjection);
+    for (const MeshRenderer* mesh : meshRenderers_) {
         if (!mesh->enabled || mesh->label.empty()) {
             continue;
         }
         const glm::mat4 model = ModelOf(*mesh);
         const Roof roof = RoofOf(mesh->primitive, mesh->size);
         const glm::vec3 up = glm::normalize(glm::vec3(model[1]));
-        const glm::vec3 centre = glm::vec3(model * glm::vec4(roof.centre, 1.0f)) + up * 0.004f;
-        glm::vec3 right = cameraRight - up * glm::dot(cameraRight, up);
-        glm::vec3 forward = cameraUp - up * glm::dot(cameraUp, up);
+        glm::vec3 centre = glm::vec3(model * glm::vec4(roof.centre, 1.0f)) + up * BADGE_LIFT;
+        float radius = roof.badge * 0.5f * ScaleOf(model);
+        float textHalfHeight = TEXT_HALF_HEIGHT;
+        glm::vec3 right = view.right - up * glm::dot(view.right, up);
+        glm::vec3 forward = view.up - up * glm::dot(view.up, up);
+        glm::vec3 lift = up * TEXT_LIFT;
+        if (mesh->labelPixels > 0.0f) {
+            // A badge that faces the camera, standing on the roof, large enough for the glyphs
+            // to show labelPixels tall.
+            textHalfHeight = STANDING_TEXT_HALF_HEIGHT;
+            const float pixelsPerUnit =
+                view.pixelsPerUnitAtOne / std::max(0.1f, glm::length(view.position - centre));
+            radius = std::max(
+                radius, mesh->labelPixels / (2.0f * textHalfHeight * GLYPH_FILL * pixelsPerUnit));
+            right = view.right;
+            forward = view.up;
+            centre += up * radius;
+            lift = glm::normalize(view.position - centre) * TEXT_LIFT;
+        }
         if (glm::length(right) < 1e-4f || glm::length(forward) < 1e-4f) {
             continue;
         }
-        const float radius = roof.badge * 0.5f * ScaleOf(model);
         right = glm::normalize(right) * radius;
         forward = glm::normalize(forward) * radius;
         quads_.Add(disc_->Id(),
                    {centre - right - forward, centre - right + forward, centre + right + forward,
                     centre + right - forward},
                    {0, 0}, {1, 1}, {1.0f, 1.0f, 1.0f, mesh->colour.a});
-        // Glyphs at about the size they show on screen, so the number stays crisp.
-        const float distance = std::max(0.1f, glm::length(centre - cameraPosition));
-        const int pixels =
-            std::clamp(static_cast<int>(radius * 1.3f * pixelsPerUnitAtOne / distance), 8, 256);
-        const Texture* text = texts_.Get(mesh->label, pixels);
+        const float distance = std::max(0.1f, glm::length(centre - view.position));
+        const float shownPixels =
+            radius * GLYPH_PIXELS_PER_RADIUS * view.pixelsPerUnitAtOne / distance;
+        const int stepped =
+            static_cast<int>(std::ceil(shownPixels / GLYPH_PIXEL_STEP)) * GLYPH_PIXEL_STEP;
+        const Texture* text =
+            texts_.Get(mesh->label, std::clamp(stepped, GLYPH_PIXELS_MIN, GLYPH_PIXELS_MAX));
         if (text == nullptr) {
             continue;
         }
         const float aspect = static_cast<float>(text->Width()) / static_cast<float>(text->Height());
-        const float textHalfHeight = 0.62f;  // of the radius
-        const float halfWidth = std::min(textHalfHeight * aspect, 0.8f);
+        const float halfWidth = std::min(textHalfHeight * aspect, TEXT_MOST_HALF_WIDTH);
         const glm::vec3 w = glm::normalize(right) * radius * halfWidth;
         const glm::vec3 h = glm::normalize(forward) * radius * (halfWidth / aspect);
-        const glm::vec3 c = centre + up * 0.002f;
+        const glm::vec3 c = centre + lift;
         quads_.Add(text->Id(), {c - w - h, c - w + h, c + w + h, c + w - h}, {0, 0}, {1, 1},
                    {mesh->labelColour.r, mesh->labelColour.g, mesh->labelColour.b,
                     mesh->labelColour.a * mesh->colour.a});
     }
     quads_.Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
 
-    // Particles: soft camera-facing spots that fade out over their last part of life.
-    quads_.Begin(viewProjection);
-    for (const ParticleSystem* system : scene.Root().GetBehavioursInChildren<ParticleSystem>()) {
+void GlRenderer::DrawParticles(Scene& scene, const View& view) {
+    // Soft camera-facing spots that fade out over their last part of life.
+    particleSystems_.clear();
+    scene.Root().CollectBehavioursInChildren(particleSystems_);
+    quads_.Begin(view.viewProjection);
+    for (const ParticleSystem* system : particleSystems_) {
         if (!system->enabled) {
             continue;
         }
         for (const Particle& p : system->Particles()) {
             const float life =
                 p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
-            const float fade = std::min(1.0f, (1.0f - life) * 2.5f);
-            const float half = p.size * 0.5f * (1.0f - 0.4f * life);
-            const glm::vec3 r = cameraRight * half;
-            const glm::vec3 u = cameraUp * half;
+            const float fade = std::min(1.0f, (1.0f - life) * PARTICLE_FADE);
+            const float half = p.size * 0.5f * (1.0f - PARTICLE_SHRINK * life);
+            const glm::vec3 r = view.right * half;
+            const glm::vec3 u = view.up * half;
             quads_.Add(
                 blob_->Id(),
                 {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u},
@@ -267,7 +278,6 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
         }
     }
     quads_.Flush();
-    glDepthMask(GL_TRUE);
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() const {

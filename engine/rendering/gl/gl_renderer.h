@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/gl/gl_mesh_batch.h"
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_quad_batch.h"
@@ -16,20 +17,12 @@
 
 namespace engine {
 class Image;
+class MeshRenderer;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
 namespace engine::gl {
-
-// How the scene is lit: one directional light, a sky-to-ground ambient, and the plane blob
-// shadows lie on.
-struct Lighting {
-    glm::vec3 direction{0.35f, -1.0f, 0.55f};  // the way the light travels, world space
-    glm::vec3 light{0.72f, 0.68f, 0.62f};
-    glm::vec3 sky{0.52f, 0.56f, 0.64f};     // ambient from above
-    glm::vec3 ground{0.30f, 0.28f, 0.30f};  // ambient from below
-    float shadowPlaneY = 0.0f;              // world units
-};
 
 // The OpenGL renderer: desktop GL 3.3 core, within what GLES 3 also has. A current context must
 // exist from construction to destruction; entry points come from gl_api.h (libepoxy, or WebGL2).
@@ -56,13 +49,30 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
 
 private:
+    // What the passes of DrawScene need of the camera.
+    struct View {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 right{1.0f, 0.0f, 0.0f};  // world direction of the screen's x
+        glm::vec3 up{0.0f, 1.0f, 0.0f};     // world direction of the screen's y
+        glm::vec3 position{0.0f};
+        float pixelsPerUnitAtOne = 1.0f;  // screen pixels per world unit at one unit away
+    };
+    // The passes of DrawScene, in their order: opaque meshes write depth; the rest only test it.
+    void DrawOpaqueMeshes(const View& view);
+    void DrawBlobShadows(const View& view);
+    void DrawSeeThroughMeshes(const View& view);
+    void DrawLabels(const View& view);
+    void DrawParticles(Scene& scene, const View& view);
+
     void DrawImage(const Image& image, float alpha);
     void DrawText(const Text& text, float scale, float alpha);
     const Texture* Sprite(const std::string& name);
 
     glm::ivec2 pixels_{0};
-    Program lit_;
     MeshCache meshes_;
+    MeshBatch meshBatch_;
+    std::vector<MeshRenderer*> meshRenderers_;      // of this frame; kept for its storage
+    std::vector<ParticleSystem*> particleSystems_;  // the same
     QuadBatch quads_;
     TextCache texts_;
     const SpriteSource* sprites_;

@@ -11,16 +11,23 @@ constexpr int LAYOUT_VERSION = 1;
 SqliteSaveDatabase::Failure FailureFrom(int resultCode, std::string_view message) {
     std::string reason = "SQLite reported \"" + std::string{message} + "\"";
     switch (resultCode & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-        case SQLITE_SCHEMA:
-            return {SqliteSaveDatabase::Problem::DAMAGED, std::move(reason)};
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return {SqliteSaveDatabase::Problem::IN_USE, std::move(reason)};
-        default:
+        // The file could not be reached: its contents may be sound, so it must stay as it is.
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_NOLFS:
             return {SqliteSaveDatabase::Problem::CANNOT_OPEN, std::move(reason)};
+        // Whatever else reading it met is in the file itself: not a database, damaged, or of a
+        // format or schema this SQLite cannot read ("unsupported file format" is SQLITE_ERROR).
+        default:
+            return {SqliteSaveDatabase::Problem::DAMAGED, std::move(reason)};
     }
 }
 

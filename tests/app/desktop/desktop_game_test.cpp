@@ -74,11 +74,11 @@ struct Region {
     }
 };
 
-// The largest patch of touching pixels that pass the test.
+// Every patch of touching pixels that pass the test, of at least `least` pixels.
 template <typename Test>
-Region LargestPatch(const Png& png, Test test) {
+std::vector<Region> Patches(const Png& png, Test test, int least = 1) {
     std::vector<char> seen(static_cast<std::size_t>(png.width) * png.height, 0);
-    Region best;
+    std::vector<Region> patches;
     std::vector<std::pair<int, int>> stack;
     for (int y = 0; y < png.height; ++y) {
         for (int x = 0; x < png.width; ++x) {
@@ -111,9 +111,21 @@ Region LargestPatch(const Png& png, Test test) {
                     }
                 }
             }
-            if (patch.pixels > best.pixels) {
-                best = patch;
+            if (patch.pixels >= least) {
+                patches.push_back(patch);
             }
+        }
+    }
+    return patches;
+}
+
+// The largest patch of touching pixels that pass the test.
+template <typename Test>
+Region LargestPatch(const Png& png, Test test) {
+    Region best;
+    for (const Region& patch : Patches(png, test)) {
+        if (patch.pixels > best.pixels) {
+            best = patch;
         }
     }
     return best;
@@ -279,6 +291,44 @@ TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
     EXPECT_GT(png.Count(60, 280, 480, 860, white), 200);
 }
 
+TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run =
+        Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
+              Shot("numbers.png").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Png png = LoadPng(Shot("numbers.png"));
+    const int boardTop = Extent(png, Tile, 10).y0;
+    int badges = 0;
+    for (const Region& badge : Patches(png, CardWhite, 150)) {
+        if (badge.y0 < boardTop) {
+            continue;  // the interface above the board
+        }
+        // The dark digits inside the round badge.
+        const float cx = (badge.x0 + badge.x1) * 0.5f;
+        const float cy = (badge.y0 + badge.y1) * 0.5f;
+        const float r =
+            0.42f * static_cast<float>(std::min(badge.x1 - badge.x0, badge.y1 - badge.y0));
+        int top = png.height;
+        int bottom = -1;
+        for (int y = badge.y0; y < badge.y1; ++y) {
+            for (int x = badge.x0; x < badge.x1; ++x) {
+                const unsigned char* p = png.At(x, y);
+                const float dx = static_cast<float>(x) - cx;
+                const float dy = static_cast<float>(y) - cy;
+                if (std::max({p[0], p[1], p[2]}) < 120 && dx * dx + dy * dy < r * r) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, top) << "a badge without a number " << badge.Text();
+        EXPECT_GE(bottom - top + 1, 18) << "the number on the badge " << badge.Text();
+        ++badges;
+    }
+    EXPECT_GE(badges, 4) << "the first level's vehicles and the one to shoot";
+}
+
 TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     SKIP_WITHOUT_DISPLAY();
     const Outcome run =
@@ -293,6 +343,40 @@ TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     EXPECT_GT(png.Count(80, 300, 460, 660, panel), 380 * 360 / 2) << "the popup's panel";
     EXPECT_GT(png.Count(150, 560, 390, 670, green), 8000) << "its button";
     EXPECT_GT(png.Count(80, 290, 460, 380, white), 1500) << "its title";
+}
+
+// The tutorial hand's skin, unlit: no vehicle, tile or rim has this colour.
+bool HandSkin(int r, int g, int b) {
+    return r > 235 && g > 185 && g < 225 && b > 135 && b < 185;
+}
+
+TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
+    SKIP_WITHOUT_DISPLAY();
+    // The first turn opens at frame 163; the hand shows a second later and presses, pulls back
+    // and lets go over 2.3 seconds.
+    const std::vector<std::pair<int, std::string>> shots = {
+        {250, "hand_pressing.png"}, {290, "hand_pulling.png"}, {318, "hand_let_go.png"}};
+    std::string flags = "--fixed-step --script '" DESKTOP_FIXTURES_DIR
+                        "/first_level_hand.jsonl' --save '" +
+                        (home_ / "save.db").string() + "'";
+    for (const auto& [frame, file] : shots) {
+        flags += " --screenshot " + std::to_string(frame) + ":'" + Shot(file).string() + "'";
+    }
+    const Outcome run = Start(flags);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<Region> hands;
+    for (const auto& [frame, file] : shots) {
+        const Png png = LoadPng(Shot(file));
+        const Region hand = LargestPatch(png, HandSkin);
+        EXPECT_GT(hand.pixels, 1500) << file << ": no hand on the screen";
+        EXPECT_TRUE(hand.InsideOf(png)) << file << ": the hand " << hand.Text() << " is cut";
+        // Over the launch vehicle, in the lower middle of the view.
+        EXPECT_LT(std::abs((hand.x0 + hand.x1) / 2 - png.width / 2), 60) << file << hand.Text();
+        EXPECT_GT(hand.y0, png.height * 3 / 4) << file << hand.Text();
+        hands.push_back(hand);
+    }
+    // Pulled back: lower on the screen than where it pressed.
+    EXPECT_GT(hands[1].y0, hands[0].y0 + 20) << hands[0].Text() << " then " << hands[1].Text();
 }
 
 TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {

@@ -64,4 +64,18 @@ TEST_F(RunnerErrors, ARowTheSceneCannotPlayStopsStartUp) {
     }
 }
 
+TEST_F(RunnerErrors, AnEmptySceneIsReportedAsTheScenesFault) {
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::create_directory(assets);
+    std::ofstream(assets / "scene.json") << "{}";
+    std::filesystem::copy_file(std::string(ASSETS_DIR) + "/levels.json", assets / "levels.json");
+    options.assets = assets.string();
+    options.frames = 2;
+    EXPECT_EQ(RunSim(), sim::EXIT_START_FAILED);
+    EXPECT_NE(errors.str().find((assets / "scene.json").string() + ": \"board.mapGroups\""),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(errors.str().find("levels.json"), std::string::npos) << errors.str();
+}
+
 }  // namespace

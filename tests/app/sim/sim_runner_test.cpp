@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"BadJson", "{\"press\": \"play\"}\n{\"press\": \"play\"\n", "not valid JSON"},
         BadScript{"UnknownAction", "{\"wait\": 5}\n{\"jump\": 1}\n", "unknown action"},
         BadScript{"UnknownButton", "\n{\"press\": \"launch\"}\n", "unknown button \"launch\""},
+        BadScript{"LevelZero", "\n{\"press\": \"level-0\"}\n", "unknown button \"level-0\""},
+        BadScript{"LevelNotANumber", "\n{\"press\": \"level-2a\"}\n", "level-N"},
         BadScript{"NotAnObject", "{\"wait\": 1}\n[1, 2]\n", "JSON object"},
         BadScript{"PullOutOfRange", "{\"wait\": 1}\n{\"shoot\": {\"pull\": 2}}\n", "pull"},
         BadScript{"TwoActions", "{\"wait\": 1}\n{\"press\": \"play\", \"wait\": 5}\n",

@@ -12,6 +12,7 @@
 #include "game/common/ui_camera.h"
 #include "game/flow/game_scene.h"
 #include "game/levels/level_manager.h"
+#include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
@@ -161,6 +162,8 @@ TEST_F(LaunchTouches, ATapOrAPullTakenBackCancelsAndTheVehicleWaitsOnItsSpot) {
         EXPECT_EQ(Controller().Step(), 1) << "no step spent";
         EXPECT_LT(FromLaunchSpot(), 1e-3f);
         EXPECT_FALSE(shooter.pointer->ActiveSelf()) << "the route preview is gone";
+        EXPECT_TRUE(session->GameRun().Scene().Help().hand1->ActiveSelf())
+            << "the first level's hand shows again";
     }
     // A real pull still shoots.
     Shoot(0.0f, 0.5f);

@@ -18,6 +18,8 @@ const Shape SHAPES[] = {
     {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, "rounded box"},
     {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, "cylinder"},
     {Primitive::Car, {0.5f, 0.4f, 0.75f}, "car"},
+    {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, "pickup"},
+    {Primitive::Van, {0.63f, 0.47f, 0.94f}, "van"},
     {Primitive::Truck, {1.085f, 0.715f, 1.605f}, "truck"},
 };
 

@@ -149,27 +149,33 @@ TEST_P(SqliteKeyValueStoreDamageTest, MovesTheFileAsideSaysSoOnceAndStartsFresh)
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, SqliteKeyValueStoreDamageTest,
-    ::testing::Values(Damage{"GarbageBytes",
-                             [](const std::filesystem::path& file) {
-                                 std::filesystem::remove(file);
-                                 WriteBytes(file, std::string(3000, '\x5a') + "not a save file");
-                             }},
-                      Damage{"HeaderOverwritten",
-                             [](const std::filesystem::path& file) {
-                                 WriteBytes(file, "SQLite format 9\0", 0);
-                             }},
-                      // The table's page, past the 4096-byte header page: the file still opens, but
-                      // SQLite's integrity check fails.
-                      Damage{"TablePageOverwritten",
-                             [](const std::filesystem::path& file) {
-                                 WriteBytes(file, std::string(4096, '\xff'), 4096);
-                             }},
-                      Damage{"AnotherProgramsDatabase",
-                             [](const std::filesystem::path& file) {
-                                 std::filesystem::copy_file(
-                                     TEST_FIXTURES_DIR "/storage/other_layout.db", file,
-                                     std::filesystem::copy_options::overwrite_existing);
-                             }}),
+    ::testing::Values(
+        Damage{"GarbageBytes",
+               [](const std::filesystem::path& file) {
+                   std::filesystem::remove(file);
+                   WriteBytes(file, std::string(3000, '\x5a') + "not a save file");
+               }},
+        Damage{"HeaderOverwritten",
+               [](const std::filesystem::path& file) { WriteBytes(file, "SQLite format 9\0", 0); }},
+        // The table's page, past the 4096-byte header page: the file still opens, but
+        // SQLite's integrity check fails.
+        Damage{"TablePageOverwritten",
+               [](const std::filesystem::path& file) {
+                   WriteBytes(file, std::string(4096, '\xff'), 4096);
+               }},
+        // Found by the save file's fuzz target: a header SQLite cannot read
+        // ("unsupported file format") once stopped the game as if unreadable.
+        Damage{"UnsupportedFormat",
+               [](const std::filesystem::path& file) {
+                   std::filesystem::copy_file(TEST_FIXTURES_DIR "/storage/unsupported_format.db",
+                                              file,
+                                              std::filesystem::copy_options::overwrite_existing);
+               }},
+        Damage{"AnotherProgramsDatabase",
+               [](const std::filesystem::path& file) {
+                   std::filesystem::copy_file(TEST_FIXTURES_DIR "/storage/other_layout.db", file,
+                                              std::filesystem::copy_options::overwrite_existing);
+               }}),
     [](const ::testing::TestParamInfo<Damage>& damage) { return std::string{damage.param.name}; });
 
 TEST_F(SqliteKeyValueStoreTest, WithoutAWritablePlacePlayGoesOnInMemory) {

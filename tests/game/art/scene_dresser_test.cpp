@@ -56,12 +56,78 @@ TEST_F(SceneDresserTest, VehiclesShowAsCarsOrTrucksOfTheirLookWithTheGradeOnTheR
     }
     EXPECT_EQ(LookOf(small)->primitive, Primitive::Car);
     EXPECT_EQ(LookOf(large)->primitive, Primitive::Truck);
+    EXPECT_GE(LookOf(small)->labelPixels, 18.0f) << "readable on a phone";
 
     // A look that changes shows changed; dressing again adds nothing.
     small.node().Find("Visual")->GetBehaviour<VehicleLook>()->colour = {0, 0, 0, 1};
     DressScene(game->Scene().Root());
     EXPECT_EQ(LookOf(small)->colour, glm::vec4(0, 0, 0, 1));
     EXPECT_EQ(small.node().Find("Visual")->GetBehavioursInChildren<MeshRenderer>().size(), 1u);
+}
+
+// How light a colour looks in greyscale (Rec. 709 weights).
+float Luminance(glm::vec4 colour) {
+    return 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+}
+
+TEST_F(SceneDresserTest, GradesAreToldApartInGreyscaleByLightnessOrBody) {
+    VehicleManager& spawner = game->VehicleSpawner();
+    std::vector<Vehicle*> grades;
+    for (int grade = 0; grade < spawner.VehicleTypeCount(); ++grade) {
+        grades.push_back(
+            &spawner.SpawnUncontrolledVehicle(grade, {-4.0f + static_cast<float>(grade), 0.5f, 0}));
+    }
+    DressScene(game->Scene().Root());
+    const auto apart = [&](int a, int b) {
+        const MeshRenderer& one = *LookOf(*grades[static_cast<std::size_t>(a)]);
+        const MeshRenderer& other = *LookOf(*grades[static_cast<std::size_t>(b)]);
+        return std::abs(Luminance(one.colour) - Luminance(other.colour)) >= 0.2f ||
+               one.primitive != other.primitive;
+    };
+    for (int grade = 0; grade + 1 < spawner.VehicleTypeCount(); ++grade) {
+        const MeshRenderer& one = *LookOf(*grades[static_cast<std::size_t>(grade)]);
+        const MeshRenderer& next = *LookOf(*grades[static_cast<std::size_t>(grade) + 1]);
+        EXPECT_GE(std::abs(Luminance(one.colour) - Luminance(next.colour)), 0.2f)
+            << "grades " << grade + 1 << " and " << grade + 2 << " look alike in greyscale";
+        if (grade + 2 < 5) {
+            EXPECT_NE(one.primitive, next.primitive)
+                << "cars of grades " << grade + 1 << " and " << grade + 2 << " have the same body";
+        }
+    }
+    // Among the small cars no two grades look alike without colour.
+    for (int a = 0; a < 5; ++a) {
+        for (int b = a + 1; b < 5; ++b) {
+            EXPECT_TRUE(apart(a, b)) << "grades " << a + 1 << " and " << b + 1;
+        }
+    }
+}
+
+TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
+    MapManager& board = game->Board();
+    board.Build(0, 0, {0}, {0});
+    board.BuildCart();
+    board.BuildGolder();
+    RunFrame();
+    DressScene(game->Scene().Root());
+    std::vector<glm::vec4> gradeColours;
+    VehicleManager& spawner = game->VehicleSpawner();
+    for (int grade = 0; grade < spawner.VehicleTypeCount(); ++grade) {
+        Vehicle& vehicle = spawner.SpawnUncontrolledVehicle(grade, {0, 3.0f, 0});
+        gradeColours.push_back(vehicle.node().Find("Visual")->GetBehaviour<VehicleLook>()->colour);
+    }
+    int pieces = 0;
+    for (engine::Node* container :
+         {board.columnContainer.Get(), board.cartContainer.Get(), board.golderContainer.Get()}) {
+        ASSERT_NE(container, nullptr);
+        for (MeshRenderer* mesh : container->GetBehavioursInChildren<MeshRenderer>(true)) {
+            for (std::size_t g = 0; g < gradeColours.size(); ++g) {
+                EXPECT_GT(glm::distance(glm::vec3(mesh->colour), glm::vec3(gradeColours[g])), 0.25f)
+                    << mesh->node().Name() << " looks like grade " << g + 1;
+            }
+            ++pieces;
+        }
+    }
+    EXPECT_GE(pieces, 3) << "a column, the cart and a gold carrier";
 }
 
 TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {

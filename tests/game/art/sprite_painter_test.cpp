@@ -24,9 +24,10 @@ int OpaquePixels(const engine::SpriteImage& image) {
 
 TEST(SpritePainterTest, EveryInterfaceNameHasAWellFormedPicture) {
     const SpritePainter painter({{1, 0, 0, 1}, {0, 1, 0, 1}}, Blocks);
-    for (const char* name : {"panel", "button", "bar", "goal/back", "goal/finish", "star", "coin",
-                             "gasoline", "point", "tick", "cross", "plus", "glow", "infinity",
-                             "digit/0", "digit/9", "digit/small/5", "grade/1", "grade/2"}) {
+    for (const char* name :
+         {"panel",    "button",  "bar",     "goal/back",     "goal/finish", "star",   "coin",
+          "gasoline", "point",   "tick",    "cross",         "strike",      "plus",   "glow",
+          "infinity", "digit/0", "digit/9", "digit/small/5", "grade/1",     "grade/2"}) {
         const auto image = painter.Paint(name);
         ASSERT_TRUE(image.has_value()) << name;
         EXPECT_GT(image->width, 0) << name;

@@ -8,18 +8,14 @@
 #include "engine/scene/node_template.h"
 #include "game/board/board_scene.h"
 #include "game/board/map_manager.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/game/common/world_fixture.h"
 
 namespace game::testing {
 
-// A scene with real physics (no gravity unless asked) and a board built from a "board" object.
-class BoardFixture : public testing_support::SceneFixture {
+// The game's world (no gravity unless asked) and a board built from a "board" object.
+class BoardFixture : public testing_support::WorldFixture {
 protected:
-    BoardFixture() {
-        physics.World().SetGravity({0, 0, 0});
-        scene.SetPhysics(&physics);
-    }
-    ~BoardFixture() override { scene.SetPhysics(nullptr); }
+    BoardFixture() { physics.World().SetGravity({0, 0, 0}); }
 
     MapManager& Board(const std::string& boardJson) {
         data = nlohmann::json::parse(boardJson);
@@ -39,8 +35,6 @@ protected:
         return node.AddBehaviour<engine::RigidBody>(physics, def);
     }
 
-    engine::PhysicsScene physics;  // goes before the scene's nodes: they are left without bodies
-    engine::TemplateLibrary templates;
     nlohmann::json data;
 };
 

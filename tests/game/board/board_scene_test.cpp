@@ -82,7 +82,9 @@ TEST_F(BoardSceneTest, AbsentValuesTakeTheDefaults) {
 
 TEST_F(BoardSceneTest, BadValuesAreRefusedNamingTheKey) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"crs": [0, 3]})", "\"board.crs\" should be two integers [x, y] of 1 or more"},
+        {R"({"crs": [0, 3]})", "\"board.crs\" should be two integers [x, y], each from 1 to 64"},
+        {R"({"crs": [100000, 100000]})",
+         "\"board.crs\" should be two integers [x, y], each from 1 to 64"},
         {R"({"size": [1, -2]})", "\"board.size\" should be two numbers [x, y], each above 0"},
         {R"({"offset": [1, 2]})", "\"board.offset\" should be three numbers"},
         {R"({"crs": [3, 2], "mapGroups": [{"maps": [{"blocks": [[1, 1], [3, 0]]}]}]})",

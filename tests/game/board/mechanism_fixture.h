@@ -15,19 +15,12 @@
 
 namespace game::testing {
 
-// A board scene with what the mechanisms act on: layers, the effect manager on a silent device,
-// and the vehicles with their counters.
+// A board scene with what the mechanisms act on: the effect manager on the silent device, and
+// the vehicles with their counters.
 class MechanismFixture : public BoardFixture {
 protected:
     MechanismFixture() {
-        LayerManager& layers = scene.CreateNode("Layers").AddBehaviour<LayerManager>();
-        layers.controlled = 1u << 8;
-        layers.uncontrolled = 1u << 9;
-        layers.destroying = 1u << 10;
-        layers.ground = 1u << 11;
-        layers.block = 1u << 12;
-        layers.Init();
-        SceneContext ctx{scene, physics, audio, templates, sceneData};
+        SceneContext ctx = ContextFor(sceneData);
         BuildEffects(ctx);
         vehicles = std::make_unique<VehiclesScene>(BuildVehicles(ctx));
         vehicles->container.Init(vehicles->manager.VehicleTypeCount());
@@ -45,7 +38,6 @@ protected:
     }
     VehicleContainer& Counters() { return vehicles->container; }
 
-    engine::NullAudioDevice audio{[this] { return realTime_; }};
     nlohmann::json emptyData = nlohmann::json::object();
     SceneValues sceneData{emptyData, "scene.json"};
     std::unique_ptr<VehiclesScene> vehicles;

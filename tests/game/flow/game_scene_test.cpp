@@ -38,6 +38,21 @@ TEST_F(GameSceneTest, TheAssetsBuildAClosedPlayAreaWithResolvableLayers) {
     EXPECT_NEAR(box.WorldPosition().y, 0.5f, 0.05f);  // resting on the floor
 }
 
+TEST_F(GameSceneTest, GradeColoursAreTheBuiltVehiclesColoursOneAGrade) {
+    nlohmann::json data = LoadSceneJson(ASSETS_DIR "/scene.json");
+    const nlohmann::json& grades = data["vehicles"]["grades"];
+    GameScene game(data, "scene.json", audio);
+    ASSERT_EQ(game.GradeColours().size(), grades.size());
+    for (std::size_t g = 0; g < grades.size(); ++g) {
+        const nlohmann::json& colour = grades[g]["colour"];
+        for (std::size_t c = 0; c < colour.size(); ++c) {
+            EXPECT_FLOAT_EQ(game.GradeColours()[g][static_cast<int>(c)], colour[c].get<float>());
+        }
+    }
+    // Without grades in the data the ten built-in ones still have their colours.
+    EXPECT_EQ(GameScene(nlohmann::json::object(), "empty", audio).GradeColours().size(), 10u);
+}
+
 TEST_F(GameSceneTest, ABadValueStopsTheBuildNamingTheKey) {
     const auto data = nlohmann::json::parse(R"({"world": {"sizeI": [1, 2]}})");
     try {

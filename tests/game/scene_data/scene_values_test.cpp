@@ -11,7 +11,7 @@ TEST(SceneValues, AbsentValuesTakeTheirDefaults) {
     const nlohmann::json root = nlohmann::json::parse(R"({"board": {"crs": [5, 7]}})");
     const SceneValues values(root, "scene.json");
     const SceneValues board = values.Child("board");
-    EXPECT_EQ(board.IVec2("crs", {1, 1}, 1), glm::ivec2(5, 7));
+    EXPECT_EQ(board.IVec2("crs", {1, 1}, 1, 64), glm::ivec2(5, 7));
     EXPECT_EQ(board.Vec2("size", {1, 1}), glm::vec2(1, 1));
     EXPECT_EQ(values.Child("missing").Float("speed", 2.5f), 2.5f);
     EXPECT_EQ(values.LayerMask("layers", 4u), 4u);
@@ -29,9 +29,9 @@ TEST(SceneValues, BadValuesNameTheKeyAndWhatItShouldBe) {
     };
     const std::vector<Case> cases = {
         {[&] {
-             values.Child("board").IVec2("crs", {1, 1}, 1);
+             values.Child("board").IVec2("crs", {1, 1}, 1, 64);
          },
-         "\"board.crs\" should be two integers [x, y] of 1 or more; got [0,3]"},
+         "\"board.crs\" should be two integers [x, y], each from 1 to 64; got [0,3]"},
         {[&] {
              values.Child("board").Vec2("size", {1, 1});
          },

@@ -209,7 +209,9 @@ TEST_F(ShooterTest, AFingerOffTheGroundLeavesEverythingWhereItWas) {
     const glm::vec3 held = vehicle.WorldPosition();
     const glm::vec3 marker = shooter->routes.back()->WorldPosition();
 
-    Finger({270, 955}, false, true, false);  // the sky at the top of the view
+    // The camera turned to the sky: no ground under the finger.
+    camera->node().SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(0, 1, 1)), {0, 1, 0}));
+    Finger({270, 955}, false, true, false);
     force = glm::vec3(-1.0f);
     EXPECT_TRUE(shooter->UpdateDragVehicle(force));
     EXPECT_EQ(force, glm::vec3(0.0f));

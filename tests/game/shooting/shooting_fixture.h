@@ -10,68 +10,38 @@
 #include "engine/rendering/camera.h"
 #include "engine/scene/node_template.h"
 #include "game/common/layer_manager.h"
+#include "game/common/main_canvas.h"
 #include "game/common/ui_camera.h"
 #include "game/effects/effect_manager.h"
 #include "game/scene_data/scene_context.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
 #include "game/shooting/shooting_scene.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/game/common/world_fixture.h"
 
 namespace testing_support {
 
-// The launch area of the game's scene data: a ground, the main camera behind and above the
-// slingshot looking down the board, the interface's camera over a canvas, the layer and effect
-// managers, and the shooter and hands built from the "shooter" object. Touches are given as the
-// world points under the finger and go through the real camera and ray casts.
-class ShootingFixture : public SceneFixture {
+// The launch area of the game's world (WorldFixture) seen through the game's main camera, the
+// effect manager, and the shooter and hands built from the "shooter" object, on the interface's
+// canvas. Touches are given as the world points under the finger and go through the real camera
+// and ray casts.
+class ShootingFixture : public WorldFixture {
 protected:
-    static constexpr int CONTROLLED = 8;
-    static constexpr int GROUND = 11;
-
     explicit ShootingFixture(const nlohmann::json& shooterData = AssetsShooter()) {
-        scene.SetPhysics(&physics);
         physics.World().SetGravity({0, 0, 0});
-        game::LayerManager& layers = scene.CreateNode("layers").AddBehaviour<game::LayerManager>();
-        layers.controlled = 1u << CONTROLLED;
-        layers.uncontrolled = 1u << 9;
-        layers.destroying = 1u << 10;
-        layers.ground = 1u << GROUND;
-        layers.block = 1u << 12;
-        layers.Init();
         effects = &scene.CreateNode("effects").AddBehaviour<game::EffectManager>();
         effects->smoke = engine::HandleTo(scene.CreateNode("smoke"));
-
-        engine::Node& ground = scene.CreateNode("ground");
-        ground.SetLayer(GROUND);
-        ground.SetLocalPosition({0, -0.5f, 0});
-        engine::BodyDef slab;
-        slab.mass = 0.0f;
-        slab.shape = engine::BodyShape::Box({20, 0.5f, 20});
-        ground.AddBehaviour<engine::RigidBody>(physics, slab);
-
-        engine::Node& eye = scene.CreateNode("mainCamera");
-        eye.SetLocalPosition({0, 9, -21});  // behind the launch area, past the longest pull
-        eye.SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(0, -9, 16)), {0, 1, 0}));
-        camera = &eye.AddBehaviour<engine::Camera>();
-
-        engine::Node& uiEye = scene.CreateNode("uiCamera");
-        uiEye.SetLocalPosition({0, 0, 10});
-        engine::Camera& uiCamera = uiEye.AddBehaviour<engine::Camera>();
-        uiCamera.orthographic = true;
-        uiCamera.orthographicSize = 480.0f;  // one UI unit per pixel of the 540 x 960 view
-        uiEye.AddBehaviour<game::UICamera>().camera = &uiCamera;
-        canvas = &scene.CreateNode("canvas");
+        camera = common.mainCamera;
+        canvas = &common.canvas->node();
 
         const game::SceneValues values(data = {{"shooter", shooterData}}, "scene.json");
-        game::SceneContext context{scene, physics, audio, templates, values};
-        const game::ShootingObjects built = game::BuildShooter(context, *camera, *canvas);
+        game::SceneContext shooterContext = ContextFor(values);
+        const game::ShootingObjects built = game::BuildShooter(shooterContext, *camera, *canvas);
         shooter = &built.shooter;
         help = &built.help;
         shooter->Init();
         help->Init();
     }
-    ~ShootingFixture() override { scene.SetPhysics(nullptr); }
 
     static nlohmann::json AssetsShooter() {
         return game::LoadSceneJson(ASSETS_DIR "/scene.json").at("shooter");
@@ -135,9 +105,6 @@ protected:
     }
 
     nlohmann::json data;
-    engine::PhysicsScene physics;
-    engine::NullAudioDevice audio{[this] { return scene.RealTime(); }};
-    engine::TemplateLibrary templates;
     engine::Camera* camera = nullptr;
     engine::Node* canvas = nullptr;
     game::EffectManager* effects = nullptr;

@@ -14,8 +14,9 @@ class TutorialHandsTest : public testing_support::ShootingFixture {
 protected:
     engine::Node& DragHand() const { return *help->hand1; }
     engine::Node& AngleHand() const { return *help->hand2; }
-    // Where the interface shows a screen point: one UI unit per pixel, centred on the canvas.
-    static glm::vec2 OnCanvas(const glm::vec2& screen) { return screen - glm::vec2(270, 480); }
+    // Where the interface shows a screen point: the game's interface camera looks at the canvas
+    // with one UI unit per pixel from its lower left corner.
+    static glm::vec2 OnCanvas(const glm::vec2& screen) { return screen; }
     glm::vec2 RectAt() const { return glm::vec2(help->rect->LocalPosition()); }
 };
 
@@ -48,7 +49,8 @@ TEST_F(TutorialHandsTest, APointAtTheCentreOfTheViewPutsTheHandUnderTheScreenCen
     const engine::Node& eye = camera->node();
     help->rect->SetLocalPosition({100, 100, 0});
     help->ShowDragHelp(eye.WorldPosition() + eye.WorldRotation() * glm::vec3(0, 0, -8));
-    EXPECT_NEAR(glm::length(RectAt()), 0.0f, 0.01f);  // the canvas point under the centre
+    // The canvas point under the centre of the 540 x 960 view.
+    EXPECT_NEAR(glm::distance(RectAt(), glm::vec2(270, 480)), 0.0f, 0.01f);
 }
 
 class HandMotionTest : public TutorialHandsTest {

@@ -1,7 +1,12 @@
 #include "game/ui/goal.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/common/animation_name.h"
 #include "game/common/main_canvas.h"
 #include "game/ui/goal_tip.h"
@@ -114,6 +119,69 @@ TEST_F(GoalTest, NoTipForGradeZeroForDirectModeOrForASlotWithoutOne) {
     EXPECT_EQ(banner.goalTip, nullptr);
     banner.SetShowComposeChange();
     banner.OnPointerDown({});  // nothing to show, nothing to break
+}
+
+// The contrast ratio of two colours as screens show them (WCAG): 1 for equal, 21 for black on
+// white; 4.5 is the least for text to read.
+float Contrast(glm::vec3 a, glm::vec3 b) {
+    const auto luminance = [](glm::vec3 c) {
+        const auto linear = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(GoalTest, TheCountReadsDarkOnTheLightCardAndInsideIt) {
+    for (Goal* slot : {ui.hudGoals[0], ui.bannerGoals[0]}) {
+        const engine::UiRect card = slot->backImage->Rect().Rect();
+        const glm::vec3 offset = slot->numText->node().LocalPosition();
+        engine::UiRect number = slot->numText->Rect().Rect();
+        number.min += glm::vec2(offset);
+        EXPECT_TRUE(card.Contains(number.min) && card.Contains(number.Max()))
+            << "the count pokes out of its card";
+        // The card's sprite is white; the count must stand out from it.
+        EXPECT_GE(Contrast(glm::vec3(slot->numText->color), glm::vec3(1.0f)), 4.5f);
+        EXPECT_GE(slot->numText->fontSize, 24.0f) << "canvas units: phone pixels at 540 wide";
+    }
+}
+
+TEST_F(GoalTest, AClearGoalCrossesItsGradeOutCountsTheBoardAndNeverShowsAZero) {
+    goal.SetShowComposeDirectly();
+    goal.ShowClear(GRADE, 1);  // before play: the count is not known yet
+    EXPECT_EQ(goal.goalImage->sprite, "grade/3");
+    EXPECT_TRUE(Shown(goal.clear));
+    EXPECT_FALSE(Shown(&goal.numText->node()));
+    goal.SetShowComposeChange();
+    goal.ShowClear(GRADE, 2);  // two on the board
+    EXPECT_TRUE(Shown(goal.clear));
+    EXPECT_TRUE(Shown(&goal.numText->node()));
+    EXPECT_EQ(goal.numText->text, "2");
+    EXPECT_FALSE(Shown(goal.finish));
+    goal.ShowClear(GRADE, 0);  // none left: done, no stray 0
+    EXPECT_FALSE(Shown(&goal.numText->node()));
+    EXPECT_TRUE(Shown(goal.finish));
+    EXPECT_EQ(goal.backImage->sprite, goal.finishBack);
+    goal.ShowClear(GRADE, 1);  // a new one came: open again
+    EXPECT_FALSE(Shown(goal.finish));
+    EXPECT_EQ(goal.numText->text, "1");
+    // Pressing a clear goal shows no merge tip.
+    goal.OnPointerDown({});
+    EXPECT_FALSE(Shown(&goal.goalTip->node()));
+}
+
+TEST_F(GoalTest, AComposeGoalNeverLooksLikeAClearGoal) {
+    goal.SetShowComposeDirectly();
+    goal.ShowClear(GRADE, 3);
+    goal.ShowCompose(GRADE, 3);
+    EXPECT_FALSE(Shown(goal.clear)) << "a compose goal shows its grade whole";
+    EXPECT_TRUE(Shown(&goal.numText->node()));
+    goal.ShowClear(GRADE, 3);
+    goal.ShowGold();
+    EXPECT_FALSE(Shown(goal.clear));
 }
 
 }  // namespace

@@ -193,11 +193,12 @@ TEST_F(MergeTest, LandingOnTheGroundMakesNoSound) {
 
 TEST_F(MergeTest, TwoTopGradeVehiclesBumpWithoutMergingAndTheBoardComesToRest) {
     const int top = manager->VehicleTypeCount() - 1;
-    Vehicle& a = OnBoard(top, 0.0f, 0.0f);
-    Vehicle& b = OnBoard(top, 0.0f, 2.5f);
+    // Pushed away from the explosion area (z -4 .. -2), toward the far wall.
+    Vehicle& a = OnBoard(top, 0.0f, 2.5f);
+    Vehicle& b = OnBoard(top, 0.0f, 0.0f);
     EXPECT_EQ(a.nextVehicleTemplate, nullptr);
     Frames(10);
-    b.Push({0.0f, 0.0f, -5.0f});
+    b.Push({0.0f, 0.0f, 5.0f});
     const auto first = engine::HandleTo(a);
     const auto second = engine::HandleTo(b);
     FramesUntil([&] { return !manager->CheckVehicleMotion(); }, 600);

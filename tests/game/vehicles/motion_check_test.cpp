@@ -106,13 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Riding>& c) { return std::string(c.param.name); });
 
 TEST_F(MotionCheckTest, AVehicleWithNothingBelowHasLeftTheBoardAndIsNotMotion) {
-    Vehicle& fallen = OnBoard(0, 30.0f, 0.0f);  // beyond the ground's edge
+    // Beyond the floor and the wide ground that only the drag's rays see.
+    Vehicle& fallen = OnBoard(0, 60.0f, 0.0f);
     Frames(1);
     fallen.body->SetVelocity({0.0f, -19.0f, 0.0f});
     EXPECT_FALSE(manager->CheckVehicleMotion());
-    // One flying high over the board still moves.
+    // One flying high over the board (under the play area's ceiling) still moves.
     Vehicle& flying = OnBoard(0, 0.0f, 0.0f);
-    flying.node().SetWorldPosition({0.0f, 5.0f, 0.0f});
+    flying.node().SetWorldPosition({0.0f, 2.5f, 0.0f});
     Frames(1);
     flying.body->SetVelocity({0.0f, -3.0f, 2.0f});
     EXPECT_TRUE(manager->CheckVehicleMotion());

@@ -18,46 +18,34 @@
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "game/vehicles/vehicles_scene.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/game/common/world_fixture.h"
 
 namespace testing_support {
 
-// A board on the real physics: a ground at y = 0, the five game layers, a silent effect manager
-// whose effects leave named nodes under the root, and the vehicles built from the scene data
-// given (the default grades unless told) with an explosion area across z = -4 .. -2.
-class VehiclesFixture : public SceneFixture {
+// The game's world (WorldFixture), a silent effect manager whose effects leave named nodes under
+// the root, and the vehicles built from the vehicle data given (the default grades unless told)
+// with an explosion area across z = -4 .. -2.
+class VehiclesFixture : public WorldFixture {
 protected:
-    static constexpr int CONTROLLED = 8, UNCONTROLLED = 9, DESTROYING = 10, GROUND = 11, BLOCK = 12,
-                         AREA = 13;
+    static constexpr int AREA = 13;
     static constexpr const char* EXPLOSION = "effect.vehicleExplosion";
     static constexpr const char* COMPOSE = "effect.compose";
 
     VehiclesFixture() : VehiclesFixture(nlohmann::json::object()) {}
     explicit VehiclesFixture(nlohmann::json vehicles) : data_({{"vehicles", std::move(vehicles)}}) {
-        scene.SetPhysics(&physics);
-        SetUpLayers();
         SetUpEffects();
-        engine::Node& ground = scene.CreateNode("Ground");
-        ground.SetLayer(GROUND);
-        ground.SetLocalPosition({0.0f, -0.5f, 0.0f});
-        engine::BodyDef floor;
-        floor.mass = 0.0f;
-        floor.shape = engine::BodyShape::Box({20.0f, 0.5f, 20.0f});
-        ground.AddBehaviour<engine::RigidBody>(physics, floor);
-
         nlohmann::json& area = data_["vehicles"]["explosionArea"];
         if (area.is_null()) {
             area = {{"position", {0, 0.5, -3}}, {"size", {6, 1, 2}}, {"layer", AREA}};
         }
         const game::SceneValues values(data_, "test scene");
-        game::SceneContext context{scene, physics, audio, templates, values};
-        const game::VehiclesScene built = game::BuildVehicles(context);
+        game::SceneContext vehicleContext = ContextFor(values);
+        const game::VehiclesScene built = game::BuildVehicles(vehicleContext);
         container = &built.container;
         manager = &built.manager;
         explosionArea = &built.explosionArea;
         container->Init(manager->VehicleTypeCount());
     }
-    ~VehiclesFixture() override { scene.SetPhysics(nullptr); }
 
     // A free vehicle standing on the ground at (x, z).
     game::Vehicle& OnBoard(int grade, float x, float z) {
@@ -104,31 +92,12 @@ protected:
     float LastCollideSound() const { return effects->collideTime; }
     static int FramesOf(float seconds) { return static_cast<int>(seconds / kFrame + 0.5f); }
 
-    engine::PhysicsScene physics;
-    engine::NullAudioDevice audio{[this] { return realTime_; }};
-    engine::TemplateLibrary templates;
     game::EffectManager* effects = nullptr;
     game::VehicleContainer* container = nullptr;
     game::VehicleManager* manager = nullptr;
     game::ExplosionArea* explosionArea = nullptr;
 
 private:
-    void SetUpLayers() {
-        auto& layers = scene.CreateNode("Layers").AddBehaviour<game::LayerManager>();
-        layers.controlled = 1u << CONTROLLED;
-        layers.uncontrolled = 1u << UNCONTROLLED;
-        layers.destroying = 1u << DESTROYING;
-        layers.ground = 1u << GROUND;
-        layers.block = 1u << BLOCK;
-        layers.Init();
-        engine::PhysicsWorld& world = physics.World();
-        // Vehicles on their way out touch nothing but the ground; the vehicle waiting to be shot
-        // is kinematic, and kinematic bodies must not be paired with the static ground.
-        for (int layer : {CONTROLLED, UNCONTROLLED, DESTROYING}) {
-            world.SetLayerCollision(DESTROYING, layer, false);
-        }
-        world.SetLayerCollision(CONTROLLED, GROUND, false);
-    }
     // Silent, and every collision may sound, so the time of the last collision sound tells
     // whether a contact asked for one.
     void SetUpEffects() {

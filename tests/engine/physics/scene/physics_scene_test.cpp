@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ protected:
     PhysicsScene physics;  // goes before the scene's nodes: they are left without bodies
     std::vector<std::string> log;
 };
+
+// A body the world refuses leaves nothing behind: the scene steps, and its end frees, only the
+// bodies that were made (a refused one once stayed on the list, used after it was freed).
+TEST_F(PhysicsSceneTest, ABodyThatCannotBeBuiltLeavesNothingBehind) {
+    BodyDef flat;
+    flat.shape = BodyShape::Box({0.5f, 0.0f, 0.5f});
+    Node& refused = scene.CreateNode("refused");
+    EXPECT_THROW(refused.AddBehaviour<RigidBody>(physics, flat), std::invalid_argument);
+    EXPECT_EQ(refused.GetBehaviour<RigidBody>(), nullptr);
+
+    Node& a = Body("a", {0, 0, 0});
+    a.GetBehaviour<RigidBody>()->SetVelocity({1, 0, 0});
+    Frames(30);
+    EXPECT_GT(a.WorldPosition().x, 0.4f);
+}
 
 TEST_F(PhysicsSceneTest, ANewContactIsToldOnceToEachBodyAndTheNodesFollowTheBodies) {
     Node& a = Body("a", {0, 0, 0});

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/rendering/gl/gl_mesh_cache.h"
+#include "engine/rendering/gl/gl_program.h"
+
+namespace engine::gl {
+
+// How the scene is lit: one directional light, a sky-to-ground ambient, and the plane blob
+// shadows lie on.
+struct Lighting {
+    glm::vec3 direction{0.35f, -1.0f, 0.55f};  // the way the light travels, world space
+    glm::vec3 light{0.72f, 0.68f, 0.62f};
+    glm::vec3 sky{0.52f, 0.56f, 0.64f};     // ambient from above
+    glm::vec3 ground{0.30f, 0.28f, 0.30f};  // ambient from below
+    float shadowPlaneY = 0.0f;              // world units
+};
+
+// Lit, flat-shaded meshes drawn instanced: all the instances of a pass go to the GPU in one
+// buffer upload, and each run of one mesh is one draw call, whatever the number of copies (the
+// board's sixty tiles are one draw).
+class MeshBatch {
+public:
+    MeshBatch();
+    ~MeshBatch();
+    MeshBatch(const MeshBatch&) = delete;
+    MeshBatch& operator=(const MeshBatch&) = delete;
+
+    // Starts a pass.
+    void Begin();
+    // depth: distance from the camera, world units (orders the pass).
+    void Add(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour, float depth);
+    // Draws the pass for opaque meshes: grouped by mesh, nearest groups and copies first, so that
+    // the depth test spares the pixels hidden behind them.
+    void DrawOpaque(const glm::mat4& viewProjection, const Lighting& lighting);
+    // Draws the pass for see-through meshes: farthest first, as blending needs; neighbours in
+    // that order that share a mesh share a draw.
+    void DrawBackToFront(const glm::mat4& viewProjection, const Lighting& lighting);
+    // Draw calls made since the last call (for the frame statistics).
+    int TakeDrawCount();
+
+private:
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 colour;
+    };
+    struct Item {
+        const GpuMesh* mesh;
+        float depth;
+        Instance instance;
+    };
+    void Draw(const glm::mat4& viewProjection, const Lighting& lighting);
+
+    Program program_;
+    GLint viewProjection_ = -1;
+    GLint lightDirection_ = -1;
+    GLint light_ = -1;
+    GLint sky_ = -1;
+    GLint ground_ = -1;
+    GLuint instanceBuffer_ = 0;
+    std::vector<Item> items_;
+    std::vector<Instance> instances_;  // the upload, in drawing order
+    int draws_ = 0;
+};
+
+}  // namespace engine::gl

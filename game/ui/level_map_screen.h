@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class LevelLock;
+class LevelStars;
+
+// The level map: a page per chapter (a chapter longer than the page's places takes several),
+// each level a marker with its number, its best stars and whether it is open. The levels up to
+// the level reached are open and the level reached carries the vehicle (LevelLock); a locked
+// level shows a padlock and no number. A press on an open level hands it to onSelect; back
+// closes the map, the arrows turn the pages.
+class LevelMapScreen : public engine::Behaviour {
+public:
+    // One place of a page.
+    struct Slot {
+        LevelLock* marker = nullptr;
+        engine::Button* button = nullptr;
+        engine::Node* lock = nullptr;       // the padlock, shown on a locked level
+        std::vector<engine::Image*> stars;  // the level's best stars, left to right
+    };
+
+    // From the scene.
+    std::vector<Slot> slots;  // a page's places, in reading order
+    engine::Text* titleText = nullptr;
+    engine::Text* starsText = nullptr;  // the stars of the chapter: earned / most
+    engine::Button* backBtn = nullptr;
+    engine::Button* prevBtn = nullptr;
+    engine::Button* nextBtn = nullptr;
+    std::string chapterLabel = "CHAPTER ";
+    glm::vec4 litColour{1.0f};
+    glm::vec4 dimColour{0.18f, 0.2f, 0.34f, 0.85f};
+
+    // Asked to play an open level (its number, from 0).
+    std::function<void(int level)> onSelect;
+
+    // Adds the buttons' handlers; once, when the scene is built.
+    void Wire();
+
+    // Shows the map at the page of the level reached (the last page when the table does not
+    // reach it). stageCounts: the levels of each chapter, in table order; stars must outlive
+    // the map's next Close.
+    void Open(const std::vector<int>& stageCounts, int reached, const LevelStars& stars);
+    void Close();
+    bool IsOpen() const;
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    int CurrentPage() const { return page_; }
+    // The chapter (from 0) of the page shown.
+    int Chapter() const;
+    // Shows page `page`, clamped to the pages there are.
+    void ShowPage(int page);
+    // The button of that level if the page shown holds it; null otherwise.
+    engine::Button* LevelButton(int level) const;
+
+private:
+    struct Page {
+        int chapter = 0;
+        int firstLevel = 0;  // level number of the page's first place
+        int count = 0;       // levels on the page
+        int part = 0;        // of a chapter split over pages: which one, from 0
+        int parts = 1;
+        int firstOfChapter = 0;  // level number of the chapter's first level
+        int chapterLevels = 0;
+    };
+
+    void Fill();
+    void Press(std::size_t slot);
+
+    std::vector<Page> pages_;
+    int page_ = 0;
+    int reached_ = 0;
+    const LevelStars* stars_ = nullptr;
+};
+
+}  // namespace game

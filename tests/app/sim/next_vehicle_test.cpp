@@ -1,0 +1,56 @@
+// The next vehicle's grade shows beside the launch area one turn ahead.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "game/flow/game_scene.h"
+#include "game/ui/next_vehicle_renderer.h"
+#include "game/ui/ui_scene.h"
+#include "game/vehicles/vehicle.h"
+#include "tests/app/sim/flow_driver.h"
+
+namespace {
+
+class NextVehicle : public testing_support::FlowDriver, public ::testing::Test {
+protected:
+    const game::NextVehicleRenderer& Card() {
+        return *session->GameRun().Scene().Interface().nextVehicle;
+    }
+    // The grades of the four vehicles shot, and what the card showed while each waited.
+    void PlayFourShots(std::vector<int>& launched, std::vector<int>& shown) {
+        Close();
+        std::filesystem::remove(options.save);  // a fresh save each time: the step tip shows
+        Open("mixed_launches.json");
+        Frames(1);
+        Press("play");
+        Press("stepTipSure");
+        for (int shot = 0; shot < 4; ++shot) {
+            Until([&] { return sim::Shot::CanStart(*session); });
+            launched.push_back(Controller().ControlledVehicle()->grade);
+            shown.push_back(Card().node().ActiveSelf() ? Card().Grade() : -1);
+            Shoot(shot * 10.0f - 15.0f, 0.6f);
+        }
+    }
+};
+
+TEST_F(NextVehicle, TheCardShowsTheGradeThatComesNextAndHidesWithTheLastStep) {
+    std::vector<int> launched;
+    std::vector<int> shown;
+    PlayFourShots(launched, shown);
+    for (std::size_t i = 0; i + 1 < launched.size(); ++i) {
+        EXPECT_EQ(shown[i], launched[i + 1]) << "shot " << i;
+    }
+    EXPECT_EQ(shown.back(), -1) << "no vehicle comes after the last step";
+    BotUntilResult();
+    EXPECT_FALSE(Card().node().ActiveSelf());
+
+    // The same seed draws the same grades.
+    std::vector<int> again;
+    std::vector<int> shownAgain;
+    PlayFourShots(again, shownAgain);
+    EXPECT_EQ(again, launched);
+}
+
+}  // namespace
