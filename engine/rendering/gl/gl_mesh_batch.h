@@ -1,12 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/rendering/gl/gl_api.h"
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
 
