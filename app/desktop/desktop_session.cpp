@@ -5,8 +5,8 @@
 
 #include "app/desktop/png_file.h"
 #include "app/sim/run_sim.h"
+#include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/input/pointer.h"
-#include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/gl/gl_renderer.h"

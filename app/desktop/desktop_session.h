@@ -15,7 +15,7 @@
 
 namespace engine {
 class SdlAudioDevice;
-class SdlWindow;
+class Window;
 namespace gl {
 class GlRenderer;
 }
@@ -73,7 +73,7 @@ private:
 
     DesktopOptions options_;
     bool failed_ = false;
-    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::Window> window_;
     Clock::time_point start_ = Clock::now();
     engine::NullAudioDevice silence_;
     std::unique_ptr<engine::SdlAudioDevice> speaker_;

@@ -3,6 +3,7 @@
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
 #include "game/ui/level_map_screen.h"
+#include "game/ui/pause_menu.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_scene.h"
@@ -12,6 +13,10 @@ namespace {
 
 const game::PopupRenderer& Popups(game::Game& game) {
     return *game.Ui().popup;
+}
+
+const game::PauseMenu& Pause(game::Game& game) {
+    return *game.Scene().Interface().pause;
 }
 
 }  // namespace
@@ -38,7 +43,14 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"map", [](Game& g) { return g.Scene().Interface().mapBtn; }},
         {"mapBack", [](Game& g) { return g.Scene().Interface().levelMap->backBtn; }},
         {"mapPrev", [](Game& g) { return g.Scene().Interface().levelMap->prevBtn; }},
-        {"mapNext", [](Game& g) { return g.Scene().Interface().levelMap->nextBtn; }}};
+        {"mapNext", [](Game& g) { return g.Scene().Interface().levelMap->nextBtn; }},
+
+        {"pause", [](Game& g) { return Pause(g).pauseBtn; }},
+        {"resume", [](Game& g) { return Pause(g).resumeBtn; }},
+        {"restart", [](Game& g) { return Pause(g).restartBtn; }},
+        {"home", [](Game& g) { return Pause(g).homeBtn; }},
+        {"pauseMusic", [](Game& g) { return Pause(g).musicBtn; }},
+        {"pauseSound", [](Game& g) { return Pause(g).soundBtn; }}};
     return buttons;
 }
 

@@ -62,6 +62,8 @@ public:
     glm::vec2 ScreenPoint(const glm::vec3& world);
 
     game::Game& GameRun() { return *game_; }
+    // The local date and time of day the game sees; tests may move them.
+    engine::FixedLocalDate& LocalDate() { return date_; }
     // The save: the --save file, or a temporary one that is never synced to disk.
     const engine::SqliteKeyValueStore& Save() const { return *store_; }
     Trace& TraceLog() { return *trace_; }

@@ -19,9 +19,17 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
 
 void Scene::RunFrame(float deltaTime, double realTime) {
     ++frame_;
+    if (paused_) {
+        pausedTime_ += realTime - appTime_;
+        appTime_ = realTime;
+        deltaTime_ = 0.0f;
+        FlushDestroyed();
+        return;
+    }
+    appTime_ = realTime;
     deltaTime_ = deltaTime;
     gameTime_ += deltaTime;
-    realTime_ = realTime;
+    realTime_ = realTime - pausedTime_;
     routines_.SetTime(frame_, realTime_, gameTime_);
 
     if (physics_ != nullptr) {

@@ -46,8 +46,15 @@ public:
     // real time since the application started.
     void RunFrame(float deltaTime, double realTime);
 
+    // While paused a frame only counts and frees destroyed nodes: no physics, no Update, no
+    // routine resumes, and the clocks stand still. RealTime leaves the paused spans out, so a
+    // routine's timed wait goes on where it stopped. The interface's input (UiInput) still works.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool Paused() const { return paused_; }
+
     float DeltaTime() const { return deltaTime_; }
     double GameTime() const { return gameTime_; }
+    // Seconds of real time the game has run: since the application started, less the pauses.
     double RealTime() const { return realTime_; }
     unsigned long long FrameCount() const { return frame_; }
 
@@ -80,6 +87,9 @@ private:
     float deltaTime_ = 0.0f;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
+    double appTime_ = 0.0;     // the app's real time at the last frame
+    double pausedTime_ = 0.0;  // real time spent paused
+    bool paused_ = false;
     unsigned long long frame_ = 0;
     std::uint64_t poseClock_ = 0;  // raised by every change of a node's transform
 };

@@ -4,6 +4,7 @@
 
 #include "engine/scene/timed_calls.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/board/board_scene.h"
 #include "game/board/map_manager.h"
 #include "game/common/layer_manager.h"
@@ -12,8 +13,10 @@
 #include "game/flow/social_sdk.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/refill_countdown.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/win_stars.h"
 #include "game/vehicles/vehicle_container.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr double LOGIN_DELAY = 1.0;       // seconds of game time after start-up
 constexpr double PLAY_TIME_PERIOD = 1.0;  // seconds of game time per play-time count
+constexpr double COUNTDOWN_PERIOD = 1.0;  // seconds of real time between refill countdown lines
+constexpr const char* NO_GASOLINE = "NO GASOLINE";
 
 void OnClick(engine::Button* button, std::function<void()> handler) {
     if (button != nullptr) {
@@ -103,10 +108,15 @@ bool GameController::OnStartAnimBegin() {
     shooter->Clear();
     VehicleContainer::Ins().Clear();
     const std::string level = std::to_string(pm->Level());
+    // A game left open past the refill's day gets it now, not only at the next start-up.
+    ApplyDueRefill();
     if (pm->Power() < lm->Power()) {
         if (pm->Gold() < pm->PowerPrice() * (lm->Power() - pm->Power())) {
             um->ShowHome(true);
-            um->ShowTip("NO GASOLINE", "Refill at 00:00");
+            um->ShowTip(NO_GASOLINE, RefillCountdownText(pm->SecondsToRefill()));
+            if (!countingDown_) {
+                StartRoutine(CountDownToRefill());
+            }
         } else {
             int power = 0;
             int gold = 0;
@@ -174,6 +184,33 @@ void GameController::OnStartAnimFinsh() {
         um->ShowStepTip(lm->Step());
         pm->SaveStepHelp(true);
     }
+}
+
+void GameController::ApplyDueRefill() {
+    if (pm->SecondsToRefill() == 0) {
+        pm->CheckReward();
+        um->SetPower(pm->Power());
+    }
+}
+
+engine::Routine GameController::CountDownToRefill() {
+    const PopupRenderer& popup = *um->popup;
+    countingDown_ = true;
+    for (;;) {
+        co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
+        // It ends with the tip.
+        if (popup.CurtShow() != popup.tip || popup.tipTitleText->text != NO_GASOLINE) {
+            break;
+        }
+        if (pm->SecondsToRefill() == 0) {
+            // The refill has come: the tip has nothing left to say.
+            ApplyDueRefill();
+            um->popup->Hide();
+            break;
+        }
+        popup.tipContentText->text = RefillCountdownText(pm->SecondsToRefill());
+    }
+    countingDown_ = false;
 }
 
 void GameController::ShowDueHand() {
@@ -255,7 +292,31 @@ void GameController::SetFail() {
     }
 }
 
+void GameController::RestartLevel() {
+    LeaveLevel();
+    um->ShowHome(true);
+    um->Replay();
+}
+
+void GameController::LeaveToHome() {
+    LeaveLevel();
+    um->ShowHome(true);
+}
+
+void GameController::LeaveLevel() {
+    SetState(nullptr);
+    levelRunning_ = false;
+    help->Clear();
+    shooter->Clear();
+    VehicleContainer::Ins().Clear();
+    // The same board again, without the cart, the carriers and the gold of the run.
+    mm->Build(lm->MapIdx1(), lm->MapIdx2(), lm->ColumnIdxs(), lm->ColumnTypes());
+}
+
 void GameController::SetState(TurnState state) {
+    if (pauseBtn != nullptr) {
+        pauseBtn->interactable = state != nullptr;
+    }
     if (state == updateSM_) {
         return;
     }

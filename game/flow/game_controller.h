@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 #include "game/levels/star_rules.h"
@@ -81,6 +82,8 @@ public:
     engine::Button* columnTipSureBtn = nullptr;
     engine::Button* goldTipSureBtn = nullptr;
     engine::Button* golderTipSureBtn = nullptr;
+    // Optional: the pause button, usable exactly while the turns run.
+    engine::Button* pauseBtn = nullptr;
     // From the scene data's "stars" object: how a win's shots turn into stars.
     StarRules starRules;
     // The stars on the win and finish popups; set at every victory, before the popup opens.
@@ -130,6 +133,11 @@ public:
     void OnStartPlay();
     void SetVictory();
     void SetFail();
+    // The pause menu's restart: the level is left and started again as a retry starts it, for
+    // its power; without enough power the home screen shows with the tip or the offer.
+    void RestartLevel();
+    // The pause menu's home: the level is left and the home screen shows. Its power stays spent.
+    void LeaveToHome();
 
     // The largest power purchase the player's gold pays for, up to the power limit.
     void BuyFull(int& power, int& gold) const;
@@ -166,6 +174,11 @@ public:
 private:
     // Goes to the state from the next frame on (null stops the machine).
     void SetState(TurnState state);
+    // The daily refill, if it has fallen due since start-up, with the power shown.
+    void ApplyDueRefill();
+    // Keeps the no-gasoline tip's countdown to the refill current while the tip is up; when the
+    // refill comes, applies it and closes the tip.
+    engine::Routine CountDownToRefill();
     // The tutorial hand of the first two levels over the launch point: the drag hand on the
     // first, the angle hand on the second; none on the others.
     void ShowDueHand();
@@ -173,6 +186,8 @@ private:
     // allow another: each grade is drawn one turn ahead, in the order the vehicles come.
     int TakeNextGrade();
     void ShowNextGrade(int grade);
+    // Stops a level in play without a result: no turns, no vehicles, no mechanisms running.
+    void LeaveLevel();
     // Opens play after the tip or start animation: OnStartPlay, then the spawn state.
     void BeginTurns();
     // The stars the current level's win earns (all but the best, which the save knows); level:
@@ -188,8 +203,10 @@ private:
     engine::Handle<Vehicle> controlledVehicle_;
     int step_ = 0;
     int shots_ = 0;
-    int nextGrade_ = -1;       // drawn one turn ahead; -1 before a level's first spawn
-    float settleWait_ = 0.0f;  // seconds of game time waited for rest after the last step
+    int nextGrade_ = -1;  // drawn one turn ahead; -1 before a level's first spawn
+    float settleWait_ = 0.0f;
+    bool countingDown_ = false;  // the no-gasoline tip's countdown runs  // seconds of game time
+                                 // waited for rest after the last step
     bool levelRunning_ = false;
 };
 

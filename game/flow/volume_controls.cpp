@@ -17,9 +17,14 @@ engine::Text* LabelOf(engine::Button& button) {
 VolumeControls::VolumeControls(AudioSettings& settings, EffectManager& effects,
                                engine::Button& musicBtn, engine::Button& soundBtn)
     : settings_(settings), volumes_(effects) {
-    for (auto [button, label] : {std::pair{&musicBtn, &music_}, {&soundBtn, &sound_}}) {
-        label->text = LabelOf(*button);
-        label->caption = label->text != nullptr ? label->text->text : std::string();
+    AlsoOn(musicBtn, soundBtn);
+}
+
+void VolumeControls::AlsoOn(engine::Button& musicBtn, engine::Button& soundBtn) {
+    for (auto [button, labels] : {std::pair{&musicBtn, &music_}, {&soundBtn, &sound_}}) {
+        Label label{LabelOf(*button), std::string()};
+        label.caption = label.text != nullptr ? label.text->text : std::string();
+        labels->push_back(label);
     }
     musicBtn.AddListener([this] {
         settings_.SetMusic(AudioSettings::NextStep(settings_.Music()));
@@ -40,8 +45,12 @@ void VolumeControls::Label::Show(int percent) const {
 
 void VolumeControls::Apply() {
     volumes_.Apply(settings_.Music(), settings_.Sound());
-    music_.Show(settings_.Music());
-    sound_.Show(settings_.Sound());
+    for (const Label& label : music_) {
+        label.Show(settings_.Music());
+    }
+    for (const Label& label : sound_) {
+        label.Show(settings_.Sound());
+    }
 }
 
 }  // namespace game

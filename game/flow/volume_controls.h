@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/effects/effect_volumes.h"
 #include "game/player/audio_settings.h"
@@ -12,8 +13,9 @@ class Text;
 
 namespace game {
 
-// The home screen's music and sound buttons: a press steps the volume (100 % → 50 % → off), saves
-// it and applies it to the effect manager's sources; each label shows its caption and the volume
+// The music and sound buttons (the home screen's, the pause menu's): a press steps the volume (100
+// % → 50 % → off), saves it and applies it to the effect manager's sources; each label shows its
+// caption and the volume
 // ("MUSIC 50%", "SOUND OFF"). Construction applies the saved volumes, so the game starts with
 // them.
 class VolumeControls {
@@ -23,6 +25,8 @@ public:
     // listeners (the scene).
     VolumeControls(AudioSettings& settings, EffectManager& effects, engine::Button& musicBtn,
                    engine::Button& soundBtn);
+    // Another pair of buttons (the pause menu's) that step and show the same volumes.
+    void AlsoOn(engine::Button& musicBtn, engine::Button& soundBtn);
     VolumeControls(const VolumeControls&) = delete;
     VolumeControls& operator=(const VolumeControls&) = delete;
 
@@ -37,8 +41,8 @@ private:
 
     AudioSettings& settings_;
     EffectVolumes volumes_;
-    Label music_;
-    Label sound_;
+    std::vector<Label> music_;
+    std::vector<Label> sound_;
 };
 
 }  // namespace game

@@ -69,6 +69,19 @@ void PlayerManager::ResetData() {
     stars_.Clear();
 }
 
+int PlayerManager::SecondsToRefill() const {
+    constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
+    const std::optional<engine::CalendarDate> due =
+        ParseRewardDate(store_.GetString(REWARD_KEY, ""));
+    if (!due) {
+        return 0;
+    }
+    const long long days = localDate_.Today().DaysUntil(*due);
+    const long long seconds = days * SECONDS_PER_DAY - localDate_.SecondsIntoDay();
+    return static_cast<int>(
+        std::clamp(seconds, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
+}
+
 void PlayerManager::CheckReward() {
     const std::string previousDue = store_.GetString(REWARD_KEY, "");
     const engine::CalendarDate today = localDate_.Today();

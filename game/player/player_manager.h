@@ -69,6 +69,9 @@ public:
     // date never moves backwards: a start on a day before the last start (the clock set back)
     // refills nothing and leaves it as it is.
     void CheckReward();
+    // Seconds of local time until the next daily refill falls due (its day's midnight); 0 when
+    // it is due already or its date is absent or unreadable.
+    int SecondsToRefill() const;
 
     // True once the tip has been shown (its flag holds exactly 1).
     bool CheckStepHelp() const { return CheckHelp(STEP_HELP_KEY); }

@@ -17,6 +17,7 @@ namespace game {
 class LevelMapScreen;
 class MoveRenderer;
 class NextVehicleRenderer;
+class PauseMenu;
 class PopupRenderer;
 class StepRenderer;
 class UIManager;
@@ -56,6 +57,8 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
 // The stars and level number of a won level on a result panel; values: the popups' "stars".
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
 
+// The pause button at the HUD's top (hudTop) and the pause menu over everything under root.
+PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudTop);
 // The level map screen, hidden; values: the interface's "levelMap".
 LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column);
 

@@ -142,6 +142,10 @@ void UIManager::OnRetryBtnClick() {
     OnPlayBtnClick();
 }
 
+void UIManager::Replay() {
+    OnRetryBtnClick();
+}
+
 void UIManager::OnNextBtnClick() {
     OnPlayBtnClick();
 }

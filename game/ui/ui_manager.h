@@ -108,6 +108,8 @@ public:
     bool StartLevel();
 
     // Result screens: the effect shows at once, the popup finishShowDelay later.
+    // Starts the current level again as the retry button does (the begin callback decides).
+    void Replay();
     void ShowWin(int gold);
     void ShowFail(int power);
     void ShowFinish(int gold);

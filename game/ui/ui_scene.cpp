@@ -1,5 +1,6 @@
 #include "game/ui/ui_scene.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -159,6 +160,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     objects.levelMap = &BuildLevelMap(build, column.node());
     objects.buyPowerBtn = &BuildInfoPower(build, column.node(), manager);
     manager.popup = &BuildPopups(build, root, manager);
+    objects.pause = &BuildPauseMenu(build, root, *manager.hud->node().Find("top"));
     return objects;
 }
 

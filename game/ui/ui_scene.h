@@ -14,6 +14,7 @@ namespace game {
 class LevelMapScreen;
 class MainCanvas;
 class NextVehicleRenderer;
+class PauseMenu;
 class ScreenLayout;
 class UIManager;
 
@@ -29,6 +30,7 @@ struct UiObjects {
     LevelMapScreen* levelMap = nullptr;
     engine::Node* root = nullptr;                // the interface's root under the canvas
     NextVehicleRenderer* nextVehicle = nullptr;  // the next vehicle's grade by the launch area
+    PauseMenu* pause = nullptr;                  // the pause button and menu; the flow wires them
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960

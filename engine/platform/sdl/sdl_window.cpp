@@ -10,8 +10,7 @@
 namespace engine {
 namespace {
 
-// Mesa's software renderers shade every sample on the CPU: multisampling there costs about as
-// much as the rest of the frame, so they get plain edges.
+// Mesa's software renderers: multisampling there costs about as much as the rest of the frame.
 bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name != nullptr ? name : "";
@@ -45,23 +44,29 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
     if (settings.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    // Smooth edges where the display offers them; plain where it does not.
-    for (int samples : {4, 0}) {
+    // Plain edges first: Mesa's software renderers, which shade every sample on the CPU, keep
+    // them. A hardware renderer gets smooth edges in a window made again with multisampling.
+    for (int samples : {0, 4}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
-        if (window_ != nullptr) {
-            context_ = SDL_GL_CreateContext(window_);
-            if (context_ != nullptr && (samples == 0 || !IsSoftwareRenderer())) {
-                break;
+        SDL_Window* window =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.size.x, settings.size.y, flags);
+        SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+        if (context == nullptr) {
+            if (window != nullptr) {
+                SDL_DestroyWindow(window);
             }
-            if (context_ != nullptr) {
-                SDL_GL_DeleteContext(context_);
-                context_ = nullptr;
-            }
+            break;  // keep the plain one, if there is one
+        }
+        if (context_ != nullptr) {
+            SDL_GL_DeleteContext(context_);
             SDL_DestroyWindow(window_);
-            window_ = nullptr;
+        }
+        window_ = window;
+        context_ = context;
+        if (IsSoftwareRenderer()) {
+            break;
         }
     }
     if (window_ == nullptr || context_ == nullptr) {

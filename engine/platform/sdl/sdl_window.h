@@ -1,8 +1,8 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <stdexcept>
-#include <string>
+
+#include "engine/platform/window.h"
 
 typedef struct SDL_Window SDL_Window;
 typedef void* SDL_GLContext;
@@ -10,53 +10,26 @@ union SDL_Event;
 
 namespace engine {
 
-struct Pointer;
-
-// The window could not be made: no display, or no OpenGL 3.3. The message says which and what
-// to try.
-class WindowError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct WindowSettings {
-    std::string title = "Merge Cars";
-    glm::ivec2 size{540, 960};  // screen points; portrait like a phone
-    bool fullScreen = false;
-    bool vsync = true;
-};
-
-// What happened to the application since the last poll.
-struct WindowEvents {
-    bool quit = false;     // the window was closed
-    bool paused = false;   // minimised or left: stop the game's time
-    bool resumed = false;  // back in front
-};
-
 // A resizable window with a current OpenGL 3.3 core context (the GLES 3 subset is what the
 // renderer uses), over SDL2. The mouse and touches become the engine's primary pointer: the first
 // finger down is the pointer until it lifts; mouse events that SDL makes up from touches are
 // dropped so a tap counts once. F11 toggles full screen.
-class SdlWindow {
+class SdlWindow : public Window {
 public:
     // Throws WindowError when no window or context can be made.
     explicit SdlWindow(const WindowSettings& settings);
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Handles every pending event, writing pointer edges and position into `pointer` (pixels of
-    // the drawable, origin at the bottom left). Call pointer.NextFrame() first.
-    WindowEvents Poll(Pointer& pointer);
-    // The same, but sleeps until at least one event arrives (while paused).
-    WindowEvents Wait(Pointer& pointer);
-
-    // The size of the frame in pixels (more than the window's points on high-density screens).
-    glm::ivec2 DrawableSize() const;
-    // Shows the frame; with no display (the offscreen driver) it waits until the frame is drawn.
-    void Present();
+    WindowEvents Poll(Pointer& pointer) override;
+    // Sleeps until an event arrives.
+    WindowEvents Wait(Pointer& pointer) override;
+    bool Paused() const override { return paused_; }
+    glm::ivec2 DrawableSize() const override;
+    // With no display (the offscreen driver) it waits until the frame is drawn.
+    void Present() override;
     void ToggleFullScreen();
-    bool Paused() const { return paused_; }
 
 private:
     void Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& events);

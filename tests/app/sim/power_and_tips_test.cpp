@@ -1,6 +1,7 @@
 // Power checks and purchases, the one-time tips, and what survives pauses and quits.
 #include <gtest/gtest.h>
 
+#include "engine/time/local_date_source.h"
 #include "engine/ui/text.h"
 #include "game/player/reward_date.h"
 #include "game/ui/popup_renderer.h"
@@ -24,18 +25,33 @@ protected:
     game::PopupRenderer& Popup() { return *session->GameRun().Ui().popup; }
 };
 
-TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTip) {
+TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTipCountingDown) {
     SavedToday(3, 0);  // the level costs 4, and one unit costs 1 gold
     Open("flow_limited_unwinnable.json");
+    engine::FixedLocalDate& clock = session->LocalDate();
+    clock.SetSecondsIntoDay(20 * 3600 + 48 * 60);  // 20:48, the refill due at midnight
     Frames(1);
     Press("play");
     EXPECT_EQ(Last("noFood"), (Params{{"chapter", "0"}}));
     EXPECT_EQ(Count("gameStart"), 0);
     EXPECT_FALSE(Controller().IsLevelRunning());
     EXPECT_EQ(Popup().tipTitleText->text, "NO GASOLINE");
-    EXPECT_EQ(Popup().tipContentText->text, "Refill at 00:00");
+    EXPECT_EQ(Popup().tipContentText->text, "Refill in 3 h 12 min");
     Until([&] { return PopupOpened("tip"); }, 60);
     EXPECT_EQ(Player().Power(), 3);
+
+    // A minute on, the open tip says so.
+    clock.SetSecondsIntoDay(20 * 3600 + 49 * 60);
+    Frames(70);
+    EXPECT_EQ(Popup().tipContentText->text, "Refill in 3 h 11 min");
+    // Midnight passes with the game open: the refill comes and the tip goes.
+    clock.Set(options.today->AddDays(1));
+    clock.SetSecondsIntoDay(5);
+    Frames(70);
+    EXPECT_EQ(Player().Power(), Player().PowerLimit());
+    Until([&] { return Popup().CurtShow() == nullptr; }, 60);
+    Press("play");
+    EXPECT_EQ(Count("gameStart"), 1);
 }
 
 TEST_F(PowerAndTips, EnoughGoldOffersPowerAndTheFailPopupComesBackAfterTheConfirmation) {

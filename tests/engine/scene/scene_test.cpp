@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routines/routine.h"
 #include "tests/support/scene_fixture.h"
 
 namespace engine {
@@ -40,6 +41,44 @@ TEST_F(SceneTest, BehavioursStartOnceThenUpdateInCreationOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"first.construct:a", "second.construct:b",
                                              "first.start", "second.start", "first.update",
                                              "second.update", "first.update", "second.update"}));
+}
+
+// Counts its updates and wakes from a wait of one second of real time.
+class Waiter : public Behaviour {
+public:
+    void Start() override { StartRoutine(WaitASecond()); }
+    void Update() override { ++updates; }
+    Routine WaitASecond() {
+        co_await WaitRealSeconds{1.0};
+        woke = true;
+    }
+    int updates = 0;
+    bool woke = false;
+};
+
+TEST_F(SceneTest, APausedSceneCountsFramesButItsClocksUpdatesAndRoutinesStandStill) {
+    Waiter& waiter = scene.CreateNode("waiter").AddBehaviour<Waiter>();
+    Frames(30);  // half a second
+    const double realTime = scene.RealTime();
+    const double gameTime = scene.GameTime();
+    const int updates = waiter.updates;
+    const auto frame = scene.FrameCount();
+    scene.SetPaused(true);
+    Frames(120);  // two seconds pass while paused
+    EXPECT_EQ(scene.FrameCount(), frame + 120);
+    EXPECT_EQ(scene.RealTime(), realTime);
+    EXPECT_EQ(scene.GameTime(), gameTime);
+    EXPECT_EQ(scene.DeltaTime(), 0.0f);
+    EXPECT_EQ(waiter.updates, updates);
+    EXPECT_FALSE(waiter.woke) << "the paused seconds do not count toward the wait";
+    scene.SetPaused(false);
+    Frames(25);
+    EXPECT_FALSE(waiter.woke);
+    EXPECT_NEAR(scene.RealTime(), realTime + 25 * kFrame, 1e-6);
+    FramesUntil([&] { return waiter.woke; }, 10);
+    // It woke one second of unpaused real time after it began, as if no pause had been.
+    EXPECT_GE(scene.RealTime(), 1.0);
+    EXPECT_LT(scene.RealTime(), 1.0 + 3 * kFrame);
 }
 
 TEST_F(SceneTest, ABehaviourAddedDuringUpdateStartsNextFrame) {

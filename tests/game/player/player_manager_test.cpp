@@ -72,6 +72,24 @@ TEST_F(PlayerManagerTest, InitLoadsTheSavedProgress) {
 }
 
 // Starts on the days of a table, spending power in between, with the refill or not each time.
+TEST_F(PlayerManagerTest, TheTimeToTheNextRefillRunsToItsDaysMidnight) {
+    SaveProgress(0, 4, 0);  // due on the 6th, today the 5th
+    player.Init();
+    const std::pair<int, const char*> cases[] = {{22 * 3600, "2021,3,6"}, {0, "2021,3,6"},
+                                                 {86399, "2021,3,6"},     {5, "2021,3,5"},
+                                                 {5, "not a date"},       {5, ""}};
+    const int expected[] = {2 * 3600, 24 * 3600, 1, 0, 0, 0};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        today.SetSecondsIntoDay(cases[i].first);
+        store.SetString("reward", cases[i].second);
+        EXPECT_EQ(player.SecondsToRefill(), expected[i])
+            << cases[i].second << " at " << cases[i].first << " s";
+    }
+    store.SetString("reward", "2021,3,8");  // the clock was set back two days
+    today.SetSecondsIntoDay(0);
+    EXPECT_EQ(player.SecondsToRefill(), 3 * 24 * 3600);
+}
+
 TEST_F(PlayerManagerTest, RefillsAtTheFirstStartOfEachNewDay) {
     struct Start {
         CalendarDate day;

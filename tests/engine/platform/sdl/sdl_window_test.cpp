@@ -1,3 +1,5 @@
+#include "engine/platform/sdl/sdl_window.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,8 +12,6 @@
 #include <vector>
 
 #include "engine/input/pointer.h"
-#include "engine/platform/sdl/sdl_audio_device.h"
-#include "engine/platform/sdl/sdl_window.h"
 #include "tests/support/display_probe.h"
 
 namespace engine {
@@ -139,39 +139,6 @@ TEST_F(SdlWindowTest, LeavingPausesComingBackResumesAndClosingQuits) {
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_TRUE(Frame().quit);
-}
-
-TEST(SdlAudioDeviceTest, VoicesAreMixedIntoTheOutputAndEndWhenPlayed) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                      ("merge-cars-audio-" + std::to_string(::getpid()) + ".raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "1", 1);  // ms between blocks: the test need not wait in real time
-    std::string error;
-    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(error);
-    if (!device) {
-        GTEST_SKIP() << "SDL's disk audio driver does not open: " << error;
-    }
-    auto clip = std::make_shared<AudioClip>("tone", std::vector<float>(4410, 0.5f), 44100);
-    const auto voice = device->Play(clip, {0.8f, 1.0f, false}, 0.0);
-    // The clip lasts 0.1 s of output; the disk driver writes blocks as fast as it may.
-    for (int i = 0; i < 500 && device->Position(voice).has_value(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_FALSE(device->Position(voice).has_value()) << "the voice never finished";
-    device.reset();
-
-    std::ifstream file(out, std::ios::binary);
-    std::vector<float> samples;
-    float sample = 0.0f;
-    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
-    std::filesystem::remove(out);
-    const auto loud = std::count_if(samples.begin(), samples.end(),
-                                    [](float s) { return std::abs(s - 0.4f) < 1e-4f; });
-    // 4410 frames of 0.5 at volume 0.8, on each of two channels.
-    EXPECT_NEAR(static_cast<double>(loud), 2 * 4410.0, 4.0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/audio/sdl/sdl_audio_device.h"
 
 #include <SDL.h>
 
@@ -37,8 +37,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
         SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device == 0) {
+        // The audio subsystem stays up: taking it down costs a tenth of a second of start-up,
+        // and SDL_Quit at exit does it anyway.
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     // The device starts paused, so the callback cannot run before the mixer exists.
@@ -50,8 +51,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) {  // a device that never opened leaves the subsystem up (see Open)
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 void SdlAudioDevice::Callback(void* self, std::uint8_t* stream, int bytes) {

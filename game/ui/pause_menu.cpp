@@ -1,0 +1,42 @@
+#include "game/ui/pause_menu.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+
+namespace game {
+
+void PauseMenu::Init() {
+    pauseBtn->AddListener([this] { Open(); });
+    resumeBtn->AddListener([this] { Close(); });
+    restartBtn->AddListener([this] {
+        Close();
+        if (onRestart) {
+            onRestart();
+        }
+    });
+    homeBtn->AddListener([this] {
+        Close();
+        if (onHome) {
+            onHome();
+        }
+    });
+    pauseBtn->interactable = false;
+    menu->SetActive(false);
+}
+
+void PauseMenu::Open() {
+    menu->SetActive(true);
+    scene().SetPaused(true);
+}
+
+void PauseMenu::Close() {
+    menu->SetActive(false);
+    scene().SetPaused(false);
+}
+
+bool PauseMenu::IsOpen() const {
+    return menu->ActiveSelf();
+}
+
+}  // namespace game

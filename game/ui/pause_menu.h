@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+// The pause menu of a level in play. The pause button of the heads-up display opens it: the
+// scene pauses (the game's clocks stand still, nothing moves, its routines wait) and a small
+// menu over everything offers resume, restart, home and the music and sound volumes. Restart and
+// home close the menu, let the scene run again and hand over to the game flow, which charges a
+// restart as it charges a retry. The game flow makes the pause button usable while the turns run.
+class PauseMenu : public engine::Behaviour {
+public:
+    // From the scene.
+    engine::Node* menu = nullptr;  // the backdrop and the panel; hidden while closed
+    engine::Button* pauseBtn = nullptr;
+    engine::Button* resumeBtn = nullptr;
+    engine::Button* restartBtn = nullptr;
+    engine::Button* homeBtn = nullptr;
+    engine::Button* musicBtn = nullptr;  // their labels and steps are the volume controls'
+    engine::Button* soundBtn = nullptr;
+
+    // From the game flow: what restart and home do once the menu has closed.
+    std::function<void()> onRestart;
+    std::function<void()> onHome;
+
+    // Wires the buttons and closes the menu; the pause button starts unusable.
+    void Init();
+    void Open();
+    void Close();
+    bool IsOpen() const;
+};
+
+}  // namespace game
