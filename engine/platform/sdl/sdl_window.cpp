@@ -65,7 +65,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
         }
         window_ = window;
         context_ = context;
-        if (IsSoftwareRenderer()) {
+        // A page's canvas keeps the first context it gave: the plain one. Phones' screens are
+        // dense enough that edges look smooth without multisampling.
+        if (gl::ES_ONLY || IsSoftwareRenderer()) {
             break;
         }
     }
