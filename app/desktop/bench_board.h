@@ -1,5 +1,8 @@
 #pragma once
 
+// app/desktop/: The desktop game (merge-cars): options, the session that steps window, sound,
+// renderer and game run frame by frame, frame times, PNG screenshots and the bench board.
+
 namespace game {
 class Game;
 }

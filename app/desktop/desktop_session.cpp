@@ -150,6 +150,7 @@ void DesktopSession::Draw() {
     window_->Present();
 
     times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
+    drawCalls_ += renderer_->DrawCalls();
     over_ = last;
 }
 

@@ -66,6 +66,10 @@ public:
     GameRun& Run() { return *run_; }
     // Real time from the start of each Update to the end of its Draw.
     const FrameTimes& Times() const { return times_; }
+    // Draw calls per frame, on average over the frames drawn.
+    double DrawCallsPerFrame() const {
+        return times_.Count() > 0 ? static_cast<double>(drawCalls_) / times_.Count() : 0.0;
+    }
     int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<GameRun> run_;
     std::unique_ptr<BenchBoard> bench_;  // with --bench-vehicles above 0
     FrameTimes times_;
+    long long drawCalls_ = 0;
     Clock::time_point frameStart_;
     bool over_ = false;
     bool away_ = false;

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     if (options.benchFrames) {
         const desktop::FrameTimes& times = session->Times();
         std::cout << "frames " << times.Count() << ": mean " << times.Mean()
-                  << " ms, 99th percentile " << times.Percentile99() << " ms\n";
+                  << " ms, 99th percentile " << times.Percentile99() << " ms\n"
+                  << "draw calls per frame " << session->DrawCallsPerFrame() << '\n';
     }
     const int status = session->ExitStatus();
     session.reset();

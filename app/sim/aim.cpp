@@ -24,6 +24,10 @@ constexpr float CONTACT = 0.6f;         // world units between two centres that 
 constexpr float CLEARANCE = 0.55f;      // world units a path must keep from other centres
 constexpr float PAST_TARGET = 1.0f;     // world units a shot should carry past what it hits
 constexpr float EXPLOSION_PULL = 0.2f;  // stops the launched vehicle in the explosion area
+// Degrees beyond the cone at which a target is still hit: a merge needs only a touch, about
+// half a vehicle's width at the distance of the board's near rows; a knock needs a fair hit.
+constexpr float TOUCH_SLACK = 2.5f;
+constexpr float HIT_SLACK = 0.5f;
 
 // How many centres lie within CLEARANCE of the segment from a to b (a and b excluded).
 int Obstacles(const BoardView& board, glm::vec2 a, glm::vec2 b, const BoardVehicle* skip1,
@@ -83,12 +87,12 @@ float MergeValue(const BoardView& board, int grade) {
     return value;
 }
 
-// The aim from the launch point toward `target`, or false outside the cone.
-bool AngleTo(const BoardView& board, glm::vec2 target, float& angle) {
+// The aim from the launch point toward `target`, or false when a shot along the cone's edge
+// still passes more than `slack` degrees beside it.
+bool AngleTo(const BoardView& board, glm::vec2 target, float slack, float& angle) {
     const glm::vec2 to = target - board.launch;
     angle = glm::degrees(std::atan2(to.x, to.y));
-    constexpr float SLACK = 0.5f;  // degrees: a target just outside is still met
-    if (std::abs(angle) > board.halfCone + SLACK) {
+    if (std::abs(angle) > board.halfCone + slack) {
         return false;
     }
     angle = std::clamp(angle, -board.halfCone, board.halfCone);
@@ -98,7 +102,7 @@ bool AngleTo(const BoardView& board, glm::vec2 target, float& angle) {
 void AddDirect(const BoardView& board, std::vector<AimedShot>& shots) {
     for (const BoardVehicle& vehicle : board.vehicles) {
         float angle = 0.0f;
-        if (vehicle.grade != board.launchGrade || !AngleTo(board, vehicle.at, angle)) {
+        if (vehicle.grade != board.launchGrade || !AngleTo(board, vehicle.at, TOUCH_SLACK, angle)) {
             continue;
         }
         const float distance = glm::distance(board.launch, vehicle.at);
@@ -126,7 +130,7 @@ void AddKnocks(const BoardView& board, std::vector<AimedShot>& shots) {
             // Hit a on its far side from b, so that it leaves toward b.
             const glm::vec2 ghost = a.at - along * CONTACT;
             float angle = 0.0f;
-            if (!AngleTo(board, ghost, angle)) {
+            if (!AngleTo(board, ghost, HIT_SLACK, angle)) {
                 continue;
             }
             const glm::vec2 shot = glm::normalize(ghost - board.launch);
@@ -146,14 +150,15 @@ void AddKnocks(const BoardView& board, std::vector<AimedShot>& shots) {
     }
 }
 
-// The launched vehicle is of a grade to clear and nothing on the board can take it: leave it
-// where it overloads.
+// The launched vehicle is of a grade to clear and nothing on the board within reach can take
+// it: leave it where it overloads.
 void AddThrowAway(const BoardView& board, std::vector<AimedShot>& shots) {
     if (!Clears(board, board.launchGrade)) {
         return;
     }
     for (const BoardVehicle& vehicle : board.vehicles) {
-        if (vehicle.grade == board.launchGrade) {
+        float angle = 0.0f;
+        if (vehicle.grade == board.launchGrade && AngleTo(board, vehicle.at, TOUCH_SLACK, angle)) {
             return;
         }
     }

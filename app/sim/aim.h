@@ -1,5 +1,8 @@
 #pragma once
 
+// app/sim/: The headless runner (sim): a session of the real game at a fixed 60 frames per second,
+// the script reader and player, the bot and its shots, options, the trace and the throwaway save.
+
 #include <vector>
 
 #include "app/sim/board_view.h"
@@ -19,7 +22,7 @@ struct AimedShot {
 // - into a vehicle so that it rolls into another of its grade (a merge without the launched
 //   vehicle: how vehicles of a grade to clear go);
 // - a short shot that leaves a vehicle of a grade to clear in the explosion area before the
-//   board, when nothing on the board can take it.
+//   board, when nothing on the board within the cone's reach can take it.
 // A merge counts for more when it makes a grade the goals need, or one on the way to it, or
 // takes away a grade to clear; a shot through other vehicles or blocked cells counts for less.
 std::vector<AimedShot> AimShots(const BoardView& board);

@@ -1,5 +1,8 @@
 #pragma once
 
+// app/solve/: The level tools over the headless runner: the solver that finds a level's par and the
+// balance measurement with its report.
+
 #include <array>
 #include <string>
 #include <vector>

@@ -18,7 +18,7 @@ namespace {
 const char* const USAGE =
     "usage: balance [--levels FILE] [--assets DIR] [--first N] [--count M] [--seeds S]\n"
     "               [--solver-seeds P] [--budget SECONDS] [--beam W] [--jobs J]\n"
-    "               [--write-par yes]\n";
+    "               [--write-par yes] [--runs FILE]\n";
 
 }  // namespace
 
@@ -27,10 +27,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     solve::BalanceOptions options;
     bool writePar = false;
+    std::string runsPath;  // every run, one JSON line each
     try {
         const solve::ToolFlags flags(
             args, {"--levels", "--assets", "--first", "--count", "--seeds", "--solver-seeds",
-                   "--budget", "--beam", "--jobs", "--write-par"});
+                   "--budget", "--beam", "--jobs", "--write-par", "--runs"});
         options.assets = flags.Text("--assets", SOLVE_ASSETS_DIR);
         options.levels = flags.Text("--levels", "");
         options.first = static_cast<int>(flags.Number("--first", 0, 0, 100000));
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         options.jobs = static_cast<int>(
             flags.Number("--jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 256));
         writePar = flags.Text("--write-par", "no") == "yes";
+        runsPath = flags.Text("--runs", "");
     } catch (const solve::FlagError& e) {
         std::cerr << "balance: " << e.what() << '\n' << USAGE;
         return 2;
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     std::vector<solve::LevelMeasure> levels;
     try {
         levels = solve::MeasureLevels(options);
+        if (!runsPath.empty()) {
+            solve::WriteRuns(runsPath, levels);
+        }
         if (writePar) {
             solve::WritePars(
                 options.levels.empty() ? options.assets + "/levels.json" : options.levels, levels);
@@ -66,7 +71,18 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     // 3. Print the table, the targets and the faults.
-    std::cout << solve::LevelTable(levels) << "\n## Targets\n\n";
+    std::string command = "balance";
+    for (const std::string& arg : args) {
+        command += " " + arg;
+    }
+    std::cout << "# Levels, as played\n\n"
+              << "Produced by `" << command << "` from the level table.\n"
+              << "The bot played every level at each difficulty tier, one fresh game per seed; "
+                 "win is the share of its runs won, shots the median shots of its wins, steps "
+                 "used the median shots of all its runs at tier 1 against the step limit, and "
+                 "time to win the median game time of its wins at tier 1. Par is the median of "
+                 "the solver's fewest shots over its seeds at tier 1.\n\n"
+              << solve::LevelTable(levels) << "\n## Targets\n\n";
     for (const solve::TargetCheck& check : solve::CheckTargets(levels)) {
         std::cout << "- " << (check.met ? "met" : "NOT met") << ": " << check.target
                   << (check.detail.empty() ? "" : " (" + check.detail + ")") << '\n';

@@ -59,4 +59,31 @@ void WritePars(const std::string& path, const std::vector<LevelMeasure>& levels)
     }
 }
 
+void WriteRuns(const std::string& path, const std::vector<LevelMeasure>& levels) {
+    std::ofstream out(path);
+    for (const LevelMeasure& level : levels) {
+        for (std::size_t seed = 0; seed < level.pars.size(); ++seed) {
+            out << nlohmann::ordered_json{{"level", level.level},
+                                          {"solverSeed", seed + 1},
+                                          {"par", level.pars[seed]}}
+                       .dump()
+                << '\n';
+        }
+        for (std::size_t tier = 0; tier < level.runs.size(); ++tier) {
+            for (std::size_t seed = 0; seed < level.runs[tier].size(); ++seed) {
+                const BotRun& run = level.runs[tier][seed];
+                out << nlohmann::ordered_json{{"level", level.level},  {"tier", tier},
+                                              {"seed", seed + 1},      {"won", run.won},
+                                              {"ended", run.ended},    {"shots", run.shots},
+                                              {"seconds", run.seconds}}
+                           .dump()
+                    << '\n';
+            }
+        }
+    }
+    if (!out) {
+        throw std::runtime_error("cannot write the runs file \"" + path + "\"");
+    }
+}
+
 }  // namespace solve

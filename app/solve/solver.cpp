@@ -144,9 +144,27 @@ Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
     };
     Solution solution;
     const auto finish = [&](const LevelRun& run) {
-        solution.won = true;
-        solution.par = run.Shots();
-        solution.script = run.Script();
+        if (!solution.won || run.Shots() < solution.par) {
+            solution.won = true;
+            solution.par = run.Shots();
+            solution.script = run.Script();
+        }
+    };
+    // Plays on from a board as the bot would, without its unsteady hand: a win so found bounds
+    // the par from above, and the beam then only looks for shorter ones.
+    const auto rollout = [&](const std::vector<std::string>& lines, int shotLimit) {
+        LevelRun run(setup, lines);
+        ++solution.runs;
+        while (run.CanShoot() && run.Shots() < shotLimit &&
+               (!solution.won || run.Shots() < solution.par - 1)) {
+            const std::vector<sim::AimedShot> shots =
+                sim::AimShots(sim::BoardView::Of(run.GameSession()));
+            const sim::AimedShot aim = shots.empty() ? sim::AimedShot{0.0f, 0.6f, 0.0f} : shots[0];
+            run.Shoot(aim.angle, aim.pull);
+        }
+        if (run.Result() == Outcome::Won) {
+            finish(run);
+        }
     };
 
     std::vector<Board> beam;
@@ -161,8 +179,15 @@ Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
             beam.push_back({first.Lines(), 0.0, {}});
         }
     }
-    for (int depth = 1; depth <= shotLimit && !solution.won && !beam.empty(); ++depth) {
+    if (!beam.empty()) {
+        rollout(beam.front().lines, shotLimit);
+    }
+    // A win found at depth d is the shortest the beam holds; only depths below the best go on.
+    for (int depth = 1; depth <= shotLimit && (!solution.won || depth < solution.par) &&
+                        !beam.empty() && elapsed() <= limits.budgetSeconds;
+         ++depth) {
         std::vector<Board> next;
+        bool wonHere = false;
         for (const Board& board : beam) {
             std::vector<Candidate> candidates;
             {
@@ -171,7 +196,7 @@ Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
                 candidates = CandidatesFor(replay.GameSession(), limits);
             }
             for (const Candidate& candidate : candidates) {
-                if (solution.won || elapsed() > limits.budgetSeconds) {
+                if (wonHere || elapsed() > limits.budgetSeconds) {
                     break;
                 }
                 LevelRun run(setup, board.lines);
@@ -179,11 +204,15 @@ Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
                 run.Shoot(candidate.angle, candidate.pull);
                 if (run.Result() == Outcome::Won) {
                     finish(run);
+                    wonHere = true;
                 } else if (run.CanShoot()) {
                     next.push_back({run.Lines(), GoalScore(CountsOf(run.GameSession())),
                                     LayoutOf(run.GameSession())});
                 }
             }
+        }
+        if (wonHere) {
+            break;
         }
         std::stable_sort(next.begin(), next.end(),
                          [](const Board& a, const Board& b) { return a.score > b.score; });
@@ -196,8 +225,8 @@ Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
                 beam.push_back(std::move(board));
             }
         }
-        if (elapsed() > limits.budgetSeconds) {
-            break;
+        if (!beam.empty() && elapsed() <= limits.budgetSeconds) {
+            rollout(beam.front().lines, shotLimit);
         }
     }
     solution.seconds = elapsed();

@@ -28,7 +28,9 @@ struct Solution {
 // board of the beam is replayed from the level's start by its script, every candidate next shot
 // (the aimed shots of AimShots and a coarse spread of angles and pulls) is played on a replay of
 // its own, and the boards after that shot that score best by the goals (GoalScore) form the next
-// beam. The first win at the smallest number of shots is returned.
+// beam. From the start and from the best board after each shot the bot's own choices are
+// played on to the end: a win so found is kept until the beam finds a shorter one. The fewest
+// shots found are returned.
 Solution Solve(const LevelSetup& setup, const SolveLimits& limits);
 
 }  // namespace solve

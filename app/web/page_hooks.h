@@ -1,5 +1,8 @@
 #pragma once
 
+// app/web/: The web game: the page (index.html), its start-up over the desktop session, what it
+// tells the page, the probe for browser tests and the build for WebAssembly.
+
 #include <cstddef>
 #include <string>
 

@@ -75,6 +75,7 @@ void RegisterPairs() {
 // Prints the usual table, then the real-to-bare ratio per vehicle count.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         // With --benchmark_repetitions the median stands for the benchmark.
@@ -112,7 +113,7 @@ private:
 int main(int argc, char** argv) {
     RegisterPairs();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter;  // plain text, so that scripts can read it
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/analytics/: Analytics: the sink events go to, one writing JSON lines to a file and one
+// keeping them in memory.
+
 #include <map>
 #include <string>
 

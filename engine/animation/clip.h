@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/animation/: Animation: curves, clips of keyed node properties and the clip player, Euler
+// angles.
+
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/audio/: Sound: clips, the audio device interface, sources on nodes, the voice mixer and
+// the silent null device; the SDL speaker is in audio/sdl.
+
 #include <cstddef>
 #include <functional>
 #include <future>

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/core/: Small pieces every part of the engine may use: the seeded random generator, rays,
+// JSON text bounds.
+
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #pragma once
 
+// engine/input/: Input: the primary pointer as the app writes it before each frame.
+
 #include <glm/vec2.hpp>
 
 namespace engine {

@@ -1,5 +1,7 @@
 #pragma once
 
+// engine/particles/: Particles: the particle system behaviour.
+
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>

@@ -1,5 +1,9 @@
 #pragma once
 
+// engine/physics/: Physics: body definitions and ids, the layer matrix, contact and trigger events
+// and the physics world interface; Bullet is in physics/bullet, the bridge to the scene in
+// physics/scene.
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The platform layer: what the app needs of the place the game runs in. window.h is the
-// interface; each backend (SDL2 in platform/sdl) has a folder of its own.
+// engine/platform/: what the app needs of the place the game runs in, the window; each backend
+// (SDL2 in platform/sdl) has a folder of its own.
 
 #include <glm/vec2.hpp>
 #include <stdexcept>

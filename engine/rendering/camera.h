@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/rendering/: Rendering: cameras, mesh data and renderers, the renderer interface with its
+// null form, sprite sources; OpenGL is in rendering/gl.
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -38,13 +39,33 @@ void Box(MeshData& mesh, glm::vec3 centre, glm::vec3 size, glm::vec4 colour) {
     Quad(mesh, p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), colour);  // -y
 }
 
+// Where a rounded box's face grid has its lines along one side of half length `half`: at the
+// edges and through the rounded band only, where the surface bends; the flat middle is one step.
+// A radius too small to see gets one step in its band, a larger one two.
+std::vector<float> GridLines(float half, float radius) {
+    constexpr float FINE_RADIUS = 0.02f;  // local units: below this the band is one step
+    const int band = radius < FINE_RADIUS ? 1 : 2;
+    const float inner = half - radius;
+    std::vector<float> lines;
+    for (int k = 0; k < band; ++k) {
+        lines.push_back(-inner - radius * (1.0f - static_cast<float>(k) / band));
+    }
+    lines.push_back(-inner);
+    if (inner > 0.0f) {
+        lines.push_back(inner);
+    }
+    for (int k = band - 1; k >= 0; --k) {
+        lines.push_back(inner + radius * (1.0f - static_cast<float>(k) / band));
+    }
+    return lines;
+}
+
 // A box whose edges and corners are rounded by `radius`: every face is a grid whose points are
 // pushed out from the inner box, which keeps the low-poly look with smooth shading.
 void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     const glm::vec3 inner = h - glm::vec3(radius);
-    constexpr int N = 6;  // grid steps per face side
     // Each face: its normal axis, sign and two tangent axes in counter-clockwise order.
     struct Face {
         int axis, u, v;
@@ -53,13 +74,16 @@ void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, 
     constexpr Face FACES[6] = {{2, 0, 1, 1},  {2, 1, 0, -1}, {0, 1, 2, 1},
                                {0, 2, 1, -1}, {1, 2, 0, 1},  {1, 0, 2, -1}};
     for (const Face& face : FACES) {
+        const std::vector<float> us = GridLines(h[face.u], radius);
+        const std::vector<float> vs = GridLines(h[face.v], radius);
+        const auto columns = static_cast<std::uint32_t>(us.size());
         const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (int j = 0; j <= N; ++j) {
-            for (int i = 0; i <= N; ++i) {
+        for (const float v : vs) {
+            for (const float u : us) {
                 glm::vec3 onBox(0.0f);
                 onBox[face.axis] = face.sign * h[face.axis];
-                onBox[face.u] = (2.0f * static_cast<float>(i) / N - 1.0f) * h[face.u];
-                onBox[face.v] = (2.0f * static_cast<float>(j) / N - 1.0f) * h[face.v];
+                onBox[face.u] = u;
+                onBox[face.v] = v;
                 const glm::vec3 core = glm::clamp(onBox, -inner, inner);
                 glm::vec3 out = onBox - core;
                 const float length = glm::length(out);
@@ -71,12 +95,12 @@ void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, 
                 mesh.vertices.push_back({centre + core + normal * radius, normal, colour});
             }
         }
-        for (int j = 0; j < N; ++j) {
-            for (int i = 0; i < N; ++i) {
-                const std::uint32_t a = base + static_cast<std::uint32_t>(j * (N + 1) + i);
+        for (std::uint32_t j = 0; j + 1 < vs.size(); ++j) {
+            for (std::uint32_t i = 0; i + 1 < columns; ++i) {
+                const std::uint32_t a = base + j * columns + i;
                 const std::uint32_t b = a + 1;
-                const std::uint32_t c = a + N + 2;
-                const std::uint32_t d = a + N + 1;
+                const std::uint32_t c = a + columns + 1;
+                const std::uint32_t d = a + columns;
                 // The tangent pairs above are ordered so that u x v points along the normal.
                 for (std::uint32_t k : {a, b, c, a, c, d}) {
                     mesh.indices.push_back(k);

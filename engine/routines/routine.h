@@ -1,5 +1,7 @@
 #pragma once
 
+// engine/routines/: Routines: coroutines owned by a host and stepped once a frame by the scheduler.
+
 #include <exception>
 #include <functional>
 #include <utility>

@@ -1,5 +1,7 @@
 #pragma once
 
+// engine/scene/: The scene: nodes, behaviours, handles, templates, timed calls and the frame loop.
+
 #include <memory>
 
 #include "engine/routines/routine.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/storage/: Saved data: the key-value store interface, batches, an in-memory store and where
+// the save file lives; SQLite is in storage/sqlite.
+
 #include <string>
 #include <string_view>
 #include <variant>

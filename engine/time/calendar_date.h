@@ -1,5 +1,7 @@
 #pragma once
 
+// engine/time/: Time: calendar dates, local date sources and frame clocks.
+
 #include <compare>
 #include <optional>
 #include <string_view>

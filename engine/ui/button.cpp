@@ -15,12 +15,17 @@ bool Button::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(node());
 }
 
+void Button::AddRefusedListener(std::function<void()> listener) {
+    refusedListeners_.push_back(std::move(listener));
+}
+
 void Button::OnPointerClick(const PointerEventData& /*event*/) {
-    if (!IsInteractable()) {
+    const bool usable = IsActiveAndEnabled() && GroupsAllowInteraction(node());
+    if (!usable) {
         return;
     }
     // A copy: a listener may add listeners or clear them.
-    const auto listeners = listeners_;
+    const auto listeners = interactable ? listeners_ : refusedListeners_;
     for (const auto& listener : listeners) {
         listener();
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/ui/: The interface toolkit: canvases, rect transforms, graphics, images, text, buttons,
+// drop-downs and the pointer input that reaches them.
+
 #include <functional>
 #include <vector>
 
@@ -24,11 +27,18 @@ public:
     // forbids interaction.
     bool IsInteractable() const;
 
-    // Runs the listeners if the button is interactable.
+    // Run instead of the listeners when a tap reaches the button while it is shown but its own
+    // interactable flag is off: the place to say why it does nothing. A button locked by a
+    // canvas group above (a closing popup) refuses in silence.
+    void AddRefusedListener(std::function<void()> listener);
+
+    // Runs the listeners if the button is interactable, the refused listeners if only its own
+    // flag stops it.
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
     std::vector<std::function<void()>> listeners_;
+    std::vector<std::function<void()>> refusedListeners_;
 };
 
 }  // namespace engine

@@ -15,12 +15,9 @@ namespace {
 // Below this a rectangle counts as collapsed (a popup scaled to 0) and parallel rays miss.
 constexpr float EPSILON = 1e-8f;
 
-}  // namespace
-
-std::optional<glm::vec3> RectangleScreenPointToWorld(const RectTransform& rect,
-                                                     const glm::vec2& screenPoint,
-                                                     const Camera& camera) {
-    const glm::mat4 world = rect.node().WorldMatrix();
+std::optional<glm::vec3> PlaneScreenPointToWorld(const Node& plane, const glm::vec2& screenPoint,
+                                                 const Camera& camera) {
+    const glm::mat4 world = plane.WorldMatrix();
     if (std::abs(glm::determinant(glm::mat3(world))) < EPSILON) {
         return std::nullopt;
     }
@@ -38,15 +35,28 @@ std::optional<glm::vec3> RectangleScreenPointToWorld(const RectTransform& rect,
     return ray.origin + ray.direction * distance;
 }
 
-std::optional<glm::vec2> RectangleScreenPointToLocal(const RectTransform& rect,
+}  // namespace
+
+std::optional<glm::vec3> RectangleScreenPointToWorld(const RectTransform& rect,
                                                      const glm::vec2& screenPoint,
                                                      const Camera& camera) {
-    const auto world = RectangleScreenPointToWorld(rect, screenPoint, camera);
+    return PlaneScreenPointToWorld(rect.node(), screenPoint, camera);
+}
+
+std::optional<glm::vec2> PlaneScreenPointToLocal(const Node& plane, const glm::vec2& screenPoint,
+                                                 const Camera& camera) {
+    const auto world = PlaneScreenPointToWorld(plane, screenPoint, camera);
     if (!world) {
         return std::nullopt;
     }
-    const glm::vec4 local = glm::inverse(rect.node().WorldMatrix()) * glm::vec4(*world, 1.0f);
+    const glm::vec4 local = glm::inverse(plane.WorldMatrix()) * glm::vec4(*world, 1.0f);
     return glm::vec2(local);
+}
+
+std::optional<glm::vec2> RectangleScreenPointToLocal(const RectTransform& rect,
+                                                     const glm::vec2& screenPoint,
+                                                     const Camera& camera) {
+    return PlaneScreenPointToLocal(rect.node(), screenPoint, camera);
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, const glm::vec2& screenPoint,

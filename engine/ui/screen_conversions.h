@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class Node;
 class RectTransform;
 
 // Conversions between screen points (pixels, origin at the bottom left of the camera's viewport)
@@ -18,6 +19,10 @@ class RectTransform;
 std::optional<glm::vec2> RectangleScreenPointToLocal(const RectTransform& rect,
                                                      const glm::vec2& screenPoint,
                                                      const Camera& camera);
+
+// The same for the local x-y plane of any node (canvas units when the node is a canvas's).
+std::optional<glm::vec2> PlaneScreenPointToLocal(const Node& plane, const glm::vec2& screenPoint,
+                                                 const Camera& camera);
 
 // The same point in world space.
 std::optional<glm::vec3> RectangleScreenPointToWorld(const RectTransform& rect,

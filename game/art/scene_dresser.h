@@ -1,5 +1,8 @@
 #pragma once
 
+// game/art/: How things look: the scene dresser that gives every built node its mesh, and the
+// sprite painter.
+
 namespace engine {
 class Node;
 }

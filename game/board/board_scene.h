@@ -1,5 +1,8 @@
 #pragma once
 
+// game/board/: The board: its scene builder, the grid of maps, the cells, columns, the cart and the
+// gold carriers.
+
 #include "game/levels/level_rules.h"
 #include "game/scene_data/scene_context.h"
 #include "game/scene_data/scene_values.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// game/common/: What every subsystem of the game shares: layers, the walls of the play area, the
+// canvases and cameras, clip names, singletons and small tools.
+
 namespace game {
 
 // Names of the animation clips the code plays; the scene's clips must bear them.

@@ -1,5 +1,7 @@
 #pragma once
 
+// game/debug/: The developer panel and its builder.
+
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// game/effects/: Effects: sounds, particles and the camera, the effect manager and the small
+// behaviours that show, hide, spin and remove things.
+
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// game/flow/: The top of the game: the whole scene assembled from the scene data, the game set-up,
+// the controller and its turn states, level selection, purchases and analytics.
+
 #include <string>
 
 namespace engine {

@@ -80,10 +80,10 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
     CollidedWorld& world = root.AddBehaviour<CollidedWorld>();
     world.sizeI = values.Vec3("sizeI", world.sizeI);
     world.sizeO = values.Vec3("sizeO", world.sizeO);
-    if (glm::any(glm::lessThan(world.sizeO, world.sizeI)) ||
+    // The walls are as thick as the space between the two boxes: none would be no wall.
+    if (glm::any(glm::lessThanEqual(world.sizeO, world.sizeI)) ||
         glm::any(glm::lessThanEqual(world.sizeI, glm::vec3(0.0f)))) {
-        values.Fail("sizeO", "at least sizeI on every axis, and sizeI above 0",
-                    values.Find("sizeO"));
+        values.Fail("sizeO", "above sizeI on every axis, and sizeI above 0", values.Find("sizeO"));
     }
     engine::Node* walls[6];
     const char* names[6] = {"left", "rigt", "fore", "back", "ceil", "ground"};
@@ -116,7 +116,7 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
     // under everything lets the drag's ray find the ground wherever the finger goes. Only rays
     // see it, and its top lies a little below the floor's, so the floor's hits come first.
     engine::Node& reach = root.CreateChild("dragGround");
-    const float extent = values.Float("dragGroundSize", 80.0f, 0.0f, 1e5f);
+    const float extent = values.Float("dragGroundSize", 80.0f, 1.0f, 1e5f);
     reach.SetLocalScale({extent, 0.1f, extent});
     reach.SetWorldPosition(root.WorldPosition() + glm::vec3(0.0f, -0.15f, 0.0f));
     reach.SetLayer(walls[5]->Layer());

@@ -9,6 +9,7 @@
 #include "game/effects/camera_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/effects/effects_scene.h"
+#include "game/flow/board_view_points.h"
 #include "game/shooting/shooting_scene.h"
 #include "game/ui/screen_layout.h"
 #include "game/vehicles/vehicles_scene.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// game/levels/: Levels: the level table and its errors, a level's rules, set-up and finish
+// conditions, stars.
+
 #include <optional>
 #include <vector>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// game/player/: The player's saved progress: level, power, gold, stars, daily reward and sound
+// settings.
+
 #include <string_view>
 
 #include "engine/storage/key_value_store.h"

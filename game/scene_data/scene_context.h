@@ -1,5 +1,8 @@
 #pragma once
 
+// game/scene_data/: Reading the scene data (scene.json) for every subsystem's builder: values with
+// defaults and errors that name the key, and the builders' context.
+
 #include "engine/scene/node_template.h"
 #include "game/scene_data/scene_values.h"
 

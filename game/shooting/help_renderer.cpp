@@ -1,8 +1,8 @@
 #include "game/shooting/help_renderer.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/screen_conversions.h"
 #include "game/common/ui_camera.h"
-#include "game/shooting/rectangle_point.h"
 
 namespace game {
 
@@ -28,9 +28,9 @@ void HelpRenderer::PlaceOver(const glm::vec3& pos) {
     const glm::vec3 screen = camera->WorldToScreenPoint(pos);
     // A point that misses the plane leaves the point at the parent's origin; the hand then shows
     // somewhere on the interface rather than nowhere.
-    glm::vec2 local(0.0f);
-    ScreenPointToLocalPointInRectangle(*node().Parent(), UICamera::Ins().Camera(),
-                                       glm::vec2(screen), local);
+    const glm::vec2 local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
+                                                            UICamera::Ins().Camera())
+                                .value_or(glm::vec2(0.0f));
     engine::Node& moved = *rect;
     moved.SetLocalPosition(glm::vec3(local, moved.LocalPosition().z));
 }

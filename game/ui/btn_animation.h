@@ -1,5 +1,8 @@
 #pragma once
 
+// game/ui/: The game's interface: the UI manager, its screens, popups, goals, counters, the level
+// map and their builders.
+
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer_events.h"
 

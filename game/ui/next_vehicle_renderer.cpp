@@ -2,8 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_conversions.h"
 #include "game/common/ui_camera.h"
-#include "game/shooting/rectangle_point.h"
 
 namespace game {
 
@@ -26,10 +26,9 @@ void NextVehicleRenderer::Update() {
 
 void NextVehicleRenderer::Place() {
     const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint_);
-    glm::vec2 local(0.0f);
-    if (ScreenPointToLocalPointInRectangle(*node().Parent(), UICamera::Ins().Camera(),
-                                           glm::vec2(screen), local)) {
-        node().SetLocalPosition(glm::vec3(local + offset, node().LocalPosition().z));
+    if (const auto local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
+                                                           UICamera::Ins().Camera())) {
+        node().SetLocalPosition(glm::vec3(*local + offset, node().LocalPosition().z));
     }
 }
 

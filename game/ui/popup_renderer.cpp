@@ -8,6 +8,7 @@
 #include "game/common/tool_routines.h"
 #include "game/effects/effect_manager.h"
 #include "game/ui/step_renderer.h"
+#include "game/ui/ui_parts.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void PopupRenderer::Init() {
           dragTipSureBtn, angleTipSureBtn, columnTipSureBtn, goldTipSureBtn, golderTipSureBtn}) {
         button->AddListener([this] { Hide(); });
     }
+    buyPowerSureBtn->AddRefusedListener([this] { OnBuyRefused(); });
 }
 
 void PopupRenderer::ShowWin(int gold) {
@@ -44,6 +46,9 @@ void PopupRenderer::ShowWin(int gold) {
 
 void PopupRenderer::ShowFail(int power) {
     failPowerText->text = "-" + std::to_string(power);
+    if (failCostText != nullptr) {
+        failCostText->text = "RETRY costs " + std::to_string(power) + " gasoline";
+    }
     StartShow(*fail);
 }
 
@@ -55,9 +60,25 @@ void PopupRenderer::ShowFinsih(int gold) {
 void PopupRenderer::ShowBuyPower(int power, int gold, bool canBuy) {
     buyPowerText->text = "+" + std::to_string(power);
     buyPowerGoldText->text = "-" + std::to_string(gold);
-    buyPowerSureBtn->interactable = canBuy;
+    UiParts::SetUsable(*buyPowerSureBtn, canBuy, canBuy ? buttonSprite : buttonOffSprite);
+    SetGoldBalance(goldBalance_);
     PushCurtToFores();
     StartShow(*buyPower);
+}
+
+void PopupRenderer::SetGoldBalance(int gold) {
+    goldBalance_ = gold;
+    if (buyPowerBalanceText != nullptr) {
+        buyPowerBalanceText->text = "You have " + std::to_string(gold);
+        buyPowerBalanceText->color = glm::vec4(1.0f);
+    }
+}
+
+void PopupRenderer::OnBuyRefused() {
+    if (buyPowerBalanceText != nullptr) {
+        buyPowerBalanceText->text = "Not enough gold: you have " + std::to_string(goldBalance_);
+        buyPowerBalanceText->color = {1.0f, 0.55f, 0.45f, 1.0f};  // warm, readable on the panel
+    }
 }
 
 void PopupRenderer::ShowPowerGet(int power) {

@@ -37,6 +37,7 @@ public:
     engine::Text* winGoldText = nullptr;
     engine::Node* fail = nullptr;
     engine::Text* failPowerText = nullptr;
+    engine::Text* failCostText = nullptr;  // says what the gasoline shown is: a retry's cost
     engine::Node* finish = nullptr;
     engine::Text* finishGoldText = nullptr;
     engine::Node* buyPower = nullptr;
@@ -44,6 +45,11 @@ public:
     engine::Text* buyPowerGoldText = nullptr;
     engine::Button* buyPowerSureBtn = nullptr;
     engine::Button* buyPowerCloseBtn = nullptr;
+    // The player's gold, seen while the offer is up (the power panel is hidden then); it says
+    // why buy does nothing when the gold is too little.
+    engine::Text* buyPowerBalanceText = nullptr;
+    std::string buttonSprite;     // the face of a usable button
+    std::string buttonOffSprite;  // and of one that cannot be used now
     engine::Node* powerGet = nullptr;
     engine::Text* powerGetText = nullptr;
     engine::Button* powerGetBtn = nullptr;
@@ -75,9 +81,11 @@ public:
     void ShowWin(int gold);
     void ShowFail(int power);
     void ShowFinsih(int gold);
-    // Buy is usable only if canBuy. The popup on screen, if any, opens again once the purchase
-    // popups are closed.
+    // Buy is usable only if canBuy, and greyed when not. The popup on screen, if any, opens
+    // again once the purchase popups are closed.
     void ShowBuyPower(int power, int gold, bool canBuy);
+    // The player's gold, for the purchase offer.
+    void SetGoldBalance(int gold);
     void ShowPowerGet(int power);
     void ShowTip(const std::string& title, const std::string& content);
     void ShowStepTip(int step);
@@ -97,6 +105,8 @@ public:
 
 private:
     void PushCurtToFores();
+    // A press on buy while the gold is too little.
+    void OnBuyRefused();
     void StartShow(engine::Node& t);
     void StartHide(engine::Node& t);
     // Steps 1 and 2 of every start: stop the running animation and drop what was animating.
@@ -108,6 +118,7 @@ private:
     engine::Handle<engine::Node> curtAnim_;
     engine::Handle<engine::Node> curtShow_;
     std::vector<engine::Handle<engine::Node>> fores_;
+    int goldBalance_ = 0;
 };
 
 }  // namespace game

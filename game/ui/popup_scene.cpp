@@ -93,6 +93,7 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
 
     popup.fail = &b.Panel("fail", "OUT OF STEPS");
     popup.failPowerText = &b.Amount(*popup.fail, "failPowerText", s.gasoline, 20.0f);
+    popup.failCostText = &b.Line(*popup.fail, "failCostText", "", -45.0f);
     manager.retryBtn = &b.Wide(*popup.fail, "retryBtn", "RETRY");
 
     popup.finish = &b.Panel("finish", "ALL LEVELS DONE");
@@ -105,6 +106,9 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
     popup.buyPowerGoldText = &b.Amount(*popup.buyPower, "buyPowerGoldText", s.coin, -20.0f);
     popup.buyPowerSureBtn = &b.Wide(*popup.buyPower, "buyPowerSureBtn", "BUY");
     popup.buyPowerCloseBtn = &b.Close(*popup.buyPower, "buyPowerCloseBtn");
+    popup.buyPowerBalanceText = &b.Line(*popup.buyPower, "buyPowerBalanceText", "", -78.0f);
+    popup.buttonSprite = s.button;
+    popup.buttonOffSprite = s.buttonLocked;
 
     popup.powerGet = &b.Panel("powerGet", "GASOLINE");
     popup.powerGetText = &b.Amount(*popup.powerGet, "powerGetText", s.gasoline, 20.0f);

@@ -16,8 +16,6 @@ class RectTransform;
 namespace game {
 
 class CameraManager;
-class MapManager;
-class Shooter;
 
 // Pixels along each edge of the screen that a notch, a rounded corner or a system bar covers.
 struct ScreenInsets {
@@ -72,10 +70,5 @@ private:
     engine::UiRect boardRegion_;
     bool columnAtSide_ = false;
 };
-
-// The world points the main camera must show: the corners of the board's cells, at the floor and
-// at the height of the tallest vehicles, and the launch area the finger pulls over.
-std::vector<glm::vec3> BoardViewPoints(const MapManager& board, const Shooter& shooter,
-                                       float vehicleHeight);
 
 }  // namespace game

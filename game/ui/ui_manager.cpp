@@ -81,6 +81,7 @@ void UIManager::ShowHome(bool isShow) {
 
 void UIManager::SetGold(int gold) {
     infoGoldText->text = std::to_string(gold);
+    popup->SetGoldBalance(gold);
 }
 
 void UIManager::SetPower(int power) {

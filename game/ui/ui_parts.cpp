@@ -123,6 +123,20 @@ engine::ClipPlayer& ClipLibrary::Player(engine::Node& node,
     return player;
 }
 
+void SetUsable(engine::Button& button, bool usable, const std::string& face) {
+    // Light enough to stay legible on the grey face.
+    constexpr glm::vec4 DIMMED{0.85f, 0.87f, 0.90f, 1.0f};
+    button.interactable = usable;
+    if (auto* image = button.node().GetBehaviour<engine::Image>()) {
+        image->sprite = face;
+    }
+    if (engine::Node* label = button.node().Find("label")) {
+        if (auto* text = label->GetBehaviour<engine::Text>()) {
+            text->color = usable ? glm::vec4(1.0f) : DIMMED;
+        }
+    }
+}
+
 engine::Button& PushButton(engine::Node& parent, const std::string& name, const std::string& label,
                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
                            const ClipLibrary& clips) {

@@ -52,17 +52,18 @@ void BuildHome(UiBuild& build, engine::Node& column, UIManager& manager, UiObjec
     manager.homeLevelText =
         &Label(top, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
     engine::Node& bottom = build.Bottom(home);
-    manager.playBtn = &PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -260.0f},
+    manager.playBtn = &PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -245.0f},
                                   {260.0f, 100.0f}, build.sprites.button, build.clips);
-    objects.mapBtn = &PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -150.0f},
+    objects.mapBtn = &PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -350.0f},
                                  {220.0f, 70.0f}, build.sprites.button, build.clips);
-    // Two small buttons under play; their labels are the flow's ("MUSIC 100%").
+    // Under play the level map's button, then two small buttons whose labels are the flow's
+    // ("MUSIC 100%"): all below the board, which ends about 300 units above the bottom.
     const glm::vec2 volumeSize{220.0f, 64.0f};
     objects.musicBtn =
-        &PushButton(bottom, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -375.0f},
+        &PushButton(bottom, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -430.0f},
                     volumeSize, build.sprites.button, build.clips);
     objects.soundBtn =
-        &PushButton(bottom, "soundBtn", values.String("sound", "SOUND"), {125.0f, -375.0f},
+        &PushButton(bottom, "soundBtn", values.String("sound", "SOUND"), {125.0f, -430.0f},
                     volumeSize, build.sprites.button, build.clips);
     manager.home = &home;
 }

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         std::ostringstream notices;
-        engine::SqliteKeyValueStore store{file, notices};
+        // No syncs: what is fuzzed is reading the file; keeping writes through a kill is the
+        // kill tests' business, and a sync per write would leave a few runs a second.
+        engine::SqliteKeyValueStore store{file, notices, engine::SaveDurability::THROWAWAY};
         const engine::FixedLocalDate today{{2024, 5, 1}};
         std::ostringstream warnings;
         game::PlayerManager player{store, today, warnings};

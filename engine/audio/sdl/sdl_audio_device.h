@@ -1,5 +1,7 @@
 #pragma once
 
+// engine/audio/sdl/: The SDL2 backend of the audio device.
+
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/physics/bullet/: The Bullet backend of the physics world; no Bullet type leaves this
+// folder.
+
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btVector3.h>
 

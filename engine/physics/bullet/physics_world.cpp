@@ -1,6 +1,10 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/physics/bullet/conversions.h"
 #include "engine/physics/bullet/world_impl.h"
@@ -39,6 +43,123 @@ public:
 
 private:
     bool includeTriggers_;
+};
+
+// Where a ray segment enters a box, in the box's own frame: the fraction along the segment and the
+// face's outward normal; nothing when it misses or starts inside (those go the general way).
+std::optional<std::pair<btScalar, btVector3>> EnterBox(const btVector3& from, const btVector3& to,
+                                                       const btVector3& half) {
+    const btVector3 along = to - from;
+    btScalar enter = 0.0f;
+    btScalar exit = 1.0f;
+    int face = -1;
+    btScalar side = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-12f) {
+            if (from[axis] < -half[axis] || from[axis] > half[axis]) {
+                return std::nullopt;  // parallel to this pair of faces, and outside them
+            }
+            continue;
+        }
+        btScalar near = (-half[axis] - from[axis]) / along[axis];
+        btScalar far = (half[axis] - from[axis]) / along[axis];
+        btScalar sign = -1.0f;  // met on the face towards -axis
+        if (near > far) {
+            std::swap(near, far);
+            sign = 1.0f;
+        }
+        if (near > enter) {
+            enter = near;
+            face = axis;
+            side = sign;
+        }
+        exit = std::min(exit, far);
+        if (enter > exit) {
+            return std::nullopt;
+        }
+    }
+    if (face < 0) {
+        return std::nullopt;
+    }
+    btVector3 normal(0.0f, 0.0f, 0.0f);
+    normal[face] = side;
+    return std::make_pair(enter, normal);
+}
+
+// The nearest body along a ray segment. Boxes, nearly every body of the game, are met exactly by
+// the slab method, many times faster than Bullet's GJK cast (a sixth of a headless frame went on
+// the vehicles' look down at what they stand on); other shapes go through that cast.
+class NearestRayCallback final : public btBroadphaseRayCallback {
+public:
+    NearestRayCallback(const btVector3& from, const btVector3& to, std::uint32_t layerMask,
+                       bool includeTriggers)
+        : from_(from), to_(to), layerMask_(layerMask), includeTriggers_(includeTriggers) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask_) == 0) {
+            return true;
+        }
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!includeTriggers_ && bullet::PairFilter::IsTrigger(object)) {
+            return true;
+        }
+        const btCollisionShape& shape = *object.getCollisionShape();
+        const btTransform& pose = object.getWorldTransform();
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const auto& box = static_cast<const btBoxShape&>(shape);
+            if (const auto entered = EnterBox(pose.invXform(from_), pose.invXform(to_),
+                                              box.getHalfExtentsWithMargin())) {
+                if (entered->first < fraction_) {
+                    Keep(object, entered->first, pose.getBasis() * entered->second);
+                }
+                return true;
+            }
+            if (!Inside(pose.invXform(from_), box.getHalfExtentsWithMargin())) {
+                return true;
+            }
+        }
+        LayerRayCallback single(from_, to_, layerMask_, includeTriggers_);
+        single.m_closestHitFraction = fraction_;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                        btTransform(btQuaternion::getIdentity(), to_),
+                                        const_cast<btCollisionObject*>(&object), &shape, pose,
+                                        single);
+        if (single.hasHit() && single.m_closestHitFraction < fraction_) {
+            Keep(object, single.m_closestHitFraction, single.m_hitNormalWorld);
+        }
+        return true;
+    }
+
+    const btCollisionObject* Hit() const { return hit_; }
+    btScalar Fraction() const { return fraction_; }
+    const btVector3& Normal() const { return normal_; }
+
+private:
+    static bool Inside(const btVector3& point, const btVector3& half) {
+        return std::abs(point.x()) <= half.x() && std::abs(point.y()) <= half.y() &&
+               std::abs(point.z()) <= half.z();
+    }
+    void Keep(const btCollisionObject& object, btScalar fraction, const btVector3& normal) {
+        hit_ = &object;
+        fraction_ = fraction;
+        normal_ = normal;
+    }
+
+    btVector3 from_;
+    btVector3 to_;
+    std::uint32_t layerMask_;
+    bool includeTriggers_;
+    const btCollisionObject* hit_ = nullptr;
+    btScalar fraction_ = 1.0f;
+    btVector3 normal_{0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace
@@ -123,18 +244,18 @@ std::optional<RayHit> PhysicsWorld::RayCast(glm::vec3 origin, glm::vec3 directio
     }
     const btVector3 from = ToBullet(origin);
     const btVector3 to = from + ToBullet(direction).normalized() * RAY_LENGTH;
-    LayerRayCallback callback(from, to, layerMask, includeTriggers);
-    impl_->world.rayTest(from, to, callback);
-    if (!callback.hasHit()) {
+    NearestRayCallback callback(from, to, layerMask, includeTriggers);
+    impl_->broadphase.rayTest(from, to, callback);
+    if (callback.Hit() == nullptr) {
         return std::nullopt;
     }
-    const auto slot = static_cast<std::uint32_t>(callback.m_collisionObject->getUserIndex());
+    const auto slot = static_cast<std::uint32_t>(callback.Hit()->getUserIndex());
     RayHit hit;
     hit.body = impl_->IdOf(slot);
     hit.user = impl_->records[slot].user;
-    hit.point = ToGlm(callback.m_hitPointWorld);
-    hit.normal = ToGlm(callback.m_hitNormalWorld.normalized());
-    hit.distance = callback.m_closestHitFraction * RAY_LENGTH;
+    hit.point = ToGlm(from.lerp(to, callback.Fraction()));
+    hit.normal = ToGlm(callback.Normal().normalized());
+    hit.distance = callback.Fraction() * RAY_LENGTH;
     return hit;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/physics/scene/: Physics on scene nodes: the physics scene that steps the world each frame
+// and the rigid body behaviour.
+
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// engine/platform/sdl/: The SDL2 backend of the window.
+
 #include <glm/vec2.hpp>
 
 #include "engine/platform/window.h"

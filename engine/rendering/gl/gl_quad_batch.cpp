@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 namespace engine::gl {
 namespace {
@@ -24,9 +25,14 @@ const char* FRAGMENT = R"(
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
+uniform float uAlphaCut;
 out vec4 fragColour;
 void main() {
     fragColour = texture(uTexture, vUv) * vColour;
+    // A quad that writes depth leaves out its nearly clear parts, so they hide nothing.
+    if (fragColour.a < uAlphaCut) {
+        discard;
+    }
 }
 )";
 
@@ -86,6 +92,7 @@ void QuadBatch::Flush() {
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection_));
     glUniform1i(program_.Uniform("uTexture"), 0);
+    glUniform1f(program_.Uniform("uAlphaCut"), alphaCut_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
@@ -93,8 +100,13 @@ void QuadBatch::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++draws_;
     glBindVertexArray(0);
     vertices_.clear();
+}
+
+int QuadBatch::TakeDrawCount() {
+    return std::exchange(draws_, 0);
 }
 
 }  // namespace engine::gl

@@ -27,6 +27,11 @@ public:
     void Add(GLuint texture, const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft,
              glm::vec2 uvBottomRight, glm::vec4 colour);
     void Flush();
+    // Pixels less opaque than `alpha` are left out from the next flush on (0: none); for quads
+    // drawn with depth writes.
+    void SetAlphaCut(float alpha) { alphaCut_ = alpha; }
+    // Draw calls made since the last call (for the frame statistics).
+    int TakeDrawCount();
 
 private:
     struct Vertex {
@@ -40,6 +45,8 @@ private:
     GLuint texture_ = 0;
     glm::mat4 viewProjection_{1.0f};
     std::vector<Vertex> vertices_;
+    int draws_ = 0;
+    float alphaCut_ = 0.0f;
 };
 
 }  // namespace engine::gl

@@ -29,9 +29,10 @@ constexpr glm::vec2 SHADOW_DEPTH_OFFSET{-1.0f, -4.0f};
 constexpr glm::vec2 LABEL_DEPTH_OFFSET{-2.0f, -8.0f};
 
 // Labels: a white badge on a shape's roof with its text.
-constexpr float BADGE_LIFT = 0.004f;                // world units above the roof
-constexpr float TEXT_LIFT = 0.002f;                 // world units in front of the badge
-constexpr float TEXT_HALF_HEIGHT = 0.62f;           // of the badge's radius, on a roof
+constexpr float BADGE_LIFT = 0.004f;       // world units above the roof
+constexpr float BADGE_ALPHA_CUT = 0.5f;    // a badge's edge: less opaque pixels hide nothing
+constexpr float TEXT_LIFT = 0.002f;        // world units in front of the badge
+constexpr float TEXT_HALF_HEIGHT = 0.62f;  // of the badge's radius, on a roof
 constexpr float STANDING_TEXT_HALF_HEIGHT = 0.85f;  // of the radius, on a badge facing the camera
 constexpr float TEXT_MOST_HALF_WIDTH = 0.8f;        // of the radius: longer texts shrink
 // The glyphs of a text fill about this part of its height.
@@ -98,6 +99,9 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
     pixels_ = pixels;
+    meshBatch_.TakeDrawCount();
+    quads_.TakeDrawCount();
+    drawCalls_ = 0;
     texts_.EndFrame();
     glViewport(0, 0, pixels.x, pixels.y);
     glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
@@ -197,6 +201,7 @@ void GlRenderer::DrawLabels(const View& view) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(LABEL_DEPTH_OFFSET.x, LABEL_DEPTH_OFFSET.y);
     quads_.Begin(view.viewProjection);
+    labels_.clear();
     for (const MeshRenderer* mesh : meshRenderers_) {
         if (!mesh->enabled || mesh->label.empty()) {
             continue;
@@ -228,10 +233,10 @@ void GlRenderer::DrawLabels(const View& view) {
         }
         right = glm::normalize(right) * radius;
         forward = glm::normalize(forward) * radius;
-        quads_.Add(disc_->Id(),
-                   {centre - right - forward, centre - right + forward, centre + right + forward,
-                    centre + right - forward},
-                   {0, 0}, {1, 1}, {1.0f, 1.0f, 1.0f, mesh->colour.a});
+        LabelQuads& quads = labels_.emplace_back();
+        quads.badge = {centre - right - forward, centre - right + forward, centre + right + forward,
+                       centre + right - forward};
+        quads.badgeColour = {1.0f, 1.0f, 1.0f, mesh->colour.a};
         const float distance = std::max(0.1f, glm::length(centre - view.position));
         const float shownPixels =
             radius * GLYPH_PIXELS_PER_RADIUS * view.pixelsPerUnitAtOne / distance;
@@ -247,9 +252,28 @@ void GlRenderer::DrawLabels(const View& view) {
         const glm::vec3 w = glm::normalize(right) * radius * halfWidth;
         const glm::vec3 h = glm::normalize(forward) * radius * (halfWidth / aspect);
         const glm::vec3 c = centre + lift;
-        quads_.Add(text->Id(), {c - w - h, c - w + h, c + w + h, c + w - h}, {0, 0}, {1, 1},
-                   {mesh->labelColour.r, mesh->labelColour.g, mesh->labelColour.b,
-                    mesh->labelColour.a * mesh->colour.a});
+        quads.text = text->Id();
+        quads.textCorners = {c - w - h, c - w + h, c + w + h, c + w - h};
+        quads.textColour = {mesh->labelColour.r, mesh->labelColour.g, mesh->labelColour.b,
+                            mesh->labelColour.a * mesh->colour.a};
+    }
+    // Every badge in one draw that writes depth, so that a nearer badge hides what is behind
+    // it; then the texts grouped by texture, each just in front of its own badge: a handful of
+    // draws for a board of numbers instead of two for each.
+    for (const LabelQuads& label : labels_) {
+        quads_.Add(disc_->Id(), label.badge, {0, 0}, {1, 1}, label.badgeColour);
+    }
+    glDepthMask(GL_TRUE);
+    quads_.SetAlphaCut(BADGE_ALPHA_CUT);
+    quads_.Flush();
+    quads_.SetAlphaCut(0.0f);
+    glDepthMask(GL_FALSE);
+    std::sort(labels_.begin(), labels_.end(),
+              [](const LabelQuads& a, const LabelQuads& b) { return a.text < b.text; });
+    for (const LabelQuads& label : labels_) {
+        if (label.text != 0) {
+            quads_.Add(label.text, label.textCorners, {0, 0}, {1, 1}, label.textColour);
+        }
     }
     quads_.Flush();
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -278,6 +302,11 @@ void GlRenderer::DrawParticles(Scene& scene, const View& view) {
         }
     }
     quads_.Flush();
+}
+
+int GlRenderer::DrawCalls() {
+    drawCalls_ += meshBatch_.TakeDrawCount() + quads_.TakeDrawCount();
+    return drawCalls_;
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() const {

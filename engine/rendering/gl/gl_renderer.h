@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ public:
     // The renderer's text rasteriser, for pictures painted with letters.
     TextCache& Texts() { return texts_; }
 
+    // Draw calls of the frame so far, since Begin.
+    int DrawCalls();
+
     // The frame drawn so far as RGBA rows from the top (for screenshots); call before presenting.
     std::vector<std::uint8_t> ReadPixels() const;
 
@@ -64,15 +68,26 @@ private:
     void DrawLabels(const View& view);
     void DrawParticles(Scene& scene, const View& view);
 
+    // One label's two quads, gathered so that the pass can draw them grouped by texture.
+    struct LabelQuads {
+        std::array<glm::vec3, 4> badge{};
+        glm::vec4 badgeColour{1.0f};
+        GLuint text = 0;  // no text quad when 0
+        std::array<glm::vec3, 4> textCorners{};
+        glm::vec4 textColour{1.0f};
+    };
+
     void DrawImage(const Image& image, float alpha);
     void DrawText(const Text& text, float scale, float alpha);
     const Texture* Sprite(const std::string& name);
 
     glm::ivec2 pixels_{0};
+    int drawCalls_ = 0;
     MeshCache meshes_;
     MeshBatch meshBatch_;
     std::vector<MeshRenderer*> meshRenderers_;      // of this frame; kept for its storage
     std::vector<ParticleSystem*> particleSystems_;  // the same
+    std::vector<LabelQuads> labels_;                // the same
     QuadBatch quads_;
     TextCache texts_;
     const SpriteSource* sprites_;

@@ -16,33 +16,31 @@ TextCache::TextCache(std::string fontPath) : fontPath_(std::move(fontPath)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL2_ttf does not start: ") + TTF_GetError());
     }
-    TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 16);
-    if (probe == nullptr) {
+    font_ = TTF_OpenFont(fontPath_.c_str(), 16);
+    if (font_ == nullptr) {
         throw std::runtime_error("cannot open the font " + fontPath_ + " (" + TTF_GetError() +
                                  "); install fonts-dejavu-core");
     }
-    fonts_[16] = probe;
+    fontPixels_ = 16;
+    TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
 }
 
 TextCache::~TextCache() {
     texts_.clear();
-    for (auto& [pixels, font] : fonts_) {
-        TTF_CloseFont(font);
-    }
+    TTF_CloseFont(font_);
 }
 
 TTF_Font* TextCache::Font(int pixels) {
-    if (const auto found = fonts_.find(pixels); found != fonts_.end()) {
-        return found->second;
+    // One face, opened once, set to each size as it is needed: texts are rendered seldom (their
+    // textures are kept), and every face opened would hold the font file again.
+    if (pixels != fontPixels_) {
+        if (TTF_SetFontSize(font_, pixels) != 0) {
+            throw std::runtime_error("cannot size the font " + fontPath_ + " to " +
+                                     std::to_string(pixels) + " px: " + TTF_GetError());
+        }
+        fontPixels_ = pixels;
     }
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
-    if (font == nullptr) {
-        throw std::runtime_error("cannot open the font " + fontPath_ + " at " +
-                                 std::to_string(pixels) + " px: " + TTF_GetError());
-    }
-    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-    fonts_[pixels] = font;
-    return font;
+    return font_;
 }
 
 SpriteImage TextCache::Letters(const std::string& text, int pixels) {

@@ -40,7 +40,8 @@ private:
         unsigned long long lastUsed = 0;
     };
     std::string fontPath_;
-    std::map<int, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;  // the one face, at fontPixels_
+    int fontPixels_ = 0;
     std::map<std::pair<int, std::string>, Entry> texts_;
     unsigned long long frame_ = 0;
 };

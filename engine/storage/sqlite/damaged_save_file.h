@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/storage/sqlite/: The SQLite backend of the key-value store, with its durability and
+// damaged-file handling.
+
 #include <filesystem>
 #include <optional>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/storage/web/: The browser backend of the key-value store: the save in the page's
+// localStorage.
+
 #include <iostream>
 #include <map>
 #include <ostream>

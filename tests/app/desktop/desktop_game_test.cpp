@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "tests/support/display_probe.h"
 
 namespace {
@@ -180,6 +181,25 @@ bool CardWhite(int r, int g, int b) {
     return r > 240 && g > 240 && b > 240;
 }
 
+// The patches that pass the test with their middle inside `box`.
+template <typename Test>
+std::vector<Region> PatchesIn(const Png& png, Test test, int least, const Region& box) {
+    std::vector<Region> inside;
+    for (const Region& patch : Patches(png, test, least)) {
+        const int x = (patch.x0 + patch.x1) / 2;
+        const int y = (patch.y0 + patch.y1) / 2;
+        if (x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1) {
+            inside.push_back(patch);
+        }
+    }
+    return inside;
+}
+
+// A level map marker of a level not yet open: grey.
+bool LockedGrey(int r, int g, int b) {
+    return std::abs(r - 128) < 14 && std::abs(g - 135) < 14 && std::abs(b - 153) < 14;
+}
+
 struct Outcome {
     int status = -1;
     std::string errors;
@@ -216,20 +236,29 @@ protected:
     bool Displayless() const { return !noDisplay_->empty(); }
 
     // Starts the game with the flags; its save, analytics and home stay in a scratch folder.
+    // Every frame is 1/60 s of game time, however long the machine takes to draw it.
     Outcome Start(const std::string& flags, const std::string& videoDriver = "offscreen",
                   const std::string& audioDriver = "dummy") const {
         const fs::path errors = home_ / "stderr.txt";
         const fs::path output = home_ / "stdout.txt";
         const std::string command = "env HOME='" + home_.string() + "' XDG_DATA_HOME='" +
                                     home_.string() + "' SDL_VIDEODRIVER=" + videoDriver +
-                                    " SDL_AUDIODRIVER=" + audioDriver + " '" MERGE_CARS "' " +
-                                    flags + " >'" + output.string() + "' 2>'" + errors.string() +
-                                    "'";
+                                    " SDL_AUDIODRIVER=" + audioDriver +
+                                    " '" MERGE_CARS "' --fixed-step " + flags + " >'" +
+                                    output.string() + "' 2>'" + errors.string() + "'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(errors), ReadAll(output)};
     }
 
     static fs::path Shot(const std::string& name) { return fs::path(SCREENSHOT_DIR) / name; }
+
+    // The window after the fixture script has played, as the screenshot `shot` keeps it.
+    Png Played(const std::string& script, const std::string& shot) const {
+        const Outcome run = Start("--script '" DESKTOP_FIXTURES_DIR "/" + script +
+                                  "' --screenshot '" + Shot(shot).string() + "'");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return LoadPng(Shot(shot));
+    }
 
     // A picture of the whole window that shows far more than a cleared screen.
     static void ExpectAFullFrame(const Png& png) {
@@ -276,11 +305,7 @@ TEST_F(DesktopGameTest, TheHomeScreenShowsTheTitleTheCountersAndTheBoard) {
 
 TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run =
-        Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
-              Shot("level.png").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const Png png = LoadPng(Shot("level.png"));
+    const Png png = Played("level_in_play.jsonl", "level.png");
     ExpectAFullFrame(png);
     // The first grade is yellow: the starting vehicles on the board and the one to shoot.
     const auto yellow = [](int r, int g, int b) { return r > 190 && g > 160 && b < 110; };
@@ -293,11 +318,7 @@ TEST_F(DesktopGameTest, ALevelInPlayShowsTheVehiclesOnTheBoard) {
 
 TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
     SKIP_WITHOUT_DISPLAY();
-    const Outcome run =
-        Start("--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl' --screenshot '" +
-              Shot("numbers.png").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const Png png = LoadPng(Shot("numbers.png"));
+    const Png png = Played("level_in_play.jsonl", "numbers.png");
     const int boardTop = Extent(png, Tile, 10).y0;
     int badges = 0;
     for (const Region& badge : Patches(png, CardWhite, 150)) {
@@ -329,6 +350,20 @@ TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
     EXPECT_GE(badges, 4) << "the first level's vehicles and the one to shoot";
 }
 
+TEST_F(DesktopGameTest, ThePauseMenuShowsItsPanelAndFiveButtons) {
+    SKIP_WITHOUT_DISPLAY();
+    const Png png = Played("paused.jsonl", "paused.png");
+    ExpectAFullFrame(png);
+    const auto panel = [](int r, int, int b) { return b > 90 && b > r + 50; };
+    EXPECT_GT(png.Count(60, 220, 480, 740, panel), 420 * 520 / 3) << "the menu's panel";
+    // Resume, restart and home, then the two volume buttons.
+    int buttons = 0;
+    for (const Region& button : Patches(png, ButtonGreen, 4000)) {
+        buttons += button.y0 > 220 && button.y1 < 760 ? 1 : 0;
+    }
+    EXPECT_EQ(buttons, 5);
+}
+
 TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     SKIP_WITHOUT_DISPLAY();
     const Outcome run =
@@ -348,6 +383,22 @@ TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
 // The tutorial hand's skin, unlit: no vehicle, tile or rim has this colour.
 bool HandSkin(int r, int g, int b) {
     return r > 235 && g > 185 && g < 225 && b > 135 && b < 185;
+}
+
+TEST_F(DesktopGameTest, TheWinPopupLightsTheStarsOfAOneShotWin) {
+    SKIP_WITHOUT_DISPLAY();
+    const Outcome run = Start("--script '" DESKTOP_FIXTURES_DIR "/win_stars.jsonl' --screenshot '" +
+                              Shot("win_stars.png").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Png png = LoadPng(Shot("win_stars.png"));
+    ExpectAFullFrame(png);
+    const auto panel = [](int r, int, int b) { return b > 90 && b > r + 50; };
+    const Region popup = LargestPatch(png, panel);
+    ASSERT_GT(popup.pixels, 380 * 360 / 2);
+    // Above the reward's coin, under the title: three lit stars, each a patch of gold.
+    Region stars = popup;
+    stars.y1 = popup.y0 + (popup.y1 - popup.y0) * 55 / 100;
+    EXPECT_EQ(PatchesIn(png, CoinGold, 300, stars).size(), 3u) << "in " << stars.Text();
 }
 
 TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
@@ -490,7 +541,70 @@ TEST_P(ScreenShapeTest, TheHomeScreenShowsPlayAndTheTopBarBesideTheWholeBoard) {
 TEST_P(ScreenShapeTest, InPlayTheGoalBarSitsBesideTheWholeBoard) {
     SKIP_WITHOUT_DISPLAY();
     const Png png = ShotAt("level", "--script '" DESKTOP_FIXTURES_DIR "/level_in_play.jsonl'");
-    ExpectOnScreenAndOffTheBoard(png, {{"the goal card", LargestPatch(png, CardWhite)}});
+    // The goal card: the topmost white card as tall as a goal slot (90 reference pixels); the
+    // next vehicle's card sits by the launch area, the vehicles' badges are smaller.
+    const float scale = std::min(png.width / 540.0f, png.height / 960.0f);
+    Region card;
+    for (const Region& patch : Patches(png, CardWhite, static_cast<int>(1500 * scale * scale))) {
+        const bool slotTall = patch.y1 - patch.y0 >= static_cast<int>(75 * scale);
+        if (slotTall && (card.Empty() || patch.y0 < card.y0)) {
+            card = patch;
+        }
+    }
+    ExpectOnScreenAndOffTheBoard(png, {{"the goal card", card}});
+}
+
+// Level 12 reached, levels 9 to 11 won with 2, 1 and 3 stars: the map opens at chapter 2, whose
+// first page holds levels 9 to 16.
+TEST_P(ScreenShapeTest, TheLevelMapShowsOpenLevelsWithTheirStarsAndLockedOnes) {
+    SKIP_WITHOUT_DISPLAY();
+    {
+        std::ostringstream notices;
+        engine::SqliteKeyValueStore save(home_ / "save.db", notices);
+        save.SetInt("level", 11);
+        save.SetString("stars", "33333333213");
+    }
+    const Png png = ShotAt("level_map", "--script '" DESKTOP_FIXTURES_DIR "/level_map.jsonl'");
+    const float scale = std::min(png.height / 960.0f, png.width / 540.0f);
+    const int marker = static_cast<int>(8000 * scale * scale);  // of a marker's 200 x 130
+    const std::vector<Region> locked = Patches(png, LockedGrey, marker);
+    ASSERT_EQ(locked.size(), 4u) << "levels 13 to 16";
+    for (const Region& level : locked) {
+        EXPECT_TRUE(level.InsideOf(png)) << level.Text();
+        EXPECT_GT(png.Count(level.x0, level.y0, level.x1, level.y1, CoinGold), marker / 20)
+            << "a padlock on " << level.Text();
+    }
+    // The open markers are the green patches above the locked ones, in reading order.
+    std::vector<Region> open;
+    for (const Region& patch : Patches(png, ButtonGreen, marker)) {
+        if (patch.y1 <= locked.front().y0) {
+            open.push_back(patch);
+        }
+    }
+    ASSERT_EQ(open.size(), 4u) << "levels 9 to 12";
+    std::sort(open.begin(), open.end(), [](const Region& a, const Region& b) {
+        return a.y0 / 10 != b.y0 / 10 ? a.y0 < b.y0 : a.x0 < b.x0;
+    });
+    // Gold shows as much as the stars lit: 2, 1, 3 and none (the pixels are counted, not the
+    // patches: a small star's gold breaks into pieces).
+    const int lit[] = {2, 1, 3, 0};
+    std::vector<int> gold;
+    for (const Region& level : open) {
+        EXPECT_TRUE(level.InsideOf(png)) << level.Text();
+        gold.push_back(png.Count(level.x0, level.y0, level.x1, level.y1, CoinGold));
+    }
+    const int perStar = gold[1];
+    ASSERT_GT(perStar, marker / 200) << "level 10's one star";
+    // Each star lit more adds at least half a star's gold (drawn small they snap to pixels).
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        for (std::size_t j = 0; j < open.size(); ++j) {
+            if (lit[i] > lit[j]) {
+                EXPECT_GT(gold[i] - gold[j], (lit[i] - lit[j]) * perStar / 2)
+                    << "levels " << 9 + i << " and " << 9 + j;
+            }
+        }
+    }
+    EXPECT_LT(gold[3], perStar / 4) << "level 12 has no star lit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,

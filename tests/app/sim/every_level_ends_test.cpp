@@ -63,12 +63,7 @@ TEST_F(EveryLevelEnds, TheCartRowEndsOnEverySeed) {
 class SettleTime : public testing_support::FlowDriver, public ::testing::Test {};
 
 TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPassed) {
-    Open("flow_limited_unwinnable.json");
-    Frames(1);
-    Press("play");
-    Press("stepTipSure");
-    Shoot(0.0f, 0.9f);
-    Shoot(10.0f, 0.9f);
+    ShootTheUnwinnableLevelsTwoSteps();
     Until([&] {
         return Controller().CurrentState() == &game::GameController::UpdateSMCheckUncontrolVehicle;
     });

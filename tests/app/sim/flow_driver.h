@@ -58,6 +58,15 @@ protected:
         session->Frame();
         return release;
     }
+    // A fresh run of the two-step level that cannot be won, both its shots taken.
+    void ShootTheUnwinnableLevelsTwoSteps() {
+        Open("flow_limited_unwinnable.json");
+        Frames(1);
+        Press("play");
+        Press("stepTipSure");
+        Shoot(0.0f, 0.9f);
+        Shoot(10.0f, 0.9f);
+    }
     // The bot plays until the level in play ends.
     void BotUntilResult() {
         sim::Bot bot(options.seed);

@@ -44,12 +44,7 @@ TEST_F(LevelRun, AFirstStartPaysForPlayWinsRewardsAndAdvances) {
 }
 
 TEST_F(LevelRun, ALimitedLevelFailsOnlyAtRestAndRetryCostsItsPowerAgain) {
-    Open("flow_limited_unwinnable.json");
-    Frames(1);
-    Press("play");
-    Press("stepTipSure");
-    Shoot(0.0f, 0.9f);
-    Shoot(10.0f, 0.9f);
+    ShootTheUnwinnableLevelsTwoSteps();
     // The rest check waits while the board moves, and fails in the first frame it is still.
     bool waitedForRest = false;
     for (int i = 0; i < LONG && Log().Fails() == 0; ++i) {

@@ -1,7 +1,10 @@
 // Power checks and purchases, the one-time tips, and what survives pauses and quits.
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
 #include "engine/time/local_date_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/player/reward_date.h"
 #include "game/ui/popup_renderer.h"
@@ -54,6 +57,36 @@ TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTipCountingDown) {
     EXPECT_EQ(Count("gameStart"), 1);
 }
 
+TEST_F(PowerAndTips, BuyLooksOffWithTooLittleGoldAndAPressOnItSaysWhy) {
+    SavedToday(5, 0);
+    Open("flow_limited_unwinnable.json");
+    Frames(1);
+    Press("buyPower");  // power 5 of 10 and no gold: one unit offered, not affordable
+    Until([&] { return PopupOpened("buyPower"); }, 60);
+    Frames(30);
+    const engine::Button& buy = *Popup().buyPowerSureBtn;
+    EXPECT_FALSE(buy.IsInteractable());
+    EXPECT_EQ(buy.node().GetBehaviour<engine::Image>()->sprite, Popup().buttonOffSprite);
+    EXPECT_NE(Popup().buttonOffSprite, Popup().buttonSprite) << "greyed, not the usable face";
+    EXPECT_EQ(Popup().buyPowerBalanceText->text, "You have 0");
+    EXPECT_FALSE(session->CanPress("buyPowerSure"));
+    session->Press("buyPowerSure");  // as a finger would, whatever the look
+    Frames(2);
+    EXPECT_EQ(Popup().buyPowerBalanceText->text, "Not enough gold: you have 0");
+    EXPECT_EQ(Count("buyFood"), 0);
+    EXPECT_EQ(Popup().CurtShow(), Popup().buyPower) << "the offer stays up";
+
+    // With the gold for it, buy is usable and looks it.
+    Press("buyPowerClose");
+    Player().IncreaseGold(5);
+    session->GameRun().Ui().SetGold(Player().Gold());
+    Frames(30);
+    Press("buyPower");
+    Until([&] { return PopupOpened("buyPower") && session->CanPress("buyPowerSure"); }, 120);
+    EXPECT_EQ(buy.node().GetBehaviour<engine::Image>()->sprite, Popup().buttonSprite);
+    EXPECT_EQ(Popup().buyPowerBalanceText->text, "You have 5");
+}
+
 TEST_F(PowerAndTips, EnoughGoldOffersPowerAndTheFailPopupComesBackAfterTheConfirmation) {
     SavedToday(5, 3);
     Saved("step help", 1);
@@ -62,6 +95,7 @@ TEST_F(PowerAndTips, EnoughGoldOffersPowerAndTheFailPopupComesBackAfterTheConfir
     Press("play");  // power 5 - 4 = 1
     BotUntilResult();
     Until([&] { return PopupOpened("fail"); }, 120);
+    EXPECT_EQ(Popup().failCostText->text, "RETRY costs 4 gasoline") << "what the can means";
     Frames(60);
 
     Press("retry");  // 1 power of 4: 3 missing, 3 gold buys them all, up to the limit of 10
@@ -69,6 +103,7 @@ TEST_F(PowerAndTips, EnoughGoldOffersPowerAndTheFailPopupComesBackAfterTheConfir
     Until([&] { return PopupOpened("buyPower"); }, 60);
     EXPECT_EQ(Popup().buyPowerText->text, "+3");
     EXPECT_EQ(Popup().buyPowerGoldText->text, "-3");
+    EXPECT_EQ(Popup().buyPowerBalanceText->text, "You have 3") << "the gold, while the offer is up";
     Frames(60);
     Press("buyPowerSure");
     EXPECT_EQ(Count("buyFood"), 1);

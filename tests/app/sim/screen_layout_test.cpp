@@ -136,7 +136,7 @@ TEST_P(ScreenLayoutTest, TheHomeScreensButtonsAndTheTopBarStayOnTheScreenAndOffT
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
     EXPECT_TRUE(Board().Inside(Screen())) << Board().Text();
     std::vector<std::pair<std::string, Box>> shown = Shown(*Ui().infoPower);
-    for (const char* button : {"playBtn", "musicBtn", "soundBtn"}) {
+    for (const char* button : {"playBtn", "mapBtn", "musicBtn", "soundBtn"}) {
         const engine::Node* node = Ui().home->Find(button);
         ASSERT_NE(node, nullptr) << button;
         shown.emplace_back(button, ScreenOf(*node->GetBehaviour<engine::RectTransform>()));

@@ -18,7 +18,7 @@ constexpr int CANNOT_WIN = 2;   // a G4 in one step
 
 class Solver : public ::testing::Test {
 protected:
-    solve::LevelSetup Setup(int level, std::uint64_t seed) const {
+    solve::LevelSetup SetupOf(int level, std::uint64_t seed) const {
         return {ASSETS_DIR, TEST_FIXTURES_DIR "/levels/balance_faults.json", level, 1, seed};
     }
 
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Solver, ItsScriptReplaysThroughTheRunnerToTheSameWin) {
     for (const std::uint64_t seed : {1u, 4u}) {
-        const solve::LevelSetup setup = Setup(MERGE_TWICE, seed);
+        const solve::LevelSetup setup = SetupOf(MERGE_TWICE, seed);
         const solve::Solution solution = solve::Solve(setup, solve::SolveLimits{});
         ASSERT_TRUE(solution.won) << "seed " << seed;
         EXPECT_GE(solution.par, 2);  // two merges need two shots at least
@@ -56,7 +56,7 @@ TEST_F(Solver, ItsScriptReplaysThroughTheRunnerToTheSameWin) {
 }
 
 TEST_F(Solver, ALevelThatCannotBeWonIsNotWon) {
-    const solve::Solution solution = solve::Solve(Setup(CANNOT_WIN, 1), solve::SolveLimits{});
+    const solve::Solution solution = solve::Solve(SetupOf(CANNOT_WIN, 1), solve::SolveLimits{});
     EXPECT_FALSE(solution.won);
     EXPECT_EQ(solution.par, 0);
     EXPECT_TRUE(solution.script.empty());

@@ -103,6 +103,40 @@ namespace {
 
 using RayOnlyBodies = PhysicsFixture;
 
+// Boxes are met exactly in their own frame, whatever their turn; capsules by the general cast.
+TEST_F(PhysicsFixture, RaysMeetTurnedBoxesAndCapsulesWhereTheirSurfacesAre) {
+    world.SetGravity({0.0f, 0.0f, 0.0f});
+    BodyDef box;
+    box.mass = 0.0f;
+    box.layer = 5;
+    box.shape = BodyShape::Box({1.0f, 0.5f, 2.0f});
+    // Turned 90 degrees about y: its 2-unit half length now lies along x.
+    box.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const BodyId turned = Spawn({10.0f, 1.0f, 0.0f}, box);
+    BodyDef capsule;
+    capsule.mass = 0.0f;
+    capsule.layer = 6;
+    capsule.shape = BodyShape::Capsule(0.5f, 2.0f);
+    const BodyId pill = Spawn({0.0f, 1.0f, 10.0f}, capsule);
+
+    const auto side = world.RayCast({0.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 1u << 5);
+    ASSERT_TRUE(side.has_value());
+    EXPECT_EQ(side->body, turned);
+    EXPECT_NEAR(side->distance, 8.0f, 1e-4f);
+    EXPECT_NEAR(side->normal.x, -1.0f, 1e-4f);
+    const auto top = world.RayCast({10.5f, 9.0f, 0.5f}, {0.0f, -1.0f, 0.0f}, 1u << 5);
+    ASSERT_TRUE(top.has_value());
+    EXPECT_NEAR(top->point.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(top->normal.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(world.RayCast({10.0f, 1.0f, 1.5f}, {1.0f, 0.0f, 0.0f}, 1u << 5).has_value())
+        << "beside the turned box, where the unturned one would have been";
+
+    const auto round = world.RayCast({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 1u << 6);
+    ASSERT_TRUE(round.has_value());
+    EXPECT_EQ(round->body, pill);
+    EXPECT_NEAR(round->distance, 9.5f, 1e-3f);
+}
+
 TEST_F(RayOnlyBodies, AreSeenByRaysAndMetByNothing) {
     BodyDef plane;
     plane.shape = BodyShape::Box({5.0f, 0.5f, 5.0f});

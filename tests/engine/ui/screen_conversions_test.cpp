@@ -39,6 +39,22 @@ TEST_F(ScreenConversions, ScreenPointsBecomeLocalPointsOfARectangle) {
     }
 }
 
+TEST_F(ScreenConversions, AnyNodesPlaneTakesScreenPointsAsARectangleWould) {
+    // A plain node (no RectTransform) that lies exactly on a turned and scaled rectangle.
+    auto& rect = AddRect(canvasNode, "Turned", {0.5f, 0.5f}, {100, 20}, {0, 0});
+    rect.node().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    rect.node().SetLocalScale({2, 2, 1});
+    Node& plane = rect.node().CreateChild("plane");
+    for (const glm::vec2 screen : {glm::vec2(540, 1280), glm::vec2(100, 300)}) {
+        const auto fromRect = RectangleScreenPointToLocal(rect, screen, camera);
+        const auto fromPlane = PlaneScreenPointToLocal(plane, screen, camera);
+        ASSERT_TRUE(fromRect && fromPlane);
+        EXPECT_NEAR(glm::distance(*fromRect, *fromPlane), 0.0f, 1e-3f);
+    }
+    plane.SetLocalScale({0, 0, 0});  // collapsed: no point of it is under the screen
+    EXPECT_FALSE(PlaneScreenPointToLocal(plane, {540, 1200}, camera).has_value());
+}
+
 TEST_F(ScreenConversions, LocalPointsFollowTheRectanglesRotationAndScale) {
     auto& rect = AddRect(canvasNode, "Turned", {0.5f, 0.5f}, {100, 20}, {0, 0});
     rect.node().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));

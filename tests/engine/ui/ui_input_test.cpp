@@ -101,6 +101,25 @@ TEST_F(UiInputTest, EdgesWithinOneFrameAreHandledInTheOrderTheyCame) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"left", "right"}));
 }
 
+TEST_F(UiInputTest, ATapOnAButtonThatCannotBeUsedNowRunsItsRefusedListeners) {
+    Button& button = AddButton(canvasNode, "buy", {270, 480});
+    int refused = 0;
+    button.AddRefusedListener([&refused] { ++refused; });
+    button.interactable = false;
+    Tap(Pixels({270, 480}));
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(refused, 1) << "it says why";
+    button.interactable = true;
+    Tap(Pixels({270, 480}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"buy"}));
+    EXPECT_EQ(refused, 1);
+    // Locked by a group above (a popup on its way out): silent.
+    canvasNode.AddBehaviour<CanvasGroup>().interactable = false;
+    button.interactable = false;
+    Tap(Pixels({270, 480}));
+    EXPECT_EQ(refused, 1);
+}
+
 TEST_F(UiInputTest, OnlyAPressAndReleaseOnTheSameButtonClicks) {
     AddButton(canvasNode, "left", {100, 480});
     AddButton(canvasNode, "right", {400, 480});

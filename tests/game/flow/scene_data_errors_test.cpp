@@ -60,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Once blamed on the first row of the level table.
         Spoiled{"/board/mapGroups", "[]", "\"board.mapGroups\" should be a list of map groups"},
         Spoiled{"/board/mapGroups/0/maps", "[]",
-                "\"board.mapGroups\" should be a list of map groups"}),
+                "\"board.mapGroups\" should be a list of map groups"},
+        // Found by the scene data's fuzz target: walls or a drag ground without thickness were
+        // refused by the physics with a message that named no file and no key.
+        Spoiled{"/world/sizeO", "[6.4, 5, 19.5]",
+                "\"world.sizeO\" should be above sizeI on every axis"},
+        Spoiled{"/world/dragGroundSize", "0",
+                "\"world.dragGroundSize\" should be a number from 1 to 100000"}),
     [](const ::testing::TestParamInfo<Spoiled>& spoiled) {
         std::string name = spoiled.param.pointer;
         std::replace_if(
