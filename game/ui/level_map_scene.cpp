@@ -93,6 +93,7 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
                                        {0.0f, BUTTONS_Y}, {220.0f, 80.0f}, s.button, build.clips);
     map.nextBtn = &UiParts::PushButton(bottom, "mapNextBtn", ">", {190.0f, BUTTONS_Y},
                                        {90.0f, 80.0f}, s.button, build.clips);
+    map.hintText = &Label(bottom, "hint", "", {0.0f, BUTTONS_Y + 80.0f}, {500.0f, 40.0f}, 26.0f);
     map.Wire();
     node.SetActive(false);
     return map;

@@ -17,6 +17,7 @@ void LevelMapScreen::Wire() {
     nextBtn->AddListener([this] { ShowPage(page_ + 1); });
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i].button->AddListener([this, i] { Press(i); });
+        slots[i].button->AddRefusedListener([this] { ShowLockedHint(); });
     }
 }
 
@@ -83,7 +84,16 @@ engine::Button* LevelMapScreen::LevelButton(int level) const {
     return slots[static_cast<std::size_t>(place)].button;
 }
 
+void LevelMapScreen::ShowLockedHint() {
+    if (hintText != nullptr) {
+        hintText->text = "Locked: win level " + std::to_string(reached_ + 1) + " first";
+    }
+}
+
 void LevelMapScreen::Fill() {
+    if (hintText != nullptr) {
+        hintText->text.clear();
+    }
     prevBtn->node().SetActive(page_ > 0);
     nextBtn->node().SetActive(page_ + 1 < PageCount());
     if (pages_.empty()) {

@@ -41,6 +41,7 @@ public:
     engine::Button* backBtn = nullptr;
     engine::Button* prevBtn = nullptr;
     engine::Button* nextBtn = nullptr;
+    engine::Text* hintText = nullptr;  // says why a locked level does nothing when pressed
     std::string chapterLabel = "CHAPTER ";
     glm::vec4 litColour{1.0f};
     glm::vec4 dimColour{0.18f, 0.2f, 0.34f, 0.85f};
@@ -80,6 +81,8 @@ private:
 
     void Fill();
     void Press(std::size_t slot);
+    // A press on a locked level: what opens it.
+    void ShowLockedHint();
 
     std::vector<Page> pages_;
     int page_ = 0;

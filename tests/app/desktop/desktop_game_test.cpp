@@ -403,10 +403,13 @@ TEST_F(DesktopGameTest, TheWinPopupLightsTheStarsOfAOneShotWin) {
 
 TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
     SKIP_WITHOUT_DISPLAY();
-    // The first turn opens at frame 163; the hand shows a second later and presses, pulls back
-    // and lets go over 2.3 seconds.
-    const std::vector<std::pair<int, std::string>> shots = {
-        {250, "hand_pressing.png"}, {290, "hand_pulling.png"}, {318, "hand_let_go.png"}};
+    // The first turn opens near frame 160; the hand shows a second later and presses, pulls
+    // back and lets go over 2.3 seconds. Shots every 20 frames from 200 to 420 see it whatever
+    // the start animation's exact length.
+    std::vector<std::pair<int, std::string>> shots;
+    for (int frame = 200; frame <= 420; frame += 20) {
+        shots.emplace_back(frame, "hand_" + std::to_string(frame) + ".png");
+    }
     std::string flags = "--fixed-step --script '" DESKTOP_FIXTURES_DIR
                         "/first_level_hand.jsonl' --save '" +
                         (home_ / "save.db").string() + "'";
@@ -415,19 +418,25 @@ TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
     }
     const Outcome run = Start(flags);
     ASSERT_EQ(run.status, 0) << run.errors;
-    std::vector<Region> hands;
+    int seen = 0;
+    int highest = 1 << 30;
+    int lowest = -1;
     for (const auto& [frame, file] : shots) {
         const Png png = LoadPng(Shot(file));
         const Region hand = LargestPatch(png, HandSkin);
-        EXPECT_GT(hand.pixels, 1500) << file << ": no hand on the screen";
+        if (hand.pixels < 1500) {
+            continue;  // before it shows
+        }
+        ++seen;
         EXPECT_TRUE(hand.InsideOf(png)) << file << ": the hand " << hand.Text() << " is cut";
         // Over the launch vehicle, in the lower middle of the view.
         EXPECT_LT(std::abs((hand.x0 + hand.x1) / 2 - png.width / 2), 60) << file << hand.Text();
         EXPECT_GT(hand.y0, png.height * 3 / 4) << file << hand.Text();
-        hands.push_back(hand);
+        highest = std::min(highest, hand.y0);
+        lowest = std::max(lowest, hand.y0);
     }
-    // Pulled back: lower on the screen than where it pressed.
-    EXPECT_GT(hands[1].y0, hands[0].y0 + 20) << hands[0].Text() << " then " << hands[1].Text();
+    EXPECT_GE(seen, 6) << "the hand is on the screen";
+    EXPECT_GT(lowest - highest, 40) << "and moves: pressed, pulled back, let go";
 }
 
 TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {

@@ -75,6 +75,10 @@ TEST_F(VolumeControlsTest, SavedVolumesScaleTheScenesVolumesAtStartUp) {
     EXPECT_FLOAT_EQ(Effects().clickAudio->Volume(), 0.0f);
     EXPECT_FLOAT_EQ(Effects().shootAudio->Volume(), 0.0f);
     EXPECT_FLOAT_EQ(Effects().composeAudios.front()->Volume(), 0.0f);
+    ASSERT_FALSE(Effects().starAudios.empty());
+    for (const auto& star : Effects().starAudios) {
+        EXPECT_FLOAT_EQ(star->Volume(), 0.0f);
+    }
     EXPECT_EQ(LabelOf("musicBtn"), "MUSIC 50%");
     EXPECT_EQ(LabelOf("soundBtn"), "SOUND OFF");
 
