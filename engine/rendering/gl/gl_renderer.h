@@ -67,6 +67,8 @@ private:
     void DrawSeeThroughMeshes(const View& view);
     void DrawLabels(const View& view);
     void DrawParticles(Scene& scene, const View& view);
+    // The enabled meshes of the frame, opaque or see-through, into the mesh batch.
+    void BatchMeshes(const View& view, bool opaque);
 
     // One label's two quads, gathered so that the pass can draw them grouped by texture.
     struct LabelQuads {
