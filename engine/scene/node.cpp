@@ -198,6 +198,9 @@ void Node::SetActive(bool active) {
 
 void Node::OnHierarchyActiveChanged(bool active) {
     activeInHierarchy_ = active;
+    if (active) {
+        scene_->startDue_ = true;
+    }
     // The hooks may add, move or destroy nodes and behaviours, or switch this node back. Added
     // ones start in the state just set and are told nothing; each behaviour is told only a state
     // it has not been told; and once a nested change has overtaken this one, that change has
