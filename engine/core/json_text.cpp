@@ -1,6 +1,5 @@
 #include "engine/core/json_text.h"
 
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -110,14 +109,9 @@ std::string Located(int line, int column, const std::string& key, const std::str
 
 }  // namespace
 
-JsonTextError::JsonTextError(std::size_t byte, int line, int column, std::string key,
-                             std::string detail)
-    : std::runtime_error(Located(line, column, key, detail)),
-      byte_(byte),
-      line_(line),
-      column_(column),
-      key_(std::move(key)),
-      detail_(std::move(detail)) {}
+JsonTextError::JsonTextError(std::size_t byte, int line, int column, const std::string& key,
+                             const std::string& detail)
+    : std::runtime_error(Located(line, column, key, detail)), byte_(byte) {}
 
 Json ParseJsonText(std::string_view text) {
     if (const std::size_t deep = TooDeep(text); deep != std::string_view::npos) {

@@ -1,0 +1,45 @@
+#include "engine/core/json_text.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::string ErrorOf(const std::string& text) {
+    try {
+        ParseJsonText(text);
+    } catch (const JsonTextError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(JsonText, RefusesWhatWouldHarmTheReaderNamingWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Nested(MAX_JSON_DEPTH), "(no error)"},
+        {Nested(MAX_JSON_DEPTH + 1), "line 1, column 65: nested deeper than 64 arrays and objects"},
+        // Brackets in strings, escaped quotes among them, are text, not nesting.
+        {"[\"" + std::string(200, '[') + "\\\"" + std::string(200, '{') + "\"]", "(no error)"},
+        {"{\"a\": {\"b\": [1,\n 2, 1e999]}}",
+         "line 2, column 9: number overflow parsing '1e999' (key \"b\")"},
+        {"{\"a\": 1, \"b\": -1e400}", "number overflow parsing '-1e400' (key \"b\")"},
+        {"{\"a\": [1, 2,]}", "parse error at line 1, column 13"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_THAT(ErrorOf(text), HasSubstr(expected)) << text.substr(0, 80);
+    }
+    EXPECT_EQ(ParseJsonText("{\"a\": [1, {\"b\": \"x\"}]}")["a"][1]["b"], "x");
+}
+
+}  // namespace
+}  // namespace engine
