@@ -36,6 +36,9 @@ struct DesktopOptions {
     // Every frame advances the game by 1/60 s of frame and real time, however long it took, so
     // a run that a test drives does not depend on how busy the machine is.
     bool fixedStep = false;
+    // When the window is minimised or loses focus, Update waits for it to come back. A browser
+    // page cannot wait (its thread is the page's); it says when it is hidden instead.
+    bool waitWhileAway = true;
 
     // A script or the bot plays; the person at the window watches.
     bool Watching() const { return !run.script.empty() || run.bot; }

@@ -87,19 +87,13 @@ bool DesktopSession::Update() {
     engine::Pointer& pointer = run_->WindowPointer();
     pointer.NextFrame();
     engine::WindowEvents events = window_->Poll(pointer);
-    if (events.paused) {
+    if (events.paused && options_.waitWhileAway) {
         // In the background nothing runs and nothing sounds until the window is back.
-        run_->Pause(true);
-        if (speaker_) {
-            speaker_->SetPaused(true);
-        }
+        SetAway(true);
         while (!events.quit && window_->Paused()) {
             events = window_->Wait(pointer);
         }
-        if (speaker_) {
-            speaker_->SetPaused(false);
-        }
-        run_->Pause(false);
+        SetAway(false);
     }
     if (events.quit) {
         run_->Quit();
@@ -120,6 +114,17 @@ bool DesktopSession::Update() {
         return false;
     }
     return true;
+}
+
+void DesktopSession::SetAway(bool away) {
+    if (away == away_) {
+        return;
+    }
+    away_ = away;
+    run_->Pause(away);
+    if (speaker_) {
+        speaker_->SetPaused(away);
+    }
 }
 
 void DesktopSession::Draw() {

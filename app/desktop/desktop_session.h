@@ -55,6 +55,11 @@ public:
     // The scene and the interface over it, the screenshots due, then the frame is shown and its
     // time noted. After the --bench-frames'th frame the session is over.
     void Draw();
+    // The game left the screen (away) or came back: while away the game is paused and silent.
+    // Update calls it while it waits for the window to come back; a page, which cannot wait,
+    // calls it when it is hidden and shown.
+    void SetAway(bool away);
+    bool Away() const { return away_; }
     // The run ended (a script, --frames, --bench-frames); its last frame has been drawn.
     bool Over() const { return over_; }
 
@@ -86,6 +91,7 @@ private:
     long long drawCalls_ = 0;
     Clock::time_point frameStart_;
     bool over_ = false;
+    bool away_ = false;
 };
 
 }  // namespace desktop

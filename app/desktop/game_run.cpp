@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/desktop/save_store.h"
 #include "app/sim/bot.h"
 #include "app/sim/run_sim.h"
 #include "app/sim/script_player.h"
@@ -11,7 +12,6 @@
 #include "engine/analytics/json_lines_analytics_sink.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "engine/storage/user_data_folder.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/local_date_source.h"
@@ -35,9 +35,7 @@ std::unique_ptr<engine::LocalDateSource> DateOf(const sim::SimOptions& options) 
 class PlayRun : public GameRun {
 public:
     PlayRun(const DesktopOptions& options, engine::AudioDevice& audio)
-        : store_(options.run.save.empty()
-                     ? std::make_unique<engine::SqliteKeyValueStore>()
-                     : std::make_unique<engine::SqliteKeyValueStore>(options.run.save)),
+        : store_(OpenSaveStore(options.run.save)),
           date_(DateOf(options.run)),
           clock_(options.fixedStep ? std::unique_ptr<engine::FrameClock>(
                                          std::make_unique<engine::FixedStepClock>())

@@ -2,11 +2,11 @@
 
 // engine/routines/: Routines: coroutines owned by a host and stepped once a frame by the scheduler.
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
 
+#include "engine/core/coroutine.h"
 #include "engine/routines/routine_frames.h"
 
 namespace engine {
@@ -35,10 +35,10 @@ public:
         std::exception_ptr failure;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { failure = std::current_exception(); }
         static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
@@ -46,7 +46,7 @@ public:
             RoutineFrames::Free(frame, size);
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {

@@ -31,8 +31,8 @@ bool LevelManager::CheckFinishCondition(std::span<const int> composes,
     if (checkFinishConditions_.empty()) {
         return false;
     }
-    return std::ranges::all_of(checkFinishConditions_,
-                               [this](FinishCondition condition) { return (this->*condition)(); });
+    return std::all_of(checkFinishConditions_.begin(), checkFinishConditions_.end(),
+                       [this](FinishCondition condition) { return (this->*condition)(); });
 }
 
 bool LevelManager::CheckFinishConditionCompose() const {

@@ -181,7 +181,9 @@ void CheckFreeCells(const Level& row, bool hasColumns, const LevelSceneBounds& s
 // (a count of 0 makes none). More than there are slots could not be shown.
 void CheckGoalSlots(const Level& row, const std::vector<int>& mechanism, int slots,
                     const LevelRowName& name) {
-    const auto has = [&mechanism](int code) { return std::ranges::count(mechanism, code) > 0; };
+    const auto has = [&mechanism](int code) {
+        return std::count(mechanism.begin(), mechanism.end(), code) > 0;
+    };
     std::map<int, int> make;  // grade -> merges wanted; a later pair of a grade replaces one
     if (has(CODE_COMPOSE)) {
         const auto& target = *row.Target1;
@@ -190,7 +192,7 @@ void CheckGoalSlots(const Level& row, const std::vector<int>& mechanism, int slo
         }
     }
     const auto toMake =
-        std::ranges::count_if(make, [](const auto& goal) { return goal.second > 0; });
+        std::count_if(make.begin(), make.end(), [](const auto& goal) { return goal.second > 0; });
     const std::set<int> toClear =
         has(CODE_CLEAR) ? std::set<int>(row.Target2->begin(), row.Target2->end()) : std::set<int>{};
     const bool gold = has(CODE_GOLD) || has(CODE_GOLDER);
@@ -238,7 +240,9 @@ void CheckLevel(const Level& row, int previousChapter, const LevelRules& rules,
     CheckMap(row, rules, name);
     const auto& mechanism =
         Present(name, "Mechanism", row.Mechanism, "a list of mechanism codes (it may be empty)");
-    const auto has = [&mechanism](int code) { return std::ranges::count(mechanism, code) > 0; };
+    const auto has = [&mechanism](int code) {
+        return std::count(mechanism.begin(), mechanism.end(), code) > 0;
+    };
     CheckPairs(name, "InitialScene",
                Present(name, "InitialScene", row.InitialScene,
                        "a list of [grade, count] pairs (it may be empty)"),

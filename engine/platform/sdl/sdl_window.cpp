@@ -1,11 +1,11 @@
 #include "engine/platform/sdl/sdl_window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <string>
 
 #include "engine/input/pointer.h"
+#include "engine/rendering/gl/gl_api.h"
 
 namespace engine {
 namespace {
@@ -34,9 +34,10 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
             std::string("no display to open the game's window on (") + SDL_GetError() +
             "); run it on a desktop, under xvfb-run, or with SDL_VIDEODRIVER=offscreen");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gl::ES_ONLY ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::NEEDED_VERSION / 10);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::NEEDED_VERSION % 10);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -64,7 +65,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
         }
         window_ = window;
         context_ = context;
-        if (IsSoftwareRenderer()) {
+        // A page's canvas keeps the first context it gave: the plain one. Phones' screens are
+        // dense enough that edges look smooth without multisampling.
+        if (gl::ES_ONLY || IsSoftwareRenderer()) {
             break;
         }
     }
@@ -75,12 +78,12 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
             "no OpenGL 3.3 core context (" + reason +
             "); the game needs OpenGL 3.3 or Mesa's software renderer (libgl1-mesa-dri)");
     }
-    if (epoxy_gl_version() < 33) {
+    if (gl::ContextVersion() < gl::NEEDED_VERSION) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw WindowError("the display offers OpenGL " + std::to_string(epoxy_gl_version() / 10) +
-                          "." + std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3");
+        throw WindowError("the display offers OpenGL " + std::to_string(gl::ContextVersion() / 10) +
+                          "." + std::to_string(gl::ContextVersion() % 10) + "; the game needs 3.3");
     }
     // Without a display nothing waits for the frame to be drawn: frames would queue up in the
     // driver, memory would grow and frame times would read half their cost.

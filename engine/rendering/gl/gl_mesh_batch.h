@@ -3,13 +3,12 @@
 // engine/rendering/gl/: The OpenGL 3.3 (GLES 3 subset) backend of the renderer: programs, textures,
 // text, mesh and quad batches.
 
-#include <epoxy/gl.h>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/rendering/gl/gl_api.h"
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
 

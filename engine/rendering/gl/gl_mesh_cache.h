@@ -1,11 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/vec3.hpp>
 #include <map>
 #include <tuple>
 
+#include "engine/rendering/gl/gl_api.h"
 #include "engine/rendering/mesh_renderer.h"
 
 namespace engine::gl {

@@ -7,8 +7,7 @@ namespace engine::gl {
 namespace {
 
 const char* VersionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n"
-                                 : "#version 300 es\nprecision mediump float;\n";
+    return !IsEsContext() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
 }
 
 GLuint Compile(GLenum type, const char* source) {

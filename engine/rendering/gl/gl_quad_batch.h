@@ -1,7 +1,5 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -9,6 +7,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/rendering/gl/gl_api.h"
 #include "engine/rendering/gl/gl_program.h"
 
 namespace engine::gl {

@@ -134,29 +134,26 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawOpaqueMeshes(const View& view) {
-    glEnable(GL_CULL_FACE);
+void GlRenderer::BatchMeshes(const View& view, bool opaque) {
     meshBatch_.Begin();
     for (const MeshRenderer* mesh : meshRenderers_) {
-        if (mesh->enabled && mesh->colour.a >= 1.0f) {
+        if (mesh->enabled && (mesh->colour.a >= 1.0f) == opaque) {
             const glm::mat4 model = ModelOf(*mesh);
             meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
                            mesh->colour, glm::distance(glm::vec3(model[3]), view.position));
         }
     }
+}
+
+void GlRenderer::DrawOpaqueMeshes(const View& view) {
+    glEnable(GL_CULL_FACE);
+    BatchMeshes(view, true);
     meshBatch_.DrawOpaque(view.viewProjection, lighting);
     glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawSeeThroughMeshes(const View& view) {
-    meshBatch_.Begin();
-    for (const MeshRenderer* mesh : meshRenderers_) {
-        if (mesh->enabled && mesh->colour.a < 1.0f) {
-            const glm::mat4 model = ModelOf(*mesh);
-            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
-                           mesh->colour, glm::distance(glm::vec3(model[3]), view.position));
-        }
-    }
+    BatchMeshes(view, false);
     meshBatch_.DrawBackToFront(view.viewProjection, lighting);
 }
 

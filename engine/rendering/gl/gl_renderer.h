@@ -26,7 +26,7 @@ class Text;
 namespace engine::gl {
 
 // The OpenGL renderer: desktop GL 3.3 core, within what GLES 3 also has. A current context must
-// exist from construction to destruction; function pointers come from libepoxy.
+// exist from construction to destruction; entry points come from gl_api.h (libepoxy, or WebGL2).
 class GlRenderer : public Renderer {
 public:
     // fontPath: the TrueType font of texts and labels. sprites: pictures of the interface's
@@ -67,6 +67,8 @@ private:
     void DrawSeeThroughMeshes(const View& view);
     void DrawLabels(const View& view);
     void DrawParticles(Scene& scene, const View& view);
+    // The enabled meshes of the frame, opaque or see-through, into the mesh batch.
+    void BatchMeshes(const View& view, bool opaque);
 
     // One label's two quads, gathered so that the pass can draw them grouped by texture.
     struct LabelQuads {

@@ -1,0 +1,84 @@
+// The web game: the desktop session (the SDL window on the page's canvas, WebGL2, WebAudio,
+// touch) stepped once per animation frame of the browser. The page (shell.html) passes its
+// query's flags as arguments and shows what the game reports through the page hooks.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/desktop_options.h"
+#include "app/desktop/desktop_session.h"
+#include "app/sim/sim_options.h"
+#include "app/web/page_hooks.h"
+#include "app/web/test_probe.h"
+
+namespace {
+
+// Where the page's packed files appear in the game's file system.
+constexpr const char* ASSETS_DIR = "/assets";
+constexpr const char* FONT_FILE = "/fonts/DejaVuSans-Bold.ttf";
+
+// Lives until its run is over (a script or --frames ended); the player's game lives as long as
+// the page, which the browser ends by closing it.
+desktop::DesktopSession* session = nullptr;
+
+// The run is over: the session ends as on the desktop (a watched run writes its last trace
+// line), and the page is told how it went.
+void Stop() {
+    emscripten_cancel_main_loop();
+    const int status = session->ExitStatus();
+    web::SetProbedSession(nullptr);
+    delete session;
+    session = nullptr;
+    web::ReportEnd(status);
+}
+
+void Frame() {
+    if (!session->Update()) {
+        Stop();
+        return;
+    }
+    session->Draw();
+    web::ReportFrame(session->Times().Count());
+    if (session->Over()) {
+        Stop();
+    }
+}
+
+// A hidden page stops getting animation frames: pause the game and its sound at once, so the
+// play time and the sound stop with it, and pick up where it was when it shows again.
+EM_BOOL OnVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEvent* event,
+                           void* /*userData*/) {
+    if (session != nullptr) {
+        session->SetAway(event->hidden != 0);
+    }
+    return EM_FALSE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::DesktopOptions options;
+    try {
+        options = desktop::ParseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                               ASSETS_DIR);
+    } catch (const sim::UsageError& e) {
+        web::ReportFailure(std::string("The page's flags are wrong: ") + e.what());
+        return 2;
+    }
+    options.waitWhileAway = false;
+    try {
+        session = new desktop::DesktopSession(options, FONT_FILE);
+    } catch (const desktop::StartError& e) {
+        web::ReportFailure(e.what());
+        return e.status;
+    }
+    web::SetProbedSession(session);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &OnVisibilityChange);
+    // 0: one frame per animation frame of the browser, at the display's rate.
+    emscripten_set_main_loop(&Frame, 0, 1);
+    return 0;
+}

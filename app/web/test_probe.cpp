@@ -1,0 +1,119 @@
+#include "app/web/test_probe.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/desktop/desktop_session.h"
+#include "engine/rendering/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
+#include "game/common/ui_camera.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
+#include "game/flow/game_setup.h"
+#include "game/player/audio_settings.h"
+#include "game/player/player_manager.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+
+namespace web {
+namespace {
+
+desktop::DesktopSession* probed = nullptr;
+
+// Drawable pixels from the bottom left (as the cameras give them) to CSS pixels of the canvas
+// from the top left.
+nlohmann::json CssPoint(glm::vec2 pixels) {
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size("#canvas", &width, &height);
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const double sx = cssWidth / std::max(width, 1);
+    const double sy = cssHeight / std::max(height, 1);
+    return {{"x", pixels.x * sx}, {"y", (height - pixels.y) * sy}};
+}
+
+// Kept between calls: the page reads the text before the next call.
+const char* Answer(const nlohmann::json& answer) {
+    static std::string text;
+    text = answer.dump();
+    return text.c_str();
+}
+
+}  // namespace
+
+void SetProbedSession(desktop::DesktopSession* session) {
+    probed = session;
+}
+
+}  // namespace web
+
+extern "C" {
+
+// {"frame", "state", "levelRunning", "away" (paused while the page is hidden), "step", "level",
+// "gold", "power", "music", "sound",
+//  "frameMs" and "frameMs99" (mean and 99th percentile of the frames' times so far),
+//  "controlled": {"id", "x", "y"} or null, "vehicles": [{"id", "x", "z"}]}.
+EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
+    if (web::probed == nullptr) {
+        return web::Answer(nullptr);
+    }
+    game::Game& game = web::probed->GameOf();
+    game::GameController& controller = game.Controller();
+    nlohmann::json answer{
+        {"frame", game.Scene().Scene().FrameCount()},
+        {"state", std::string(game::GameController::StateName(controller.CurrentState()))},
+        {"levelRunning", controller.IsLevelRunning()},
+        {"away", web::probed->Away()},
+        {"step", controller.Step()},
+        {"level", game.Player().Level()},
+        {"gold", game.Player().Gold()},
+        {"power", game.Player().Power()},
+        {"music", game.Volumes().Music()},
+        {"sound", game.Volumes().Sound()},
+        {"frameMs", web::probed->Times().Mean()},
+        {"frameMs99", web::probed->Times().Percentile99()},
+        {"controlled", nullptr},
+        {"vehicles", nlohmann::json::array()}};
+    if (game::Vehicle* shot = controller.ControlledVehicle()) {
+        const glm::vec3 seen =
+            game.Scene().Common().mainCamera->WorldToScreenPoint(shot->node().WorldPosition());
+        answer["controlled"] = web::CssPoint(glm::vec2(seen));
+        answer["controlled"]["id"] = shot->SpawnId();
+    }
+    for (game::Vehicle* vehicle :
+         game.Scene().Vehicles().node().GetBehavioursInChildren<game::Vehicle>()) {
+        const glm::vec3 at = vehicle->node().WorldPosition();
+        answer["vehicles"].push_back({{"id", vehicle->SpawnId()}, {"x", at.x}, {"z", at.z}});
+    }
+    return web::Answer(answer);
+}
+
+// {"x", "y", "interactable"} for the middle of the button whose node has the name, or null.
+EMSCRIPTEN_KEEPALIVE const char* merge_cars_button(const char* name) {
+    if (web::probed == nullptr) {
+        return web::Answer(nullptr);
+    }
+    game::Game& game = web::probed->GameOf();
+    const engine::Camera& camera = game.Scene().Common().uiCamera->Camera();
+    engine::Button* button =
+        engine::UiInput(*game.Scene().Interface().canvas, camera).FindButton(name);
+    if (button == nullptr) {
+        return web::Answer(nullptr);
+    }
+    const auto corners = button->node().GetBehaviour<engine::RectTransform>()->WorldCorners();
+    const glm::vec3 pixels = camera.WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    nlohmann::json answer = web::CssPoint(glm::vec2(pixels));
+    answer["interactable"] = button->IsInteractable();
+    return web::Answer(answer);
+}
+}

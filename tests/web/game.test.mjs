@@ -1,0 +1,316 @@
+// The web game in headless chromium at a phone's viewport, played by touch.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { after, before, test } from 'node:test';
+import { PNG } from 'pngjs';
+import { PHONE, ROOT, SCREENSHOTS, button, frames, launch, openPage, probe, serve, tap,
+  tapButtonUntil, touch, until, waitFirstFrame } from './browser.mjs';
+
+const TIPS = ['stepTipSure', 'columnTipSure', 'goldTipSure', 'golderTipSure', 'dragTipSure',
+  'angleTipSure', 'tipSure'];
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// The share of pixels in the box (CSS pixels around a centre) that pass the test.
+function share(png, scale, centre, half, pass) {
+  let hits = 0;
+  let all = 0;
+  for (let y = Math.round((centre.y - half.y) * scale); y < (centre.y + half.y) * scale; ++y) {
+    for (let x = Math.round((centre.x - half.x) * scale); x < (centre.x + half.x) * scale; ++x) {
+      const i = (png.width * y + x) * 4;
+      hits += pass(png.data[i], png.data[i + 1], png.data[i + 2]) ? 1 : 0;
+      all += 1;
+    }
+  }
+  return hits / all;
+}
+
+const green = (r, g, b) => g > r + 40 && g > b + 20;
+const white = (r, g, b) => r > 225 && g > 225 && b > 225;
+
+// A page that only clears a WebGL2 canvas once: the yardstick of the game's start-up.
+const BARE_PAGE = `<!doctype html><meta name="viewport" content="width=device-width">
+<canvas id="c" style="width:100vw;height:100vh"></canvas><script>
+const canvas = document.getElementById('c');
+canvas.width = innerWidth * devicePixelRatio;
+canvas.height = innerHeight * devicePixelRatio;
+const gl = canvas.getContext('webgl2');
+requestAnimationFrame(() => {
+  gl.clearColor(0.55, 0.74, 0.9, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  window.firstFrameTime = performance.now();
+});
+</script>`;
+
+// Milliseconds from navigation to the first frame in a fresh profile (nothing cached), and the
+// bytes of every response, as the browser received them.
+async function coldStart(url, firstFrame) {
+  const context = await browser.newContext(PHONE);
+  await context.route('**/bare.html', (route) => route.fulfill({ contentType: 'text/html',
+    body: BARE_PAGE }));
+  const page = await context.newPage();
+  const bodies = [];
+  page.on('response', (response) => bodies.push(response.body().then((body) =>
+    ({ file: new URL(response.url()).pathname, body }), () => null)));
+  await page.goto(url);
+  await page.waitForFunction(firstFrame, null, { timeout: 120000 });
+  const time = await page.evaluate(firstFrame);
+  const files = (await Promise.all(bodies)).filter(Boolean);
+  await context.close();
+  return { time, files };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+test('the page\'s transfer size and start-up time beside a bare WebGL2 page (printed)',
+  async (t) => {
+    const game = [];
+    const bare = [];
+    let files = [];
+    for (let run = 0; run < 3; ++run) {
+      const started = await coldStart(server.url, () => window.mergeCars.firstFrameTime);
+      game.push(started.time);
+      files = started.files;
+      bare.push((await coldStart(`${server.url}bare.html`, () => window.firstFrameTime)).time);
+    }
+    const sizes = files.map(({ file, body }) => ({ file, raw: body.length,
+      gzip: zlib.gzipSync(body).length }));
+    const sum = (key) => sizes.reduce((total, size) => total + size[key], 0);
+    const mb = (bytes) => (bytes / 1048576).toFixed(2);
+    for (const size of sizes) {
+      t.diagnostic(`${size.file}: ${mb(size.raw)} MB, ${mb(size.gzip)} MB gzipped`);
+    }
+    t.diagnostic(`total transfer: ${mb(sum('raw'))} MB, ${mb(sum('gzip'))} MB gzipped`);
+    t.diagnostic(`first home frame ${median(game).toFixed(0)} ms after navigation, a bare WebGL2 ` +
+      `page ${median(bare).toFixed(0)} ms: ${(median(game) / median(bare)).toFixed(1)} x ` +
+      '(medians of 3 cold starts)');
+    assert.ok(sizes.some(({ file }) => file.endsWith('.wasm')), 'the game was loaded');
+  });
+
+test('the first home frame shows the PLAY button and the top bar, with no console error',
+  async () => {
+    const context = await browser.newContext(PHONE);
+    const page = await openPage(context);
+    await page.goto(server.url);
+    await waitFirstFrame(page);
+    await until(page, (state) => state.frame >= 30, 'the home screen settles');
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(canvas, [390 * 3, 844 * 3], 'the canvas is drawn at the device pixel ratio');
+
+    fs.mkdirSync(SCREENSHOTS, { recursive: true });
+    const file = path.join(SCREENSHOTS, 'web-home-390x844@3.png');
+    fs.writeFileSync(file, await page.screenshot());
+    const png = PNG.sync.read(fs.readFileSync(file));
+    assert.equal(png.width, 1170);
+
+    const play = await button(page, 'playBtn');
+    assert.ok(play && play.interactable, 'PLAY is there to tap');
+    assert.ok(share(png, 3, play, { x: 60, y: 12 }, green) > 0.6, 'the PLAY button is drawn');
+    assert.ok(share(png, 3, play, { x: 50, y: 10 }, white) > 0.05, 'with its label');
+    const buy = await button(page, 'buyPowerBtn');
+    assert.ok(buy, 'the top bar has its + button');
+    assert.ok(share(png, 3, buy, { x: 8, y: 8 }, green) > 0.3, 'the top bar is drawn');
+    assert.ok(share(png, 3, { x: 195, y: buy.y }, { x: 180, y: 14 }, white) > 0.02,
+      'with its counts');
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+// Opens the game on a fresh phone, taps PLAY and confirms the tips until a vehicle waits on the
+// launch area.
+async function startLevel(page) {
+  await waitFirstFrame(page);
+  await tapButtonUntil(page, 'playBtn', (state) => state.levelRunning, 'a level starts');
+  for (let i = 0; i < 600; ++i) {
+    const state = await probe(page);
+    let tip = null;
+    for (const name of TIPS) {
+      const shown = await button(page, `${name}Btn`);
+      if (shown && shown.interactable) {
+        tip = name;
+      }
+    }
+    if (tip) {
+      await tapButtonUntil(page, `${tip}Btn`, () => true, `${tip} is tapped`);
+      await frames(page, 30);
+    } else if (state.state === 'UpdateSMFindShootVehicle' && state.controlled) {
+      return state;
+    } else {
+      await frames(page, 2);
+    }
+  }
+  throw new Error(`no vehicle to shoot: ${JSON.stringify(await probe(page))}`);
+}
+
+// Touches the waiting vehicle, pulls it back toward the bottom over a few frames, lets go.
+async function shoot(page, state) {
+  const from = state.controlled;
+  for (let tries = 0; tries < 20; ++tries) {
+    await touch(page, 'touchStart', from);
+    await frames(page, 2);
+    if ((await probe(page)).state === 'UpdateSMDragShootVehicle') {
+      break;
+    }
+    await touch(page, 'touchEnd', from);
+    await frames(page, 10);
+  }
+  assert.equal((await probe(page)).state, 'UpdateSMDragShootVehicle', 'the touch took the vehicle');
+  const to = { x: from.x, y: 844 - 10 };
+  for (let i = 1; i <= 8; ++i) {
+    await touch(page, 'touchMove', { x: from.x, y: from.y + ((to.y - from.y) * i) / 8 });
+    await frames(page, 1);
+  }
+  await touch(page, 'touchEnd', to);
+}
+
+test('a touch drag shoots the vehicle: the step counter drops and the vehicle flies', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  await page.goto(server.url);
+  const ready = await startLevel(page);
+  const shot = ready.vehicles.find((vehicle) => vehicle.id === ready.controlled.id);
+  await shoot(page, ready);
+  const next = await until(page, (state) => state.state === 'UpdateSMFindShootVehicle' &&
+    state.controlled && state.controlled.id !== ready.controlled.id, 'the next vehicle waits');
+  assert.equal(next.step, ready.step - 1);
+  const flown = next.vehicles.find((vehicle) => vehicle.id === shot.id);
+  assert.ok(flown, 'the shot vehicle is on the board');
+  assert.ok(Math.hypot(flown.x - shot.x, flown.z - shot.z) > 1,
+    `the shot vehicle left the launch area: ${JSON.stringify([shot, flown])}`);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('the progress and the volumes are still there after a reload', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  const fresh = await probe(page);
+  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapButtonUntil(page, 'soundBtn', (state) => state.sound !== fresh.sound, 'sound steps');
+  await startLevel(page);
+  const played = await probe(page);
+  assert.notEqual(played.power, fresh.power, 'starting a level spends gasoline');
+
+  await page.reload();
+  await waitFirstFrame(page);
+  const reloaded = await probe(page);
+  for (const key of ['power', 'gold', 'level', 'music', 'sound']) {
+    assert.equal(reloaded[key], played[key], key);
+  }
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test('a damaged save is set aside and play starts from defaults', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  const fresh = await probe(page);
+  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await page.evaluate(() => localStorage.setItem('merge-cars.save', '{"layout": 1, "entr'));
+
+  await page.reload();
+  await waitFirstFrame(page);
+  const reloaded = await probe(page);
+  assert.equal(reloaded.music, fresh.music, 'the volume is back at its default');
+  const aside = await page.evaluate(() => Object.keys(localStorage)
+    .filter((key) => key.startsWith('merge-cars.save.damaged-'))
+    .map((key) => localStorage.getItem(key)));
+  assert.deepEqual(aside, ['{"layout": 1, "entr'], 'the damaged save was kept aside');
+  assert.ok(page.lines.some((line) => /could not be read \(it is not JSON\)/.test(line)),
+    'the player is told');
+  // A new save is written from then on.
+  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
+  assert.equal(saved.entries['music volume'], (await probe(page)).music);
+  await context.close();
+});
+
+// Tells the page it was hidden or shown, as switching tabs or apps does.
+async function setHidden(page, hidden) {
+  await page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'hidden', { value: isHidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: isHidden ? 'hidden' : 'visible',
+      configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Headless chromium lets sound start without a gesture, so this shows the sound running after
+// the first tap, not that the tap was needed.
+test('the sound runs after the first tap; a hidden page pauses the game', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  await tap(page, { x: 20, y: 420 });  // on the board, where nothing is pressed
+  assert.equal(await audio(), 'running');
+
+  await setHidden(page, true);
+  assert.equal((await probe(page)).away, true);
+  await setHidden(page, false);
+  const shown = await probe(page);
+  assert.equal(shown.away, false);
+  await frames(page, 10);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+// The trace lines of a scripted run with a fixed seed, read from the console. A watched run does
+// not depend on the screen: a small one keeps SwiftShader's drawing short.
+async function tracedRun(script) {
+  const context = await browser.newContext({ ...PHONE, viewport: { width: 135, height: 240 },
+    deviceScaleFactor: 1 });
+  await context.addInitScript((text) => {
+    window.mergeCarsFiles = { '/run/script.jsonl': text };
+    window.mergeCarsArgs = ['--script', '/run/script.jsonl', '--seed', '5', '--today',
+      '2026-12-22', '--trace', '-'];
+  }, script);
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.mergeCars.ended !== null, null, { timeout: 300000 });
+  assert.equal(await page.evaluate(() => window.mergeCars.ended), 0);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+  return page.lines.filter((line) => line.startsWith('{"f":'));
+}
+
+const SCRIPT = path.join(ROOT, 'tests/fixtures/web/two_shots.jsonl');
+
+test('the same script and seed give the same trace twice', async (t) => {
+  const script = fs.readFileSync(SCRIPT, 'utf8');
+  const first = await tracedRun(script);
+  const second = await tracedRun(script);
+  assert.ok(first.filter((line) => line.includes('UpdateSMSpawnShootVehicle')).length >= 2,
+    'both shots are taken');
+  assert.deepEqual(second, first);
+
+  // Told, not required: the native runner's trace of the same run, where it is built.
+  const sim = path.join(ROOT, 'build/app/sim/sim');
+  if (fs.existsSync(sim)) {
+    const native = execFileSync(sim, ['--script', SCRIPT, '--seed', '5', '--today', '2026-12-22',
+      '--trace', '-'], { encoding: 'utf8' }).trim().split('\n');
+    const differ = native.findIndex((line, i) => line !== first[i]);
+    t.diagnostic(differ < 0 && native.length === first.length
+      ? `native and web traces match (${native.length} lines)`
+      : `native and web traces first differ at line ${differ + 1}: ${native[differ]} / ${first[differ]}`);
+  }
+});
