@@ -59,6 +59,7 @@ public:
     // Update calls it while it waits for the window to come back; a page, which cannot wait,
     // calls it when it is hidden and shown.
     void SetAway(bool away);
+    bool Away() const { return away_; }
     // The run ended (a script, --frames, --bench-frames); its last frame has been drawn.
     bool Over() const { return over_; }
 

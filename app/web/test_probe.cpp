@@ -59,7 +59,8 @@ void SetProbedSession(desktop::DesktopSession* session) {
 
 extern "C" {
 
-// {"frame", "state", "levelRunning", "step", "level", "gold", "power", "music", "sound",
+// {"frame", "state", "levelRunning", "away" (paused while the page is hidden), "step", "level",
+// "gold", "power", "music", "sound",
 //  "frameMs" and "frameMs99" (mean and 99th percentile of the frames' times so far),
 //  "controlled": {"id", "x", "y"} or null, "vehicles": [{"id", "x", "z"}]}.
 EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
@@ -72,6 +73,7 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
         {"frame", game.Scene().Scene().FrameCount()},
         {"state", std::string(game::GameController::StateName(controller.CurrentState()))},
         {"levelRunning", controller.IsLevelRunning()},
+        {"away", web::probed->Away()},
         {"step", controller.Step()},
         {"level", game.Player().Level()},
         {"gold", game.Player().Gold()},

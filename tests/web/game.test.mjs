@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { PHONE, ROOT, SCREENSHOTS, button, frames, launch, openPage, probe, serve, tap,
@@ -24,6 +25,15 @@ after(async () => {
   server?.stop();
 });
 
+// The game on a fresh phone (nothing saved), once its first frame is drawn.
+async function openGame() {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  return { context, page };
+}
+
 // The share of pixels in the box (CSS pixels around a centre) that pass the test.
 function share(png, scale, centre, half, pass) {
   let hits = 0;
@@ -41,12 +51,68 @@ function share(png, scale, centre, half, pass) {
 const green = (r, g, b) => g > r + 40 && g > b + 20;
 const white = (r, g, b) => r > 225 && g > 225 && b > 225;
 
+// A page that only clears a WebGL2 canvas once: the yardstick of the game's start-up.
+const BARE_PAGE = `<!doctype html><meta name="viewport" content="width=device-width">
+<canvas id="c" style="width:100vw;height:100vh"></canvas><script>
+const canvas = document.getElementById('c');
+canvas.width = innerWidth * devicePixelRatio;
+canvas.height = innerHeight * devicePixelRatio;
+const gl = canvas.getContext('webgl2');
+requestAnimationFrame(() => {
+  gl.clearColor(0.55, 0.74, 0.9, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  window.firstFrameTime = performance.now();
+});
+</script>`;
+
+// Milliseconds from navigation to the first frame in a fresh profile (nothing cached), and the
+// bytes of every response, as the browser received them.
+async function coldStart(url, firstFrame) {
+  const context = await browser.newContext(PHONE);
+  await context.route('**/bare.html', (route) => route.fulfill({ contentType: 'text/html',
+    body: BARE_PAGE }));
+  const page = await context.newPage();
+  const bodies = [];
+  page.on('response', (response) => bodies.push(response.body().then((body) =>
+    ({ file: new URL(response.url()).pathname, body }), () => null)));
+  await page.goto(url);
+  await page.waitForFunction(firstFrame, null, { timeout: 120000 });
+  const time = await page.evaluate(firstFrame);
+  const files = (await Promise.all(bodies)).filter(Boolean);
+  await context.close();
+  return { time, files };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+test('the page\'s transfer size and start-up time beside a bare WebGL2 page (printed)',
+  async (t) => {
+    const game = [];
+    const bare = [];
+    let files = [];
+    for (let run = 0; run < 3; ++run) {
+      const started = await coldStart(server.url, () => window.mergeCars.firstFrameTime);
+      game.push(started.time);
+      files = started.files;
+      bare.push((await coldStart(`${server.url}bare.html`, () => window.firstFrameTime)).time);
+    }
+    const sizes = files.map(({ file, body }) => ({ file, raw: body.length,
+      gzip: zlib.gzipSync(body).length }));
+    const sum = (key) => sizes.reduce((total, size) => total + size[key], 0);
+    const mb = (bytes) => (bytes / 1048576).toFixed(2);
+    for (const size of sizes) {
+      t.diagnostic(`${size.file}: ${mb(size.raw)} MB, ${mb(size.gzip)} MB gzipped`);
+    }
+    t.diagnostic(`total transfer: ${mb(sum('raw'))} MB, ${mb(sum('gzip'))} MB gzipped`);
+    t.diagnostic(`first home frame ${median(game).toFixed(0)} ms after navigation, a bare WebGL2 ` +
+      `page ${median(bare).toFixed(0)} ms: ${(median(game) / median(bare)).toFixed(1)} x ` +
+      '(medians of 3 cold starts)');
+    assert.ok(sizes.some(({ file }) => file.endsWith('.wasm')), 'the game was loaded');
+  });
+
 test('the first home frame shows the PLAY button and the top bar, with no console error',
   async () => {
-    const context = await browser.newContext(PHONE);
-    const page = await openPage(context);
-    await page.goto(server.url);
-    await waitFirstFrame(page);
+    const { context, page } = await openGame();
     await until(page, (state) => state.frame >= 30, 'the home screen settles');
     const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(canvas, [390 * 3, 844 * 3], 'the canvas is drawn at the device pixel ratio');
@@ -70,10 +136,8 @@ test('the first home frame shows the PLAY button and the top bar, with no consol
     await context.close();
   });
 
-// Opens the game on a fresh phone, taps PLAY and confirms the tips until a vehicle waits on the
-// launch area.
+// Taps PLAY and confirms the tips until a vehicle waits on the launch area.
 async function startLevel(page) {
-  await waitFirstFrame(page);
   await tapButtonUntil(page, 'playBtn', (state) => state.levelRunning, 'a level starts');
   for (let i = 0; i < 600; ++i) {
     const state = await probe(page);
@@ -118,9 +182,7 @@ async function shoot(page, state) {
 }
 
 test('a touch drag shoots the vehicle: the step counter drops and the vehicle flies', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await page.goto(server.url);
+  const { context, page } = await openGame();
   const ready = await startLevel(page);
   const shot = ready.vehicles.find((vehicle) => vehicle.id === ready.controlled.id);
   await shoot(page, ready);
@@ -136,10 +198,7 @@ test('a touch drag shoots the vehicle: the step counter drops and the vehicle fl
 });
 
 test('the progress and the volumes are still there after a reload', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await page.goto(server.url);
-  await waitFirstFrame(page);
+  const { context, page } = await openGame();
   const fresh = await probe(page);
   await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await tapButtonUntil(page, 'soundBtn', (state) => state.sound !== fresh.sound, 'sound steps');
@@ -158,10 +217,7 @@ test('the progress and the volumes are still there after a reload', async () => 
 });
 
 test('a damaged save is set aside and play starts from defaults', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await page.goto(server.url);
-  await waitFirstFrame(page);
+  const { context, page } = await openGame();
   const fresh = await probe(page);
   await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await page.evaluate(() => localStorage.setItem('merge-cars.save', '{"layout": 1, "entr'));
@@ -180,6 +236,34 @@ test('a damaged save is set aside and play starts from defaults', async () => {
   await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
   assert.equal(saved.entries['music volume'], (await probe(page)).music);
+  await context.close();
+});
+
+// Tells the page it was hidden or shown, as switching tabs or apps does.
+async function setHidden(page, hidden) {
+  await page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'hidden', { value: isHidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: isHidden ? 'hidden' : 'visible',
+      configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Headless chromium lets sound start without a gesture, so this shows the sound running after
+// the first tap, not that the tap was needed.
+test('the sound runs after the first tap; a hidden page pauses the game', async () => {
+  const { context, page } = await openGame();
+  const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  await tap(page, { x: 20, y: 420 });  // on the board, where nothing is pressed
+  assert.equal(await audio(), 'running');
+
+  await setHidden(page, true);
+  assert.equal((await probe(page)).away, true);
+  await setHidden(page, false);
+  const shown = await probe(page);
+  assert.equal(shown.away, false);
+  await frames(page, 10);
+  assert.deepEqual(page.problems, []);
   await context.close();
 });
 

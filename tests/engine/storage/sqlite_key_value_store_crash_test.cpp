@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <sstream>
 
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
+#include "tests/support/reporting_child.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
@@ -20,34 +18,18 @@ TEST(SqliteKeyValueStoreCrash, AReturnedSetSurvivesTheProcessBeingKilled) {
     const std::filesystem::path file = folder.Path() / "save.db";
     constexpr int REPORTS_BEFORE_KILL = 25;
 
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        SqliteKeyValueStore store{file};
-        for (int count = 1;; ++count) {
-            store.SetInt("gold", count);
-            store.SetString("reward", std::to_string(count));
-            const char saved = 's';
-            if (write(pipeEnds[1], &saved, 1) != 1) {
-                _exit(1);
+    testing_support::ReportingChild child(
+        [&file](const testing_support::ReportingChild::Report& saved) {
+            SqliteKeyValueStore store{file};
+            for (int count = 1;; ++count) {
+                store.SetInt("gold", count);
+                store.SetString("reward", std::to_string(count));
+                saved();
             }
-        }
-    }
-    close(pipeEnds[1]);
-    int reported = 0;
-    char saved = 0;
-    while (reported < REPORTS_BEFORE_KILL && read(pipeEnds[0], &saved, 1) == 1) {
-        ++reported;
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    close(pipeEnds[0]);
+        });
+    const long reported = child.Read(REPORTS_BEFORE_KILL);
+    ASSERT_TRUE(child.Kill());
     ASSERT_EQ(reported, REPORTS_BEFORE_KILL) << "the child stopped before it was killed";
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     std::ostringstream notices;
     SqliteKeyValueStore reopened{file, notices};

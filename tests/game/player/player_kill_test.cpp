@@ -1,8 +1,6 @@
 // The real save file under real kills: a child process plays purchases and wins on an SQLite
 // save and is killed with SIGKILL at once, most likely in the middle of a change.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -14,6 +12,7 @@
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "engine/time/local_date_source.h"
 #include "game/player/player_manager.h"
+#include "tests/support/reporting_child.h"
 #include "tests/support/temporary_folder.h"
 
 namespace game {
@@ -56,53 +55,31 @@ Saved After(const engine::LocalDateSource& today, long changes) {
     return OnDisk(store);
 }
 
-// Reads the child's reports (one byte per finished change) until `wanted`, or all of them.
-long ReadReports(int from, long wanted) {
-    long reported = 0;
-    char report = 0;
-    while ((wanted < 0 || reported < wanted) && read(from, &report, 1) == 1) {
-        ++reported;
-    }
-    return reported;
-}
-
 TEST(PlayerKill, EveryFinishedChangeIsKeptAndNoneIsKeptHalf) {
     const engine::FixedLocalDate today{{2021, 3, 5}};
     for (int round = 0; round < KILL_ROUNDS; ++round) {
         engine::TemporaryFolder folder;
         const std::filesystem::path file = folder.Path() / "save.db";
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            engine::SqliteKeyValueStore store{file};
-            PlayerManager player{store, today};
-            Begin(store, player);
-            for (long n = 0;; ++n) {
-                Change(player, n);
-                const char finished = 'c';
-                if (write(pipeEnds[1], &finished, 1) != 1) {
-                    _exit(1);
+        testing_support::ReportingChild child(
+            [&file, &today](const testing_support::ReportingChild::Report& finished) {
+                engine::SqliteKeyValueStore store{file};
+                PlayerManager player{store, today};
+                Begin(store, player);
+                for (long n = 0;; ++n) {
+                    Change(player, n);
+                    finished();
                 }
-            }
-        }
-        close(pipeEnds[1]);
+            });
         // A different point of the cycle of changes in each round.
         const long beforeKill = 1 + round % 7;
-        const long seen = ReadReports(pipeEnds[0], beforeKill);
+        const long seen = child.Read(beforeKill);
         // The kill falls at a different point of the next change in each round (a change takes
         // a few milliseconds of disk syncs).
         usleep(static_cast<useconds_t>(round % 5) * 400);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(child.Kill());
         // Reports written before the kill but not read yet count too.
-        const long reported = seen + ReadReports(pipeEnds[0], -1);
-        close(pipeEnds[0]);
+        const long reported = seen + child.Read(-1);
         ASSERT_GE(seen, beforeKill) << "the child stopped before it was killed";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
         std::ostringstream notices;
         const engine::SqliteKeyValueStore reopened{file, notices};
