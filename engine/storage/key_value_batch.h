@@ -1,7 +1,7 @@
 #pragma once
 
 // engine/storage/: Saved data: the key-value store interface, batches, an in-memory store and where
-// the save file lives; SQLite is in storage/sqlite.
+// the save file lives; SQLite is in storage/sqlite, the browser's storage in storage/web.
 
 #include <string>
 #include <string_view>

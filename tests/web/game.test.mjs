@@ -25,6 +25,15 @@ after(async () => {
   server?.stop();
 });
 
+// The game on a fresh phone (nothing saved), once its first frame is drawn.
+async function openGame() {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  return { context, page };
+}
+
 // The share of pixels in the box (CSS pixels around a centre) that pass the test.
 function share(png, scale, centre, half, pass) {
   let hits = 0;
@@ -103,10 +112,7 @@ test('the page\'s transfer size and start-up time beside a bare WebGL2 page (pri
 
 test('the first home frame shows the PLAY button and the top bar, with no console error',
   async () => {
-    const context = await browser.newContext(PHONE);
-    const page = await openPage(context);
-    await page.goto(server.url);
-    await waitFirstFrame(page);
+    const { context, page } = await openGame();
     await until(page, (state) => state.frame >= 30, 'the home screen settles');
     const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(canvas, [390 * 3, 844 * 3], 'the canvas is drawn at the device pixel ratio');
@@ -130,10 +136,8 @@ test('the first home frame shows the PLAY button and the top bar, with no consol
     await context.close();
   });
 
-// Opens the game on a fresh phone, taps PLAY and confirms the tips until a vehicle waits on the
-// launch area.
+// Taps PLAY and confirms the tips until a vehicle waits on the launch area.
 async function startLevel(page) {
-  await waitFirstFrame(page);
   await tapButtonUntil(page, 'playBtn', (state) => state.levelRunning, 'a level starts');
   for (let i = 0; i < 600; ++i) {
     const state = await probe(page);
@@ -178,9 +182,7 @@ async function shoot(page, state) {
 }
 
 test('a touch drag shoots the vehicle: the step counter drops and the vehicle flies', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await page.goto(server.url);
+  const { context, page } = await openGame();
   const ready = await startLevel(page);
   const shot = ready.vehicles.find((vehicle) => vehicle.id === ready.controlled.id);
   await shoot(page, ready);
@@ -196,10 +198,7 @@ test('a touch drag shoots the vehicle: the step counter drops and the vehicle fl
 });
 
 test('the progress and the volumes are still there after a reload', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await page.goto(server.url);
-  await waitFirstFrame(page);
+  const { context, page } = await openGame();
   const fresh = await probe(page);
   await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await tapButtonUntil(page, 'soundBtn', (state) => state.sound !== fresh.sound, 'sound steps');
@@ -218,10 +217,7 @@ test('the progress and the volumes are still there after a reload', async () => 
 });
 
 test('a damaged save is set aside and play starts from defaults', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await page.goto(server.url);
-  await waitFirstFrame(page);
+  const { context, page } = await openGame();
   const fresh = await probe(page);
   await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await page.evaluate(() => localStorage.setItem('merge-cars.save', '{"layout": 1, "entr'));
@@ -256,10 +252,7 @@ async function setHidden(page, hidden) {
 // Headless chromium lets sound start without a gesture, so this shows the sound running after
 // the first tap, not that the tap was needed.
 test('the sound runs after the first tap; a hidden page pauses the game', async () => {
-  const context = await browser.newContext(PHONE);
-  const page = await openPage(context);
-  await page.goto(server.url);
-  await waitFirstFrame(page);
+  const { context, page } = await openGame();
   const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
   await tap(page, { x: 20, y: 420 });  // on the board, where nothing is pressed
   assert.equal(await audio(), 'running');

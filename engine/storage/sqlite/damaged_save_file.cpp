@@ -1,21 +1,12 @@
 #include "engine/storage/sqlite/damaged_save_file.h"
 
-#include <array>
-#include <ctime>
 #include <string>
 #include <system_error>
 
+#include "engine/storage/set_aside_suffix.h"
+
 namespace engine {
 namespace {
-
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     std::filesystem::path named = file;
@@ -27,7 +18,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 
 std::optional<std::filesystem::path> SetAsideDamagedSaveFile(const std::filesystem::path& file) {
     std::error_code error;
-    const std::string stamp = ".damaged-" + LocalTimestamp();
+    const std::string stamp = SetAsideSuffix();
     std::filesystem::path target = WithSuffix(file, stamp);
     for (int copy = 2; std::filesystem::exists(target, error); ++copy) {
         target = WithSuffix(file, stamp + "-" + std::to_string(copy));

@@ -1,27 +1,17 @@
 #include "engine/storage/web/browser_key_value_store.h"
 
-#include <array>
-#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
+#include "engine/storage/set_aside_suffix.h"
 #include "engine/storage/web/local_storage.h"
 
 namespace engine {
 namespace {
 
 constexpr int LAYOUT = 1;
-
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
 
 // The entries of a saved item, or the reason it cannot be used.
 using Parsed =
@@ -74,7 +64,7 @@ void BrowserKeyValueStore::Load() {
         values_ = std::move(*values);
         return;
     }
-    const std::string aside = item_ + ".damaged-" + LocalTimestamp();
+    const std::string aside = item_ + SetAsideSuffix();
     notices_ << "The saved progress in \"" << item_ << "\" could not be read ("
              << std::get<1>(parsed) << ").";
     if (web::WriteItem(aside, *stored.value)) {
