@@ -123,6 +123,7 @@ test('the first home frame shows the PLAY button and the top bar, with no consol
     const png = PNG.sync.read(fs.readFileSync(file));
     assert.equal(png.width, 1170);
 
+    assert.equal(await page.isVisible('#notice'), false, 'the loading bar is gone');
     const play = await button(page, 'playBtn');
     assert.ok(play && play.interactable, 'PLAY is there to tap');
     assert.ok(share(png, 3, play, { x: 60, y: 12 }, green) > 0.6, 'the PLAY button is drawn');
@@ -236,6 +237,23 @@ test('a damaged save is set aside and play starts from defaults', async () => {
   await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
   assert.equal(saved.entries['music volume'], (await probe(page)).music);
+  await context.close();
+});
+
+test('a browser without WebGL2 gets a sentence instead of a blank page', async () => {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };
+  });
+  const page = await openPage(context);
+  await page.goto(server.url);
+  const notice = page.locator('#message');
+  assert.match(await notice.textContent(), /needs WebGL2/);
+  assert.equal(await page.isVisible('#message'), true);
+  assert.equal(await page.evaluate(() => typeof window.Module), 'undefined', 'the game is not loaded');
   await context.close();
 });
 
