@@ -12,6 +12,7 @@ Behaviour::Behaviour() : node_(Node::constructing_) {
         throw std::logic_error(
             "a Behaviour has no node: create behaviours with node.AddBehaviour<T>(...)");
     }
+    enabled.startDue_ = &node_->GetScene().startDue_;
 }
 
 Behaviour::~Behaviour() {

@@ -14,6 +14,28 @@ namespace engine {
 class Node;
 class Scene;
 
+// Behaviour::enabled: reads and writes like a bool. Switching it on tells the scene that a
+// behaviour may be due to start, so frames in which nothing can start skip the search.
+class EnabledFlag {
+public:
+    EnabledFlag() = default;
+    EnabledFlag(const EnabledFlag&) = delete;
+    EnabledFlag& operator=(const EnabledFlag&) = delete;
+    EnabledFlag& operator=(bool on) {
+        if (on && !on_ && startDue_ != nullptr) {
+            *startDue_ = true;
+        }
+        on_ = on;
+        return *this;
+    }
+    operator bool() const { return on_; }
+
+private:
+    friend class Behaviour;
+    bool on_ = true;
+    bool* startDue_ = nullptr;  // the scene's flag
+};
+
 // A component on a node: the game's objects are behaviours. Create one with
 // node.AddBehaviour<T>(args...); the base constructor picks up that node, so node() already works
 // inside the derived constructor.
@@ -34,7 +56,7 @@ public:
     Node& node() const { return *node_; }
     Scene& scene() const;
 
-    bool enabled = true;
+    EnabledFlag enabled;
     bool IsActiveAndEnabled() const;
 
     // Runs the routine's first step now; later steps run in the routine phase of later frames.

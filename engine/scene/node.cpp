@@ -84,8 +84,14 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
 }
 
 glm::mat4 Node::WorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position
+    // as the last column. The same values as multiplying the three out, at a fraction of the
+    // cost (interface hit tests ask it of deep trees every frame).
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1.0f);
     return parent_ ? parent_->WorldMatrix() * local : local;
 }
 
@@ -198,6 +204,9 @@ void Node::SetActive(bool active) {
 
 void Node::OnHierarchyActiveChanged(bool active) {
     activeInHierarchy_ = active;
+    if (active) {
+        scene_->startDue_ = true;
+    }
     // The hooks may add, move or destroy nodes and behaviours, or switch this node back. Added
     // ones start in the state just set and are told nothing; each behaviour is told only a state
     // it has not been told; and once a nested change has overtaken this one, that change has

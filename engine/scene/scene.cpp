@@ -9,7 +9,8 @@ Scene::Scene() : root_(std::make_unique<Node>(*this, "root", nullptr)) {}
 
 Scene::~Scene() {
     // Behaviours may refer to each other while they go; drop them before the tree unwinds.
-    behaviours_.clear();
+    unstarted_.clear();
+    updaters_.clear();
     root_.reset();
 }
 
@@ -41,30 +42,56 @@ void Scene::RunFrame(float deltaTime, double realTime) {
 }
 
 void Scene::UpdateBehaviours() {
-    // Snapshot the count: behaviours added during the pass start next frame.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour == nullptr || behaviour->started_ || !behaviour->IsActiveAndEnabled()) {
+    walking_ = true;
+    // Snapshot the counts: behaviours added during the pass start next frame. Index loops with
+    // null checks: a hook may add behaviours (the lists grow) or free some (they become null).
+    const std::size_t waiting = startDue_ ? unstarted_.size() : 0;
+    startDue_ = false;  // what the Start calls add or switch on raises it again
+    for (std::size_t i = 0; i < waiting; ++i) {
+        Behaviour* behaviour = unstarted_[i];
+        if (behaviour == nullptr || !behaviour->enabled || !behaviour->node_->ActiveInHierarchy()) {
             continue;
         }
+        unstarted_[i] = nullptr;
+        compactBehaviours_ = true;
         behaviour->started_ = true;
         behaviour->Start();
     }
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour != nullptr && behaviour->started_ && behaviour->updates_ &&
-            behaviour->IsActiveAndEnabled()) {
+        Behaviour* behaviour = updaters_[i];
+        if (behaviour != nullptr && behaviour->started_ && behaviour->enabled &&
+            behaviour->node_->ActiveInHierarchy()) {
             behaviour->Update();
         }
+    }
+    walking_ = false;
+    CompactBehaviours();
+}
+
+void Scene::Register(Behaviour& behaviour) {
+    startDue_ = true;
+    unstarted_.push_back(&behaviour);
+    if (behaviour.updates_) {
+        updaters_.push_back(&behaviour);
     }
 }
 
 void Scene::Unregister(Behaviour& behaviour) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), &behaviour);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
-        compactBehaviours_ = true;
+    for (std::vector<Behaviour*>* list : {&unstarted_, &updaters_}) {
+        auto it = std::find(list->begin(), list->end(), &behaviour);
+        if (it != list->end()) {
+            *it = nullptr;
+            compactBehaviours_ = true;
+        }
+    }
+}
+
+void Scene::CompactBehaviours() {
+    if (compactBehaviours_ && !walking_) {
+        std::erase(unstarted_, nullptr);
+        std::erase(updaters_, nullptr);
+        compactBehaviours_ = false;
     }
 }
 
@@ -105,10 +132,7 @@ void Scene::FlushDestroyed() {
             root->parent_->DetachChild(*root);  // frees the subtree
         }
     }
-    if (compactBehaviours_) {
-        std::erase(behaviours_, nullptr);
-        compactBehaviours_ = false;
-    }
+    CompactBehaviours();
 }
 
 }  // namespace engine

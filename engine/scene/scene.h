@@ -71,18 +71,27 @@ public:
 private:
     friend class Node;
     friend class Behaviour;
-    void Register(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
+    void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     void QueueDestroy(Node& node) { destroyQueue_.push_back(&node); }
     void UpdateBehaviours();
+    // Drops the freed and started entries from the lists, unless a walk holds their indices.
+    void CompactBehaviours();
 
     RoutineScheduler routines_;
     Random random_;
     Pointer pointer_;
     FramePhysics* physics_ = nullptr;
-    std::vector<Behaviour*> behaviours_;  // creation order; destroyed ones become null
+    // Both in creation order; destroyed ones become null until the end of the frame. The frame
+    // walks only these, not every behaviour: most never override Update and start once.
+    std::vector<Behaviour*> unstarted_;  // not yet started: waiting for their first active frame
+    std::vector<Behaviour*> updaters_;   // overriding Update, started or not
     std::vector<Node*> destroyQueue_;
     bool compactBehaviours_ = false;
+    bool walking_ = false;
+    // Something may start next frame: a behaviour was added or switched on, or a node became
+    // active. Until then the start search, over every behaviour never yet active, is skipped.
+    bool startDue_ = false;       // inside UpdateBehaviours: the lists keep their indices
     std::unique_ptr<Node> root_;  // last member: freed first
     float deltaTime_ = 0.0f;
     double gameTime_ = 0.0;

@@ -125,6 +125,64 @@ TEST_F(SceneTest, EveryClassWithItsOwnUpdateIsUpdated) {
     EXPECT_EQ(inherits.updates, 3);
 }
 
+// Start and Update keep creation order however the behaviours came to take part: started late,
+// switched off and on, or beside classes without an Update of their own.
+TEST_F(SceneTest, StartAndUpdateFollowCreationOrderWhateverTheBehavioursWentThrough) {
+    struct NoUpdate : Behaviour {};
+    std::vector<std::string> log;
+    Node& a = scene.CreateNode("a");
+    auto& first = a.AddBehaviour<Recorder>(log, "a");
+    scene.CreateNode("plain").AddBehaviour<NoUpdate>();
+    Node& b = scene.CreateNode("b");
+    b.SetActive(false);
+    b.AddBehaviour<Recorder>(log, "b");
+    auto& third = scene.CreateNode("c").AddBehaviour<Recorder>(log, "c");
+    third.enabled = false;
+    Node& d = scene.CreateNode("d");
+    d.AddBehaviour<Recorder>(log, "d");
+    Frames(1);
+    log.clear();
+    b.SetActive(true);
+    third.enabled = true;
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.enable", "b.start", "c.start", "a.update",
+                                             "b.update", "c.update", "d.update"}));
+    log.clear();
+    first.enabled = false;
+    b.SetActive(false);
+    Frames(1);
+    first.enabled = true;
+    b.SetActive(true);
+    d.Destroy();
+    Frames(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"b.disable", "c.update", "d.update", "b.enable", "a.update",
+                                        "b.update", "c.update", "d.update", "d.destroy"}));
+    log.clear();
+    scene.CreateNode("e").AddBehaviour<Recorder>(log, "e");
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"e.construct:e", "e.start", "a.update", "b.update",
+                                             "c.update", "e.update"}));
+}
+
+// A Start that switches on a behaviour already passed over starts it in the next frame.
+TEST_F(SceneTest, ABehaviourSwitchedOnByAStartStartsNextFrame) {
+    struct SwitchesOn : Behaviour {
+        explicit SwitchesOn(Behaviour& target) : other(target) {}
+        void Start() override { other.enabled = true; }
+        Behaviour& other;
+    };
+    std::vector<std::string> log;
+    auto& early = scene.CreateNode("early").AddBehaviour<Recorder>(log, "early");
+    early.enabled = false;
+    scene.CreateNode("switch").AddBehaviour<SwitchesOn>(early);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"early.construct:early"}));
+    Frames(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"early.construct:early", "early.start", "early.update"}));
+}
+
 TEST_F(SceneTest, InactiveParentHidesTheSubtree) {
     std::vector<std::string> log;
     Node& parent = scene.CreateNode("parent");
