@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         const desktop::FrameTimes& times = session->Times();
         std::cout << "frames " << times.Count() << ": mean " << times.Mean()
                   << " ms, 99th percentile " << times.Percentile99() << " ms\n"
-                  << "draw calls per frame " << session->DrawCallsPerFrame() << '\n';
+                  << "draw calls per frame " << session->DrawCallsPerFrame() << '\n'
+                  << "mesh triangles per frame " << session->MeshTrianglesPerFrame() << '\n';
     }
     const int status = session->ExitStatus();
     session.reset();

@@ -101,7 +101,9 @@ void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
     pixels_ = pixels;
     meshBatch_.TakeDrawCount();
     quads_.TakeDrawCount();
+    meshBatch_.TakeTriangleCount();
     drawCalls_ = 0;
+    meshTriangles_ = 0;
     texts_.EndFrame();
     glViewport(0, 0, pixels.x, pixels.y);
     glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
@@ -304,6 +306,11 @@ void GlRenderer::DrawParticles(Scene& scene, const View& view) {
 int GlRenderer::DrawCalls() {
     drawCalls_ += meshBatch_.TakeDrawCount() + quads_.TakeDrawCount();
     return drawCalls_;
+}
+
+long long GlRenderer::MeshTriangles() {
+    meshTriangles_ += meshBatch_.TakeTriangleCount();
+    return meshTriangles_;
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() const {

@@ -48,6 +48,9 @@ public:
 
     // Draw calls of the frame so far, since Begin.
     int DrawCalls();
+    // Triangles of the frame's meshes so far, since Begin, every copy counted (the quads of
+    // shadows, labels, particles and interfaces not among them).
+    long long MeshTriangles();
 
     // The frame drawn so far as RGBA rows from the top (for screenshots); call before presenting.
     std::vector<std::uint8_t> ReadPixels() const;
@@ -85,6 +88,7 @@ private:
 
     glm::ivec2 pixels_{0};
     int drawCalls_ = 0;
+    long long meshTriangles_ = 0;
     MeshCache meshes_;
     MeshBatch meshBatch_;
     std::vector<MeshRenderer*> meshRenderers_;      // of this frame; kept for its storage
