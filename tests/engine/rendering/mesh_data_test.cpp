@@ -70,6 +70,29 @@ TEST(MeshDataTest, TrianglesWindCounterClockwiseSeenFromOutside) {
     }
 }
 
+TEST(MeshDataTest, ShapesAreCutNoFinerThanTheyLook) {
+    // A board of forty vehicles is drawn every frame, on phones and software renderers too:
+    // a vehicle is a few dozen pixels across, its rounded edges a few pixels.
+    const struct {
+        Primitive primitive;
+        glm::vec3 size;
+        std::size_t most;  // triangles
+    } BUDGETS[] = {
+        {Primitive::Box, {1.0f, 1.0f, 1.0f}, 12},
+        {Primitive::RoundedBox, {0.9f, 0.02f, 0.9f}, 108},
+        {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, 108},
+        {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, 64},
+        {Primitive::Car, {0.5f, 0.4f, 0.75f}, 400},
+        {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, 450},
+        {Primitive::Van, {0.63f, 0.47f, 0.94f}, 400},
+        {Primitive::Truck, {1.085f, 0.715f, 1.605f}, 500},
+    };
+    for (const auto& shape : BUDGETS) {
+        const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);
+        EXPECT_LE(mesh.indices.size() / 3, shape.most) << static_cast<int>(shape.primitive);
+    }
+}
+
 TEST(MeshDataTest, PaintedPartsTakeTheRenderersColourAndTyresKeepTheirs) {
     const MeshData car = BuildMesh(Primitive::Car, {0.5f, 0.4f, 0.75f}, 0.0f);
     int painted = 0;
