@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 #include <vector>
 
 namespace engine {
@@ -442,6 +444,19 @@ Roof RoofOf(Primitive primitive, glm::vec3 size) {
         }
         default:
             return {{0.0f, size.y * 0.5f, 0.0f}, std::min(size.x, size.z) * 0.8f};
+    }
+}
+
+void AppendPlaced(MeshData& into, const MeshData& part, const glm::mat4& model, glm::vec4 tint) {
+    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(model)));
+    const auto base = static_cast<std::uint32_t>(into.vertices.size());
+    for (const MeshVertex& v : part.vertices) {
+        const glm::vec3 colour = glm::mix(glm::vec3(v.colour), glm::vec3(tint), v.colour.a);
+        into.vertices.push_back({glm::vec3(model * glm::vec4(v.position, 1.0f)),
+                                 glm::normalize(turn * v.normal), glm::vec4(colour, 0.0f)});
+    }
+    for (const std::uint32_t index : part.indices) {
+        into.indices.push_back(base + index);
     }
 }
 

@@ -138,12 +138,28 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
 
 void GlRenderer::BatchMeshes(const View& view, bool opaque) {
     meshBatch_.Begin();
+    if (opaque) {
+        stills_.Begin();
+    }
+    float farthestStill = 0.0f;
     for (const MeshRenderer* mesh : meshRenderers_) {
-        if (mesh->enabled && (mesh->colour.a >= 1.0f) == opaque) {
-            const glm::mat4 model = ModelOf(*mesh);
-            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
-                           mesh->colour, glm::distance(glm::vec3(model[3]), view.position));
+        if (!mesh->enabled || (mesh->colour.a >= 1.0f) != opaque) {
+            continue;
         }
+        const glm::mat4 model = ModelOf(*mesh);
+        const float depth = glm::distance(glm::vec3(model[3]), view.position);
+        if (opaque && mesh->still) {
+            stills_.Add(mesh->primitive, mesh->size, mesh->rounding, model, mesh->colour);
+            farthestStill = std::max(farthestStill, depth);
+        } else {
+            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
+                           mesh->colour, depth);
+        }
+    }
+    // The still meshes lie under and behind what moves: they go last, where the depth test
+    // spares their hidden pixels.
+    if (const GpuMesh* merged = opaque ? stills_.Merged() : nullptr) {
+        meshBatch_.Add(*merged, glm::mat4(1.0f), glm::vec4(1.0f), farthestStill);
     }
 }
 

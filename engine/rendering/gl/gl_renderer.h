@@ -11,6 +11,7 @@
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_quad_batch.h"
+#include "engine/rendering/gl/gl_still_meshes.h"
 #include "engine/rendering/gl/gl_text_cache.h"
 #include "engine/rendering/gl/gl_texture.h"
 #include "engine/rendering/renderer.h"
@@ -70,7 +71,8 @@ private:
     void DrawSeeThroughMeshes(const View& view);
     void DrawLabels(const View& view);
     void DrawParticles(Scene& scene, const View& view);
-    // The enabled meshes of the frame, opaque or see-through, into the mesh batch.
+    // The enabled meshes of the frame, opaque or see-through, into the mesh batch; opaque still
+    // ones as their merge.
     void BatchMeshes(const View& view, bool opaque);
 
     // One label's two quads, gathered so that the pass can draw them grouped by texture.
@@ -91,6 +93,7 @@ private:
     long long meshTriangles_ = 0;
     MeshCache meshes_;
     MeshBatch meshBatch_;
+    StillMeshes stills_;
     std::vector<MeshRenderer*> meshRenderers_;      // of this frame; kept for its storage
     std::vector<ParticleSystem*> particleSystems_;  // the same
     std::vector<LabelQuads> labels_;                // the same
