@@ -166,6 +166,7 @@ void DesktopSession::Draw() {
 
     times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
     drawCalls_ += renderer_->DrawCalls();
+    meshTriangles_ += renderer_->MeshTriangles();
     over_ = last;
 }
 

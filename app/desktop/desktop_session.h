@@ -74,6 +74,10 @@ public:
     double DrawCallsPerFrame() const {
         return times_.Count() > 0 ? static_cast<double>(drawCalls_) / times_.Count() : 0.0;
     }
+    // Triangles of the scene's meshes per frame, on average over the frames drawn.
+    double MeshTrianglesPerFrame() const {
+        return times_.Count() > 0 ? static_cast<double>(meshTriangles_) / times_.Count() : 0.0;
+    }
     int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<BenchBoard> bench_;  // with --bench-vehicles above 0
     FrameTimes times_;
     long long drawCalls_ = 0;
+    long long meshTriangles_ = 0;
     Clock::time_point frameStart_;
     double firstFrameShown_ = 0.0;
     bool over_ = false;

@@ -101,7 +101,9 @@ void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
     pixels_ = pixels;
     meshBatch_.TakeDrawCount();
     quads_.TakeDrawCount();
+    meshBatch_.TakeTriangleCount();
     drawCalls_ = 0;
+    meshTriangles_ = 0;
     texts_.EndFrame();
     glViewport(0, 0, pixels.x, pixels.y);
     glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
@@ -136,12 +138,28 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
 
 void GlRenderer::BatchMeshes(const View& view, bool opaque) {
     meshBatch_.Begin();
+    if (opaque) {
+        stills_.Begin();
+    }
+    float farthestStill = 0.0f;
     for (const MeshRenderer* mesh : meshRenderers_) {
-        if (mesh->enabled && (mesh->colour.a >= 1.0f) == opaque) {
-            const glm::mat4 model = ModelOf(*mesh);
-            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
-                           mesh->colour, glm::distance(glm::vec3(model[3]), view.position));
+        if (!mesh->enabled || (mesh->colour.a >= 1.0f) != opaque) {
+            continue;
         }
+        const glm::mat4 model = ModelOf(*mesh);
+        const float depth = glm::distance(glm::vec3(model[3]), view.position);
+        if (opaque && mesh->still) {
+            stills_.Add(mesh->primitive, mesh->size, mesh->rounding, model, mesh->colour);
+            farthestStill = std::max(farthestStill, depth);
+        } else {
+            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
+                           mesh->colour, depth);
+        }
+    }
+    // The still meshes lie under and behind what moves: they go last, where the depth test
+    // spares their hidden pixels.
+    if (const GpuMesh* merged = opaque ? stills_.Merged() : nullptr) {
+        meshBatch_.Add(*merged, glm::mat4(1.0f), glm::vec4(1.0f), farthestStill);
     }
 }
 
@@ -304,6 +322,11 @@ void GlRenderer::DrawParticles(Scene& scene, const View& view) {
 int GlRenderer::DrawCalls() {
     drawCalls_ += meshBatch_.TakeDrawCount() + quads_.TakeDrawCount();
     return drawCalls_;
+}
+
+long long GlRenderer::MeshTriangles() {
+    meshTriangles_ += meshBatch_.TakeTriangleCount();
+    return meshTriangles_;
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() const {

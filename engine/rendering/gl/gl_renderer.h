@@ -11,6 +11,7 @@
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_quad_batch.h"
+#include "engine/rendering/gl/gl_still_meshes.h"
 #include "engine/rendering/gl/gl_text_cache.h"
 #include "engine/rendering/gl/gl_texture.h"
 #include "engine/rendering/renderer.h"
@@ -48,6 +49,9 @@ public:
 
     // Draw calls of the frame so far, since Begin.
     int DrawCalls();
+    // Triangles of the frame's meshes so far, since Begin, every copy counted (the quads of
+    // shadows, labels, particles and interfaces not among them).
+    long long MeshTriangles();
 
     // The frame drawn so far as RGBA rows from the top (for screenshots); call before presenting.
     std::vector<std::uint8_t> ReadPixels() const;
@@ -67,7 +71,8 @@ private:
     void DrawSeeThroughMeshes(const View& view);
     void DrawLabels(const View& view);
     void DrawParticles(Scene& scene, const View& view);
-    // The enabled meshes of the frame, opaque or see-through, into the mesh batch.
+    // The enabled meshes of the frame, opaque or see-through, into the mesh batch; opaque still
+    // ones as their merge.
     void BatchMeshes(const View& view, bool opaque);
 
     // One label's two quads, gathered so that the pass can draw them grouped by texture.
@@ -85,8 +90,10 @@ private:
 
     glm::ivec2 pixels_{0};
     int drawCalls_ = 0;
+    long long meshTriangles_ = 0;
     MeshCache meshes_;
     MeshBatch meshBatch_;
+    StillMeshes stills_;
     std::vector<MeshRenderer*> meshRenderers_;      // of this frame; kept for its storage
     std::vector<ParticleSystem*> particleSystems_;  // the same
     std::vector<LabelQuads> labels_;                // the same
