@@ -112,8 +112,8 @@ void DressBoard(MapManager& board) {
         for (int i = 0; i < board.CellCount(); ++i) {
             engine::Node& tile = tiles->CreateChild("Tile " + std::to_string(i));
             tile.SetWorldPosition(board.GetPos(i) + glm::vec3(0.0f, 0.005f, 0.0f));
-            AddStill(tile, Primitive::RoundedBox,
-                     {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f}, TILE_LIGHT)
+            AddStill(tile, Primitive::Tile, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
+                     TILE_LIGHT)
                 .rounding = 0.01f;
         }
     }
