@@ -136,6 +136,7 @@ void DesktopSession::Draw() {
     renderer_->DrawScene(scene, *game.Scene().Common().mainCamera);
     renderer_->DrawCanvas(*game.Scene().Interface().canvas,
                           game.Scene().Common().uiCamera->Camera());
+    renderer_->End();
     const auto frame = static_cast<long long>(scene.FrameCount());
     const bool last =
         over_ || (options_.benchFrames &&
@@ -151,6 +152,7 @@ void DesktopSession::Draw() {
 
     times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
     drawCalls_ += renderer_->DrawCalls();
+    quadDrawCalls_ += renderer_->QuadDrawCalls();
     over_ = last;
 }
 

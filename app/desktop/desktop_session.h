@@ -67,14 +67,18 @@ public:
     GameRun& Run() { return *run_; }
     // Real time from the start of each Update to the end of its Draw.
     const FrameTimes& Times() const { return times_; }
-    // Draw calls per frame, on average over the frames drawn.
-    double DrawCallsPerFrame() const {
-        return times_.Count() > 0 ? static_cast<double>(drawCalls_) / times_.Count() : 0.0;
-    }
+    // Draw calls per frame, on average over the frames drawn: all of them, and those that drew
+    // quads (the others drew meshes).
+    double DrawCallsPerFrame() const { return PerFrame(drawCalls_); }
+    double QuadDrawCallsPerFrame() const { return PerFrame(quadDrawCalls_); }
     int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    double PerFrame(long long count) const {
+        return times_.Count() > 0 ? static_cast<double>(count) / times_.Count() : 0.0;
+    }
 
     DesktopOptions options_;
     bool failed_ = false;
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<BenchBoard> bench_;  // with --bench-vehicles above 0
     FrameTimes times_;
     long long drawCalls_ = 0;
+    long long quadDrawCalls_ = 0;
     Clock::time_point frameStart_;
     bool over_ = false;
     bool away_ = false;

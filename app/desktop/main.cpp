@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
         const desktop::FrameTimes& times = session->Times();
         std::cout << "frames " << times.Count() << ": mean " << times.Mean()
                   << " ms, 99th percentile " << times.Percentile99() << " ms\n"
-                  << "draw calls per frame " << session->DrawCallsPerFrame() << '\n';
+                  << "draw calls per frame " << session->DrawCallsPerFrame() << '\n'
+                  << "  of them for meshes "
+                  << session->DrawCallsPerFrame() - session->QuadDrawCallsPerFrame()
+                  << ", for quads " << session->QuadDrawCallsPerFrame() << '\n';
     }
     const int status = session->ExitStatus();
     session.reset();
