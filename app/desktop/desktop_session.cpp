@@ -153,6 +153,7 @@ void DesktopSession::Draw() {
     times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
     drawCalls_ += renderer_->DrawCalls();
     quadDrawCalls_ += renderer_->QuadDrawCalls();
+    meshTriangles_ += renderer_->MeshTriangles();
     over_ = last;
 }
 

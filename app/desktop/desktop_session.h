@@ -71,6 +71,8 @@ public:
     // quads (the others drew meshes).
     double DrawCallsPerFrame() const { return PerFrame(drawCalls_); }
     double QuadDrawCallsPerFrame() const { return PerFrame(quadDrawCalls_); }
+    // Triangles of the scene's meshes per frame, on average over the frames drawn.
+    double MeshTrianglesPerFrame() const { return PerFrame(meshTriangles_); }
     int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
@@ -94,6 +96,7 @@ private:
     FrameTimes times_;
     long long drawCalls_ = 0;
     long long quadDrawCalls_ = 0;
+    long long meshTriangles_ = 0;
     Clock::time_point frameStart_;
     bool over_ = false;
     bool away_ = false;

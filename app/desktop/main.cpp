@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
                   << "draw calls per frame " << session->DrawCallsPerFrame() << '\n'
                   << "  of them for meshes "
                   << session->DrawCallsPerFrame() - session->QuadDrawCallsPerFrame()
-                  << ", for quads " << session->QuadDrawCallsPerFrame() << '\n';
+                  << ", for quads " << session->QuadDrawCallsPerFrame() << '\n'
+                  << "mesh triangles per frame " << session->MeshTrianglesPerFrame() << '\n';
     }
     const int status = session->ExitStatus();
     session.reset();

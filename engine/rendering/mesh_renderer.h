@@ -42,6 +42,10 @@ public:
     // badge grows past the roof to keep it; 0 keeps the badge on the roof.
     float labelPixels = 0.0f;
     bool blobShadow = false;  // a soft dark spot on the ground plane under the shape
+    // The node never moves (a board's tiles, the walls): opaque, it is drawn merged with the
+    // scene's other still meshes in one draw. One that changes anyway is merged anew (right,
+    // but slow if it changes every frame).
+    bool still = false;
 };
 
 }  // namespace engine

@@ -59,6 +59,13 @@ MeshRenderer& Add(engine::Node& node, Primitive primitive, glm::vec3 size, glm::
     return node.AddBehaviour<MeshRenderer>(primitive, size, colour);
 }
 
+// The play area, the board and its blocks never move: drawn merged, in one draw.
+MeshRenderer& AddStill(engine::Node& node, Primitive primitive, glm::vec3 size, glm::vec4 colour) {
+    MeshRenderer& mesh = Add(node, primitive, size, colour);
+    mesh.still = true;
+    return mesh;
+}
+
 void DressVehicle(engine::Node& node, const VehicleLook& look) {
     auto* mesh = node.GetBehaviour<MeshRenderer>();
     if (mesh == nullptr) {
@@ -83,16 +90,17 @@ void DressWalls(const CollidedWorld& world) {
         }
         const glm::vec3 scale = wall->LocalScale();
         const float bottom = -wall->WorldPosition().y;  // the floor, in world units from the centre
-        MeshRenderer& rim = Add(*wall, Primitive::Box, {1.0f, WALL_HEIGHT / scale.y, 1.0f}, WALL);
+        MeshRenderer& rim =
+            AddStill(*wall, Primitive::Box, {1.0f, WALL_HEIGHT / scale.y, 1.0f}, WALL);
         rim.offset = {0.0f, (bottom + WALL_HEIGHT * 0.5f) / scale.y, 0.0f};
     }
     if (world.ground != nullptr && world.ground->GetBehaviour<MeshRenderer>() == nullptr) {
-        Add(*world.ground, Primitive::Box, glm::vec3(1.0f), FLOOR);
+        AddStill(*world.ground, Primitive::Box, glm::vec3(1.0f), FLOOR);
     }
     if (engine::Node* land = world.node().Find("dragGround");
         land != nullptr && land->GetBehaviour<MeshRenderer>() == nullptr) {
         // A little below the floor so the two never fight over the same depth.
-        Add(*land, Primitive::Box, glm::vec3(1.0f), LAND).offset = {0.0f, -0.6f, 0.0f};
+        AddStill(*land, Primitive::Box, glm::vec3(1.0f), LAND).offset = {0.0f, -0.6f, 0.0f};
     }
 }
 
@@ -104,8 +112,8 @@ void DressBoard(MapManager& board) {
         for (int i = 0; i < board.CellCount(); ++i) {
             engine::Node& tile = tiles->CreateChild("Tile " + std::to_string(i));
             tile.SetWorldPosition(board.GetPos(i) + glm::vec3(0.0f, 0.005f, 0.0f));
-            Add(tile, Primitive::RoundedBox, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
-                TILE_LIGHT)
+            AddStill(tile, Primitive::RoundedBox,
+                     {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f}, TILE_LIGHT)
                 .rounding = 0.01f;
         }
     }
@@ -178,7 +186,7 @@ void DressNode(engine::Node& node) {
         Add(node, Primitive::Cylinder, {1.0f, 0.3f, 1.0f}, ROUTE);
     } else if (const auto* body = node.GetBehaviour<engine::RigidBody>();
                body != nullptr && !body->IsTrigger() && IsMapBlock(node)) {
-        Add(node, Primitive::RoundedBox, BoxSize(*body), STONE).rounding = 0.1f;
+        AddStill(node, Primitive::RoundedBox, BoxSize(*body), STONE).rounding = 0.1f;
     }
 }
 

@@ -150,6 +150,8 @@ void MeshBatch::Draw(const glm::mat4& viewProjection, const Lighting& lighting) 
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
         ++draws_;
+        triangles_ +=
+            static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(end - first);
         first = end;
     }
     glBindVertexArray(0);
@@ -157,6 +159,10 @@ void MeshBatch::Draw(const glm::mat4& viewProjection, const Lighting& lighting) 
 
 int MeshBatch::TakeDrawCount() {
     return std::exchange(draws_, 0);
+}
+
+long long MeshBatch::TakeTriangleCount() {
+    return std::exchange(triangles_, 0);
 }
 
 }  // namespace engine::gl

@@ -46,6 +46,8 @@ public:
     void DrawBackToFront(const glm::mat4& viewProjection, const Lighting& lighting);
     // Draw calls made since the last call (for the frame statistics).
     int TakeDrawCount();
+    // Triangles drawn since the last call, every copy counted (for the frame statistics).
+    long long TakeTriangleCount();
 
 private:
     struct Instance {
@@ -69,6 +71,7 @@ private:
     std::vector<Item> items_;
     std::vector<Instance> instances_;  // the upload, in drawing order
     int draws_ = 0;
+    long long triangles_ = 0;
 };
 
 }  // namespace engine::gl

@@ -111,8 +111,10 @@ void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
     pixels_ = pixels;
     meshBatch_.TakeDrawCount();
     quads_.TakeDrawCount();
+    meshBatch_.TakeTriangleCount();
     meshDrawCalls_ = 0;
     quadDrawCalls_ = 0;
+    meshTriangles_ = 0;
     stepCount_ = 0;
     texts_.EndFrame();
     glViewport(0, 0, pixels.x, pixels.y);
@@ -197,12 +199,28 @@ void GlRenderer::DrawSceneStep(const Step& step) {
 
 void GlRenderer::BatchMeshes(const View& view, bool opaque) {
     meshBatch_.Begin();
+    if (opaque) {
+        stills_.Begin();
+    }
+    float farthestStill = 0.0f;
     for (const MeshRenderer* mesh : meshRenderers_) {
-        if (mesh->enabled && (mesh->colour.a >= 1.0f) == opaque) {
-            const glm::mat4 model = ModelOf(*mesh);
-            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
-                           mesh->colour, glm::distance(glm::vec3(model[3]), view.position));
+        if (!mesh->enabled || (mesh->colour.a >= 1.0f) != opaque) {
+            continue;
         }
+        const glm::mat4 model = ModelOf(*mesh);
+        const float depth = glm::distance(glm::vec3(model[3]), view.position);
+        if (opaque && mesh->still) {
+            stills_.Add(mesh->primitive, mesh->size, mesh->rounding, model, mesh->colour);
+            farthestStill = std::max(farthestStill, depth);
+        } else {
+            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
+                           mesh->colour, depth);
+        }
+    }
+    // The still meshes lie under and behind what moves: they go last, where the depth test
+    // spares their hidden pixels.
+    if (const GpuMesh* merged = opaque ? stills_.Merged() : nullptr) {
+        meshBatch_.Add(*merged, glm::mat4(1.0f), glm::vec4(1.0f), farthestStill);
     }
 }
 
@@ -379,6 +397,11 @@ int GlRenderer::DrawCalls() {
 int GlRenderer::QuadDrawCalls() {
     CountDraws();
     return quadDrawCalls_;
+}
+
+long long GlRenderer::MeshTriangles() {
+    meshTriangles_ += meshBatch_.TakeTriangleCount();
+    return meshTriangles_;
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() const {

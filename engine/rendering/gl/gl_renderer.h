@@ -11,6 +11,7 @@
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_quad_batch.h"
+#include "engine/rendering/gl/gl_still_meshes.h"
 #include "engine/rendering/gl/gl_text_cache.h"
 #include "engine/rendering/gl/gl_texture_atlas.h"
 #include "engine/rendering/renderer.h"
@@ -56,6 +57,9 @@ public:
     // quads (the others drew meshes).
     int DrawCalls();
     int QuadDrawCalls();
+    // Triangles of the frame's meshes so far, since Begin, every copy counted (the quads of
+    // shadows, labels, particles and interfaces not among them).
+    long long MeshTriangles();
 
     // The frame drawn as RGBA rows from the top (for screenshots); call after End, before
     // presenting.
@@ -102,7 +106,8 @@ private:
     void DrawLabels(const Step& step);
     void DrawParticles(const Step& step);
     void DrawCanvasStep(const Step& step);
-    // The enabled meshes of the frame, opaque or see-through, into the mesh batch.
+    // The enabled meshes of the frame, opaque or see-through, into the mesh batch; opaque still
+    // ones as their merge.
     void BatchMeshes(const View& view, bool opaque);
 
     // A label's text quad, kept while the badges go first.
@@ -120,8 +125,10 @@ private:
     glm::ivec2 pixels_{0};
     int meshDrawCalls_ = 0;
     int quadDrawCalls_ = 0;
+    long long meshTriangles_ = 0;
     MeshCache meshes_;
     MeshBatch meshBatch_;
+    StillMeshes stills_;
     std::vector<MeshRenderer*> meshRenderers_;      // of the scene being drawn; kept for storage
     std::vector<ParticleSystem*> particleSystems_;  // the same
     std::vector<LabelText> labelTexts_;             // the same

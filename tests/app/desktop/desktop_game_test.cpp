@@ -441,13 +441,21 @@ TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
 
 TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {
     SKIP_WITHOUT_DISPLAY();
+    std::vector<double> triangles;  // per frame: with vehicles, then the home screen alone
     for (const std::string vehicles : {"", " --bench-vehicles 0"}) {
         const Outcome run = Start("--save '" + (home_ / "save.db").string() +
                                   "' --bench-frames 30 --no-vsync" + vehicles);
         ASSERT_EQ(run.status, 0) << vehicles << ": " << run.errors;
         EXPECT_NE(run.output.find("frames 30: mean "), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(" ms, 99th percentile "), std::string::npos) << run.output;
+        const std::string label = "mesh triangles per frame ";
+        const std::size_t at = run.output.find(label);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        triangles.push_back(std::stod(run.output.substr(at + label.size())));
     }
+    // Every copy of a mesh counts: the board alone has thousands, the vehicles add more.
+    EXPECT_GT(triangles[1], 1000.0);
+    EXPECT_GT(triangles[0], triangles[1] + 1000.0);
 }
 
 TEST_F(DesktopGameTest, WithoutADisplayTheGameSaysSoAndExitsWithStatus1) {

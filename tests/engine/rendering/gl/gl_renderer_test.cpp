@@ -115,6 +115,51 @@ TEST_F(GlRendererTest, AMeshShowsInItsColourLitFromAboveAndOnlyWhileActive) {
     EXPECT_EQ(At(pixels, 100, 100), glm::ivec3(0));
 }
 
+TEST_F(GlRendererTest, StillMeshesLookAsTheyWouldMovingAndFollowWhatChanges) {
+    // Two tiles side by side, one painted, and a rounded block on one of them.
+    const auto addTile = [&](const char* name, glm::vec3 at, glm::vec4 colour) -> MeshRenderer& {
+        Node& node = scene.CreateNode(name);
+        node.SetLocalPosition(at);
+        return node.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(1.5f, 0.2f, 1.5f), colour);
+    };
+    camera->node().SetLocalPosition({0, 5, 3});
+    camera->node().SetLocalRotation(glm::angleAxis(glm::radians(-55.0f), glm::vec3(1, 0, 0)));
+    MeshRenderer& left = addTile("left", {-0.8f, 0, 0}, {1, 0, 0, 1});
+    MeshRenderer& right = addTile("right", {0.8f, 0, 0}, {0, 1, 0, 1});
+    MeshRenderer& block = scene.CreateNode("block").AddBehaviour<MeshRenderer>(
+        Primitive::RoundedBox, glm::vec3(0.6f), glm::vec4(0, 0, 1, 1));
+    block.node().SetLocalPosition({0.8f, 0.4f, 0});
+    const std::vector<std::uint8_t> moving = Draw();
+    for (MeshRenderer* mesh : {&left, &right, &block}) {
+        mesh->still = true;
+    }
+    EXPECT_TRUE(Draw() == moving) << "merged, the same picture";
+
+    const glm::vec3 leftCentre = camera->WorldToScreenPoint({-0.8f, 0.1f, 0});
+    const auto leftPixel = [&](const std::vector<std::uint8_t>& pixels) {
+        return At(pixels, static_cast<int>(leftCentre.x), 199 - static_cast<int>(leftCentre.y));
+    };
+    ASSERT_GT(leftPixel(moving).r, 60);
+    left.colour = {0, 0, 1, 1};
+    std::vector<std::uint8_t> pixels = Draw();
+    EXPECT_EQ(leftPixel(pixels).r, 0) << "a new colour shows";
+    EXPECT_GT(leftPixel(pixels).b, 60);
+
+    left.node().SetLocalPosition({-0.8f, 0, -4});
+    EXPECT_EQ(leftPixel(Draw()), glm::ivec3(0)) << "a moved tile shows where it went";
+
+    // Another level's board: the old tiles go, new ones come.
+    left.node().Destroy();
+    right.node().Destroy();
+    scene.FlushDestroyed();
+    addTile("new", {-0.8f, 0, 0}, {1, 1, 0, 1}).still = true;
+    pixels = Draw();
+    EXPECT_GT(leftPixel(pixels).g, 60);
+    EXPECT_GT(leftPixel(pixels).r, 60);
+    block.node().SetActive(false);
+    EXPECT_FALSE(Draw() == pixels) << "an inactive still mesh is not drawn";
+}
+
 TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundAroundAShapeAndFadesAsItRises) {
     Node& floor = scene.CreateNode("floor");
     floor.SetLocalPosition({0, -0.5f, 0});
