@@ -6,22 +6,25 @@
 
 namespace engine::gl {
 
-// An RGBA texture, linearly filtered and clamped at its edges; rows from the top.
+// A square RGBA texture with a fixed number of mip levels below its full size, filled part by part;
+// filtered linearly within and between levels and clamped at its edges; rows from the top.
 class Texture {
 public:
-    Texture(int width, int height, const std::uint8_t* rgba);
+    // size: pixels of a side at level 0; mipLevels: levels below it, each half the one above.
+    Texture(int size, int mipLevels);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Writes width x height RGBA pixels at (x, y) of `level` (pixels of that level).
+    void Put(int level, int x, int y, int width, int height, const std::uint8_t* rgba);
+
     GLuint Id() const { return id_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Size() const { return size_; }
 
 private:
     GLuint id_ = 0;
-    int width_;
-    int height_;
+    int size_;
 };
 
 }  // namespace engine::gl
