@@ -184,6 +184,7 @@ void GlRenderer::BatchScene(Step& step) {
 void GlRenderer::DrawSceneStep(const Step& step) {
     // The mesh passes read the scene's meshes from here.
     meshRenderers_.assign(step.meshes.begin(), step.meshes.end());
+    BatchMeshes(step.view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
@@ -197,43 +198,43 @@ void GlRenderer::DrawSceneStep(const Step& step) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::BatchMeshes(const View& view, bool opaque) {
+void GlRenderer::BatchMeshes(const View& view) {
     meshBatch_.Begin();
-    if (opaque) {
-        stills_.Begin();
-    }
+    stills_.Begin();
     float farthestStill = 0.0f;
     for (const MeshRenderer* mesh : meshRenderers_) {
-        if (!mesh->enabled || (mesh->colour.a >= 1.0f) != opaque) {
+        if (!mesh->enabled) {
             continue;
         }
         const glm::mat4 model = ModelOf(*mesh);
         const float depth = glm::distance(glm::vec3(model[3]), view.position);
-        if (opaque && mesh->still) {
+        if (mesh->colour.a < 1.0f) {
+            meshBatch_.AddSeeThrough(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding),
+                                     model, mesh->colour, depth);
+        } else if (mesh->still) {
             stills_.Add(mesh->primitive, mesh->size, mesh->rounding, model, mesh->colour);
             farthestStill = std::max(farthestStill, depth);
         } else {
-            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
-                           mesh->colour, depth);
+            meshBatch_.AddOpaque(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
+                                 mesh->colour, depth);
         }
     }
     // The still meshes lie under and behind what moves: they go last, where the depth test
     // spares their hidden pixels.
-    if (const GpuMesh* merged = opaque ? stills_.Merged() : nullptr) {
-        meshBatch_.Add(*merged, glm::mat4(1.0f), glm::vec4(1.0f), farthestStill);
+    if (const GpuMesh* merged = stills_.Merged()) {
+        meshBatch_.AddOpaque(*merged, glm::mat4(1.0f), glm::vec4(1.0f), farthestStill);
     }
+    meshBatch_.Upload();
 }
 
 void GlRenderer::DrawOpaqueMeshes(const View& view) {
     glEnable(GL_CULL_FACE);
-    BatchMeshes(view, true);
     meshBatch_.DrawOpaque(view.viewProjection, lighting);
     glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawSeeThroughMeshes(const View& view) {
-    BatchMeshes(view, false);
-    meshBatch_.DrawBackToFront(view.viewProjection, lighting);
+    meshBatch_.DrawSeeThrough(view.viewProjection, lighting);
 }
 
 void GlRenderer::BatchBlobShadows(Step& step) {

@@ -106,9 +106,9 @@ private:
     void DrawLabels(const Step& step);
     void DrawParticles(const Step& step);
     void DrawCanvasStep(const Step& step);
-    // The enabled meshes of the frame, opaque or see-through, into the mesh batch; opaque still
-    // ones as their merge.
-    void BatchMeshes(const View& view, bool opaque);
+    // The enabled meshes of the scene into the mesh batch's two passes, opaque still ones as
+    // their merge, and their one upload.
+    void BatchMeshes(const View& view);
 
     // A label's text quad, kept while the badges go first.
     struct LabelText {
