@@ -9,8 +9,8 @@ namespace engine::gl {
 
 // A skyline over the page, in steps of CELL_STEP pixels.
 struct AtlasLayout::Packer {
-    explicit Packer(int size) : nodes(static_cast<std::size_t>(size / CELL_STEP)) {
-        stbrp_init_target(&context, size / CELL_STEP, size / CELL_STEP, nodes.data(),
+    explicit Packer(glm::ivec2 size) : nodes(static_cast<std::size_t>(size.x / CELL_STEP)) {
+        stbrp_init_target(&context, size.x / CELL_STEP, size.y / CELL_STEP, nodes.data(),
                           static_cast<int>(nodes.size()));
     }
     // Places the rectangles (sizes in steps); true if all of them found a place.
@@ -49,12 +49,17 @@ int Checked(int size, int mostSize) {
     return size;
 }
 
+// The next page: a square one twice as wide, an oblong one square again.
+glm::ivec2 Larger(glm::ivec2 size) {
+    return size.x == size.y ? glm::ivec2{size.x * 2, size.y} : glm::ivec2{size.x, size.y * 2};
+}
+
 }  // namespace
 
 AtlasLayout::AtlasLayout(int size, int mostSize)
-    : size_(Checked(size, mostSize)),
+    : size_(Checked(size, mostSize), size),
       mostSize_(mostSize),
-      packer_(std::make_unique<Packer>(size)) {}
+      packer_(std::make_unique<Packer>(size_)) {}
 
 AtlasLayout::~AtlasLayout() = default;
 
@@ -79,7 +84,7 @@ std::optional<int> AtlasLayout::Add(int width, int height) {
     }
     // Full: the live pictures packed anew fill the holes of removed ones, and pack tighter than
     // one by one; a larger page if they still do not fit.
-    for (int size = size_; size <= mostSize_; size *= 2) {
+    for (glm::ivec2 size = size_; size.x <= mostSize_ && size.y <= mostSize_; size = Larger(size)) {
         if (PackAnew(size, id)) {
             return id;
         }
@@ -88,7 +93,7 @@ std::optional<int> AtlasLayout::Add(int width, int height) {
     return std::nullopt;
 }
 
-bool AtlasLayout::PackAnew(int size, int adding) {
+bool AtlasLayout::PackAnew(glm::ivec2 size, int adding) {
     std::vector<stbrp_rect> rects;
     for (std::size_t id = 0; id < slots_.size(); ++id) {
         if (slots_[id].live || static_cast<int>(id) == adding) {

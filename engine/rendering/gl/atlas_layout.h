@@ -1,17 +1,19 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine::gl {
 
-// Where the pictures of a texture atlas lie on its square page. Each picture sits in a cell of its
+// Where the pictures of a texture atlas lie on its page. Each picture sits in a cell of its
 // own, placed and sized in steps of CELL_STEP pixels with at least PADDING pixels all round: the
 // picture's mip levels, down to MIP_LEVELS below the full size, are then made from its own cell
 // alone, and filtering at its edges never reaches a neighbour. Pictures are placed as they come
 // (skyline packing, stb_rect_pack); a removed picture leaves a hole until the page is full, when
-// the live pictures are packed anew, on a page twice the size if they do not fit the old one.
+// the live pictures are packed anew, on a page twice the size if they do not fit the old one (a
+// square page grows to twice its width, then to a square again).
 class AtlasLayout {
 public:
     static constexpr int MIP_LEVELS = 3;
@@ -28,8 +30,8 @@ public:
         int height = 0;
     };
 
-    // size: the page's side to start with; mostSize: the side it may grow to (pixels, each a
-    // multiple of CELL_STEP).
+    // size: the side of the square page to start with; mostSize: the side it may grow to
+    // (pixels, each a multiple of CELL_STEP).
     AtlasLayout(int size, int mostSize);
     ~AtlasLayout();
     AtlasLayout(const AtlasLayout&) = delete;
@@ -42,8 +44,8 @@ public:
     // Frees a picture's cell, for a later packing to reuse.
     void Remove(int id);
     Cell CellOf(int id) const;
-    // The page's side in pixels.
-    int Size() const { return size_; }
+    // The page's width and height in pixels.
+    glm::ivec2 Size() const { return size_; }
     // Counts the times pictures already placed moved (packed anew, or onto a larger page): a
     // change says that every cell read before is to be read again.
     unsigned Moves() const { return moves_; }
@@ -58,9 +60,9 @@ private:
     };
     // Packs every live picture and the slot `adding` onto a page of `size`; keeps the result and
     // returns true if all of them fit, else leaves everything as it was.
-    bool PackAnew(int size, int adding);
+    bool PackAnew(glm::ivec2 size, int adding);
 
-    int size_;
+    glm::ivec2 size_;
     int mostSize_;
     unsigned moves_ = 0;
     std::unique_ptr<Packer> packer_;

@@ -4,15 +4,14 @@
 
 namespace engine::gl {
 
-Texture::Texture(int size, int mipLevels) : size_(size) {
+Texture::Texture(glm::ivec2 size, int mipLevels) : size_(size) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     // The levels are filled by Put rather than by glGenerateMipmap: a software renderer draws that
     // with shaders it first has to compile, a fifth of a second of start-up.
     for (int level = 0; level <= mipLevels; ++level) {
-        const int side = std::max(1, size >> level);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(1, size.x >> level),
+                     std::max(1, size.y >> level), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 
 #include "engine/rendering/gl/gl_api.h"
 
 namespace engine::gl {
 
-// A square RGBA texture with a fixed number of mip levels below its full size, filled part by part;
+// An RGBA texture with a fixed number of mip levels below its full size, filled part by part;
 // filtered linearly within and between levels and clamped at its edges; rows from the top.
 class Texture {
 public:
-    // size: pixels of a side at level 0; mipLevels: levels below it, each half the one above.
-    Texture(int size, int mipLevels);
+    // size: width and height at level 0 (pixels, powers of two); mipLevels: levels below it,
+    // each half the one above.
+    Texture(glm::ivec2 size, int mipLevels);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -20,11 +22,11 @@ public:
     void Put(int level, int x, int y, int width, int height, const std::uint8_t* rgba);
 
     GLuint Id() const { return id_; }
-    int Size() const { return size_; }
+    glm::ivec2 Size() const { return size_; }
 
 private:
     GLuint id_ = 0;
-    int size_;
+    glm::ivec2 size_;
 };
 
 }  // namespace engine::gl

@@ -61,7 +61,7 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& rgba, int widt
 
 TextureAtlas::TextureAtlas()
     : layout_(FIRST_SIZE, MostSize()),
-      page_(std::make_unique<gl::Texture>(FIRST_SIZE, AtlasLayout::MIP_LEVELS)) {}
+      page_(std::make_unique<gl::Texture>(layout_.Size(), AtlasLayout::MIP_LEVELS)) {}
 
 TextureAtlas::~TextureAtlas() = default;
 
@@ -74,9 +74,9 @@ std::optional<int> TextureAtlas::Add(int width, int height, const std::uint8_t* 
     if (kept_.size() <= static_cast<std::size_t>(*id)) {
         kept_.resize(static_cast<std::size_t>(*id) + 1);
     }
-    const AtlasLayout::Cell cell = layout_.CellOf(*id);
-    kept_[static_cast<std::size_t>(*id)] = {width, height,
-                                            CellOf(rgba, width, height, cell.width, cell.height)};
+    kept_[static_cast<std::size_t>(*id)] = {
+        width, height,
+        std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(width) * height * 4)};
     if (layout_.Moves() == moves) {
         Upload(*id);
         return id;
@@ -99,7 +99,7 @@ void TextureAtlas::Remove(int id) {
 AtlasPicture TextureAtlas::Picture(int id) const {
     const AtlasLayout::Cell cell = layout_.CellOf(id);
     const Kept& kept = kept_.at(static_cast<std::size_t>(id));
-    const auto page = static_cast<float>(layout_.Size());
+    const glm::vec2 page(layout_.Size());
     const glm::vec2 topLeft{static_cast<float>(cell.x + AtlasLayout::PADDING),
                             static_cast<float>(cell.y + AtlasLayout::PADDING)};
     const glm::vec2 size{static_cast<float>(kept.width), static_cast<float>(kept.height)};
@@ -108,7 +108,9 @@ AtlasPicture TextureAtlas::Picture(int id) const {
 
 void TextureAtlas::Upload(int id) {
     const AtlasLayout::Cell cell = layout_.CellOf(id);
-    const std::vector<std::uint8_t>& pixels = kept_.at(static_cast<std::size_t>(id)).cell;
+    const Kept& kept = kept_.at(static_cast<std::size_t>(id));
+    const std::vector<std::uint8_t> pixels =
+        CellOf(kept.rgba.data(), kept.width, kept.height, cell.width, cell.height);
     page_->Put(0, cell.x, cell.y, cell.width, cell.height, pixels.data());
     // Cells lie on steps of 2^MIP_LEVELS pixels, so each level of a cell is its own.
     std::vector<std::uint8_t> level;

@@ -25,9 +25,9 @@ struct AtlasPicture {
 
 // Every picture the renderer's quads show, on one texture, so that all quads of a pass share a
 // texture and a draw: the interface's sprites and texts, the labels' texts, the round spots.
-// Each picture keeps its cell's pixels (its edges stretched into the padding, as clamping to
-// the edge would show them), so that the page can be packed anew or grown without painting
-// anything again. A current GL context must exist from construction to destruction.
+// Each picture keeps its pixels, so that the page can be packed anew or grown without painting
+// anything again; in its cell its edges are stretched into the padding, as clamping to the edge
+// would show them. A current GL context must exist from construction to destruction.
 class TextureAtlas {
 public:
     TextureAtlas();
@@ -45,14 +45,14 @@ public:
     // Changes whenever pictures already placed move: texture coordinates read before are stale.
     unsigned Moves() const { return layout_.Moves(); }
     GLuint TextureId() const { return page_->Id(); }
-    // Pixels of a side of the page.
-    int Size() const { return layout_.Size(); }
+    // Width and height of the page in pixels.
+    glm::ivec2 Size() const { return layout_.Size(); }
 
 private:
     struct Kept {
         int width = 0;  // of the picture, pixels
         int height = 0;
-        std::vector<std::uint8_t> cell;  // RGBA of its whole cell
+        std::vector<std::uint8_t> rgba;
     };
     // Writes the cell of `id` and its mip levels into the page.
     void Upload(int id);

@@ -35,8 +35,8 @@ void ExpectASoundLayout(const AtlasLayout& layout,
         EXPECT_LT(cell.height, size.second + 2 * PAD + STEP) << id;
         EXPECT_GE(cell.x, 0) << id;
         EXPECT_GE(cell.y, 0) << id;
-        EXPECT_LE(cell.x + cell.width, layout.Size()) << id;
-        EXPECT_LE(cell.y + cell.height, layout.Size()) << id;
+        EXPECT_LE(cell.x + cell.width, layout.Size().x) << id;
+        EXPECT_LE(cell.y + cell.height, layout.Size().y) << id;
         for (const auto& [other, unused] : pictures) {
             if (other != id) {
                 EXPECT_FALSE(Overlap(cell, layout.CellOf(other))) << id << " and " << other;
@@ -85,34 +85,37 @@ TEST(AtlasLayoutTest, WhenThePageIsFullTheHolesOfRemovedPicturesAreReused) {
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(*again, removed) << "ids are given out again";
     pictures[*again] = {20, 20};
-    EXPECT_EQ(layout.Size(), 64) << "no larger page was needed";
+    EXPECT_EQ(layout.Size(), glm::ivec2(64, 64)) << "no larger page was needed";
     ExpectASoundLayout(layout, pictures);
 }
 
 TEST(AtlasLayoutTest, ThePageGrowsForPicturesThatDoNotFitUpToTheLargestSize) {
     AtlasLayout layout(64, 256);
     std::map<int, std::pair<int, int>> pictures;
-    std::vector<int> sizes;
-    unsigned moves = layout.Moves();
-    // 4 cells fill 64, 16 fill 128, 64 fill 256.
+    // Cells of 32 x 32: the page after each picture.
+    std::vector<glm::ivec2> sizes;
     for (int i = 0; i < 64; ++i) {
+        const unsigned moves = layout.Moves();
+        const glm::ivec2 size = layout.Size();
         const std::optional<int> id = layout.Add(24, 24);
         ASSERT_TRUE(id.has_value()) << i;
         pictures[*id] = {24, 24};
-        if (i == 4 || i == 16) {
+        if (layout.Size() != size) {
             EXPECT_GT(layout.Moves(), moves) << "a larger page moves every picture";
         }
-        moves = layout.Moves();
         sizes.push_back(layout.Size());
     }
-    EXPECT_EQ(sizes[3], 64);
-    EXPECT_EQ(sizes[4], 128);
-    EXPECT_EQ(sizes[15], 128);
-    EXPECT_EQ(sizes[16], 256);
+    // Twice as wide, then square again: 4, 8, 16, 32 and 64 cells.
+    const std::vector<std::pair<int, glm::ivec2>> expected{
+        {3, {64, 64}},    {4, {128, 64}},   {7, {128, 64}},   {8, {128, 128}},
+        {15, {128, 128}}, {16, {256, 128}}, {31, {256, 128}}, {32, {256, 256}}};
+    for (const auto& [index, size] : expected) {
+        EXPECT_EQ(sizes[static_cast<std::size_t>(index)], size) << "after picture " << index;
+    }
     ExpectASoundLayout(layout, pictures);
     EXPECT_FALSE(layout.Add(24, 24).has_value()) << "the largest page is full";
     EXPECT_FALSE(layout.Add(256, 8).has_value()) << "wider than the largest page with its padding";
-    EXPECT_EQ(layout.Size(), 256);
+    EXPECT_EQ(layout.Size(), glm::ivec2(256, 256));
     ExpectASoundLayout(layout, pictures);
 }
 
