@@ -8,6 +8,7 @@ namespace {
 
 constexpr int DEFAULT_BENCH_VEHICLES = 40;
 constexpr long long MOST_BENCH_VEHICLES = 1000;
+constexpr long long MOST_GIVE_UP_SECONDS = 24 * 60 * 60;
 
 long long Count(const std::string& flag, const std::string& text, long long least = 1) {
     long long value = 0;
@@ -66,6 +67,12 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
                 throw sim::UsageError("--bench-vehicles takes at most " +
                                       std::to_string(MOST_BENCH_VEHICLES));
             }
+        } else if (flag == "--give-up") {
+            options.giveUpSeconds = Count(flag, value());
+            if (options.giveUpSeconds > MOST_GIVE_UP_SECONDS) {
+                throw sim::UsageError("--give-up takes at most " +
+                                      std::to_string(MOST_GIVE_UP_SECONDS) + " seconds");
+            }
         } else if (flag == "--screenshot") {
             // FILE, or FRAME:FILE
             const std::string& text = value();
@@ -107,14 +114,15 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
 std::string DesktopUsage() {
     return "usage: merge-cars [--fullscreen] [--size WxH] [--insets T,B,L,R] [--no-vsync]\n"
            "                  [--fixed-step] [--debug]\n"
-           "                  [--bench-frames N [--bench-vehicles K]]\n"
+           "                  [--bench-frames N [--bench-vehicles K]] [--give-up SECONDS]\n"
            "                  [--screenshot [FRAME:]FILE]...\n"
            "                  [runner flags: --assets DIR --levels FILE --save FILE --today DATE\n"
            "                   --seed N --script FILE --bot --frames N --trace FILE]\n"
            "Opens the game's window. With --script or --bot a script or the bot plays while you\n"
            "watch. F11 toggles full screen. --bench-frames measures N frames with K vehicles\n"
            "(40 unless given; 0 for the home screen alone) moving on the board. --fixed-step\n"
-           "steps every frame by 1/60 s whatever time it took.\n";
+           "steps every frame by 1/60 s whatever time it took. A script's action that cannot\n"
+           "run within --give-up seconds of game time (60 unless given) ends the run (status 3).\n";
 }
 
 }  // namespace desktop

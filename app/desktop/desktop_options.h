@@ -40,6 +40,11 @@ struct DesktopOptions {
     // page cannot wait (its thread is the page's); it says when it is hidden instead.
     bool waitWhileAway = true;
 
+    // Seconds of game time a watched script's action may wait before the run gives up (exit
+    // status 3). The runner waits 10 minutes, but every frame here is drawn: a script waiting
+    // for a button that never comes would keep the window busy for as many minutes.
+    long long giveUpSeconds = 60;
+
     // A script or the bot plays; the person at the window watches.
     bool Watching() const { return !run.script.empty() || run.bot; }
 };

@@ -1,11 +1,13 @@
 #include "app/desktop/desktop_session.h"
 
+#include <future>
 #include <iostream>
 #include <vector>
 
 #include "app/desktop/png_file.h"
 #include "app/sim/run_sim.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
+#include "engine/core/aside.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/rendering/camera.h"
@@ -37,19 +39,6 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         throw StartError(e.what(), 1);
     }
 
-    std::string noSound;
-    speaker_ = engine::SdlAudioDevice::Open(noSound);
-    if (!speaker_) {
-        std::cerr << "merge-cars: no sound device (" << noSound << "); playing silently\n";
-    }
-    engine::AudioDevice& audio = speaker_ ? static_cast<engine::AudioDevice&>(*speaker_) : silence_;
-
-    try {
-        renderer_ = std::make_unique<engine::gl::GlRenderer>(fontFile, nullptr);
-    } catch (const std::exception& e) {
-        throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
-    }
-
     std::ostream* trace = nullptr;
     if (options.run.trace == "-") {
         trace = &std::cout;
@@ -57,14 +46,18 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         traceFile_.open(options.run.trace);
         trace = &traceFile_;
     }
+    // The sound device and the game need neither the window nor its context: they are made
+    // aside while the renderer compiles its shaders here, on the thread that holds the context.
+    // Should the renderer fail, the future waits for the game and lets it go.
+    std::future<std::unique_ptr<GameRun>> started =
+        engine::RunAside([this, trace] { return StartRun(trace); });
     try {
-        run_ = options.Watching() ? WatchGame(options, trace) : PlayGame(options, audio);
-    } catch (const engine::SaveFileRefused& e) {
-        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+        renderer_ = std::make_unique<engine::gl::GlRenderer>(fontFile, nullptr);
     } catch (const std::exception& e) {
-        throw StartError(std::string("the game could not start: ") + e.what(),
-                         sim::EXIT_START_FAILED);
+        throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
     }
+    run_ = started.get();
+
     pictures_ = std::make_unique<game::SpritePainter>(
         GameOf().Scene().GradeColours(), [this](const std::string& text, int pixels) {
             return renderer_->Texts().Letters(text, pixels);
@@ -72,6 +65,23 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     renderer_->SetSprites(pictures_.get());
     if (options.benchVehicles > 0) {
         bench_ = std::make_unique<BenchBoard>(GameOf(), options.benchVehicles);
+    }
+}
+
+std::unique_ptr<GameRun> DesktopSession::StartRun(std::ostream* trace) {
+    std::string noSound;
+    speaker_ = engine::SdlAudioDevice::Open(noSound);
+    if (!speaker_) {
+        std::cerr << "merge-cars: no sound device (" << noSound << "); playing silently\n";
+    }
+    engine::AudioDevice& audio = speaker_ ? static_cast<engine::AudioDevice&>(*speaker_) : silence_;
+    try {
+        return options_.Watching() ? WatchGame(options_, trace) : PlayGame(options_, audio);
+    } catch (const engine::SaveFileRefused& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+    } catch (const std::exception& e) {
+        throw StartError(std::string("the game could not start: ") + e.what(),
+                         sim::EXIT_START_FAILED);
     }
 }
 
@@ -136,6 +146,7 @@ void DesktopSession::Draw() {
     renderer_->DrawScene(scene, *game.Scene().Common().mainCamera);
     renderer_->DrawCanvas(*game.Scene().Interface().canvas,
                           game.Scene().Common().uiCamera->Camera());
+    renderer_->End();
     const auto frame = static_cast<long long>(scene.FrameCount());
     const bool last =
         over_ || (options_.benchFrames &&
@@ -148,9 +159,16 @@ void DesktopSession::Draw() {
         }
     }
     window_->Present();
+    if (firstFrameShown_ == 0.0) {
+        firstFrameShown_ =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+    }
 
     times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
     drawCalls_ += renderer_->DrawCalls();
+    quadDrawCalls_ += renderer_->QuadDrawCalls();
+    meshTriangles_ += renderer_->MeshTriangles();
     over_ = last;
 }
 

@@ -97,7 +97,7 @@ public:
              std::ostream* trace)
         : session_(options.run, trace),
           hasScript_(!script.empty()),
-          player_(std::move(script)),
+          player_(std::move(script), options.giveUpSeconds * 60),
           frameLimit_(options.run.frames) {
         if (options.run.bot) {
             bot_.emplace(options.run.seed);

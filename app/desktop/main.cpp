@@ -1,5 +1,6 @@
 // The desktop game: the real game in a window, with sound, mouse and touch. It reads top to
 // bottom: Init, then Update and Draw once a frame, then De-init.
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -41,7 +42,13 @@ int main(int argc, char** argv) {
         const desktop::FrameTimes& times = session->Times();
         std::cout << "frames " << times.Count() << ": mean " << times.Mean()
                   << " ms, 99th percentile " << times.Percentile99() << " ms\n"
-                  << "draw calls per frame " << session->DrawCallsPerFrame() << '\n';
+                  << "draw calls per frame " << session->DrawCallsPerFrame() << '\n'
+                  << "  of them for meshes "
+                  << session->DrawCallsPerFrame() - session->QuadDrawCallsPerFrame()
+                  << ", for quads " << session->QuadDrawCallsPerFrame() << '\n'
+                  << "mesh triangles per frame " << session->MeshTrianglesPerFrame() << '\n'
+                  << std::fixed << std::setprecision(6) << "first frame shown at "
+                  << session->FirstFrameShown() << " s of Unix time\n";
     }
     const int status = session->ExitStatus();
     session.reset();

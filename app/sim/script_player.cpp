@@ -16,6 +16,17 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
+// "10 minutes", "1 minute", "5 seconds", "90 frames": frames at 60 a second.
+std::string GameTime(long long frames) {
+    const auto counted = [](long long count, const char* unit) {
+        return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+    };
+    if (frames % 3600 == 0) {
+        return counted(frames / 3600, "minute");
+    }
+    return frames % 60 == 0 ? counted(frames / 60, "second") : counted(frames, "frame");
+}
+
 }  // namespace
 
 ScriptPlayer::Status ScriptPlayer::BeforeFrame(Session& session) {
@@ -27,9 +38,13 @@ ScriptPlayer::Status ScriptPlayer::BeforeFrame(Session& session) {
         return Status::Done;
     }
     const ScriptLine& line = script_[index_];
-    if (session.FrameCount() - since_ > TIMEOUT_FRAMES) {
+    // A wait for a number of frames always runs to its end; the rest wait for the game.
+    const auto* wait = std::get_if<WaitAction>(&line.action);
+    const bool counting = wait != nullptr && wait->until == WaitAction::Until::Frames;
+    if (!counting && session.FrameCount() - since_ > timeoutFrames_) {
         throw ActionTimeout("script line " + std::to_string(line.line) +
-                            ": the action could not run within 10 minutes of game time");
+                            ": the action could not run within " + GameTime(timeoutFrames_) +
+                            " of game time");
     }
     if (Run(session, line.action)) {
         Next(session);

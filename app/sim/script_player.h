@@ -24,7 +24,10 @@ public:
 
     enum class Status { Running, Done, Quit };
 
-    explicit ScriptPlayer(std::vector<ScriptLine> script) : script_(std::move(script)) {}
+    // timeoutFrames: frames of game time (60 a second) an action may wait for the game, at
+    // least 1 (a wait for a number of frames takes as long as it says).
+    explicit ScriptPlayer(std::vector<ScriptLine> script, long long timeoutFrames = TIMEOUT_FRAMES)
+        : script_(std::move(script)), timeoutFrames_(timeoutFrames) {}
 
     // Does what the current action does before the coming frame. Throws ActionTimeout.
     Status BeforeFrame(Session& session);
@@ -40,6 +43,7 @@ private:
     void Next(Session& session);
 
     std::vector<ScriptLine> script_;
+    long long timeoutFrames_;
     std::size_t index_ = 0;
     long long since_ = 0;  // frame at which the current action became current
     std::optional<Shot> shot_;

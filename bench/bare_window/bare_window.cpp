@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     glFinish();
+    // The moment the start-up bench measures to, as the game prints it.
+    const auto shown = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first frame shown at %.6f s of Unix time\n",
+                std::chrono::duration<double>(shown).count());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

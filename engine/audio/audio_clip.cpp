@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/aside.h"
+
 namespace engine {
 namespace {
 
@@ -12,16 +14,6 @@ void CheckRate(const std::string& name, int sampleRate) {
                                     "\" needs a sample rate above 0, got " +
                                     std::to_string(sampleRate));
     }
-}
-
-std::launch LaunchFor(Synthesis when) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // Without threads a background synthesis would fail to start: it runs on first use.
-    static_cast<void>(when);
-    return std::launch::deferred;
-#else
-    return when == Synthesis::IN_BACKGROUND ? std::launch::async : std::launch::deferred;
-#endif
 }
 
 }  // namespace
@@ -38,11 +30,16 @@ AudioClip::AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
                      std::function<std::vector<float>()> make, Synthesis when)
     : name_(std::move(name)), sampleCount_(sampleCount), sampleRate_(sampleRate) {
     CheckRate(name_, sampleRate_);
-    samples_ = std::async(LaunchFor(when), [make = std::move(make), sampleCount] {
-                   std::vector<float> samples = make();
-                   samples.resize(sampleCount, 0.0f);
-                   return samples;
-               }).share();
+    auto synthesise = [make = std::move(make), sampleCount] {
+        std::vector<float> samples = make();
+        samples.resize(sampleCount, 0.0f);
+        return samples;
+    };
+    if (when == Synthesis::IN_BACKGROUND) {
+        samples_ = RunAside(std::move(synthesise)).share();
+    } else {
+        samples_ = std::async(std::launch::deferred, std::move(synthesise)).share();
+    }
 }
 
 AudioClip AudioClip::Silence(std::string name, double seconds, int sampleRate) {

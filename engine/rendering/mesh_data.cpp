@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 #include <vector>
 
 namespace engine {
@@ -39,100 +41,149 @@ void Box(MeshData& mesh, glm::vec3 centre, glm::vec3 size, glm::vec4 colour) {
     Quad(mesh, p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1), colour);  // -y
 }
 
-// Where a rounded box's face grid has its lines along one side of half length `half`: at the
-// edges and through the rounded band only, where the surface bends; the flat middle is one step.
-// A radius too small to see gets one step in its band, a larger one two.
-std::vector<float> GridLines(float half, float radius) {
-    constexpr float FINE_RADIUS = 0.02f;  // local units: below this the band is one step
-    const int band = radius < FINE_RADIUS ? 1 : 2;
-    const float inner = half - radius;
-    std::vector<float> lines;
-    for (int k = 0; k < band; ++k) {
-        lines.push_back(-inner - radius * (1.0f - static_cast<float>(k) / band));
+// A thin pane (a window, a lamp) standing proud of a surface: only its outer face, the one that
+// faces `outward` (a unit axis), is ever seen, so that is all it is. `size` is the pane's full
+// size; its depth along `outward` only places the face.
+void Pane(MeshData& mesh, glm::vec3 centre, glm::vec3 size, glm::vec3 outward, glm::vec4 colour) {
+    const int axis = outward.x != 0.0f ? 0 : (outward.y != 0.0f ? 1 : 2);
+    const int u = (axis + 1) % 3;
+    const int v = (axis + 2) % 3;  // u x v points along +axis
+    const glm::vec3 face = centre + outward * (size[axis] * 0.5f);
+    const auto corner = [&](float du, float dv) {
+        glm::vec3 p = face;
+        p[u] += du * size[u] * 0.5f;
+        p[v] += dv * size[v] * 0.5f;
+        return p;
+    };
+    if (outward[axis] > 0.0f) {
+        Quad(mesh, corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), colour);
+    } else {
+        Quad(mesh, corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), colour);
     }
-    lines.push_back(-inner);
+}
+
+// Where a rounded box's face grid has its lines along one side of half length `half`: at the
+// edge and where the rounded band meets the flat middle, which is one step. Each face takes half
+// of the bend to its neighbour, so a rounded edge is two steps over its quarter turn; with the
+// normals smooth across it that reads as round at the size the game shows its shapes (a rounded
+// edge a few pixels across), at a third of the triangles of a finer band.
+std::vector<float> GridLines(float half, float radius) {
+    const float inner = half - radius;
+    std::vector<float> lines{-half, -inner};
     if (inner > 0.0f) {
         lines.push_back(inner);
     }
-    for (int k = band - 1; k >= 0; --k) {
-        lines.push_back(inner + radius * (1.0f - static_cast<float>(k) / band));
-    }
+    lines.push_back(half);
     return lines;
 }
 
-// A box whose edges and corners are rounded by `radius`: every face is a grid whose points are
-// pushed out from the inner box, which keeps the low-poly look with smooth shading.
+// One face of a rounded box (half size `h`, edges rounded by `radius`): a grid whose points are
+// pushed out from the inner box, which keeps the low-poly look with smooth shading. The face lies
+// across `axis` on the side of `sign`; u x v points along its normal. Returns the grid's points
+// in rows along u, one row per line along v.
+struct Face {
+    int axis, u, v;
+    float sign;
+};
+std::vector<std::vector<std::uint32_t>> RoundedFace(MeshData& mesh, glm::vec3 centre, glm::vec3 h,
+                                                    float radius, const Face& face,
+                                                    glm::vec4 colour) {
+    const glm::vec3 inner = h - glm::vec3(radius);
+    const std::vector<float> us = GridLines(h[face.u], radius);
+    const std::vector<float> vs = GridLines(h[face.v], radius);
+    std::vector<std::vector<std::uint32_t>> grid;
+    for (const float v : vs) {
+        std::vector<std::uint32_t>& row = grid.emplace_back();
+        for (const float u : us) {
+            glm::vec3 onBox(0.0f);
+            onBox[face.axis] = face.sign * h[face.axis];
+            onBox[face.u] = u;
+            onBox[face.v] = v;
+            const glm::vec3 core = glm::clamp(onBox, -inner, inner);
+            const glm::vec3 out = onBox - core;
+            const float length = glm::length(out);
+            glm::vec3 normal(0.0f);
+            normal[face.axis] = face.sign;
+            if (length > 1e-6f) {
+                normal = out / length;
+            }
+            row.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+            mesh.vertices.push_back({centre + core + normal * radius, normal, colour});
+        }
+    }
+    for (std::size_t j = 0; j + 1 < grid.size(); ++j) {
+        for (std::size_t i = 0; i + 1 < grid[j].size(); ++i) {
+            for (std::uint32_t k : {grid[j][i], grid[j][i + 1], grid[j + 1][i + 1], grid[j][i],
+                                    grid[j + 1][i + 1], grid[j + 1][i]}) {
+                mesh.indices.push_back(k);
+            }
+        }
+    }
+    return grid;
+}
+
+// A box whose edges and corners are rounded by `radius`.
 void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-    const glm::vec3 inner = h - glm::vec3(radius);
-    // Each face: its normal axis, sign and two tangent axes in counter-clockwise order.
-    struct Face {
-        int axis, u, v;
-        float sign;
-    };
+    // The tangent pairs are ordered so that u x v points along the normal.
     constexpr Face FACES[6] = {{2, 0, 1, 1},  {2, 1, 0, -1}, {0, 1, 2, 1},
                                {0, 2, 1, -1}, {1, 2, 0, 1},  {1, 0, 2, -1}};
     for (const Face& face : FACES) {
-        const std::vector<float> us = GridLines(h[face.u], radius);
-        const std::vector<float> vs = GridLines(h[face.v], radius);
-        const auto columns = static_cast<std::uint32_t>(us.size());
-        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (const float v : vs) {
-            for (const float u : us) {
-                glm::vec3 onBox(0.0f);
-                onBox[face.axis] = face.sign * h[face.axis];
-                onBox[face.u] = u;
-                onBox[face.v] = v;
-                const glm::vec3 core = glm::clamp(onBox, -inner, inner);
-                glm::vec3 out = onBox - core;
-                const float length = glm::length(out);
-                glm::vec3 normal(0.0f);
-                normal[face.axis] = face.sign;
-                if (length > 1e-6f) {
-                    normal = out / length;
-                }
-                mesh.vertices.push_back({centre + core + normal * radius, normal, colour});
-            }
-        }
-        for (std::uint32_t j = 0; j + 1 < vs.size(); ++j) {
-            for (std::uint32_t i = 0; i + 1 < columns; ++i) {
-                const std::uint32_t a = base + j * columns + i;
-                const std::uint32_t b = a + 1;
-                const std::uint32_t c = a + columns + 1;
-                const std::uint32_t d = a + columns;
-                // The tangent pairs above are ordered so that u x v points along the normal.
-                for (std::uint32_t k : {a, b, c, a, c, d}) {
-                    mesh.indices.push_back(k);
-                }
-            }
-        }
+        RoundedFace(mesh, centre, h, radius, face, colour);
     }
 }
 
-// A cylinder along `axis` (0 = x, 1 = y), centred, with flat caps.
-void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int axis,
-              glm::vec4 side, glm::vec4 cap, int segments = 20) {
-    const auto at = [&](float angle, float along) {
-        const float a = std::cos(angle) * radius;
-        const float b = std::sin(angle) * radius;
-        return axis == 1 ? centre + glm::vec3(a, along, -b) : centre + glm::vec3(along, a, -b);
-    };
-    const auto radial = [&](float angle) {
-        return axis == 1 ? glm::vec3(std::cos(angle), 0.0f, -std::sin(angle))
-                         : glm::vec3(0.0f, std::cos(angle), -std::sin(angle));
-    };
+// A thin slab lying on the floor: the top of a rounded box and straight sides down from its
+// rim. Nothing under the top's rim is ever seen but a sliver of side, so the sides are plain and
+// there is no bottom: half the triangles of a rounded box, which a board has sixty of.
+void Tile(MeshData& mesh, glm::vec3 size, float radius, glm::vec4 colour) {
+    const glm::vec3 h = size * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    const std::vector<std::vector<std::uint32_t>> top =
+        RoundedFace(mesh, glm::vec3(0.0f), h, radius, {1, 2, 0, 1}, colour);
+    // The rim, counter-clockwise seen from above: rows run along x, each row along z.
+    const std::size_t last = top.size() - 1;
+    const std::size_t end = top[0].size() - 1;
+    std::vector<std::uint32_t> rim;
+    for (std::size_t i = 0; i < end; ++i)
+        rim.push_back(top[last][end - i]);
+    for (std::size_t j = last; j > 0; --j)
+        rim.push_back(top[j][0]);
+    for (std::size_t i = 0; i < end; ++i)
+        rim.push_back(top[0][i]);
+    for (std::size_t j = 0; j < last; ++j)
+        rim.push_back(top[j][end]);
+    for (std::size_t k = 0; k < rim.size(); ++k) {
+        const glm::vec3 a = mesh.vertices[rim[k]].position;
+        const glm::vec3 b = mesh.vertices[rim[(k + 1) % rim.size()]].position;
+        Quad(mesh, {a.x, -h.y, a.z}, {b.x, -h.y, b.z}, b, a, colour);
+    }
+}
+
+// A point on the circle of `radius` around `centre` in the plane across `axis` (0 = x, 1 = y),
+// at `along` on the axis; the angle runs counter-clockwise seen from +y for a y axis, and from
+// +y towards -z for an x axis.
+glm::vec3 OnCircle(glm::vec3 centre, float radius, int axis, float angle, float along) {
+    const float a = std::cos(angle) * radius;
+    const float b = std::sin(angle) * radius;
+    return axis == 1 ? centre + glm::vec3(a, along, -b) : centre + glm::vec3(along, a, -b);
+}
+
+// The smooth side of a cylinder along `axis` (0 = x, 1 = y), centred, without its caps.
+void CylinderSide(MeshData& mesh, glm::vec3 centre, float radius, float length, int axis,
+                  glm::vec4 colour, int segments) {
     const float half = length * 0.5f;
     const float step = glm::two_pi<float>() / static_cast<float>(segments);
-    // Sides, smooth.
-    const auto sideBase = static_cast<std::uint32_t>(mesh.vertices.size());
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     for (int s = 0; s <= segments; ++s) {
         const float angle = step * static_cast<float>(s);
-        mesh.vertices.push_back({at(angle, -half), radial(angle), side});
-        mesh.vertices.push_back({at(angle, half), radial(angle), side});
+        const glm::vec3 radial = OnCircle(glm::vec3(0.0f), 1.0f, axis, angle, 0.0f);
+        mesh.vertices.push_back({OnCircle(centre, radius, axis, angle, -half), radial, colour});
+        mesh.vertices.push_back({OnCircle(centre, radius, axis, angle, half), radial, colour});
     }
     for (int s = 0; s < segments; ++s) {
-        const std::uint32_t a = sideBase + static_cast<std::uint32_t>(2 * s);
+        const std::uint32_t a = base + static_cast<std::uint32_t>(2 * s);
         // For a y cylinder the angle runs counter-clockwise seen from +y; for x it runs from +y
         // towards +z, so the winding flips.
         if (axis == 1) {
@@ -143,34 +194,54 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
                 mesh.indices.push_back(k);
         }
     }
-    // Caps, flat.
-    for (float end : {-1.0f, 1.0f}) {
-        glm::vec3 normal(0.0f);
-        normal[axis] = end;
-        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        mesh.vertices.push_back({centre + normal * half, normal, cap});
-        for (int s = 0; s <= segments; ++s) {
-            mesh.vertices.push_back({at(step * static_cast<float>(s), end * half), normal, cap});
-        }
-        for (int s = 0; s < segments; ++s) {
-            const std::uint32_t a = base + 1 + static_cast<std::uint32_t>(s);
-            const bool forward = (axis == 1) == (end > 0.0f);
-            if (forward) {
-                for (std::uint32_t k : {base, a, a + 1})
-                    mesh.indices.push_back(k);
-            } else {
-                for (std::uint32_t k : {base, a + 1, a})
-                    mesh.indices.push_back(k);
-            }
-        }
+}
+
+// A flat disc across `axis` (0 = x, 1 = y) facing `facing` (+1 or -1) along it.
+void Disc(MeshData& mesh, glm::vec3 centre, float radius, int axis, float facing, glm::vec4 colour,
+          int segments) {
+    glm::vec3 normal(0.0f);
+    normal[axis] = facing;
+    const float step = glm::two_pi<float>() / static_cast<float>(segments);
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({centre, normal, colour});
+    for (int s = 0; s < segments; ++s) {
+        mesh.vertices.push_back(
+            {OnCircle(centre, radius, axis, step * static_cast<float>(s), 0.0f), normal, colour});
+    }
+    const bool forward = (axis == 1) == (facing > 0.0f);
+    for (int s = 0; s < segments; ++s) {
+        const std::uint32_t a = base + 1 + static_cast<std::uint32_t>(s);
+        const std::uint32_t b = base + 1 + static_cast<std::uint32_t>((s + 1) % segments);
+        mesh.indices.push_back(base);
+        mesh.indices.push_back(forward ? a : b);
+        mesh.indices.push_back(forward ? b : a);
     }
 }
 
+// A cylinder along `axis` (0 = x, 1 = y), centred, with flat caps.
+void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int axis,
+              glm::vec4 colour, int segments) {
+    CylinderSide(mesh, centre, radius, length, axis, colour, segments);
+    for (float end : {-1.0f, 1.0f}) {
+        glm::vec3 offset(0.0f);
+        offset[axis] = end * length * 0.5f;
+        Disc(mesh, centre + offset, radius, axis, end, colour, segments);
+    }
+}
+
+// A wheel across x, its outer side facing away from the body (the sign of centre.x): a tyre
+// without its inner side, which faces the body and is never seen, and a flat hub on the outer
+// side. Wheels show a few pixels under a body, where ten sides read as round.
 void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
-    Cylinder(mesh, centre, radius, width, 0, TYRE, TYRE, 14);
+    constexpr int TYRE_SEGMENTS = 10;
+    constexpr int HUB_SEGMENTS = 8;
+    constexpr float HUB_PROUD = 0.06f;  // of the width: how far the hub stands out of the tyre
     const float side = centre.x > 0.0f ? 1.0f : -1.0f;
-    Cylinder(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius * 0.5f,
-             width * 0.12f, 0, HUB, HUB, 10);
+    CylinderSide(mesh, centre, radius, width, 0, TYRE, TYRE_SEGMENTS);
+    Disc(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius, 0, side, TYRE,
+         TYRE_SEGMENTS);
+    Disc(mesh, centre + glm::vec3(side * width * (0.5f + HUB_PROUD), 0.0f, 0.0f), radius * 0.5f, 0,
+         side, HUB, HUB_SEGMENTS);
 }
 
 // Four wheels under a car-like body of `wheelRadius`.
@@ -208,15 +279,15 @@ void Car(MeshData& mesh, glm::vec3 s) {
     // Windows: thin dark panes just outside the cabin's sides, front and back.
     const float pane = cabinHeight * 0.55f;
     const float paneY = cabinCentre.y + cabinHeight * 0.02f;
-    Box(mesh, {0.0f, paneY, cabinCentre.z + cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z},
-        GLASS);
-    Box(mesh, {0.0f, paneY, cabinCentre.z - cabin.z * 0.5f}, {cabin.x * 0.84f, pane, 0.02f * s.z},
-        GLASS);
+    for (float end : {-1.0f, 1.0f}) {
+        Pane(mesh, {0.0f, paneY, cabinCentre.z + end * cabin.z * 0.5f},
+             {cabin.x * 0.84f, pane, 0.02f * s.z}, {0.0f, 0.0f, end}, GLASS);
+    }
     for (float side : {-1.0f, 1.0f}) {
-        Box(mesh, {side * cabin.x * 0.5f, paneY, cabinCentre.z},
-            {0.02f * s.x, pane, cabin.z * 0.8f}, GLASS);
-        Box(mesh, {side * s.x * 0.3f, c.bodyBottom + bodyHeight * 0.62f, s.z * 0.5f},
-            {s.x * 0.16f, bodyHeight * 0.18f, 0.02f * s.z}, LAMP);
+        Pane(mesh, {side * cabin.x * 0.5f, paneY, cabinCentre.z},
+             {0.02f * s.x, pane, cabin.z * 0.8f}, {side, 0.0f, 0.0f}, GLASS);
+        Pane(mesh, {side * s.x * 0.3f, c.bodyBottom + bodyHeight * 0.62f, s.z * 0.5f},
+             {s.x * 0.16f, bodyHeight * 0.18f, 0.02f * s.z}, {0.0f, 0.0f, 1.0f}, LAMP);
     }
     CarWheels(mesh, s, c.wheelRadius);
 }
@@ -244,8 +315,8 @@ void Pickup(MeshData& mesh, glm::vec3 s) {
     const glm::vec3 cabCentre{0.0f, p.bodyTop + cabHeight * 0.5f - 0.001f, p.cabCentreZ};
     RoundedBox(mesh, cabCentre, cab, std::min(cab.x, cab.y) * 0.18f, PAINT);
     const float pane = cabHeight * 0.5f;
-    Box(mesh, {0.0f, cabCentre.y, cabCentre.z + cab.z * 0.5f}, {cab.x * 0.84f, pane, 0.02f * s.z},
-        GLASS);
+    Pane(mesh, {0.0f, cabCentre.y, cabCentre.z + cab.z * 0.5f}, {cab.x * 0.84f, pane, 0.02f * s.z},
+         {0.0f, 0.0f, 1.0f}, GLASS);
     // The bed: walls along its sides and back, dark floor between.
     const float bedFront = cabCentre.z - cab.z * 0.5f;
     const float bedBack = -s.z * 0.5f;
@@ -257,11 +328,11 @@ void Pickup(MeshData& mesh, glm::vec3 s) {
             {s.x * 0.08f, wall, bedLength}, PAINT);
     }
     Box(mesh, {0.0f, wallY, bedBack + s.z * 0.03f}, {s.x * 0.86f, wall, s.z * 0.06f}, PAINT);
-    Box(mesh, {0.0f, p.bodyTop + 0.002f, bedBack + bedLength * 0.5f},
-        {s.x * 0.78f, 0.004f, bedLength * 0.9f}, TYRE);
+    Pane(mesh, {0.0f, p.bodyTop + 0.002f, bedBack + bedLength * 0.5f},
+         {s.x * 0.78f, 0.004f, bedLength * 0.9f}, {0.0f, 1.0f, 0.0f}, TYRE);
     for (float side : {-1.0f, 1.0f}) {
-        Box(mesh, {side * s.x * 0.3f, p.bodyBottom + bodyHeight * 0.6f, s.z * 0.5f},
-            {s.x * 0.16f, bodyHeight * 0.2f, 0.02f * s.z}, LAMP);
+        Pane(mesh, {side * s.x * 0.3f, p.bodyBottom + bodyHeight * 0.6f, s.z * 0.5f},
+             {s.x * 0.16f, bodyHeight * 0.2f, 0.02f * s.z}, {0.0f, 0.0f, 1.0f}, LAMP);
     }
     CarWheels(mesh, s, p.wheelRadius);
 }
@@ -290,13 +361,13 @@ void Van(MeshData& mesh, glm::vec3 s) {
                PAINT);
     const float paneY = v.bodyBottom + boxHeight * 0.72f;
     const float pane = boxHeight * 0.26f;
-    Box(mesh, {0.0f, paneY, boxCentre.z + boxLength * 0.5f}, {s.x * 0.82f, pane, 0.02f * s.z},
-        GLASS);
+    Pane(mesh, {0.0f, paneY, boxCentre.z + boxLength * 0.5f}, {s.x * 0.82f, pane, 0.02f * s.z},
+         {0.0f, 0.0f, 1.0f}, GLASS);
     for (float side : {-1.0f, 1.0f}) {
-        Box(mesh, {side * s.x * 0.5f, paneY, boxCentre.z}, {0.02f * s.x, pane, boxLength * 0.84f},
-            GLASS);
-        Box(mesh, {side * s.x * 0.3f, (v.bodyBottom + lowTop) * 0.5f, s.z * 0.5f},
-            {s.x * 0.16f, (lowTop - v.bodyBottom) * 0.3f, 0.02f * s.z}, LAMP);
+        Pane(mesh, {side * s.x * 0.5f, paneY, boxCentre.z}, {0.02f * s.x, pane, boxLength * 0.84f},
+             {side, 0.0f, 0.0f}, GLASS);
+        Pane(mesh, {side * s.x * 0.3f, (v.bodyBottom + lowTop) * 0.5f, s.z * 0.5f},
+             {s.x * 0.16f, (lowTop - v.bodyBottom) * 0.3f, 0.02f * s.z}, {0.0f, 0.0f, 1.0f}, LAMP);
     }
     CarWheels(mesh, s, v.wheelRadius);
 }
@@ -325,14 +396,15 @@ void Truck(MeshData& mesh, glm::vec3 s) {
                               s.z * 0.5f - t.cabLength * 0.5f};
     RoundedBox(mesh, cabCentre, {s.x * 0.94f, cabHeight, t.cabLength},
                std::min(s.x, cabHeight) * 0.2f, PAINT);
-    Box(mesh, {0.0f, cabCentre.y + cabHeight * 0.18f, s.z * 0.5f},
-        {s.x * 0.76f, cabHeight * 0.38f, 0.02f * s.z}, GLASS);
+    Pane(mesh, {0.0f, cabCentre.y + cabHeight * 0.18f, s.z * 0.5f},
+         {s.x * 0.76f, cabHeight * 0.38f, 0.02f * s.z}, {0.0f, 0.0f, 1.0f}, GLASS);
     for (float side : {-1.0f, 1.0f}) {
-        Box(mesh,
+        Pane(
+            mesh,
             {side * s.x * 0.47f, cabCentre.y + cabHeight * 0.18f, cabCentre.z + t.cabLength * 0.1f},
-            {0.02f * s.x, cabHeight * 0.34f, t.cabLength * 0.5f}, GLASS);
-        Box(mesh, {side * s.x * 0.33f, t.chassisTop + cabHeight * 0.14f, s.z * 0.5f},
-            {s.x * 0.16f, cabHeight * 0.12f, 0.02f * s.z}, LAMP);
+            {0.02f * s.x, cabHeight * 0.34f, t.cabLength * 0.5f}, {side, 0.0f, 0.0f}, GLASS);
+        Pane(mesh, {side * s.x * 0.33f, t.chassisTop + cabHeight * 0.14f, s.z * 0.5f},
+             {s.x * 0.16f, cabHeight * 0.12f, 0.02f * s.z}, {0.0f, 0.0f, 1.0f}, LAMP);
     }
     const float wheelWidth = s.x * 0.14f;
     for (float side : {-1.0f, 1.0f}) {
@@ -356,9 +428,11 @@ MeshData BuildMesh(Primitive primitive, glm::vec3 size, float rounding) {
         case Primitive::RoundedBox:
             RoundedBox(mesh, glm::vec3(0.0f), size, rounding, PAINT);
             break;
+        case Primitive::Tile:
+            Tile(mesh, size, rounding, PAINT);
+            break;
         case Primitive::Cylinder:
-            Cylinder(mesh, glm::vec3(0.0f), std::min(size.x, size.z) * 0.5f, size.y, 1, PAINT,
-                     PAINT, 24);
+            Cylinder(mesh, glm::vec3(0.0f), std::min(size.x, size.z) * 0.5f, size.y, 1, PAINT, 16);
             // An ellipse when x and z differ.
             for (MeshVertex& v : mesh.vertices) {
                 const float r = std::min(size.x, size.z);
@@ -407,6 +481,19 @@ Roof RoofOf(Primitive primitive, glm::vec3 size) {
         }
         default:
             return {{0.0f, size.y * 0.5f, 0.0f}, std::min(size.x, size.z) * 0.8f};
+    }
+}
+
+void AppendPlaced(MeshData& into, const MeshData& part, const glm::mat4& model, glm::vec4 tint) {
+    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(model)));
+    const auto base = static_cast<std::uint32_t>(into.vertices.size());
+    for (const MeshVertex& v : part.vertices) {
+        const glm::vec3 colour = glm::mix(glm::vec3(v.colour), glm::vec3(tint), v.colour.a);
+        into.vertices.push_back({glm::vec3(model * glm::vec4(v.position, 1.0f)),
+                                 glm::normalize(turn * v.normal), glm::vec4(colour, 0.0f)});
+    }
+    for (const std::uint32_t index : part.indices) {
+        into.indices.push_back(base + index);
     }
 }
 

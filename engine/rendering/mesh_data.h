@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -37,5 +38,11 @@ MeshData BuildMesh(Primitive primitive, glm::vec3 size, float rounding);
 
 // The roof of the same shape, for its label.
 Roof RoofOf(Primitive primitive, glm::vec3 size);
+
+// Appends `part` to `into` as the renderer would draw it at `model` in the colour `tint`: moved,
+// its normals turned with it, painted vertices (alpha 1) in the tint and fixed ones in their
+// own colour. The result holds only fixed colours, so drawn in place and untinted it looks the
+// same; the tint's alpha is not kept (what is merged is opaque).
+void AppendPlaced(MeshData& into, const MeshData& part, const glm::mat4& model, glm::vec4 tint);
 
 }  // namespace engine

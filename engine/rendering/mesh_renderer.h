@@ -13,6 +13,7 @@ namespace engine {
 enum class Primitive {
     Box,
     RoundedBox,  // edges rounded by `rounding`
+    Tile,        // a slab on the floor: a top rounded by `rounding`, plain sides, no bottom
     Cylinder,    // upright, along local y
     Car,         // body, cabin with windows, four wheels
     Pickup,      // body, a cab at the front, an open bed behind it, four wheels
@@ -42,6 +43,10 @@ public:
     // badge grows past the roof to keep it; 0 keeps the badge on the roof.
     float labelPixels = 0.0f;
     bool blobShadow = false;  // a soft dark spot on the ground plane under the shape
+    // The node never moves (a board's tiles, the walls): opaque, it is drawn merged with the
+    // scene's other still meshes in one draw. One that changes anyway is merged anew (right,
+    // but slow if it changes every frame).
+    bool still = false;
 };
 
 }  // namespace engine

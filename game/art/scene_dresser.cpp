@@ -59,6 +59,13 @@ MeshRenderer& Add(engine::Node& node, Primitive primitive, glm::vec3 size, glm::
     return node.AddBehaviour<MeshRenderer>(primitive, size, colour);
 }
 
+// The play area, the board and its blocks never move: drawn merged, in one draw.
+MeshRenderer& AddStill(engine::Node& node, Primitive primitive, glm::vec3 size, glm::vec4 colour) {
+    MeshRenderer& mesh = Add(node, primitive, size, colour);
+    mesh.still = true;
+    return mesh;
+}
+
 void DressVehicle(engine::Node& node, const VehicleLook& look) {
     auto* mesh = node.GetBehaviour<MeshRenderer>();
     if (mesh == nullptr) {
@@ -74,6 +81,36 @@ void DressVehicle(engine::Node& node, const VehicleLook& look) {
     mesh->colour = look.colour;
 }
 
+// The land is the wide drag ground, a little below the floor so that the two never fight over
+// the same depth. It fills the whole view around the play area, so it is laid as four strips
+// around the floor's footprint: under the floor it would never show, and there it would be the
+// frame's largest area of pixels drawn for nothing. The node is scaled to the land's full size,
+// so sizes and offsets are given in its local units.
+void DressLand(engine::Node& land, const engine::Node* floor) {
+    constexpr float BELOW = -0.6f;    // local units of the land's thickness: under the floor
+    constexpr float OVERLAP = 1e-3f;  // local units: strips overlap, so no seam shows between them
+    const glm::vec3 scale = land.LocalScale();
+    glm::vec2 low(0.0f);
+    glm::vec2 high(0.0f);
+    if (floor != nullptr) {
+        const glm::vec3 centre = (floor->WorldPosition() - land.WorldPosition()) / scale;
+        const glm::vec3 half = floor->LocalScale() * 0.5f / scale;
+        low = glm::clamp(glm::vec2(centre.x - half.x, centre.z - half.z), -0.5f, 0.5f);
+        high = glm::clamp(glm::vec2(centre.x + half.x, centre.z + half.z), -0.5f, 0.5f);
+    }
+    const auto strip = [&](glm::vec2 from, glm::vec2 to) {
+        if (to.x - from.x <= 0.0f || to.y - from.y <= 0.0f) {
+            return;
+        }
+        AddStill(land, Primitive::Box, {to.x - from.x, 1.0f, to.y - from.y}, LAND).offset = {
+            (from.x + to.x) * 0.5f, BELOW, (from.y + to.y) * 0.5f};
+    };
+    strip({-0.5f, -0.5f}, {low.x, 0.5f});                        // left of the floor
+    strip({high.x, -0.5f}, {0.5f, 0.5f});                        // right of it
+    strip({low.x - OVERLAP, -0.5f}, {high.x + OVERLAP, low.y});  // behind it
+    strip({low.x - OVERLAP, high.y}, {high.x + OVERLAP, 0.5f});  // in front of it
+}
+
 // Walls show as a low rim along the floor: the node is scaled to the wall's full size, so the
 // rim's size and offset are given in its local units.
 void DressWalls(const CollidedWorld& world) {
@@ -83,16 +120,16 @@ void DressWalls(const CollidedWorld& world) {
         }
         const glm::vec3 scale = wall->LocalScale();
         const float bottom = -wall->WorldPosition().y;  // the floor, in world units from the centre
-        MeshRenderer& rim = Add(*wall, Primitive::Box, {1.0f, WALL_HEIGHT / scale.y, 1.0f}, WALL);
+        MeshRenderer& rim =
+            AddStill(*wall, Primitive::Box, {1.0f, WALL_HEIGHT / scale.y, 1.0f}, WALL);
         rim.offset = {0.0f, (bottom + WALL_HEIGHT * 0.5f) / scale.y, 0.0f};
     }
     if (world.ground != nullptr && world.ground->GetBehaviour<MeshRenderer>() == nullptr) {
-        Add(*world.ground, Primitive::Box, glm::vec3(1.0f), FLOOR);
+        AddStill(*world.ground, Primitive::Box, glm::vec3(1.0f), FLOOR);
     }
     if (engine::Node* land = world.node().Find("dragGround");
         land != nullptr && land->GetBehaviour<MeshRenderer>() == nullptr) {
-        // A little below the floor so the two never fight over the same depth.
-        Add(*land, Primitive::Box, glm::vec3(1.0f), LAND).offset = {0.0f, -0.6f, 0.0f};
+        DressLand(*land, world.ground);
     }
 }
 
@@ -104,8 +141,8 @@ void DressBoard(MapManager& board) {
         for (int i = 0; i < board.CellCount(); ++i) {
             engine::Node& tile = tiles->CreateChild("Tile " + std::to_string(i));
             tile.SetWorldPosition(board.GetPos(i) + glm::vec3(0.0f, 0.005f, 0.0f));
-            Add(tile, Primitive::RoundedBox, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
-                TILE_LIGHT)
+            AddStill(tile, Primitive::Tile, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
+                     TILE_LIGHT)
                 .rounding = 0.01f;
         }
     }
@@ -178,7 +215,7 @@ void DressNode(engine::Node& node) {
         Add(node, Primitive::Cylinder, {1.0f, 0.3f, 1.0f}, ROUTE);
     } else if (const auto* body = node.GetBehaviour<engine::RigidBody>();
                body != nullptr && !body->IsTrigger() && IsMapBlock(node)) {
-        Add(node, Primitive::RoundedBox, BoxSize(*body), STONE).rounding = 0.1f;
+        AddStill(node, Primitive::RoundedBox, BoxSize(*body), STONE).rounding = 0.1f;
     }
 }
 

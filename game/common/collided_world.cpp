@@ -15,6 +15,15 @@ void Place(engine::Node* wall, const glm::vec3& scale, const glm::vec3& position
 
 }  // namespace
 
+void CollidedWorld::SetWalls(const std::array<engine::Node*, 6>& walls) {
+    left = walls[0];
+    rigt = walls[1];
+    fore = walls[2];
+    back = walls[3];
+    ceil = walls[4];
+    ground = walls[5];
+}
+
 void CollidedWorld::PlaceWalls() {
     const glm::vec3 t = (sizeO - sizeI) / 2.0f;  // wall thickness on each axis
     const glm::vec3 h = sizeI / 2.0f;

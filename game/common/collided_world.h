@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/behaviour.h"
@@ -26,6 +27,8 @@ public:
     engine::Node* ceil = nullptr;
     engine::Node* ground = nullptr;
 
+    // Sets the six walls above, in their order: left, rigt, fore, back, ceil, ground.
+    void SetWalls(const std::array<engine::Node*, 6>& walls);
     void PlaceWalls();
 };
 

@@ -1,5 +1,7 @@
 #include "game/flow/common_scene.h"
 
+#include <array>
+
 #include "engine/animation/euler_angles.h"
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/scene/rigid_body.h"
@@ -85,17 +87,12 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
         glm::any(glm::lessThanEqual(world.sizeI, glm::vec3(0.0f)))) {
         values.Fail("sizeO", "above sizeI on every axis, and sizeI above 0", values.Find("sizeO"));
     }
-    engine::Node* walls[6];
+    std::array<engine::Node*, 6> walls{};
     const char* names[6] = {"left", "rigt", "fore", "back", "ceil", "ground"};
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < walls.size(); ++i) {
         walls[i] = &root.CreateChild(names[i]);
     }
-    world.left = walls[0];
-    world.rigt = walls[1];
-    world.fore = walls[2];
-    world.back = walls[3];
-    world.ceil = walls[4];
-    world.ground = walls[5];
+    world.SetWalls(walls);
     world.PlaceWalls();
 
     engine::BodyDef wall;
@@ -105,10 +102,10 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
     engine::BodyDef floor = wall;
     floor.friction = values.Float("groundFriction", 0.6f, 0.0f, 10.0f);
     floor.restitution = 0.0f;
-    for (int i = 0; i < 6; ++i) {
-        const bool isFloor = walls[i] == world.ground;
-        walls[i]->SetLayer(Tool::GetSingleIdx(isFloor ? layers.ground : layers.block));
-        walls[i]->AddBehaviour<engine::RigidBody>(physics, isFloor ? floor : wall);
+    for (engine::Node* node : walls) {
+        const bool isFloor = node == world.ground;
+        node->SetLayer(Tool::GetSingleIdx(isFloor ? layers.ground : layers.block));
+        node->AddBehaviour<engine::RigidBody>(physics, isFloor ? floor : wall);
     }
     ground = world.ground;
 

@@ -44,6 +44,16 @@ struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
+    // Bullet's pools of contact manifolds and collision algorithms, which it fills in full when
+    // the world is made: its default of 4,096 each is 4.4 MB, where a board of 128 vehicles
+    // keeps under 400 pairs touching. Beyond the pools Bullet takes from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return sizes;
+    }
+
     BodyRecord& Get(BodyId id);
     const BodyRecord& Get(BodyId id) const;
     BodyId IdOf(std::uint32_t slot) const { return {slot, records[slot].generation}; }
@@ -66,7 +76,7 @@ struct PhysicsWorld::Impl {
     void QueueTrigger(TriggerPhase phase, const SlotPair& pair);
 
     // Declared in the order Bullet needs them built; the dynamics world goes first at the end.
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -17,21 +17,7 @@ void* Offset(std::size_t bytes) {
 
 }  // namespace
 
-MeshCache::~MeshCache() {
-    for (auto& [key, mesh] : meshes_) {
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
-        glDeleteVertexArrays(1, &mesh.vao);
-    }
-}
-
-const GpuMesh& MeshCache::Get(Primitive primitive, glm::vec3 size, float rounding) {
-    const Key key{static_cast<int>(primitive), Milli(size.x), Milli(size.y), Milli(size.z),
-                  primitive == Primitive::RoundedBox ? Milli(rounding) : 0};
-    if (const auto found = meshes_.find(key); found != meshes_.end()) {
-        return found->second;
-    }
-    const MeshData data = BuildMesh(primitive, size, rounding);
+GpuMesh UploadMesh(const MeshData& data) {
     GpuMesh mesh;
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vertexBuffer);
@@ -56,7 +42,30 @@ const GpuMesh& MeshCache::Get(Primitive primitive, glm::vec3 size, float roundin
                           Offset(offsetof(MeshVertex, colour)));
     glBindVertexArray(0);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-    return meshes_.emplace(key, mesh).first->second;
+    return mesh;
+}
+
+void DeleteMesh(GpuMesh& mesh) {
+    glDeleteBuffers(1, &mesh.vertexBuffer);
+    glDeleteBuffers(1, &mesh.indexBuffer);
+    glDeleteVertexArrays(1, &mesh.vao);
+    mesh = GpuMesh{};
+}
+
+MeshCache::~MeshCache() {
+    for (auto& [key, mesh] : meshes_) {
+        DeleteMesh(mesh);
+    }
+}
+
+const GpuMesh& MeshCache::Get(Primitive primitive, glm::vec3 size, float rounding) {
+    const Key key{
+        static_cast<int>(primitive), Milli(size.x), Milli(size.y), Milli(size.z),
+        primitive == Primitive::RoundedBox || primitive == Primitive::Tile ? Milli(rounding) : 0};
+    if (const auto found = meshes_.find(key); found != meshes_.end()) {
+        return found->second;
+    }
+    return meshes_.emplace(key, UploadMesh(BuildMesh(primitive, size, rounding))).first->second;
 }
 
 }  // namespace engine::gl

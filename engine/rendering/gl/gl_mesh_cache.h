@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/rendering/gl/gl_api.h"
+#include "engine/rendering/mesh_data.h"
 #include "engine/rendering/mesh_renderer.h"
 
 namespace engine::gl {
@@ -16,6 +17,11 @@ struct GpuMesh {
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
 };
+
+// Uploads a mesh: its vertex and index buffers and the vertex array that reads them.
+GpuMesh UploadMesh(const MeshData& data);
+// Frees what UploadMesh made; the mesh is empty after it.
+void DeleteMesh(GpuMesh& mesh);
 
 // Builds each primitive once per size (sizes are rounded to a thousandth of a unit) and keeps it.
 class MeshCache {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/run_sim.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "tests/support/display_probe.h"
 
@@ -441,13 +442,21 @@ TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
 
 TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {
     SKIP_WITHOUT_DISPLAY();
+    std::vector<double> triangles;  // per frame: with vehicles, then the home screen alone
     for (const std::string vehicles : {"", " --bench-vehicles 0"}) {
         const Outcome run = Start("--save '" + (home_ / "save.db").string() +
                                   "' --bench-frames 30 --no-vsync" + vehicles);
         ASSERT_EQ(run.status, 0) << vehicles << ": " << run.errors;
         EXPECT_NE(run.output.find("frames 30: mean "), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(" ms, 99th percentile "), std::string::npos) << run.output;
+        const std::string label = "mesh triangles per frame ";
+        const std::size_t at = run.output.find(label);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        triangles.push_back(std::stod(run.output.substr(at + label.size())));
     }
+    // Every copy of a mesh counts: the board alone has thousands, the vehicles add more.
+    EXPECT_GT(triangles[1], 1000.0);
+    EXPECT_GT(triangles[0], triangles[1] + 1000.0);
 }
 
 TEST_F(DesktopGameTest, WithoutADisplayTheGameSaysSoAndExitsWithStatus1) {
@@ -464,6 +473,25 @@ TEST_F(DesktopGameTest, WithoutASoundDeviceTheGameSaysSoInOneLineAndPlaysSilentl
     EXPECT_NE(run.errors.find("no sound device"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("playing silently"), std::string::npos) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+TEST_F(DesktopGameTest, AScriptWaitingForAButtonThatNeverComesGivesUpAfterItsFrames) {
+    SKIP_WITHOUT_DISPLAY();
+    const fs::path script = home_ / "never.jsonl";
+    std::ofstream(script) << "{\"press\": \"retry\"}\n";  // the home screen has no retry
+    const fs::path trace = home_ / "trace.jsonl";
+    const Outcome run = Start("--save '" + (home_ / "save.db").string() + "' --script '" +
+                              script.string() + "' --give-up 2 --trace '" + trace.string() + "'");
+    EXPECT_EQ(run.status, sim::EXIT_ACTION_TIMEOUT) << run.errors;
+    EXPECT_NE(run.errors.find("script line 1"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("within 2 seconds of game time"), std::string::npos) << run.errors;
+    // Counted in frames drawn: 2 seconds are 120 of them, whatever time they took.
+    EXPECT_NE(ReadAll(trace).find("{\"f\":121,\"end\":"), std::string::npos) << ReadAll(trace);
+    for (const std::string seconds : {"0", "86401", "soon"}) {
+        const Outcome bad = Start("--script '" + script.string() + "' --give-up " + seconds);
+        EXPECT_EQ(bad.status, 2) << seconds;
+        EXPECT_NE(bad.errors.find("--give-up"), std::string::npos) << bad.errors;
+    }
 }
 
 TEST_F(DesktopGameTest, BenchVehiclesNeedsBenchFramesAndACountFrom0) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ struct Shape {
 const Shape SHAPES[] = {
     {Primitive::Box, {1.0f, 2.0f, 3.0f}, "box"},
     {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, "rounded box"},
+    {Primitive::Tile, {0.85f, 0.02f, 0.85f}, "tile"},
     {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, "cylinder"},
     {Primitive::Car, {0.5f, 0.4f, 0.75f}, "car"},
     {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, "pickup"},
@@ -70,6 +72,52 @@ TEST(MeshDataTest, TrianglesWindCounterClockwiseSeenFromOutside) {
     }
 }
 
+TEST(MeshDataTest, RoundShapesFaceOutwardEverywhere) {
+    // Winding alone cannot tell a face turned inside out: its normal would agree with it.
+    for (const Shape& shape : SHAPES) {
+        if (shape.primitive != Primitive::Box && shape.primitive != Primitive::RoundedBox &&
+            shape.primitive != Primitive::Tile && shape.primitive != Primitive::Cylinder) {
+            continue;  // vehicles are not convex
+        }
+        const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);
+        int inward = 0;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+            const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+            const glm::vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+            const glm::vec3 face = glm::cross(b - a, c - a);
+            if (glm::length(face) > 1e-9f && glm::dot(face, a + b + c) <= 0.0f) {
+                ++inward;
+            }
+        }
+        EXPECT_EQ(inward, 0) << shape.name;
+    }
+}
+
+TEST(MeshDataTest, ShapesAreCutNoFinerThanTheyLook) {
+    // A board of forty vehicles is drawn every frame, on phones and software renderers too:
+    // a vehicle is a few dozen pixels across, its rounded edges a few pixels.
+    const struct {
+        Primitive primitive;
+        glm::vec3 size;
+        std::size_t most;  // triangles
+    } BUDGETS[] = {
+        {Primitive::Box, {1.0f, 1.0f, 1.0f}, 12},
+        {Primitive::RoundedBox, {0.9f, 0.02f, 0.9f}, 108},
+        {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, 108},
+        {Primitive::Tile, {0.85f, 0.02f, 0.85f}, 42},
+        {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, 64},
+        {Primitive::Car, {0.5f, 0.4f, 0.75f}, 400},
+        {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, 450},
+        {Primitive::Van, {0.63f, 0.47f, 0.94f}, 400},
+        {Primitive::Truck, {1.085f, 0.715f, 1.605f}, 500},
+    };
+    for (const auto& shape : BUDGETS) {
+        const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);
+        EXPECT_LE(mesh.indices.size() / 3, shape.most) << static_cast<int>(shape.primitive);
+    }
+}
+
 TEST(MeshDataTest, PaintedPartsTakeTheRenderersColourAndTyresKeepTheirs) {
     const MeshData car = BuildMesh(Primitive::Car, {0.5f, 0.4f, 0.75f}, 0.0f);
     int painted = 0;
@@ -88,6 +136,40 @@ TEST(MeshDataTest, TheRoofBadgeLiesOnTopWithinTheFootprint) {
         EXPECT_GT(roof.badge, 0.0f) << shape.name;
         EXPECT_LE(roof.badge, std::min(shape.size.x, shape.size.z)) << shape.name;
         EXPECT_LE(std::abs(roof.centre.z) + roof.badge * 0.5f, shape.size.z * 0.5f) << shape.name;
+    }
+}
+
+TEST(MeshDataTest, APlacedPartIsMovedTurnedAndPaintedAsTheRendererWouldDrawIt) {
+    const MeshData car = BuildMesh(Primitive::Car, {0.5f, 0.4f, 0.75f}, 0.0f);
+    MeshData merged = BuildMesh(Primitive::Box, glm::vec3(1.0f), 0.0f);
+    const std::size_t before = merged.vertices.size();
+    // A quarter turn about y, stretched along x, moved to (3, 0, -2).
+    const glm::mat4 model =
+        glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {3.0f, 0.0f, -2.0f}),
+                               glm::radians(90.0f), {0.0f, 1.0f, 0.0f}),
+                   {2.0f, 1.0f, 1.0f});
+    const glm::vec4 tint{0.1f, 0.5f, 0.9f, 1.0f};
+    AppendPlaced(merged, car, model, tint);
+
+    ASSERT_EQ(merged.vertices.size(), before + car.vertices.size());
+    ASSERT_EQ(merged.indices.size(), 36 + car.indices.size());
+    for (std::size_t i = 0; i < car.indices.size(); ++i) {
+        EXPECT_EQ(merged.indices[36 + i], car.indices[i] + before);
+    }
+    for (std::size_t i = 0; i < car.vertices.size(); ++i) {
+        const MeshVertex& from = car.vertices[i];
+        const MeshVertex& to = merged.vertices[before + i];
+        const glm::vec3 expected(model * glm::vec4(from.position, 1.0f));
+        EXPECT_NEAR(glm::distance(to.position, expected), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(to.normal), 1.0f, 1e-4f);
+        // The normal stays square to the surface: across the part's x it is the turned and
+        // unstretched one, so a face along +x now faces -z.
+        if (from.normal.x > 0.999f) {
+            EXPECT_NEAR(glm::distance(to.normal, glm::vec3(0.0f, 0.0f, -1.0f)), 0.0f, 1e-4f);
+        }
+        const glm::vec3 colour = from.colour.a > 0.5f ? glm::vec3(tint) : glm::vec3(from.colour);
+        EXPECT_NEAR(glm::distance(glm::vec3(to.colour), colour), 0.0f, 1e-5f);
+        EXPECT_EQ(to.colour.a, 0.0f) << "no tint applies any more";
     }
 }
 

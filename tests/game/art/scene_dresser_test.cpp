@@ -176,5 +176,44 @@ TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRais
               tiles->Child(2).GetBehaviour<MeshRenderer>()->colour);
 }
 
+TEST_F(SceneDresserTest, ThePlayAreaAndTheBoardAreStillAndWhatMovesIsNot) {
+    // Still meshes are drawn merged, in one draw; a moving one among them would be merged anew
+    // every frame.
+    MapManager& board = game->Board();
+    board.Build(0, 1, {0}, {0});  // blocked corners and a column
+    board.BuildCart();
+    Vehicle& vehicle = game->VehicleSpawner().SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
+    RunFrame();
+    DressScene(game->Scene().Root());
+    const CollidedWorld& world = *game->Common().world;
+    std::vector<const MeshRenderer*> still;
+    for (engine::Node* node : {world.left, world.rigt, world.fore, world.back, world.ground,
+                               world.node().Find("dragGround")}) {
+        still.push_back(node->GetBehaviour<MeshRenderer>());
+    }
+    for (const MeshRenderer* mesh :
+         board.node().Find("Tiles")->GetBehavioursInChildren<MeshRenderer>()) {
+        still.push_back(mesh);
+    }
+    for (const MeshRenderer* mesh : board.mapContainer->GetBehavioursInChildren<MeshRenderer>()) {
+        still.push_back(mesh);
+    }
+    ASSERT_EQ(still.size(), 6u + static_cast<std::size_t>(board.CellCount()) + 4u);
+    for (const MeshRenderer* mesh : still) {
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_TRUE(mesh->still) << mesh->node().Name();
+    }
+    std::vector<const MeshRenderer*> moving{LookOf(vehicle)};
+    for (engine::Node* container : {board.columnContainer.Get(), board.cartContainer.Get()}) {
+        for (const MeshRenderer* mesh : container->GetBehavioursInChildren<MeshRenderer>()) {
+            moving.push_back(mesh);
+        }
+    }
+    ASSERT_GE(moving.size(), 3u) << "the vehicle, a column and the cart";
+    for (const MeshRenderer* mesh : moving) {
+        EXPECT_FALSE(mesh->still) << mesh->node().Name();
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "engine/scene/scene.h"
 
 namespace game {
@@ -17,16 +20,11 @@ TEST(CollidedWorld, DefaultSizesGiveOneUnitWallsAroundTheFreeSpace) {
     engine::Scene scene;
     engine::Node& world = scene.CreateNode("world");
     CollidedWorld& walls = world.AddBehaviour<CollidedWorld>();
-    engine::Node* nodes[6];
-    for (int i = 0; i < 6; ++i) {
+    std::array<engine::Node*, 6> nodes{};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i] = &world.CreateChild("wall" + std::to_string(i));
     }
-    walls.left = nodes[0];
-    walls.rigt = nodes[1];
-    walls.fore = nodes[2];
-    walls.back = nodes[3];
-    walls.ceil = nodes[4];
-    walls.ground = nodes[5];
+    walls.SetWalls(nodes);
     walls.PlaceWalls();
 
     struct Expected {
