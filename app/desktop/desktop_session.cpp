@@ -146,6 +146,7 @@ void DesktopSession::Draw() {
     renderer_->DrawScene(scene, *game.Scene().Common().mainCamera);
     renderer_->DrawCanvas(*game.Scene().Interface().canvas,
                           game.Scene().Common().uiCamera->Camera());
+    renderer_->End();
     const auto frame = static_cast<long long>(scene.FrameCount());
     const bool last =
         over_ || (options_.benchFrames &&
@@ -166,6 +167,7 @@ void DesktopSession::Draw() {
 
     times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
     drawCalls_ += renderer_->DrawCalls();
+    quadDrawCalls_ += renderer_->QuadDrawCalls();
     meshTriangles_ += renderer_->MeshTriangles();
     over_ = last;
 }

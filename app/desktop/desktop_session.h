@@ -70,19 +70,20 @@ public:
     // When the first frame was shown, in seconds of Unix time (0 until then): the start-up bench
     // measures from launching the game to this moment.
     double FirstFrameShown() const { return firstFrameShown_; }
-    // Draw calls per frame, on average over the frames drawn.
-    double DrawCallsPerFrame() const {
-        return times_.Count() > 0 ? static_cast<double>(drawCalls_) / times_.Count() : 0.0;
-    }
+    // Draw calls per frame, on average over the frames drawn: all of them, and those that drew
+    // quads (the others drew meshes).
+    double DrawCallsPerFrame() const { return PerFrame(drawCalls_); }
+    double QuadDrawCallsPerFrame() const { return PerFrame(quadDrawCalls_); }
     // Triangles of the scene's meshes per frame, on average over the frames drawn.
-    double MeshTrianglesPerFrame() const {
-        return times_.Count() > 0 ? static_cast<double>(meshTriangles_) / times_.Count() : 0.0;
-    }
+    double MeshTrianglesPerFrame() const { return PerFrame(meshTriangles_); }
     int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    double PerFrame(long long count) const {
+        return times_.Count() > 0 ? static_cast<double>(count) / times_.Count() : 0.0;
+    }
     // Opens the sound device, then makes the game's run with it (or with silence); away from
     // the thread that holds the window's context. Throws StartError.
     std::unique_ptr<GameRun> StartRun(std::ostream* trace);
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<BenchBoard> bench_;  // with --bench-vehicles above 0
     FrameTimes times_;
     long long drawCalls_ = 0;
+    long long quadDrawCalls_ = 0;
     long long meshTriangles_ = 0;
     Clock::time_point frameStart_;
     double firstFrameShown_ = 0.0;

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
         std::cout << "frames " << times.Count() << ": mean " << times.Mean()
                   << " ms, 99th percentile " << times.Percentile99() << " ms\n"
                   << "draw calls per frame " << session->DrawCallsPerFrame() << '\n'
+                  << "  of them for meshes "
+                  << session->DrawCallsPerFrame() - session->QuadDrawCallsPerFrame()
+                  << ", for quads " << session->QuadDrawCallsPerFrame() << '\n'
                   << "mesh triangles per frame " << session->MeshTrianglesPerFrame() << '\n'
                   << std::fixed << std::setprecision(6) << "first frame shown at "
                   << session->FirstFrameShown() << " s of Unix time\n";

@@ -77,53 +77,87 @@ std::vector<float> GridLines(float half, float radius) {
     return lines;
 }
 
-// A box whose edges and corners are rounded by `radius`: every face is a grid whose points are
-// pushed out from the inner box, which keeps the low-poly look with smooth shading.
+// One face of a rounded box (half size `h`, edges rounded by `radius`): a grid whose points are
+// pushed out from the inner box, which keeps the low-poly look with smooth shading. The face lies
+// across `axis` on the side of `sign`; u x v points along its normal. Returns the grid's points
+// in rows along u, one row per line along v.
+struct Face {
+    int axis, u, v;
+    float sign;
+};
+std::vector<std::vector<std::uint32_t>> RoundedFace(MeshData& mesh, glm::vec3 centre, glm::vec3 h,
+                                                    float radius, const Face& face,
+                                                    glm::vec4 colour) {
+    const glm::vec3 inner = h - glm::vec3(radius);
+    const std::vector<float> us = GridLines(h[face.u], radius);
+    const std::vector<float> vs = GridLines(h[face.v], radius);
+    std::vector<std::vector<std::uint32_t>> grid;
+    for (const float v : vs) {
+        std::vector<std::uint32_t>& row = grid.emplace_back();
+        for (const float u : us) {
+            glm::vec3 onBox(0.0f);
+            onBox[face.axis] = face.sign * h[face.axis];
+            onBox[face.u] = u;
+            onBox[face.v] = v;
+            const glm::vec3 core = glm::clamp(onBox, -inner, inner);
+            const glm::vec3 out = onBox - core;
+            const float length = glm::length(out);
+            glm::vec3 normal(0.0f);
+            normal[face.axis] = face.sign;
+            if (length > 1e-6f) {
+                normal = out / length;
+            }
+            row.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+            mesh.vertices.push_back({centre + core + normal * radius, normal, colour});
+        }
+    }
+    for (std::size_t j = 0; j + 1 < grid.size(); ++j) {
+        for (std::size_t i = 0; i + 1 < grid[j].size(); ++i) {
+            for (std::uint32_t k : {grid[j][i], grid[j][i + 1], grid[j + 1][i + 1], grid[j][i],
+                                    grid[j + 1][i + 1], grid[j + 1][i]}) {
+                mesh.indices.push_back(k);
+            }
+        }
+    }
+    return grid;
+}
+
+// A box whose edges and corners are rounded by `radius`.
 void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-    const glm::vec3 inner = h - glm::vec3(radius);
-    // Each face: its normal axis, sign and two tangent axes in counter-clockwise order.
-    struct Face {
-        int axis, u, v;
-        float sign;
-    };
+    // The tangent pairs are ordered so that u x v points along the normal.
     constexpr Face FACES[6] = {{2, 0, 1, 1},  {2, 1, 0, -1}, {0, 1, 2, 1},
                                {0, 2, 1, -1}, {1, 2, 0, 1},  {1, 0, 2, -1}};
     for (const Face& face : FACES) {
-        const std::vector<float> us = GridLines(h[face.u], radius);
-        const std::vector<float> vs = GridLines(h[face.v], radius);
-        const auto columns = static_cast<std::uint32_t>(us.size());
-        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (const float v : vs) {
-            for (const float u : us) {
-                glm::vec3 onBox(0.0f);
-                onBox[face.axis] = face.sign * h[face.axis];
-                onBox[face.u] = u;
-                onBox[face.v] = v;
-                const glm::vec3 core = glm::clamp(onBox, -inner, inner);
-                glm::vec3 out = onBox - core;
-                const float length = glm::length(out);
-                glm::vec3 normal(0.0f);
-                normal[face.axis] = face.sign;
-                if (length > 1e-6f) {
-                    normal = out / length;
-                }
-                mesh.vertices.push_back({centre + core + normal * radius, normal, colour});
-            }
-        }
-        for (std::uint32_t j = 0; j + 1 < vs.size(); ++j) {
-            for (std::uint32_t i = 0; i + 1 < columns; ++i) {
-                const std::uint32_t a = base + j * columns + i;
-                const std::uint32_t b = a + 1;
-                const std::uint32_t c = a + columns + 1;
-                const std::uint32_t d = a + columns;
-                // The tangent pairs above are ordered so that u x v points along the normal.
-                for (std::uint32_t k : {a, b, c, a, c, d}) {
-                    mesh.indices.push_back(k);
-                }
-            }
-        }
+        RoundedFace(mesh, centre, h, radius, face, colour);
+    }
+}
+
+// A thin slab lying on the floor: the top of a rounded box and straight sides down from its
+// rim. Nothing under the top's rim is ever seen but a sliver of side, so the sides are plain and
+// there is no bottom: half the triangles of a rounded box, which a board has sixty of.
+void Tile(MeshData& mesh, glm::vec3 size, float radius, glm::vec4 colour) {
+    const glm::vec3 h = size * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    const std::vector<std::vector<std::uint32_t>> top =
+        RoundedFace(mesh, glm::vec3(0.0f), h, radius, {1, 2, 0, 1}, colour);
+    // The rim, counter-clockwise seen from above: rows run along x, each row along z.
+    const std::size_t last = top.size() - 1;
+    const std::size_t end = top[0].size() - 1;
+    std::vector<std::uint32_t> rim;
+    for (std::size_t i = 0; i < end; ++i)
+        rim.push_back(top[last][end - i]);
+    for (std::size_t j = last; j > 0; --j)
+        rim.push_back(top[j][0]);
+    for (std::size_t i = 0; i < end; ++i)
+        rim.push_back(top[0][i]);
+    for (std::size_t j = 0; j < last; ++j)
+        rim.push_back(top[j][end]);
+    for (std::size_t k = 0; k < rim.size(); ++k) {
+        const glm::vec3 a = mesh.vertices[rim[k]].position;
+        const glm::vec3 b = mesh.vertices[rim[(k + 1) % rim.size()]].position;
+        Quad(mesh, {a.x, -h.y, a.z}, {b.x, -h.y, b.z}, b, a, colour);
     }
 }
 
@@ -393,6 +427,9 @@ MeshData BuildMesh(Primitive primitive, glm::vec3 size, float rounding) {
             break;
         case Primitive::RoundedBox:
             RoundedBox(mesh, glm::vec3(0.0f), size, rounding, PAINT);
+            break;
+        case Primitive::Tile:
+            Tile(mesh, size, rounding, PAINT);
             break;
         case Primitive::Cylinder:
             Cylinder(mesh, glm::vec3(0.0f), std::min(size.x, size.z) * 0.5f, size.y, 1, PAINT, 16);

@@ -11,6 +11,7 @@ public:
     void Begin(glm::ivec2 /*pixels*/, glm::vec4 /*clearColour*/) override { ++frames_; }
     void DrawScene(Scene& /*scene*/, const Camera& /*camera*/) override {}
     void DrawCanvas(const Canvas& /*canvas*/, const Camera& /*camera*/) override {}
+    void End() override {}
 
     unsigned long long Frames() const { return frames_; }
 

@@ -10,7 +10,8 @@ class Canvas;
 class Scene;
 
 // Draws frames: the 3D scene through a camera, then interfaces over it. A frame is Begin, any
-// number of DrawScene and DrawCanvas calls in back-to-front order, and the platform's present.
+// number of DrawScene and DrawCanvas calls in back-to-front order, End, and the platform's
+// present. What is asked for may be drawn as late as End.
 //
 // What the scene shows: every active MeshRenderer (lit meshes, their labels and blob shadows) and
 // every ParticleSystem's live particles. What a canvas shows: its graphics in drawing order.
@@ -24,6 +25,8 @@ public:
     virtual void DrawScene(Scene& scene, const Camera& camera) = 0;
     // The canvas's graphics, placed by the camera that looks at it (an orthographic UI camera).
     virtual void DrawCanvas(const Canvas& canvas, const Camera& camera) = 0;
+    // Ends the frame: everything asked for since Begin is drawn.
+    virtual void End() = 0;
 };
 
 }  // namespace engine

@@ -81,6 +81,36 @@ void DressVehicle(engine::Node& node, const VehicleLook& look) {
     mesh->colour = look.colour;
 }
 
+// The land is the wide drag ground, a little below the floor so that the two never fight over
+// the same depth. It fills the whole view around the play area, so it is laid as four strips
+// around the floor's footprint: under the floor it would never show, and there it would be the
+// frame's largest area of pixels drawn for nothing. The node is scaled to the land's full size,
+// so sizes and offsets are given in its local units.
+void DressLand(engine::Node& land, const engine::Node* floor) {
+    constexpr float BELOW = -0.6f;    // local units of the land's thickness: under the floor
+    constexpr float OVERLAP = 1e-3f;  // local units: strips overlap, so no seam shows between them
+    const glm::vec3 scale = land.LocalScale();
+    glm::vec2 low(0.0f);
+    glm::vec2 high(0.0f);
+    if (floor != nullptr) {
+        const glm::vec3 centre = (floor->WorldPosition() - land.WorldPosition()) / scale;
+        const glm::vec3 half = floor->LocalScale() * 0.5f / scale;
+        low = glm::clamp(glm::vec2(centre.x - half.x, centre.z - half.z), -0.5f, 0.5f);
+        high = glm::clamp(glm::vec2(centre.x + half.x, centre.z + half.z), -0.5f, 0.5f);
+    }
+    const auto strip = [&](glm::vec2 from, glm::vec2 to) {
+        if (to.x - from.x <= 0.0f || to.y - from.y <= 0.0f) {
+            return;
+        }
+        AddStill(land, Primitive::Box, {to.x - from.x, 1.0f, to.y - from.y}, LAND).offset = {
+            (from.x + to.x) * 0.5f, BELOW, (from.y + to.y) * 0.5f};
+    };
+    strip({-0.5f, -0.5f}, {low.x, 0.5f});                        // left of the floor
+    strip({high.x, -0.5f}, {0.5f, 0.5f});                        // right of it
+    strip({low.x - OVERLAP, -0.5f}, {high.x + OVERLAP, low.y});  // behind it
+    strip({low.x - OVERLAP, high.y}, {high.x + OVERLAP, 0.5f});  // in front of it
+}
+
 // Walls show as a low rim along the floor: the node is scaled to the wall's full size, so the
 // rim's size and offset are given in its local units.
 void DressWalls(const CollidedWorld& world) {
@@ -99,8 +129,7 @@ void DressWalls(const CollidedWorld& world) {
     }
     if (engine::Node* land = world.node().Find("dragGround");
         land != nullptr && land->GetBehaviour<MeshRenderer>() == nullptr) {
-        // A little below the floor so the two never fight over the same depth.
-        AddStill(*land, Primitive::Box, glm::vec3(1.0f), LAND).offset = {0.0f, -0.6f, 0.0f};
+        DressLand(*land, world.ground);
     }
 }
 
@@ -112,8 +141,8 @@ void DressBoard(MapManager& board) {
         for (int i = 0; i < board.CellCount(); ++i) {
             engine::Node& tile = tiles->CreateChild("Tile " + std::to_string(i));
             tile.SetWorldPosition(board.GetPos(i) + glm::vec3(0.0f, 0.005f, 0.0f));
-            AddStill(tile, Primitive::RoundedBox,
-                     {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f}, TILE_LIGHT)
+            AddStill(tile, Primitive::Tile, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
+                     TILE_LIGHT)
                 .rounding = 0.01f;
         }
     }

@@ -37,49 +37,57 @@ glm::vec2 AlignedOrigin(TextAlignment alignment, const UiRect& rect, glm::vec2 s
 
 }  // namespace
 
-const Texture* GlRenderer::Sprite(const std::string& name) {
+AtlasPicture GlRenderer::Sprite(const std::string& name) {
     if (name.empty()) {
-        return white_.get();
+        return atlas_.Picture(white_);
     }
-    auto found = spriteTextures_.find(name);
-    if (found == spriteTextures_.end()) {
-        std::unique_ptr<Texture> texture;
+    auto found = spritePictures_.find(name);
+    if (found == spritePictures_.end()) {
+        std::optional<int> picture;
         if (sprites_ != nullptr) {
             if (std::optional<SpriteImage> image = sprites_->Paint(name)) {
-                texture =
-                    std::make_unique<Texture>(image->width, image->height, image->rgba.data());
+                picture = atlas_.Add(image->width, image->height, image->rgba.data());
                 image->rgba.clear();
                 spriteImages_[name] = std::move(*image);
             }
         }
-        found = spriteTextures_.emplace(name, std::move(texture)).first;
+        found = spritePictures_.emplace(name, picture).first;
     }
-    return found->second ? found->second.get() : white_.get();
+    return atlas_.Picture(found->second.value_or(white_));
 }
 
 void GlRenderer::DrawCanvas(const Canvas& canvas, const Camera& camera) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    quads_.Begin(camera.ProjectionMatrix() * camera.ViewMatrix());
-    for (const Graphic* graphic : canvas.GraphicsInDrawingOrder()) {
+    Step& step = NextStep();
+    step.canvas = &canvas;
+    step.view.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+}
+
+void GlRenderer::BatchCanvas(Step& step) {
+    for (const Graphic* graphic : step.canvas->GraphicsInDrawingOrder()) {
         const float alpha = graphic->EffectiveAlpha();
         if (alpha <= 0.0f) {
             continue;
         }
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            DrawImage(*image, alpha);
+            BatchImage(*image, alpha);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            DrawText(*text, canvas.ScaleFactor(), alpha);
+            BatchText(*text, step.canvas->ScaleFactor(), alpha);
         }
     }
-    quads_.Flush();
+    step.graphics = quads_.Cut();
+}
+
+void GlRenderer::DrawCanvasStep(const Step& step) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    quads_.Draw(step.graphics, step.view.viewProjection, atlas_.TextureId());
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::DrawImage(const Image& image, float alpha) {
-    const Texture* texture = Sprite(image.sprite);
+void GlRenderer::BatchImage(const Image& image, float alpha) {
+    const AtlasPicture picture = Sprite(image.sprite);
     const glm::mat4 world = image.node().WorldMatrix();
     const glm::vec4 colour{image.color.r, image.color.g, image.color.b, alpha};
     const UiRect rect = image.Rect().Rect();
@@ -93,8 +101,8 @@ void GlRenderer::DrawImage(const Image& image, float alpha) {
         const UiRect shown = image.ShownRect();
         const glm::vec2 from = (shown.min - rect.min) / rect.size;
         const glm::vec2 to = (shown.Max() - rect.min) / rect.size;
-        quads_.Add(texture->Id(), Corners(world, shown.min, shown.Max()), {from.x, 1.0f - to.y},
-                   {to.x, 1.0f - from.y}, colour);
+        quads_.Add(Corners(world, shown.min, shown.Max()), picture.Uv({from.x, 1.0f - to.y}),
+                   picture.Uv({to.x, 1.0f - from.y}), colour);
         return;
     }
     const SpriteImage& sprite = sliced->second;
@@ -108,20 +116,20 @@ void GlRenderer::DrawImage(const Image& image, float alpha) {
     const float vs[4] = {1.0f, 1.0f - bv, bv, 0.0f};  // rows from the top
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            quads_.Add(texture->Id(), Corners(world, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
-                       {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, colour);
+            quads_.Add(Corners(world, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
+                       picture.Uv({us[i], vs[j + 1]}), picture.Uv({us[i + 1], vs[j]}), colour);
         }
     }
 }
 
-void GlRenderer::DrawText(const Text& text, float scale, float alpha) {
+void GlRenderer::BatchText(const Text& text, float scale, float alpha) {
     const int pixels = static_cast<int>(std::lround(text.fontSize * scale));
-    const Texture* texture = texts_.Get(text.text, pixels);
-    if (texture == nullptr) {
+    const std::optional<AtlasPicture> picture = texts_.Get(text.text, pixels);
+    if (!picture) {
         return;
     }
     const UiRect rect = text.Rect().Rect();
-    glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / scale;
+    glm::vec2 size = glm::vec2(picture->width, picture->height) / scale;
     // A text wider than its rectangle shrinks to fit rather than spilling over its neighbours.
     if (rect.size.x > 0.0f && size.x > rect.size.x) {
         size *= rect.size.x / size.x;
@@ -130,9 +138,9 @@ void GlRenderer::DrawText(const Text& text, float scale, float alpha) {
     const glm::mat4 world = text.node().WorldMatrix();
     // A soft drop shadow keeps light texts readable over light parts of the board.
     const glm::vec2 drop{0.0f, -std::max(1.0f, text.fontSize * 0.06f)};
-    quads_.Add(texture->Id(), Corners(world, origin + drop, origin + drop + size), {0, 0}, {1, 1},
-               {0.05f, 0.07f, 0.15f, 0.35f * alpha});
-    quads_.Add(texture->Id(), Corners(world, origin, origin + size), {0, 0}, {1, 1},
+    quads_.Add(Corners(world, origin + drop, origin + drop + size), picture->uvTopLeft,
+               picture->uvBottomRight, {0.05f, 0.07f, 0.15f, 0.35f * alpha});
+    quads_.Add(Corners(world, origin, origin + size), picture->uvTopLeft, picture->uvBottomRight,
                {text.color.r, text.color.g, text.color.b, alpha});
 }
 

@@ -9,6 +9,10 @@
 namespace engine::gl {
 namespace {
 
+// Lit per vertex: one directional light, a sky-to-ground ambient and a touch of darkness low on
+// the board, which seats things on the ground. The shapes' faces are flat and their normals bend
+// only across small rounded edges, so lit per pixel they would look the same; but on Mesa's
+// software renderer lighting every pixel took over a third of a frame's drawing.
 const char* LIT_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,35 +20,28 @@ layout(location = 2) in vec4 aColour;
 layout(location = 3) in mat4 aModel;  // per instance; locations 3 to 6
 layout(location = 7) in vec4 aTint;   // per instance
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec4 vAlbedo;
-out float vHeight;
+uniform vec3 uLightDirection;
+uniform vec3 uLight;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 vColour;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vNormal = mat3(aModel) * aNormal;
-    vAlbedo = vec4(mix(aColour.rgb, aTint.rgb, aColour.a), aTint.a);
-    vHeight = world.y;
+    vec3 n = normalize(mat3(aModel) * aNormal);
+    vec3 albedo = mix(aColour.rgb, aTint.rgb, aColour.a);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    float seat = mix(0.86, 1.0, clamp(world.y * 2.0 + 0.3, 0.0, 1.0));
+    vColour = vec4(min(albedo * (ambient + uLight * diffuse) * seat, vec3(1.0)), aTint.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* LIT_FRAGMENT = R"(
-in vec3 vNormal;
-in vec4 vAlbedo;
-in float vHeight;
-uniform vec3 uLightDirection;
-uniform vec3 uLight;
-uniform vec3 uSky;
-uniform vec3 uGround;
+in vec4 vColour;
 out vec4 fragColour;
 void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    // Things low on the board get a touch darker, which seats them on the ground.
-    float seat = mix(0.86, 1.0, clamp(vHeight * 2.0 + 0.3, 0.0, 1.0));
-    vec3 colour = vAlbedo.rgb * (ambient + uLight * diffuse) * seat;
-    fragColour = vec4(min(colour, vec3(1.0)), vAlbedo.a);
+    fragColour = vColour;
 }
 )";
 
@@ -71,51 +68,74 @@ MeshBatch::~MeshBatch() {
 }
 
 void MeshBatch::Begin() {
-    items_.clear();
+    opaque_.clear();
+    seeThrough_.clear();
 }
 
-void MeshBatch::Add(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour,
-                    float depth) {
-    items_.push_back({&mesh, depth, {model, colour}});
+void MeshBatch::AddOpaque(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour,
+                          float depth) {
+    opaque_.push_back({&mesh, depth, {model, colour}});
+}
+
+void MeshBatch::AddSeeThrough(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour,
+                              float depth) {
+    seeThrough_.push_back({&mesh, depth, {model, colour}});
+}
+
+void MeshBatch::Upload() {
+    // Opaque: each mesh's group goes where its nearest copy would, nearest groups first.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
+    });
+    groups_.clear();
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        if (i == 0 || opaque_[i].mesh != opaque_[i - 1].mesh) {
+            groups_.emplace_back(opaque_[i].depth, i);
+        }
+    }
+    std::sort(groups_.begin(), groups_.end());
+    sorted_.clear();
+    for (const auto& [depth, first] : groups_) {
+        for (std::size_t i = first; i < opaque_.size() && opaque_[i].mesh == opaque_[first].mesh;
+             ++i) {
+            sorted_.push_back(opaque_[i]);
+        }
+    }
+    opaque_.swap(sorted_);
+    // See-through: farthest first.
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    instances_.clear();
+    for (const std::vector<Item>* pass : {&opaque_, &seeThrough_}) {
+        for (const Item& item : *pass) {
+            instances_.push_back(item.instance);
+        }
+    }
+    if (instances_.empty()) {
+        return;
+    }
+    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // The storage keeps its size, given anew each frame so that the driver need not wait for
+    // the last frame's draws to finish reading it.
+    capacity_ = std::max(capacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
 void MeshBatch::DrawOpaque(const glm::mat4& viewProjection, const Lighting& lighting) {
-    // Each mesh's group goes where its nearest copy would: nearest groups first.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
-    });
-    std::vector<Item> sorted;
-    sorted.reserve(items_.size());
-    std::vector<std::pair<float, std::size_t>> groups;  // nearest depth, first item
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (i == 0 || items_[i].mesh != items_[i - 1].mesh) {
-            groups.emplace_back(items_[i].depth, i);
-        }
-    }
-    std::sort(groups.begin(), groups.end());
-    for (const auto& [depth, first] : groups) {
-        for (std::size_t i = first; i < items_.size() && items_[i].mesh == items_[first].mesh;
-             ++i) {
-            sorted.push_back(items_[i]);
-        }
-    }
-    items_.swap(sorted);
-    Draw(viewProjection, lighting);
+    Draw(opaque_, 0, viewProjection, lighting);
 }
 
-void MeshBatch::DrawBackToFront(const glm::mat4& viewProjection, const Lighting& lighting) {
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    Draw(viewProjection, lighting);
+void MeshBatch::DrawSeeThrough(const glm::mat4& viewProjection, const Lighting& lighting) {
+    Draw(seeThrough_, opaque_.size(), viewProjection, lighting);
 }
 
-void MeshBatch::Draw(const glm::mat4& viewProjection, const Lighting& lighting) {
-    if (items_.empty()) {
+void MeshBatch::Draw(const std::vector<Item>& items, std::size_t firstInstance,
+                     const glm::mat4& viewProjection, const Lighting& lighting) {
+    if (items.empty()) {
         return;
-    }
-    instances_.clear();
-    for (const Item& item : items_) {
-        instances_.push_back(item.instance);
     }
     program_.Use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -124,17 +144,15 @@ void MeshBatch::Draw(const glm::mat4& viewProjection, const Lighting& lighting) 
     glUniform3fv(sky_, 1, glm::value_ptr(lighting.sky));
     glUniform3fv(ground_, 1, glm::value_ptr(lighting.ground));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
-    for (std::size_t first = 0; first < items_.size();) {
+    for (std::size_t first = 0; first < items.size();) {
         std::size_t end = first + 1;
-        while (end < items_.size() && items_[end].mesh == items_[first].mesh) {
+        while (end < items.size() && items[end].mesh == items[first].mesh) {
             ++end;
         }
-        const GpuMesh& mesh = *items_[first].mesh;
+        const GpuMesh& mesh = *items[first].mesh;
         glBindVertexArray(mesh.vao);
         // The per-instance attributes read this run's part of the buffer.
-        const std::size_t base = first * sizeof(Instance);
+        const std::size_t base = (firstInstance + first) * sizeof(Instance);
         for (GLuint column = 0; column < 4; ++column) {
             const GLuint location = MODEL_LOCATION + column;
             glEnableVertexAttribArray(location);

@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/rendering/gl/gl_api.h"
@@ -24,9 +25,9 @@ struct Lighting {
     float shadowPlaneY = 0.0f;              // world units
 };
 
-// Lit, flat-shaded meshes drawn instanced: all the instances of a pass go to the GPU in one
-// buffer upload, and each run of one mesh is one draw call, whatever the number of copies (the
-// board's sixty tiles are one draw).
+// Lit, flat-shaded meshes drawn instanced: the instances of both passes of a scene, opaque and
+// see-through, go to the GPU in one buffer upload into a buffer that keeps its size from frame
+// to frame, and each run of one mesh is one draw call, whatever the number of copies.
 class MeshBatch {
 public:
     MeshBatch();
@@ -34,16 +35,21 @@ public:
     MeshBatch(const MeshBatch&) = delete;
     MeshBatch& operator=(const MeshBatch&) = delete;
 
-    // Starts a pass.
+    // Starts a scene's two passes.
     void Begin();
     // depth: distance from the camera, world units (orders the pass).
-    void Add(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour, float depth);
-    // Draws the pass for opaque meshes: grouped by mesh, nearest groups and copies first, so that
-    // the depth test spares the pixels hidden behind them.
+    void AddOpaque(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour,
+                   float depth);
+    void AddSeeThrough(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour,
+                       float depth);
+    // Orders both passes and uploads their instances; then the passes may be drawn.
+    void Upload();
+    // Draws the opaque pass: grouped by mesh, nearest groups and copies first, so that the depth
+    // test spares the pixels hidden behind them.
     void DrawOpaque(const glm::mat4& viewProjection, const Lighting& lighting);
-    // Draws the pass for see-through meshes: farthest first, as blending needs; neighbours in
-    // that order that share a mesh share a draw.
-    void DrawBackToFront(const glm::mat4& viewProjection, const Lighting& lighting);
+    // Draws the see-through pass: farthest first, as blending needs; neighbours in that order
+    // that share a mesh share a draw.
+    void DrawSeeThrough(const glm::mat4& viewProjection, const Lighting& lighting);
     // Draw calls made since the last call (for the frame statistics).
     int TakeDrawCount();
     // Triangles drawn since the last call, every copy counted (for the frame statistics).
@@ -59,7 +65,9 @@ private:
         float depth;
         Instance instance;
     };
-    void Draw(const glm::mat4& viewProjection, const Lighting& lighting);
+    // Draws `items`, whose instances start at `first` in the buffer.
+    void Draw(const std::vector<Item>& items, std::size_t first, const glm::mat4& viewProjection,
+              const Lighting& lighting);
 
     Program program_;
     GLint viewProjection_ = -1;
@@ -68,8 +76,12 @@ private:
     GLint sky_ = -1;
     GLint ground_ = -1;
     GLuint instanceBuffer_ = 0;
-    std::vector<Item> items_;
-    std::vector<Instance> instances_;  // the upload, in drawing order
+    std::size_t capacity_ = 0;  // bytes of the instance buffer's storage
+    std::vector<Item> opaque_;
+    std::vector<Item> seeThrough_;
+    std::vector<std::pair<float, std::size_t>> groups_;  // nearest depth, first item
+    std::vector<Item> sorted_;                           // room for ordering the opaque pass
+    std::vector<Instance> instances_;  // the upload: the opaque pass, then the see-through one
     int draws_ = 0;
     long long triangles_ = 0;
 };

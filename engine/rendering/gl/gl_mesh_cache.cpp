@@ -59,8 +59,9 @@ MeshCache::~MeshCache() {
 }
 
 const GpuMesh& MeshCache::Get(Primitive primitive, glm::vec3 size, float rounding) {
-    const Key key{static_cast<int>(primitive), Milli(size.x), Milli(size.y), Milli(size.z),
-                  primitive == Primitive::RoundedBox ? Milli(rounding) : 0};
+    const Key key{
+        static_cast<int>(primitive), Milli(size.x), Milli(size.y), Milli(size.z),
+        primitive == Primitive::RoundedBox || primitive == Primitive::Tile ? Milli(rounding) : 0};
     if (const auto found = meshes_.find(key); found != meshes_.end()) {
         return found->second;
     }

@@ -43,6 +43,10 @@ void* Offset(std::size_t bytes) {
 }  // namespace
 
 QuadBatch::QuadBatch() : program_(VERTEX, FRAGMENT) {
+    viewProjection_ = program_.Uniform("uViewProjection");
+    alphaCut_ = program_.Uniform("uAlphaCut");
+    program_.Use();
+    glUniform1i(program_.Uniform("uTexture"), 0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -63,17 +67,13 @@ QuadBatch::~QuadBatch() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void QuadBatch::Begin(const glm::mat4& viewProjection) {
+void QuadBatch::Begin() {
     vertices_.clear();
-    viewProjection_ = viewProjection;
+    cut_ = 0;
 }
 
-void QuadBatch::Add(GLuint texture, const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft,
+void QuadBatch::Add(const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft,
                     glm::vec2 uvBottomRight, glm::vec4 colour) {
-    if (texture != texture_) {
-        Flush();
-        texture_ = texture;
-    }
     const glm::vec2 ll{uvTopLeft.x, uvBottomRight.y};
     const glm::vec2 ul = uvTopLeft;
     const glm::vec2 ur{uvBottomRight.x, uvTopLeft.y};
@@ -84,25 +84,34 @@ void QuadBatch::Add(GLuint texture, const std::array<glm::vec3, 4>& corners, glm
     vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
 }
 
-void QuadBatch::Flush() {
+QuadBatch::Range QuadBatch::Cut() {
+    const Range range{static_cast<GLint>(cut_), static_cast<GLsizei>(vertices_.size() - cut_)};
+    cut_ = vertices_.size();
+    return range;
+}
+
+void QuadBatch::Upload() {
     if (vertices_.empty()) {
         return;
     }
-    program_.Use();
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection_));
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    glUniform1f(program_.Uniform("uAlphaCut"), alphaCut_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+}
+
+void QuadBatch::Draw(Range range, const glm::mat4& viewProjection, GLuint texture, float alphaCut) {
+    if (range.count == 0) {
+        return;
+    }
+    program_.Use();
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1f(alphaCut_, alphaCut);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, range.first, range.count);
     ++draws_;
     glBindVertexArray(0);
-    vertices_.clear();
 }
 
 int QuadBatch::TakeDrawCount() {

@@ -12,24 +12,36 @@
 
 namespace engine::gl {
 
-// Textured, tinted quads drawn in as few calls as the textures allow: interface images and texts,
-// labels, blob shadows, particles. The blend and depth state is the caller's.
+// Textured, tinted quads of a whole frame on one texture (the atlas's page): interface images and
+// texts, labels, blob shadows, particles. A frame's quads are gathered first, cut into ranges (a
+// pass each), go to the GPU in one buffer upload, and each range is one draw. The blend and depth
+// state is the caller's.
 class QuadBatch {
 public:
+    // Quads of one draw: vertices [first, first + count) of the frame's upload.
+    struct Range {
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+
     QuadBatch();
     ~QuadBatch();
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
-    void Begin(const glm::mat4& viewProjection);
+    // Starts gathering a frame: no quads yet.
+    void Begin();
     // Corners in world space: lower left, upper left, upper right, lower right. uvTopLeft and
     // uvBottomRight pick the part of the texture (rows from the top).
-    void Add(GLuint texture, const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft,
-             glm::vec2 uvBottomRight, glm::vec4 colour);
-    void Flush();
-    // Pixels less opaque than `alpha` are left out from the next flush on (0: none); for quads
-    // drawn with depth writes.
-    void SetAlphaCut(float alpha) { alphaCut_ = alpha; }
+    void Add(const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+             glm::vec4 colour);
+    // The quads added since the last cut (or Begin), as one range.
+    Range Cut();
+    // Sends every quad of the frame to the GPU, after the last Add and before the first Draw.
+    void Upload();
+    // Draws a range (nothing when it is empty) through `viewProjection` with `texture`. Pixels
+    // less opaque than `alphaCut` are left out (0: none), for quads drawn with depth writes.
+    void Draw(Range range, const glm::mat4& viewProjection, GLuint texture, float alphaCut = 0.0f);
     // Draw calls made since the last call (for the frame statistics).
     int TakeDrawCount();
 
@@ -40,13 +52,13 @@ private:
         glm::vec4 colour;
     };
     Program program_;
+    GLint viewProjection_ = -1;
+    GLint alphaCut_ = -1;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
-    GLuint texture_ = 0;
-    glm::mat4 viewProjection_{1.0f};
     std::vector<Vertex> vertices_;
+    std::size_t cut_ = 0;  // vertices before the range being gathered
     int draws_ = 0;
-    float alphaCut_ = 0.0f;
 };
 
 }  // namespace engine::gl

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
 
 #include "engine/particles/particle_system.h"
 #include "engine/rendering/camera.h"
@@ -49,10 +50,19 @@ constexpr int GLYPH_PIXELS_MAX = 256;
 constexpr float PARTICLE_FADE = 2.5f;    // fade speed: gone over the last 1 / 2.5 of the life
 constexpr float PARTICLE_SHRINK = 0.4f;  // part of its size a particle loses over its life
 
+// Puts a picture on the atlas that stays there; there is room for it on any page.
+int Lasting(TextureAtlas& atlas, int size, const std::vector<std::uint8_t>& rgba) {
+    if (const std::optional<int> id = atlas.Add(size, size, rgba.data())) {
+        return *id;
+    }
+    throw std::runtime_error("the texture atlas has no room for a " + std::to_string(size) +
+                             " pixel picture");
+}
+
 // A white square picture whose alpha is `coverage(d)` at distance d from the centre (0 … 1 at the
-// edge's middle).
+// edge's middle), on the atlas.
 template <typename Coverage>
-std::unique_ptr<Texture> RoundTexture(int size, Coverage coverage) {
+int RoundPicture(TextureAtlas& atlas, int size, Coverage coverage) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -65,7 +75,7 @@ std::unique_ptr<Texture> RoundTexture(int size, Coverage coverage) {
                 static_cast<std::uint8_t>(std::lround(a * 255.0f));
         }
     }
-    return std::make_unique<Texture>(size, size, rgba.data());
+    return Lasting(atlas, size, rgba);
 }
 
 glm::mat4 ModelOf(const MeshRenderer& mesh) {
@@ -80,16 +90,16 @@ float ScaleOf(const glm::mat4& m) {
 }  // namespace
 
 GlRenderer::GlRenderer(const std::string& fontPath, const SpriteSource* sprites)
-    : texts_(fontPath), sprites_(sprites) {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    white_ = std::make_unique<Texture>(1, 1, white);
-    disc_ = RoundTexture(128, [](float d) { return (1.0f - d) * 64.0f; });
-    blob_ = RoundTexture(64, [](float d) {
+    : texts_(fontPath, atlas_), sprites_(sprites) {
+    // One pixel, which the padding round it repeats: the whole cell is white at every level.
+    white_ = Lasting(atlas_, 1, std::vector<std::uint8_t>(4, 255));
+    disc_ = RoundPicture(atlas_, 128, [](float d) { return (1.0f - d) * 64.0f; });
+    blob_ = RoundPicture(atlas_, 64, [](float d) {
         const float t = std::clamp(1.0f - d, 0.0f, 1.0f);
         return t * t * (3.0f - 2.0f * t);
     });
     // Solid in its middle half, so that the part outside a shape's footprint still shows.
-    shadow_ = RoundTexture(64, [](float d) {
+    shadow_ = RoundPicture(atlas_, 64, [](float d) {
         const float t = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
         return t * t * (3.0f - 2.0f * t);
     });
@@ -102,8 +112,10 @@ void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
     meshBatch_.TakeDrawCount();
     quads_.TakeDrawCount();
     meshBatch_.TakeTriangleCount();
-    drawCalls_ = 0;
+    meshDrawCalls_ = 0;
+    quadDrawCalls_ = 0;
     meshTriangles_ = 0;
+    stepCount_ = 0;
     texts_.EndFrame();
     glViewport(0, 0, pixels.x, pixels.y);
     glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
@@ -111,77 +123,125 @@ void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+GlRenderer::Step& GlRenderer::NextStep() {
+    if (stepCount_ == steps_.size()) {
+        steps_.emplace_back();
+    }
+    Step& step = steps_[stepCount_++];
+    step.scene = nullptr;
+    step.canvas = nullptr;
+    return step;
+}
+
 void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
     const glm::mat4 cameraWorld = glm::inverse(camera.ViewMatrix());
-    View view;
+    Step& step = NextStep();
+    step.scene = &scene;
+    View& view = step.view;
     view.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     view.right = glm::normalize(glm::vec3(cameraWorld[0]));
     view.up = glm::normalize(glm::vec3(cameraWorld[1]));
     view.position = glm::vec3(cameraWorld[3]);
     view.pixelsPerUnitAtOne =
         static_cast<float>(pixels_.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+}
 
-    meshRenderers_.clear();
-    scene.Root().CollectBehavioursInChildren(meshRenderers_);
+void GlRenderer::End() {
+    // A picture put on a full atlas may move those placed before it, whose texture coordinates
+    // the quads gathered so far hold: the frame is then gathered again, and finds them all in
+    // place.
+    unsigned moves = 0;
+    do {
+        moves = atlas_.Moves();
+        quads_.Begin();
+        for (std::size_t i = 0; i < stepCount_; ++i) {
+            if (steps_[i].canvas != nullptr) {
+                BatchCanvas(steps_[i]);
+            } else {
+                BatchScene(steps_[i]);
+            }
+        }
+    } while (atlas_.Moves() != moves);
+    quads_.Upload();
+    for (std::size_t i = 0; i < stepCount_; ++i) {
+        if (steps_[i].canvas != nullptr) {
+            DrawCanvasStep(steps_[i]);
+        } else {
+            DrawSceneStep(steps_[i]);
+        }
+    }
+    stepCount_ = 0;
+}
+
+void GlRenderer::BatchScene(Step& step) {
+    step.meshes.clear();
+    step.scene->Root().CollectBehavioursInChildren(step.meshes);
+    BatchBlobShadows(step);
+    BatchLabels(step);
+    BatchParticles(step);
+}
+
+void GlRenderer::DrawSceneStep(const Step& step) {
+    // The mesh passes read the scene's meshes from here.
+    meshRenderers_.assign(step.meshes.begin(), step.meshes.end());
+    BatchMeshes(step.view);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawOpaqueMeshes(view);
+    DrawOpaqueMeshes(step.view);
     glDepthMask(GL_FALSE);
-    DrawBlobShadows(view);
-    DrawSeeThroughMeshes(view);
-    DrawLabels(view);
-    DrawParticles(scene, view);
+    DrawBlobShadows(step);
+    DrawSeeThroughMeshes(step.view);
+    DrawLabels(step);
+    DrawParticles(step);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::BatchMeshes(const View& view, bool opaque) {
+void GlRenderer::BatchMeshes(const View& view) {
     meshBatch_.Begin();
-    if (opaque) {
-        stills_.Begin();
-    }
+    stills_.Begin();
     float farthestStill = 0.0f;
     for (const MeshRenderer* mesh : meshRenderers_) {
-        if (!mesh->enabled || (mesh->colour.a >= 1.0f) != opaque) {
+        if (!mesh->enabled) {
             continue;
         }
         const glm::mat4 model = ModelOf(*mesh);
         const float depth = glm::distance(glm::vec3(model[3]), view.position);
-        if (opaque && mesh->still) {
+        if (mesh->colour.a < 1.0f) {
+            meshBatch_.AddSeeThrough(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding),
+                                     model, mesh->colour, depth);
+        } else if (mesh->still) {
             stills_.Add(mesh->primitive, mesh->size, mesh->rounding, model, mesh->colour);
             farthestStill = std::max(farthestStill, depth);
         } else {
-            meshBatch_.Add(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
-                           mesh->colour, depth);
+            meshBatch_.AddOpaque(meshes_.Get(mesh->primitive, mesh->size, mesh->rounding), model,
+                                 mesh->colour, depth);
         }
     }
     // The still meshes lie under and behind what moves: they go last, where the depth test
     // spares their hidden pixels.
-    if (const GpuMesh* merged = opaque ? stills_.Merged() : nullptr) {
-        meshBatch_.Add(*merged, glm::mat4(1.0f), glm::vec4(1.0f), farthestStill);
+    if (const GpuMesh* merged = stills_.Merged()) {
+        meshBatch_.AddOpaque(*merged, glm::mat4(1.0f), glm::vec4(1.0f), farthestStill);
     }
+    meshBatch_.Upload();
 }
 
 void GlRenderer::DrawOpaqueMeshes(const View& view) {
     glEnable(GL_CULL_FACE);
-    BatchMeshes(view, true);
     meshBatch_.DrawOpaque(view.viewProjection, lighting);
     glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawSeeThroughMeshes(const View& view) {
-    BatchMeshes(view, false);
-    meshBatch_.DrawBackToFront(view.viewProjection, lighting);
+    meshBatch_.DrawSeeThrough(view.viewProjection, lighting);
 }
 
-void GlRenderer::DrawBlobShadows(const View& view) {
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(SHADOW_DEPTH_OFFSET.x, SHADOW_DEPTH_OFFSET.y);
-    quads_.Begin(view.viewProjection);
+void GlRenderer::BatchBlobShadows(Step& step) {
+    const AtlasPicture spot = atlas_.Picture(shadow_);
     const glm::vec3 light = glm::normalize(lighting.direction);
     const glm::vec3 nudge = glm::vec3(light.x, 0.0f, light.z) * SHADOW_NUDGE;
-    for (const MeshRenderer* mesh : meshRenderers_) {
+    for (const MeshRenderer* mesh : step.meshes) {
         if (!mesh->enabled || !mesh->blobShadow) {
             continue;
         }
@@ -201,23 +261,28 @@ void GlRenderer::DrawBlobShadows(const View& view) {
         const glm::vec3 flatAcross{across.x, 0.0f, across.z};
         const glm::vec3 ground =
             glm::vec3{centre.x, lighting.shadowPlaneY + SHADOW_LIFT, centre.z} + nudge;
-        quads_.Add(shadow_->Id(),
-                   {ground - flatAcross - flatAlong, ground - flatAcross + flatAlong,
+        quads_.Add({ground - flatAcross - flatAlong, ground - flatAcross + flatAlong,
                     ground + flatAcross + flatAlong, ground + flatAcross - flatAlong},
-                   {0, 0}, {1, 1}, glm::vec4(SHADOW_COLOUR, SHADOW_ALPHA * fade));
+                   spot.uvTopLeft, spot.uvBottomRight,
+                   glm::vec4(SHADOW_COLOUR, SHADOW_ALPHA * fade));
     }
-    quads_.Flush();
+    step.shadows = quads_.Cut();
+}
+
+void GlRenderer::DrawBlobShadows(const Step& step) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(SHADOW_DEPTH_OFFSET.x, SHADOW_DEPTH_OFFSET.y);
+    quads_.Draw(step.shadows, step.view.viewProjection, atlas_.TextureId());
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::DrawLabels(const View& view) {
+void GlRenderer::BatchLabels(Step& step) {
     // A white badge on the roof (or standing on it, facing the camera), its text upright as the
     // camera sees it.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(LABEL_DEPTH_OFFSET.x, LABEL_DEPTH_OFFSET.y);
-    quads_.Begin(view.viewProjection);
-    labels_.clear();
-    for (const MeshRenderer* mesh : meshRenderers_) {
+    const View& view = step.view;
+    const AtlasPicture disc = atlas_.Picture(disc_);
+    labelTexts_.clear();
+    for (const MeshRenderer* mesh : step.meshes) {
         if (!mesh->enabled || mesh->label.empty()) {
             continue;
         }
@@ -248,57 +313,54 @@ void GlRenderer::DrawLabels(const View& view) {
         }
         right = glm::normalize(right) * radius;
         forward = glm::normalize(forward) * radius;
-        LabelQuads& quads = labels_.emplace_back();
-        quads.badge = {centre - right - forward, centre - right + forward, centre + right + forward,
-                       centre + right - forward};
-        quads.badgeColour = {1.0f, 1.0f, 1.0f, mesh->colour.a};
+        quads_.Add({centre - right - forward, centre - right + forward, centre + right + forward,
+                    centre + right - forward},
+                   disc.uvTopLeft, disc.uvBottomRight, {1.0f, 1.0f, 1.0f, mesh->colour.a});
         const float distance = std::max(0.1f, glm::length(centre - view.position));
         const float shownPixels =
             radius * GLYPH_PIXELS_PER_RADIUS * view.pixelsPerUnitAtOne / distance;
         const int stepped =
             static_cast<int>(std::ceil(shownPixels / GLYPH_PIXEL_STEP)) * GLYPH_PIXEL_STEP;
-        const Texture* text =
+        const std::optional<AtlasPicture> text =
             texts_.Get(mesh->label, std::clamp(stepped, GLYPH_PIXELS_MIN, GLYPH_PIXELS_MAX));
-        if (text == nullptr) {
+        if (!text) {
             continue;
         }
-        const float aspect = static_cast<float>(text->Width()) / static_cast<float>(text->Height());
+        const float aspect = static_cast<float>(text->width) / static_cast<float>(text->height);
         const float halfWidth = std::min(textHalfHeight * aspect, TEXT_MOST_HALF_WIDTH);
         const glm::vec3 w = glm::normalize(right) * radius * halfWidth;
         const glm::vec3 h = glm::normalize(forward) * radius * (halfWidth / aspect);
         const glm::vec3 c = centre + lift;
-        quads.text = text->Id();
-        quads.textCorners = {c - w - h, c - w + h, c + w + h, c + w - h};
-        quads.textColour = {mesh->labelColour.r, mesh->labelColour.g, mesh->labelColour.b,
-                            mesh->labelColour.a * mesh->colour.a};
+        labelTexts_.push_back({{c - w - h, c - w + h, c + w + h, c + w - h},
+                               *text,
+                               {mesh->labelColour.r, mesh->labelColour.g, mesh->labelColour.b,
+                                mesh->labelColour.a * mesh->colour.a}});
     }
-    // Every badge in one draw that writes depth, so that a nearer badge hides what is behind
-    // it; then the texts grouped by texture, each just in front of its own badge: a handful of
-    // draws for a board of numbers instead of two for each.
-    for (const LabelQuads& label : labels_) {
-        quads_.Add(disc_->Id(), label.badge, {0, 0}, {1, 1}, label.badgeColour);
+    step.badges = quads_.Cut();
+    for (const LabelText& text : labelTexts_) {
+        quads_.Add(text.corners, text.picture.uvTopLeft, text.picture.uvBottomRight, text.colour);
     }
+    step.labelTexts = quads_.Cut();
+}
+
+void GlRenderer::DrawLabels(const Step& step) {
+    // Every badge in one draw that writes depth, so that a nearer badge hides what is behind it;
+    // then every text in one draw, each just in front of its own badge.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(LABEL_DEPTH_OFFSET.x, LABEL_DEPTH_OFFSET.y);
     glDepthMask(GL_TRUE);
-    quads_.SetAlphaCut(BADGE_ALPHA_CUT);
-    quads_.Flush();
-    quads_.SetAlphaCut(0.0f);
+    quads_.Draw(step.badges, step.view.viewProjection, atlas_.TextureId(), BADGE_ALPHA_CUT);
     glDepthMask(GL_FALSE);
-    std::sort(labels_.begin(), labels_.end(),
-              [](const LabelQuads& a, const LabelQuads& b) { return a.text < b.text; });
-    for (const LabelQuads& label : labels_) {
-        if (label.text != 0) {
-            quads_.Add(label.text, label.textCorners, {0, 0}, {1, 1}, label.textColour);
-        }
-    }
-    quads_.Flush();
+    quads_.Draw(step.labelTexts, step.view.viewProjection, atlas_.TextureId());
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::DrawParticles(Scene& scene, const View& view) {
+void GlRenderer::BatchParticles(Step& step) {
     // Soft camera-facing spots that fade out over their last part of life.
+    const View& view = step.view;
+    const AtlasPicture blob = atlas_.Picture(blob_);
     particleSystems_.clear();
-    scene.Root().CollectBehavioursInChildren(particleSystems_);
-    quads_.Begin(view.viewProjection);
+    step.scene->Root().CollectBehavioursInChildren(particleSystems_);
     for (const ParticleSystem* system : particleSystems_) {
         if (!system->enabled) {
             continue;
@@ -311,17 +373,31 @@ void GlRenderer::DrawParticles(Scene& scene, const View& view) {
             const glm::vec3 r = view.right * half;
             const glm::vec3 u = view.up * half;
             quads_.Add(
-                blob_->Id(),
                 {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u},
-                {0, 0}, {1, 1}, {p.colour.r, p.colour.g, p.colour.b, p.colour.a * fade});
+                blob.uvTopLeft, blob.uvBottomRight,
+                {p.colour.r, p.colour.g, p.colour.b, p.colour.a * fade});
         }
     }
-    quads_.Flush();
+    step.particles = quads_.Cut();
+}
+
+void GlRenderer::DrawParticles(const Step& step) {
+    quads_.Draw(step.particles, step.view.viewProjection, atlas_.TextureId());
+}
+
+void GlRenderer::CountDraws() {
+    meshDrawCalls_ += meshBatch_.TakeDrawCount();
+    quadDrawCalls_ += quads_.TakeDrawCount();
 }
 
 int GlRenderer::DrawCalls() {
-    drawCalls_ += meshBatch_.TakeDrawCount() + quads_.TakeDrawCount();
-    return drawCalls_;
+    CountDraws();
+    return meshDrawCalls_ + quadDrawCalls_;
+}
+
+int GlRenderer::QuadDrawCalls() {
+    CountDraws();
+    return quadDrawCalls_;
 }
 
 long long GlRenderer::MeshTriangles() {

@@ -12,7 +12,8 @@ namespace {
 constexpr unsigned long long KEEP_FRAMES = 300;
 }
 
-TextCache::TextCache(std::string fontPath) : fontPath_(std::move(fontPath)) {
+TextCache::TextCache(std::string fontPath, TextureAtlas& atlas)
+    : fontPath_(std::move(fontPath)), atlas_(atlas) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL2_ttf does not start: ") + TTF_GetError());
     }
@@ -26,7 +27,9 @@ TextCache::TextCache(std::string fontPath) : fontPath_(std::move(fontPath)) {
 }
 
 TextCache::~TextCache() {
-    texts_.clear();
+    for (const auto& [key, entry] : texts_) {
+        atlas_.Remove(entry.picture);
+    }
     TTF_CloseFont(font_);
 }
 
@@ -73,30 +76,37 @@ SpriteImage TextCache::Letters(const std::string& text, int pixels) {
     return image;
 }
 
-const Texture* TextCache::Get(const std::string& text, int pixels) {
+std::optional<AtlasPicture> TextCache::Get(const std::string& text, int pixels) {
     if (text.empty()) {
-        return nullptr;
+        return std::nullopt;
     }
     pixels = std::max(1, pixels);
-    const auto key = std::make_pair(pixels, text);
+    auto key = std::make_pair(pixels, text);
     if (const auto found = texts_.find(key); found != texts_.end()) {
         found->second.lastUsed = frame_;
-        return found->second.texture.get();
+        return atlas_.Picture(found->second.picture);
     }
     const SpriteImage image = Letters(text, pixels);
     if (image.width == 0 || image.height == 0) {
-        return nullptr;
+        return std::nullopt;
     }
-    Entry& entry = texts_[key];
-    entry.texture = std::make_unique<Texture>(image.width, image.height, image.rgba.data());
-    entry.lastUsed = frame_;
-    return entry.texture.get();
+    const std::optional<int> picture = atlas_.Add(image.width, image.height, image.rgba.data());
+    if (!picture) {
+        return std::nullopt;
+    }
+    texts_.emplace(std::move(key), Entry{*picture, frame_});
+    return atlas_.Picture(*picture);
 }
 
 void TextCache::EndFrame() {
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
-        it = frame_ - it->second.lastUsed > KEEP_FRAMES ? texts_.erase(it) : std::next(it);
+        if (frame_ - it->second.lastUsed > KEEP_FRAMES) {
+            atlas_.Remove(it->second.picture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

@@ -1,31 +1,32 @@
 #pragma once
 
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "engine/rendering/gl/gl_texture.h"
+#include "engine/rendering/gl/gl_texture_atlas.h"
 #include "engine/rendering/sprite_source.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::gl {
 
-// Texts rendered by SDL2_ttf into textures at an exact pixel size, white on clear so that the
-// shader tints them. Textures not asked for during the last few hundred frames are freed.
+// Texts rendered by SDL2_ttf at an exact pixel size onto the atlas, white on clear so that the
+// shader tints them. A text is rendered once and kept while it is asked for; one not asked for
+// during the last few hundred frames leaves the atlas.
 class TextCache {
 public:
-    // `fontPath`: a TrueType file. Throws std::runtime_error if SDL2_ttf cannot start or the
-    // font cannot be opened, naming the file.
-    explicit TextCache(std::string fontPath);
+    // `fontPath`: a TrueType file; `atlas`: where the texts go, which must outlive this. Throws
+    // std::runtime_error if SDL2_ttf cannot start or the font cannot be opened, naming the file.
+    TextCache(std::string fontPath, TextureAtlas& atlas);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture of `text` with glyphs `pixels` tall (at least 1); null for an empty text.
-    // Lines break at '\n' and are centred.
-    const Texture* Get(const std::string& text, int pixels);
+    // The picture of `text` with glyphs `pixels` tall (at least 1); nothing for an empty text
+    // or one the atlas has no room for. Lines break at '\n' and are centred.
+    std::optional<AtlasPicture> Get(const std::string& text, int pixels);
     // The same text as white RGBA pixels on the CPU (for pictures painted with letters); an
     // empty picture for an empty text.
     SpriteImage Letters(const std::string& text, int pixels);
@@ -36,10 +37,11 @@ private:
     TTF_Font* Font(int pixels);
 
     struct Entry {
-        std::unique_ptr<Texture> texture;
+        int picture = 0;  // its id on the atlas
         unsigned long long lastUsed = 0;
     };
     std::string fontPath_;
+    TextureAtlas& atlas_;
     TTF_Font* font_ = nullptr;  // the one face, at fontPixels_
     int fontPixels_ = 0;
     std::map<std::pair<int, std::string>, Entry> texts_;

@@ -312,4 +312,13 @@ TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {
     EXPECT_FALSE(Controller().IsLevelRunning());
 }
 
+TEST_F(DesktopSessionTest, ABusyBoardOfFortyVehiclesIsDrawnInAtMost30DrawsAFrame) {
+    Open({"--bench-frames", "1000"});
+    // Settled, then pushed about: labels, shadows and the interface all in the frames.
+    Frames(desktop::BenchBoard::PUSH_FRAMES + 30);
+    EXPECT_LE(session_->DrawCallsPerFrame(), 30.0);
+    // One draw for each quad pass: blob shadows, badges, their numbers, particles, interface.
+    EXPECT_LE(session_->QuadDrawCallsPerFrame(), 5.0);
+}
+
 }  // namespace

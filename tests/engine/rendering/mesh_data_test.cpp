@@ -17,6 +17,7 @@ struct Shape {
 const Shape SHAPES[] = {
     {Primitive::Box, {1.0f, 2.0f, 3.0f}, "box"},
     {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, "rounded box"},
+    {Primitive::Tile, {0.85f, 0.02f, 0.85f}, "tile"},
     {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, "cylinder"},
     {Primitive::Car, {0.5f, 0.4f, 0.75f}, "car"},
     {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, "pickup"},
@@ -71,6 +72,28 @@ TEST(MeshDataTest, TrianglesWindCounterClockwiseSeenFromOutside) {
     }
 }
 
+TEST(MeshDataTest, RoundShapesFaceOutwardEverywhere) {
+    // Winding alone cannot tell a face turned inside out: its normal would agree with it.
+    for (const Shape& shape : SHAPES) {
+        if (shape.primitive != Primitive::Box && shape.primitive != Primitive::RoundedBox &&
+            shape.primitive != Primitive::Tile && shape.primitive != Primitive::Cylinder) {
+            continue;  // vehicles are not convex
+        }
+        const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);
+        int inward = 0;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
+            const glm::vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+            const glm::vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+            const glm::vec3 face = glm::cross(b - a, c - a);
+            if (glm::length(face) > 1e-9f && glm::dot(face, a + b + c) <= 0.0f) {
+                ++inward;
+            }
+        }
+        EXPECT_EQ(inward, 0) << shape.name;
+    }
+}
+
 TEST(MeshDataTest, ShapesAreCutNoFinerThanTheyLook) {
     // A board of forty vehicles is drawn every frame, on phones and software renderers too:
     // a vehicle is a few dozen pixels across, its rounded edges a few pixels.
@@ -82,6 +105,7 @@ TEST(MeshDataTest, ShapesAreCutNoFinerThanTheyLook) {
         {Primitive::Box, {1.0f, 1.0f, 1.0f}, 12},
         {Primitive::RoundedBox, {0.9f, 0.02f, 0.9f}, 108},
         {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, 108},
+        {Primitive::Tile, {0.85f, 0.02f, 0.85f}, 42},
         {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, 64},
         {Primitive::Car, {0.5f, 0.4f, 0.75f}, 400},
         {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, 450},

@@ -48,12 +48,33 @@ protected:
         renderer->Begin({200, 200}, CLEAR);
         renderer->DrawScene(scene, *camera);
         renderer->DrawCanvas(*canvas, *uiCamera);
+        renderer->End();
         return renderer->ReadPixels();
     }
     // RGB at (x, y), rows from the top.
     static glm::ivec3 At(const std::vector<std::uint8_t>& pixels, int x, int y) {
         const std::size_t i = (static_cast<std::size_t>(y) * 200 + x) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Text& AddText(glm::vec2 centre, glm::vec2 size, const std::string& words, int fontSize) {
+        Node& node = canvas->node().CreateChild("text");
+        Text& text = node.AddBehaviour<Text>();
+        text.Rect().SetAnchors({0, 0}, {0, 0});
+        text.Rect().SetSizeDelta(size);
+        text.Rect().SetAnchoredPosition(centre);
+        text.text = words;
+        text.fontSize = static_cast<float>(fontSize);
+        return text;
+    }
+    // Pixels of bright red in the rectangle [x0, x1) x [y0, y1), rows from the top: white ink.
+    static int InkIn(const std::vector<std::uint8_t>& pixels, int x0, int y0, int x1, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                ink += At(pixels, x, y).r > 200 ? 1 : 0;
+            }
+        }
+        return ink;
     }
     Image& AddImage(glm::vec2 centre, glm::vec2 size, glm::vec4 colour) {
         Node& node = canvas->node().CreateChild("image");
@@ -189,31 +210,72 @@ TEST_F(GlRendererTest, LaterGraphicsDrawOverEarlierOnesAndFadeWithTheirAlpha) {
 }
 
 TEST_F(GlRendererTest, TextIsDrawnAtTheCanvasScaleInItsRectangle) {
-    Node& node = canvas->node().CreateChild("label");
-    Text& text = node.AddBehaviour<Text>();
-    text.Rect().SetAnchors({0, 0}, {0, 0});
-    text.Rect().SetSizeDelta({180, 60});
-    text.Rect().SetAnchoredPosition({100, 100});
-    text.text = "88";
-    text.fontSize = 40;
-    const auto inkIn = [](const std::vector<std::uint8_t>& pixels, int x0, int y0, int x1, int y1) {
-        int ink = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                ink += At(pixels, x, y).r > 200 ? 1 : 0;
-            }
-        }
-        return ink;
-    };
+    Text& text = AddText({100, 100}, {180, 60}, "88", 40);
     std::vector<std::uint8_t> pixels = Draw();
-    const int small = inkIn(pixels, 0, 0, 200, 200);
+    const int small = InkIn(pixels, 0, 0, 200, 200);
     EXPECT_GT(small, 200);
-    EXPECT_EQ(inkIn(pixels, 0, 0, 200, 60), 0) << "nothing above the rectangle";
+    EXPECT_EQ(InkIn(pixels, 0, 0, 200, 60), 0) << "nothing above the rectangle";
 
     // Twice the font size: glyphs twice as tall, about four times the ink.
     text.fontSize = 80;
     pixels = Draw();
-    EXPECT_GT(inkIn(pixels, 0, 0, 200, 200), small * 3);
+    EXPECT_GT(InkIn(pixels, 0, 0, 200, 200), small * 3);
+}
+
+TEST_F(GlRendererTest, EachQuadPassIsOneDrawAndTheCanvasKeepsItsDrawingOrder) {
+    // Three labelled shapes with blob shadows on a dark floor, seen from far above: they fill
+    // the middle of the frame, clear of the texts above and below.
+    Node& floor = scene.CreateNode("floor");
+    floor.SetLocalPosition({0, -0.5f, 0});
+    floor.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(20, 1, 20),
+                                     glm::vec4(0.2f, 0.2f, 0.2f, 1));
+    camera->node().SetLocalPosition({0, 30, 0});
+    camera->node().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    camera->fieldOfView = 10.0f;
+    for (int i = 0; i < 3; ++i) {
+        Node& car = scene.CreateNode("car");
+        car.SetLocalPosition({static_cast<float>(i - 1) * 1.5f, 0.25f, 0});
+        MeshRenderer& mesh = car.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(1, 0.5f, 1),
+                                                            glm::vec4(1, 0, 0, 1));
+        mesh.blobShadow = true;
+        mesh.label = std::to_string(i + 1);
+    }
+    // Texts of three sizes and images between them: a text under an opaque image is hidden, an
+    // image under a text is not.
+    AddText({50, 40}, {80, 40}, "88", 30);
+    AddImage({50, 40}, {90, 50}, {0, 0, 1, 1});
+    AddImage({150, 40}, {90, 50}, {0, 0, 1, 1});
+    AddText({150, 40}, {80, 40}, "88", 24);
+    AddText({100, 160}, {160, 40}, "LEVEL", 20);
+    const std::vector<std::uint8_t> pixels = Draw();
+    // Shadows, badges, the labels' texts and the canvas: one draw each, whatever the pictures.
+    EXPECT_EQ(renderer->QuadDrawCalls(), 4);
+    EXPECT_EQ(InkIn(pixels, 10, 140, 90, 180), 0) << "the first text is under its image";
+    EXPECT_GT(InkIn(pixels, 110, 140, 190, 180), 50) << "the second text is over its image";
+    EXPECT_GT(InkIn(pixels, 20, 20, 180, 60), 50) << "the third text";
+    int badge = 0;  // white pixels on the middle shape's roof
+    for (int y = 85; y < 115; ++y) {
+        for (int x = 85; x < 115; ++x) {
+            badge += At(pixels, x, y).g > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(badge, 100) << "the middle shape's badge";
+}
+
+TEST_F(GlRendererTest, TextsThatOutgrowTheAtlasAreAllDrawnAsTheyWillBeOnceKept) {
+    // Eighteen large texts at once: more than the atlas's first page holds, so it grows while
+    // the frame is gathered, moving the texts placed before.
+    for (int i = 0; i < 18; ++i) {
+        AddText({20 + (i % 6) * 32, 30 + (i / 6) * 60}, {30, 50}, std::to_string(10 + i), 140);
+    }
+    const std::vector<std::uint8_t> first = Draw();
+    for (int i = 0; i < 18; ++i) {
+        const int x = 20 + (i % 6) * 32;
+        const int y = 199 - (30 + (i / 6) * 60);
+        EXPECT_GT(InkIn(first, x - 15, y - 25, x + 15, y + 25), 20) << "text " << i;
+    }
+    // The next frame draws the kept texts, moved nowhere: the same pixels.
+    EXPECT_EQ(Draw(), first);
 }
 
 }  // namespace
