@@ -34,19 +34,6 @@ void SlotPairSet::Clear() {
     }
 }
 
-std::size_t SlotPairSet::Find(std::uint64_t key) const {
-    const std::size_t mask = entries_.size() - 1;
-    std::size_t at = Home(key);
-    while (entries_[at].stamp == stamp_ && entries_[at].key != key) {
-        at = (at + 1) & mask;
-    }
-    return at;
-}
-
-bool SlotPairSet::Contains(Pair pair) const {
-    return entries_[Find(Key(pair))].stamp == stamp_;
-}
-
 bool SlotPairSet::Insert(Pair pair) {
     const std::uint64_t key = Key(pair);
     std::size_t at = Find(key);

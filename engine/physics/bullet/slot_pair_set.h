@@ -21,7 +21,7 @@ public:
     // Makes room for `count` pairs, so that filling it up to that many allocates nothing.
     void Reserve(std::size_t count);
     void Clear();
-    bool Contains(Pair pair) const;
+    bool Contains(Pair pair) const { return entries_[Find(Key(pair))].stamp == stamp_; }
     // False when the pair was in the set already.
     bool Insert(Pair pair);
     std::size_t Size() const { return size_; }
@@ -49,7 +49,14 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     // The index holding key, or the free one where it would go.
-    std::size_t Find(std::uint64_t key) const;
+    std::size_t Find(std::uint64_t key) const {
+        const std::size_t mask = entries_.size() - 1;
+        std::size_t at = Home(key);
+        while (entries_[at].stamp == stamp_ && entries_[at].key != key) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
     // Rebuilds the table with 2^bits entries.
     void Rehash(int bits);
 
