@@ -106,6 +106,9 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args,
     }
     if (options.benchFrames) {
         options.benchVehicles = static_cast<int>(benchVehicles.value_or(DEFAULT_BENCH_VEHICLES));
+        // A measurement keeps going when another window on the display takes the focus; waiting
+        // for it to come back would stall the run or count the wait as frame time.
+        options.waitWhileAway = false;
     }
     options.run = sim::ParseSimOptions(runArgs, defaultAssets);
     return options;

@@ -37,7 +37,8 @@ struct DesktopOptions {
     // a run that a test drives does not depend on how busy the machine is.
     bool fixedStep = false;
     // When the window is minimised or loses focus, Update waits for it to come back. A browser
-    // page cannot wait (its thread is the page's); it says when it is hidden instead.
+    // page cannot wait (its thread is the page's); it says when it is hidden instead. A bench
+    // run never waits.
     bool waitWhileAway = true;
 
     // Seconds of game time a watched script's action may wait before the run gives up (exit

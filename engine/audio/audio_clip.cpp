@@ -1,9 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/aside.h"
+#include "engine/core/one_worker.h"
 
 namespace engine {
 namespace {
@@ -16,13 +17,24 @@ void CheckRate(const std::string& name, int sampleRate) {
     }
 }
 
+// The levels as samples, rounded to the nearest; `count` of them, cut or padded with silence.
+std::vector<AudioClip::Sample> Quantise(const std::vector<float>& levels, std::size_t count) {
+    std::vector<AudioClip::Sample> samples(count, 0);
+    const std::size_t made = std::min(count, levels.size());
+    for (std::size_t i = 0; i < made; ++i) {
+        samples[i] = static_cast<AudioClip::Sample>(
+            std::lround(std::clamp(levels[i], -1.0f, 1.0f) * AudioClip::FULL_SCALE));
+    }
+    return samples;
+}
+
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), sampleCount_(samples.size()), sampleRate_(sampleRate) {
+AudioClip::AudioClip(std::string name, const std::vector<float>& levels, int sampleRate)
+    : name_(std::move(name)), sampleCount_(levels.size()), sampleRate_(sampleRate) {
     CheckRate(name_, sampleRate_);
-    std::promise<std::vector<float>> made;
-    made.set_value(std::move(samples));
+    std::promise<std::vector<Sample>> made;
+    made.set_value(Quantise(levels, sampleCount_));
     samples_ = made.get_future().share();
 }
 
@@ -31,15 +43,28 @@ AudioClip::AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
     : name_(std::move(name)), sampleCount_(sampleCount), sampleRate_(sampleRate) {
     CheckRate(name_, sampleRate_);
     auto synthesise = [make = std::move(make), sampleCount] {
-        std::vector<float> samples = make();
-        samples.resize(sampleCount, 0.0f);
-        return samples;
+        return Quantise(make(), sampleCount);
     };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // Without threads there is no background: the samples are made on first use.
+    static_cast<void>(when);
+#else
     if (when == Synthesis::IN_BACKGROUND) {
-        samples_ = RunAside(std::move(synthesise)).share();
-    } else {
-        samples_ = std::async(std::launch::deferred, std::move(synthesise)).share();
+        // The clips made in the background take turns on one worker, so that only one of
+        // them holds its levels as floats at a time.
+        auto made = std::make_shared<std::promise<std::vector<Sample>>>();
+        samples_ = made->get_future().share();
+        RunOnTheWorker([made, synthesise = std::move(synthesise)] {
+            try {
+                made->set_value(synthesise());
+            } catch (...) {
+                made->set_exception(std::current_exception());
+            }
+        });
+        return;
     }
+#endif
+    samples_ = std::async(std::launch::deferred, std::move(synthesise)).share();
 }
 
 AudioClip AudioClip::Silence(std::string name, double seconds, int sampleRate) {

@@ -48,7 +48,7 @@ void VoiceMixer::Mix(float* out, int frames, int channels) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * channels, 0.0f);
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& voice = it->second;
-        const std::vector<float>& samples = voice.clip->Samples();
+        const std::vector<AudioClip::Sample>& samples = voice.clip->Samples();
         const auto length = static_cast<double>(samples.size());
         const double step =
             static_cast<double>(voice.settings.pitch) * voice.clip->SampleRate() / outputRate_;
@@ -63,10 +63,12 @@ void VoiceMixer::Mix(float* out, int frames, int channels) {
             }
             const auto i = static_cast<std::size_t>(voice.sample);
             const float t = static_cast<float>(voice.sample - static_cast<double>(i));
-            const float next = i + 1 < samples.size() ? samples[i + 1]
-                               : voice.settings.loop  ? samples[0]
-                                                      : 0.0f;
-            const float value = (samples[i] * (1.0f - t) + next * t) * voice.settings.volume;
+            const AudioClip::Sample next = i + 1 < samples.size() ? samples[i + 1]
+                                           : voice.settings.loop  ? samples[0]
+                                                                  : 0;
+            const float value =
+                (AudioClip::Level(samples[i]) * (1.0f - t) + AudioClip::Level(next) * t) *
+                voice.settings.volume;
             for (int c = 0; c < channels; ++c) {
                 out[static_cast<std::ptrdiff_t>(f) * channels + c] += value;
             }

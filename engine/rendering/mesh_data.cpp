@@ -62,102 +62,142 @@ void Pane(MeshData& mesh, glm::vec3 centre, glm::vec3 size, glm::vec3 outward, g
     }
 }
 
-// Where a rounded box's face grid has its lines along one side of half length `half`: at the
-// edge and where the rounded band meets the flat middle, which is one step. Each face takes half
-// of the bend to its neighbour, so a rounded edge is two steps over its quarter turn; with the
-// normals smooth across it that reads as round at the size the game shows its shapes (a rounded
-// edge a few pixels across), at a third of the triangles of a finer band.
-std::vector<float> GridLines(float half, float radius) {
-    const float inner = half - radius;
-    std::vector<float> lines{-half, -inner};
-    if (inner > 0.0f) {
-        lines.push_back(inner);
+// Adds triangle a-b-c wound counter-clockwise seen from `outward`.
+void Facing(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 outward) {
+    const glm::vec3 pa = mesh.vertices[a].position;
+    const glm::vec3 face =
+        glm::cross(mesh.vertices[b].position - pa, mesh.vertices[c].position - pa);
+    const bool turned = glm::dot(face, outward) < 0.0f;
+    for (std::uint32_t k : {a, turned ? c : b, turned ? b : c}) {
+        mesh.indices.push_back(k);
     }
-    lines.push_back(half);
-    return lines;
 }
 
-// One face of a rounded box (half size `h`, edges rounded by `radius`): a grid whose points are
-// pushed out from the inner box, which keeps the low-poly look with smooth shading. The face lies
-// across `axis` on the side of `sign`; u x v points along its normal. Returns the grid's points
-// in rows along u, one row per line along v.
-struct Face {
-    int axis, u, v;
-    float sign;
-};
-std::vector<std::vector<std::uint32_t>> RoundedFace(MeshData& mesh, glm::vec3 centre, glm::vec3 h,
-                                                    float radius, const Face& face,
-                                                    glm::vec4 colour) {
-    const glm::vec3 inner = h - glm::vec3(radius);
-    const std::vector<float> us = GridLines(h[face.u], radius);
-    const std::vector<float> vs = GridLines(h[face.v], radius);
-    std::vector<std::vector<std::uint32_t>> grid;
-    for (const float v : vs) {
-        std::vector<std::uint32_t>& row = grid.emplace_back();
-        for (const float u : us) {
-            glm::vec3 onBox(0.0f);
-            onBox[face.axis] = face.sign * h[face.axis];
-            onBox[face.u] = u;
-            onBox[face.v] = v;
-            const glm::vec3 core = glm::clamp(onBox, -inner, inner);
-            const glm::vec3 out = onBox - core;
-            const float length = glm::length(out);
-            glm::vec3 normal(0.0f);
-            normal[face.axis] = face.sign;
-            if (length > 1e-6f) {
-                normal = out / length;
-            }
-            row.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
-            mesh.vertices.push_back({centre + core + normal * radius, normal, colour});
-        }
-    }
-    for (std::size_t j = 0; j + 1 < grid.size(); ++j) {
-        for (std::size_t i = 0; i + 1 < grid[j].size(); ++i) {
-            for (std::uint32_t k : {grid[j][i], grid[j][i + 1], grid[j + 1][i + 1], grid[j][i],
-                                    grid[j + 1][i + 1], grid[j + 1][i]}) {
-                mesh.indices.push_back(k);
-            }
-        }
-    }
-    return grid;
-}
-
-// A box whose edges and corners are rounded by `radius`.
+// A box whose edges and corners are rounded by `radius`: each face's flat part, a bevel along
+// each edge and a triangle at each corner, all sharing the faces' corner points, whose normals
+// are the faces'. Shaded smoothly across, a bevel reads as the rounded edge it stands for.
 void RoundedBox(MeshData& mesh, glm::vec3 centre, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-    // The tangent pairs are ordered so that u x v points along the normal.
-    constexpr Face FACES[6] = {{2, 0, 1, 1},  {2, 1, 0, -1}, {0, 1, 2, 1},
-                               {0, 2, 1, -1}, {1, 2, 0, 1},  {1, 0, 2, -1}};
-    for (const Face& face : FACES) {
-        RoundedFace(mesh, centre, h, radius, face, colour);
+    const glm::vec3 inner = h - glm::vec3(radius);
+    // Point of face (axis, sign) at the inner corner on the sides su, sv of its tangent axes.
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    const auto at = [&](int axis, int sign, int su, int sv) {
+        return base + static_cast<std::uint32_t>(((axis * 2 + sign) * 2 + su) * 2 + sv);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int sign = 0; sign < 2; ++sign) {
+            for (int su = 0; su < 2; ++su) {
+                for (int sv = 0; sv < 2; ++sv) {
+                    const int u = (axis + 1) % 3;
+                    const int v = (axis + 2) % 3;
+                    glm::vec3 p(0.0f);
+                    glm::vec3 normal(0.0f);
+                    normal[axis] = sign == 1 ? 1.0f : -1.0f;
+                    p[axis] = normal[axis] * h[axis];
+                    p[u] = (su == 1 ? 1.0f : -1.0f) * inner[u];
+                    p[v] = (sv == 1 ? 1.0f : -1.0f) * inner[v];
+                    mesh.vertices.push_back({centre + p, normal, colour});
+                }
+            }
+        }
+    }
+    const auto sideOf = [](int s) { return s == 1 ? 1.0f : -1.0f; };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        for (int sign = 0; sign < 2; ++sign) {
+            glm::vec3 out(0.0f);
+            out[axis] = sideOf(sign);
+            // The flat part.
+            Facing(mesh, at(axis, sign, 0, 0), at(axis, sign, 1, 0), at(axis, sign, 1, 1), out);
+            Facing(mesh, at(axis, sign, 0, 0), at(axis, sign, 1, 1), at(axis, sign, 0, 1), out);
+            // The bevels towards the faces across u (each edge once: from the face of the lower
+            // axis index to the next).
+            for (int su = 0; su < 2; ++su) {
+                // Face (u, su)'s points on this face's side: its own tangents are (u+1, u+2).
+                const int uu = (u + 1) % 3;  // == v
+                const auto other = [&](int sAlong) {
+                    // On face (u, su), the point with coordinate along `axis` on `sign` and
+                    // along v on sAlong.
+                    const int su2 = uu == axis ? sign : sAlong;
+                    const int sv2 = uu == axis ? sAlong : sign;
+                    return at(u, su, su2, sv2);
+                };
+                glm::vec3 edgeOut = out;
+                edgeOut[u] = sideOf(su);
+                Facing(mesh, at(axis, sign, su, 0), at(axis, sign, su, 1), other(1), edgeOut);
+                Facing(mesh, at(axis, sign, su, 0), other(1), other(0), edgeOut);
+            }
+        }
+    }
+    // The corners.
+    for (int sx = 0; sx < 2; ++sx) {
+        for (int sy = 0; sy < 2; ++sy) {
+            for (int sz = 0; sz < 2; ++sz) {
+                const int s[3] = {sx, sy, sz};
+                // Face axis a's tangents are (a+1, a+2).
+                const auto corner = [&](int a) {
+                    return at(a, s[a], s[(a + 1) % 3], s[(a + 2) % 3]);
+                };
+                Facing(mesh, corner(0), corner(1), corner(2), {sideOf(sx), sideOf(sy), sideOf(sz)});
+            }
+        }
     }
 }
 
-// A thin slab lying on the floor: the top of a rounded box and straight sides down from its
-// rim. Nothing under the top's rim is ever seen but a sliver of side, so the sides are plain and
-// there is no bottom: half the triangles of a rounded box, which a board has sixty of.
+// Adds quad a-b-c-d (in order round its edge, either way) wound counter-clockwise seen from
+// `outward`.
+void FacingQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
+                glm::vec3 outward) {
+    Facing(mesh, a, b, c, outward);
+    Facing(mesh, a, c, d, outward);
+}
+
+// A thin slab lying on the floor: a flat top, bevelled by `radius` down to straight sides. It
+// has no bottom, which the floor hides, and sixty of them make a board.
 void Tile(MeshData& mesh, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-    const std::vector<std::vector<std::uint32_t>> top =
-        RoundedFace(mesh, glm::vec3(0.0f), h, radius, {1, 2, 0, 1}, colour);
-    // The rim, counter-clockwise seen from above: rows run along x, each row along z.
-    const std::size_t last = top.size() - 1;
-    const std::size_t end = top[0].size() - 1;
-    std::vector<std::uint32_t> rim;
-    for (std::size_t i = 0; i < end; ++i)
-        rim.push_back(top[last][end - i]);
-    for (std::size_t j = last; j > 0; --j)
-        rim.push_back(top[j][0]);
-    for (std::size_t i = 0; i < end; ++i)
-        rim.push_back(top[0][i]);
-    for (std::size_t j = 0; j < last; ++j)
-        rim.push_back(top[j][end]);
-    for (std::size_t k = 0; k < rim.size(); ++k) {
-        const glm::vec3 a = mesh.vertices[rim[k]].position;
-        const glm::vec3 b = mesh.vertices[rim[(k + 1) % rim.size()]].position;
-        Quad(mesh, {a.x, -h.y, a.z}, {b.x, -h.y, b.z}, b, a, colour);
+    const glm::vec3 inner = h - glm::vec3(radius);
+    const auto add = [&](glm::vec3 position, glm::vec3 normal) {
+        mesh.vertices.push_back({position, normal, colour});
+        return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+    };
+    // At each corner, round the top: the top's point, and the points of the two sides that meet
+    // there, where the bevel ends and at the bottom.
+    struct Corner {
+        glm::vec3 sign;
+        std::uint32_t top, xHigh, xLow, zHigh, zLow;
+    };
+    Corner corners[4];
+    const glm::vec2 SIGNS[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec3 s{SIGNS[k].x, 0.0f, SIGNS[k].y};
+        const glm::vec3 x{s.x, 0.0f, 0.0f};
+        const glm::vec3 z{0.0f, 0.0f, s.z};
+        corners[k] = {s,
+                      add({s.x * inner.x, h.y, s.z * inner.z}, {0, 1, 0}),
+                      add({s.x * h.x, inner.y, s.z * inner.z}, x),
+                      add({s.x * h.x, -h.y, s.z * inner.z}, x),
+                      add({s.x * inner.x, inner.y, s.z * h.z}, z),
+                      add({s.x * inner.x, -h.y, s.z * h.z}, z)};
+    }
+    const glm::vec3 up{0.0f, 1.0f, 0.0f};
+    FacingQuad(mesh, corners[0].top, corners[1].top, corners[2].top, corners[3].top, up);
+    for (int k = 0; k < 4; ++k) {
+        const Corner& c = corners[k];
+        const Corner& next = corners[(k + 1) % 4];
+        Facing(mesh, c.top, c.xHigh, c.zHigh, c.sign + up);
+        FacingQuad(mesh, c.xHigh, c.zHigh, c.zLow, c.xLow, c.sign);
+        // The side towards the next corner: across x when the two share their x sign.
+        const bool acrossX = c.sign.x == next.sign.x;
+        const glm::vec3 side =
+            acrossX ? glm::vec3(c.sign.x, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, c.sign.z);
+        const std::uint32_t high = acrossX ? c.xHigh : c.zHigh;
+        const std::uint32_t nextHigh = acrossX ? next.xHigh : next.zHigh;
+        FacingQuad(mesh, c.top, next.top, nextHigh, high, side + up);
+        FacingQuad(mesh, high, nextHigh, acrossX ? next.xLow : next.zLow, acrossX ? c.xLow : c.zLow,
+                   side);
     }
 }
 

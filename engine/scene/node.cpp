@@ -145,15 +145,16 @@ void Node::SetWorldRotation(const glm::quat& rotation) {
     localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * rotation : rotation;
 }
 
-void Node::SetWorldPose(const glm::vec3& position, const glm::quat& rotation) {
+bool Node::SetWorldPose(const glm::vec3& position, const glm::quat& rotation) {
     if (HasPlainParents()) {
         TouchPose();
         localPosition_ = position;
         localRotation_ = rotation;
-        return;
+        return true;
     }
     SetWorldPosition(position);
     SetWorldRotation(rotation);
+    return false;
 }
 
 void Node::SetLocalPosition(const glm::vec3& position) {

@@ -58,8 +58,9 @@ public:
     glm::quat WorldRotation() const;
     void SetWorldPosition(const glm::vec3& position);
     void SetWorldRotation(const glm::quat& rotation);
-    // Both at once.
-    void SetWorldPose(const glm::vec3& position, const glm::quat& rotation);
+    // Both at once. True when the pose became the local one as it is (the parents are plain),
+    // so that the world pose now is exactly what was given.
+    bool SetWorldPose(const glm::vec3& position, const glm::quat& rotation);
     // True when no parent moves, turns or scales what is below it: the local pose is the world
     // pose.
     bool HasPlainParents() const;

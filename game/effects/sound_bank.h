@@ -10,8 +10,9 @@ namespace game {
 
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
-// Every sound of the game, synthesised as `when` says (about 15 ms of work in all): mono PCM at
-// 22050 Hz, each normalised to a comfortable peak so that the scene's volumes alone balance them.
+// Every sound of the game, synthesised as `when` says (about 15 ms of work in all): 16-bit mono PCM
+// at 22050 Hz, each normalised to a comfortable peak so that the scene's volumes alone balance
+// them.
 struct SoundBank {
     std::vector<ClipPtr> bgms;      // short melodic loops, about 8.7 s each, played in turn
     std::vector<ClipPtr> composes;  // merge chimes, one scale step higher per entry

@@ -13,6 +13,10 @@ using bullet::ToGlm;
 
 namespace {
 
+// Touching pairs a body adds on a crowded board: a box resting among others touches the ground
+// and a few neighbours, and each pair is shared by two bodies.
+constexpr std::size_t CONTACT_PAIRS_PER_BODY = 4;
+
 std::unique_ptr<btCollisionShape> MakeShape(const BodyShape& shape) {
     if (shape.kind == BodyShape::Kind::Box) {
         const glm::vec3 h = shape.halfExtents;
@@ -130,6 +134,11 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
         slot = impl_->freeSlots.back();
         impl_->freeSlots.pop_back();
     }
+    // Room for the contacts of every body, so that steady play allocates nothing.
+    const std::size_t bodies = impl_->records.size() - impl_->freeSlots.size();
+    impl_->touching.Reserve(bodies * CONTACT_PAIRS_PER_BODY);
+    impl_->touchingNext.Reserve(bodies * CONTACT_PAIRS_PER_BODY);
+
     BodyRecord& record = impl_->records[slot];
     record.shape = std::move(shape);
     record.alive = true;

@@ -55,22 +55,27 @@ void PhysicsWorld::Impl::GatherContacts() {
     // A pair is touching while Bullet keeps contact points for it (up to its breaking distance
     // of 0.02 units apart) but begins only on a point at distance <= 0: near misses are not
     // contacts, and resting bodies that jitter within the margin do not begin again.
-    std::vector<SlotPair>& now = touchingNext;
-    now.clear();
-    std::size_t begunFrom = pending.contacts.size();
+    bullet::SlotPairSet& now = touchingNext;
+    now.Clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) {
             continue;
         }
-        const std::uint32_t a = SlotOf(manifold.getBody0());
-        const std::uint32_t b = SlotOf(manifold.getBody1());
-        if (records[a].ghost || records[b].ghost) {
+        const btCollisionObject& body0 = *manifold.getBody0();
+        const btCollisionObject& body1 = *manifold.getBody1();
+        if (bullet::PairFilter::IsTrigger(body0) || bullet::PairFilter::IsTrigger(body1)) {
             continue;
         }
+        const std::uint32_t a = SlotOf(&body0);
+        const std::uint32_t b = SlotOf(&body1);
         const SlotPair key = std::minmax(a, b);
-        if (IsTouching(key)) {
-            now.push_back(key);
+        if (touching.Contains(key)) {
+            now.Insert(key);
+            continue;
+        }
+        // A pair with several manifolds begins once.
+        if (now.Contains(key)) {
             continue;
         }
         int deepest = 0;
@@ -81,17 +86,8 @@ void PhysicsWorld::Impl::GatherContacts() {
             }
         }
         const btManifoldPoint& point = manifold.getContactPoint(deepest);
-        // A pair with several manifolds begins once (rare: a linear look at this step's begins).
-        const bool begunAlready =
-            std::any_of(pending.contacts.begin() + static_cast<std::ptrdiff_t>(begunFrom),
-                        pending.contacts.end(), [&](const ContactEvent& e) {
-                            return SlotPair(std::minmax(e.a.slot, e.b.slot)) == key;
-                        });
-        if (begunAlready) {
-            continue;
-        }
         if (point.getDistance() <= 0.0f) {
-            now.push_back(key);
+            now.Insert(key);
             ContactEvent event;
             event.a = IdOf(a);
             event.b = IdOf(b);
@@ -102,9 +98,7 @@ void PhysicsWorld::Impl::GatherContacts() {
             pending.contacts.push_back(event);
         }
     }
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-    touching.swap(now);
+    std::swap(touching, now);
 }
 
 void PhysicsWorld::Impl::GatherTriggers() {
@@ -157,9 +151,13 @@ void PhysicsWorld::Impl::GatherTriggers() {
 }
 
 void PhysicsWorld::Impl::ForgetPairsOf(std::uint32_t slot) {
-    std::erase_if(touching, [slot](const SlotPair& pair) {
-        return pair.first == slot || pair.second == slot;
+    touchingNext.Clear();
+    touching.ForEach([&](const SlotPair& pair) {
+        if (pair.first != slot && pair.second != slot) {
+            touchingNext.Insert(pair);
+        }
     });
+    std::swap(touching, touchingNext);
     std::erase_if(inside, [this, slot](const SlotPair& pair) {
         if (pair.first != slot && pair.second != slot) {
             return false;
@@ -170,14 +168,14 @@ void PhysicsWorld::Impl::ForgetPairsOf(std::uint32_t slot) {
 }
 
 void PhysicsWorld::Impl::WakeTouching(std::uint32_t slot) {
-    for (const SlotPair& pair : touching) {
+    touching.ForEach([&](const SlotPair& pair) {
         if (pair.first == slot || pair.second == slot) {
             BodyRecord& other = records[pair.first == slot ? pair.second : pair.first];
             if (other.IsDynamic()) {
                 other.body->activate(true);
             }
         }
-    }
+    });
 }
 
 void PhysicsWorld::Impl::QueueTrigger(TriggerPhase phase, const SlotPair& pair) {

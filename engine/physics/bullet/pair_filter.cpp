@@ -23,10 +23,6 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
     return !(a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject());
 }
 
-bool PairFilter::IsTrigger(const btCollisionObject& object) {
-    return object.getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
-}
-
 bool PairFilter::IsStatic(const btCollisionObject& object) {
     return object.isStaticObject() && !object.isKinematicObject();
 }

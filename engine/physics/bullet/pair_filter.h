@@ -14,7 +14,9 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                  btBroadphaseProxy* proxy1) const override;
 
-    static bool IsTrigger(const btCollisionObject& object);
+    static bool IsTrigger(const btCollisionObject& object) {
+        return object.getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
+    }
     // Neither dynamic nor kinematic (Bullet flags kinematic bodies of mass 0 static too).
     static bool IsStatic(const btCollisionObject& object);
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/physics/bullet/pair_filter.h"
+#include "engine/physics/bullet/slot_pair_set.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 
@@ -85,12 +86,10 @@ struct PhysicsWorld::Impl {
 
     std::vector<BodyRecord> records;
     std::vector<std::uint32_t> freeSlots;
-    // Contacts as of the last step, sorted: rebuilt every step, so a sorted vector beats a tree.
-    std::vector<SlotPair> touching;
-    std::vector<SlotPair> touchingNext;  // kept to reuse its storage
-    bool IsTouching(const SlotPair& pair) const {
-        return std::binary_search(touching.begin(), touching.end(), pair);
-    }
+    // Pairs touching as of the last step, (lower, higher); the next step's set is kept to reuse
+    // its storage.
+    bullet::SlotPairSet touching;
+    bullet::SlotPairSet touchingNext;
     // Bodies inside triggers as of the last step, sorted; the next step's set and the manifolds
     // read for it are kept to reuse their storage, so that steady play allocates nothing.
     std::vector<SlotPair> inside;

@@ -168,8 +168,7 @@ void RigidBody::PullBodyToNode() {
     glm::quat rotation;
     world.Pose(*id_, position, rotation);
     Node& n = node();
-    n.SetWorldPose(position, rotation);
-    if (!n.HasPlainParents()) {
+    if (!n.SetWorldPose(position, rotation)) {
         MarkSynced();  // the node holds what its parents' inverse made of the pose
         return;
     }

@@ -9,6 +9,10 @@
 namespace engine::gl {
 namespace {
 
+// Lit per vertex: one directional light, a sky-to-ground ambient and a touch of darkness low on
+// the board, which seats things on the ground. The shapes' faces are flat and their normals bend
+// only across small rounded edges, so lit per pixel they would look the same; but on Mesa's
+// software renderer lighting every pixel took over a third of a frame's drawing.
 const char* LIT_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,35 +20,28 @@ layout(location = 2) in vec4 aColour;
 layout(location = 3) in mat4 aModel;  // per instance; locations 3 to 6
 layout(location = 7) in vec4 aTint;   // per instance
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec4 vAlbedo;
-out float vHeight;
+uniform vec3 uLightDirection;
+uniform vec3 uLight;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 vColour;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vNormal = mat3(aModel) * aNormal;
-    vAlbedo = vec4(mix(aColour.rgb, aTint.rgb, aColour.a), aTint.a);
-    vHeight = world.y;
+    vec3 n = normalize(mat3(aModel) * aNormal);
+    vec3 albedo = mix(aColour.rgb, aTint.rgb, aColour.a);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    float seat = mix(0.86, 1.0, clamp(world.y * 2.0 + 0.3, 0.0, 1.0));
+    vColour = vec4(min(albedo * (ambient + uLight * diffuse) * seat, vec3(1.0)), aTint.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* LIT_FRAGMENT = R"(
-in vec3 vNormal;
-in vec4 vAlbedo;
-in float vHeight;
-uniform vec3 uLightDirection;
-uniform vec3 uLight;
-uniform vec3 uSky;
-uniform vec3 uGround;
+in vec4 vColour;
 out vec4 fragColour;
 void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    // Things low on the board get a touch darker, which seats them on the ground.
-    float seat = mix(0.86, 1.0, clamp(vHeight * 2.0 + 0.3, 0.0, 1.0));
-    vec3 colour = vAlbedo.rgb * (ambient + uLight * diffuse) * seat;
-    fragColour = vec4(min(colour, vec3(1.0)), vAlbedo.a);
+    fragColour = vColour;
 }
 )";
 

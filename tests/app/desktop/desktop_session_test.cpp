@@ -312,6 +312,17 @@ TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {
     EXPECT_FALSE(Controller().IsLevelRunning());
 }
 
+TEST(DesktopOptionsTest, OnlyAPlayedWindowWaitsWhileItIsAway) {
+    // A bench run keeps measuring when another window on the display takes the focus.
+    const auto waits = [](std::vector<std::string> flags) {
+        return desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR).waitWhileAway;
+    };
+    EXPECT_TRUE(waits({}));
+    EXPECT_TRUE(waits({"--bot"}));
+    EXPECT_FALSE(waits({"--bench-frames", "10"}));
+    EXPECT_FALSE(waits({"--bench-frames", "10", "--bench-vehicles", "0"}));
+}
+
 TEST_F(DesktopSessionTest, ABusyBoardOfFortyVehiclesIsDrawnInAtMost30DrawsAFrame) {
     Open({"--bench-frames", "1000"});
     // Settled, then pushed about: labels, shadows and the interface all in the frames.

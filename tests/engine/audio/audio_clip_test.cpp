@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,9 +30,40 @@ TEST(AudioClip, ASynthesisedClipIsTimedBeforeItsSamplesAreMade) {
             EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
         }
         ASSERT_EQ(clip.Samples().size(), 300u);
-        EXPECT_FLOAT_EQ(clip.Samples().back(), 0.5f);
+        EXPECT_NEAR(AudioClip::Level(clip.Samples().back()), 0.5f, 0.5f / AudioClip::FULL_SCALE);
         EXPECT_EQ(made, 1) << "made once, however often asked";
     }
+}
+
+TEST(AudioClip, BackgroundClipsAreMadeOneAfterAnotherOnOneWorkerInTheOrderMade) {
+    std::promise<void> open;
+    const std::shared_future<void> gate = open.get_future().share();
+    std::mutex mutex;
+    std::vector<std::pair<int, std::thread::id>> made;
+    std::vector<AudioClip> clips;
+    for (int i = 0; i < 4; ++i) {
+        clips.emplace_back(
+            "clip" + std::to_string(i), 10, 100,
+            [&, i] {
+                if (i == 0) {
+                    gate.wait();  // the others may not start before this one is let go
+                }
+                const std::lock_guard<std::mutex> lock(mutex);
+                made.emplace_back(i, std::this_thread::get_id());
+                return std::vector<float>(10, 0.1f * static_cast<float>(i));
+            },
+            Synthesis::IN_BACKGROUND);
+    }
+    open.set_value();
+    for (const AudioClip& clip : clips) {
+        clip.Samples();
+    }
+    ASSERT_EQ(made.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(made[static_cast<std::size_t>(i)].first, i);
+        EXPECT_EQ(made[static_cast<std::size_t>(i)].second, made[0].second) << "clip " << i;
+    }
+    EXPECT_NE(made[0].second, std::this_thread::get_id()) << "made in the background";
 }
 
 TEST(AudioClip, ShortSynthesisIsPaddedWithSilence) {
@@ -35,7 +73,22 @@ TEST(AudioClip, ShortSynthesisIsPaddedWithSilence) {
             return std::vector<float>{1.0f, 1.0f};
         },
         Synthesis::ON_FIRST_USE);
-    EXPECT_EQ(clip.Samples(), (std::vector<float>{1.0f, 1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(clip.Samples(), (std::vector<AudioClip::Sample>{32767, 32767, 0, 0}));
+}
+
+TEST(AudioClip, SixteenBitSamplesKeepEveryLevelToHalfAStepAndClipBeyondFull) {
+    std::vector<float> levels;
+    for (int i = -1000; i <= 1000; ++i) {
+        levels.push_back(static_cast<float>(std::sin(i * 0.0123)) * (i / 1000.0f));
+    }
+    const AudioClip clip("sweep", levels, 1000);
+    ASSERT_EQ(clip.Samples().size(), levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ASSERT_NEAR(AudioClip::Level(clip.Samples()[i]), levels[i], 0.5f / AudioClip::FULL_SCALE)
+            << i;
+    }
+    const AudioClip loud("loud", {1.5f, -2.0f, 1.0f, -1.0f}, 1000);
+    EXPECT_EQ(loud.Samples(), (std::vector<AudioClip::Sample>{32767, -32767, 32767, -32767}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr int RATE = 1000;  // output samples per second: round numbers of frames per second
+// A clip's level reaches the output to within a step of its 16-bit samples.
+constexpr float QUANTUM = 1.0f / AudioClip::FULL_SCALE;
 
 std::shared_ptr<const AudioClip> Constant(float value, int samples, int rate = RATE) {
     return std::make_shared<AudioClip>(
@@ -41,8 +43,8 @@ TEST(VoiceMixerTest, AFinishedVoiceIsDroppedAndSilenceFollowsIt) {
     VoiceMixer mixer(RATE);
     const auto voice = mixer.Play(Constant(0.5f, 100), {}, 0.0);
     const std::vector<float> out = Mix(mixer, 200);
-    EXPECT_FLOAT_EQ(out[0], 0.5f);
-    EXPECT_FLOAT_EQ(out[98], 0.5f);
+    EXPECT_NEAR(out[0], 0.5f, QUANTUM);
+    EXPECT_NEAR(out[98], 0.5f, QUANTUM);
     EXPECT_FLOAT_EQ(out[150], 0.0f);
     EXPECT_FALSE(mixer.Position(voice).has_value());
     EXPECT_EQ(mixer.VoiceCount(), 0u);
@@ -52,7 +54,7 @@ TEST(VoiceMixerTest, ALoopingVoiceWrapsAndPlaysOn) {
     VoiceMixer mixer(RATE);
     const auto voice = mixer.Play(Constant(0.2f, 100), {1.0f, 1.0f, true}, 0.05);
     const std::vector<float> out = Mix(mixer, 260);
-    EXPECT_FLOAT_EQ(out[259], 0.2f);
+    EXPECT_NEAR(out[259], 0.2f, QUANTUM);
     ASSERT_TRUE(mixer.Position(voice).has_value());
     EXPECT_NEAR(*mixer.Position(voice), (50 + 260) % 100 / double(RATE), 1e-6);
 }
@@ -62,8 +64,8 @@ TEST(VoiceMixerTest, VoicesAddUpScaledByVolumeOnEveryChannelAndTheSumIsClamped) 
     mixer.Play(Constant(0.5f, 100), {0.5f, 1.0f, false}, 0.0);
     mixer.Play(Constant(0.3f, 100), {1.0f, 1.0f, false}, 0.0);
     const std::vector<float> stereo = Mix(mixer, 10, 2);
-    EXPECT_FLOAT_EQ(stereo[0], 0.55f);
-    EXPECT_FLOAT_EQ(stereo[1], 0.55f);
+    EXPECT_NEAR(stereo[0], 0.55f, QUANTUM);
+    EXPECT_FLOAT_EQ(stereo[1], stereo[0]);
 
     mixer.Play(Constant(0.9f, 100), {}, 0.0);
     mixer.Play(Constant(0.9f, 100), {}, 0.0);

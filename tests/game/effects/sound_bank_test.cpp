@@ -2,30 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
 namespace {
 
-double Rms(const engine::AudioClip& clip) {
+using engine::AudioClip;
+
+// The clip's levels, -1 … 1.
+std::vector<float> Levels(const AudioClip& clip) {
+    std::vector<float> levels;
+    for (const AudioClip::Sample sample : clip.Samples()) {
+        levels.push_back(AudioClip::Level(sample));
+    }
+    return levels;
+}
+
+double Rms(const AudioClip& clip) {
     double sum = 0.0;
-    for (float sample : clip.Samples()) {
-        sum += static_cast<double>(sample) * sample;
+    for (float level : Levels(clip)) {
+        sum += static_cast<double>(level) * level;
     }
     return std::sqrt(sum / static_cast<double>(clip.Samples().size()));
 }
 
+float Peak(const AudioClip& clip) {
+    float peak = 0.0f;
+    for (float level : Levels(clip)) {
+        peak = std::max(peak, std::abs(level));
+    }
+    return peak;
+}
+
 // Sign changes per second over the first `seconds`: a measure of pitch for a plain tone.
-double ZeroCrossingRate(const engine::AudioClip& clip, double seconds) {
+double ZeroCrossingRate(const AudioClip& clip, double seconds) {
     const auto& samples = clip.Samples();
     const auto count =
         std::min(samples.size(), static_cast<std::size_t>(seconds * clip.SampleRate()));
     int crossings = 0;
     for (std::size_t i = 1; i < count; ++i) {
-        if ((samples[i - 1] < 0.0f) != (samples[i] < 0.0f)) {
+        if ((samples[i - 1] < 0) != (samples[i] < 0)) {
             ++crossings;
         }
     }
@@ -50,17 +71,30 @@ TEST(SoundBank, EverySoundIsAudibleWithinRangeAndDifferentFromTheOthers) {
     ASSERT_EQ(clips.size(), 2u + 5u + 3u + 10u);
     for (std::size_t i = 0; i < clips.size(); ++i) {
         ASSERT_NE(clips[i], nullptr) << i;
-        const engine::AudioClip& clip = *clips[i];
+        const AudioClip& clip = *clips[i];
         SCOPED_TRACE(clip.Name());
         EXPECT_GT(Rms(clip), 0.02);
-        for (float sample : clip.Samples()) {
-            ASSERT_LE(std::abs(sample), 1.0f);
-        }
-        EXPECT_LT(std::abs(clip.Samples().back()), 1e-3f) << "ends without a click";
+        EXPECT_LT(std::abs(AudioClip::Level(clip.Samples().back())), 1e-3f)
+            << "ends without a click";
         for (std::size_t j = 0; j < i; ++j) {
             EXPECT_NE(clip.Samples(), clips[j]->Samples()) << "same as " << clips[j]->Name();
             EXPECT_NE(clip.Name(), clips[j]->Name());
         }
+    }
+}
+
+TEST(SoundBank, EverySoundPeaksAtItsOwnLoudnessInItsSixteenBitSamples) {
+    const SoundBank bank = SynthesiseSoundBank(2);
+    const std::vector<std::pair<ClipPtr, float>> peaks{
+        {bank.bgms[0], 0.5f},     {bank.bgms[1], 0.5f},   {bank.composes[0], 0.8f},
+        {bank.composes[1], 0.8f}, {bank.collided, 0.8f},  {bank.drag, 0.6f},
+        {bank.shoot, 0.7f},       {bank.click, 0.6f},     {bank.vehicleExplosion, 0.9f},
+        {bank.gold, 0.7f},        {bank.get, 0.75f},      {bank.win, 0.8f},
+        {bank.winGold, 0.7f},     {bank.fail, 0.7f},      {bank.stars[0], 0.75f},
+        {bank.stars[1], 0.75f},   {bank.stars[2], 0.75f},
+    };
+    for (const auto& [clip, peak] : peaks) {
+        EXPECT_NEAR(Peak(*clip), peak, 1.0f / AudioClip::FULL_SCALE) << clip->Name();
     }
 }
 
@@ -88,12 +122,11 @@ TEST(SoundBank, EachStarOfAWinRingsHigherThanTheOneBefore) {
 
 TEST(SoundBank, TheDragSoundRisesSoItsPlayPositionIsHeard) {
     const SoundBank bank = SynthesiseSoundBank(1);
-    const auto& samples = bank.drag->Samples();
-    const std::size_t half = samples.size() / 2;
-    const engine::AudioClip early("early", {samples.begin(), samples.begin() + half},
-                                  bank.drag->SampleRate());
-    const engine::AudioClip late("late", {samples.begin() + half, samples.end()},
-                                 bank.drag->SampleRate());
+    const std::vector<float> levels = Levels(*bank.drag);
+    const std::size_t half = levels.size() / 2;
+    const AudioClip early("early", {levels.begin(), levels.begin() + half},
+                          bank.drag->SampleRate());
+    const AudioClip late("late", {levels.begin() + half, levels.end()}, bank.drag->SampleRate());
     EXPECT_GT(ZeroCrossingRate(late, 0.5), 1.5 * ZeroCrossingRate(early, 0.5));
 }
 
