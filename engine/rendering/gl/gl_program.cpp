@@ -53,4 +53,15 @@ Program::~Program() {
     glDeleteProgram(id_);
 }
 
+void ReleaseShaderCompiler() {
+#ifndef __EMSCRIPTEN__
+    // Core from OpenGL 4.1, and in ES; a 3.3 context has it with ES2 compatibility.
+    if (!IsEsContext() && ContextVersion() < 41 &&
+        !epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) {
+        return;
+    }
+#endif
+    glReleaseShaderCompiler();
+}
+
 }  // namespace engine::gl

@@ -23,4 +23,9 @@ private:
     GLuint id_ = 0;
 };
 
+// Tells the driver that no more programs are coming, so that it may free its shader compiler:
+// Mesa keeps the GLSL library of built-in functions, several megabytes, until told. A program
+// compiled later still compiles (the driver makes the compiler again).
+void ReleaseShaderCompiler();
+
 }  // namespace engine::gl

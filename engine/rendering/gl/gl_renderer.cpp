@@ -103,6 +103,8 @@ GlRenderer::GlRenderer(const std::string& fontPath, const SpriteSource* sprites)
         const float t = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
         return t * t * (3.0f - 2.0f * t);
     });
+    // Every program of the renderer is made by now.
+    ReleaseShaderCompiler();
 }
 
 GlRenderer::~GlRenderer() = default;

@@ -94,6 +94,20 @@ protected:
     Canvas* canvas = nullptr;
 };
 
+TEST_F(GlRendererTest, ARendererMadeAfterTheCompilerWasLetGoDrawsTheSame) {
+    // The fixture's renderer has released the shader compiler; the driver makes it again.
+    scene.CreateNode("box").AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(2.0f),
+                                                       glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    AddImage({170, 170}, {40, 40}, {0.0f, 0.0f, 1.0f, 1.0f});
+    const std::vector<std::uint8_t> first = Draw();
+    ASSERT_GT(At(first, 100, 100).r, 60) << "the box";
+    ASSERT_GT(At(first, 170, 30).b, 200) << "the image";
+    renderer = std::make_unique<GlRenderer>(FONT, nullptr);
+    EXPECT_EQ(Draw(), first);
+    EXPECT_NO_THROW(Program("void main() { gl_Position = vec4(0.0); }",
+                            "out vec4 colour; void main() { colour = vec4(1.0); }"));
+}
+
 TEST_F(GlRendererTest, AMeshShowsInItsColourLitFromAboveAndOnlyWhileActive) {
     Node& box = scene.CreateNode("box");
     box.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(2.0f),
