@@ -153,51 +153,43 @@ void FacingQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t 
     Facing(mesh, a, c, d, outward);
 }
 
-// A thin slab lying on the floor: a flat top, bevelled by `radius` down to straight sides. It
-// has no bottom, which the floor hides, and sixty of them make a board.
+// A thin slab lying on the floor: a flat top inset by `radius`, and a rim sloping from its edge
+// down to the slab's full size at the bottom, its normals turning from up to outward so that it
+// shades as a rounded edge. It has no bottom, which the floor hides: fourteen triangles, and a
+// board has sixty slabs.
 void Tile(MeshData& mesh, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec3 h = size * 0.5f;
-    radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
-    const glm::vec3 inner = h - glm::vec3(radius);
+    radius = std::clamp(radius, 0.0f, std::min(h.x, h.z));
     const auto add = [&](glm::vec3 position, glm::vec3 normal) {
         mesh.vertices.push_back({position, normal, colour});
         return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
     };
-    // At each corner, round the top: the top's point, and the points of the two sides that meet
-    // there, where the bevel ends and at the bottom.
+    // At each corner, counter-clockwise seen from above: the top's point, and the points at the
+    // bottom of the two sides that meet there.
     struct Corner {
         glm::vec3 sign;
-        std::uint32_t top, xHigh, xLow, zHigh, zLow;
+        std::uint32_t top, xSide, zSide;
     };
     Corner corners[4];
     const glm::vec2 SIGNS[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     for (int k = 0; k < 4; ++k) {
         const glm::vec3 s{SIGNS[k].x, 0.0f, SIGNS[k].y};
-        const glm::vec3 x{s.x, 0.0f, 0.0f};
-        const glm::vec3 z{0.0f, 0.0f, s.z};
-        corners[k] = {s,
-                      add({s.x * inner.x, h.y, s.z * inner.z}, {0, 1, 0}),
-                      add({s.x * h.x, inner.y, s.z * inner.z}, x),
-                      add({s.x * h.x, -h.y, s.z * inner.z}, x),
-                      add({s.x * inner.x, inner.y, s.z * h.z}, z),
-                      add({s.x * inner.x, -h.y, s.z * h.z}, z)};
+        corners[k] = {s, add({s.x * (h.x - radius), h.y, s.z * (h.z - radius)}, {0, 1, 0}),
+                      add({s.x * h.x, -h.y, s.z * (h.z - radius)}, {s.x, 0, 0}),
+                      add({s.x * (h.x - radius), -h.y, s.z * h.z}, {0, 0, s.z})};
     }
     const glm::vec3 up{0.0f, 1.0f, 0.0f};
     FacingQuad(mesh, corners[0].top, corners[1].top, corners[2].top, corners[3].top, up);
     for (int k = 0; k < 4; ++k) {
         const Corner& c = corners[k];
         const Corner& next = corners[(k + 1) % 4];
-        Facing(mesh, c.top, c.xHigh, c.zHigh, c.sign + up);
-        FacingQuad(mesh, c.xHigh, c.zHigh, c.zLow, c.xLow, c.sign);
-        // The side towards the next corner: across x when the two share their x sign.
+        Facing(mesh, c.top, c.xSide, c.zSide, c.sign + up);
+        // The rim towards the next corner: across x when the two share their x sign.
         const bool acrossX = c.sign.x == next.sign.x;
         const glm::vec3 side =
             acrossX ? glm::vec3(c.sign.x, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, c.sign.z);
-        const std::uint32_t high = acrossX ? c.xHigh : c.zHigh;
-        const std::uint32_t nextHigh = acrossX ? next.xHigh : next.zHigh;
-        FacingQuad(mesh, c.top, next.top, nextHigh, high, side + up);
-        FacingQuad(mesh, high, nextHigh, acrossX ? next.xLow : next.zLow, acrossX ? c.xLow : c.zLow,
-                   side);
+        FacingQuad(mesh, c.top, next.top, acrossX ? next.xSide : next.zSide,
+                   acrossX ? c.xSide : c.zSide, side + up);
     }
 }
 
@@ -236,14 +228,15 @@ void CylinderSide(MeshData& mesh, glm::vec3 centre, float radius, float length, 
     }
 }
 
-// A flat disc across `axis` (0 = x, 1 = y) facing `facing` (+1 or -1) along it.
+// A flat disc across `axis` (0 = x, 1 = y) facing `facing` (+1 or -1) along it: `colour` at its
+// rim, `middle` at its centre.
 void Disc(MeshData& mesh, glm::vec3 centre, float radius, int axis, float facing, glm::vec4 colour,
-          int segments) {
+          int segments, glm::vec4 middle) {
     glm::vec3 normal(0.0f);
     normal[axis] = facing;
     const float step = glm::two_pi<float>() / static_cast<float>(segments);
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.push_back({centre, normal, colour});
+    mesh.vertices.push_back({centre, normal, middle});
     for (int s = 0; s < segments; ++s) {
         mesh.vertices.push_back(
             {OnCircle(centre, radius, axis, step * static_cast<float>(s), 0.0f), normal, colour});
@@ -265,23 +258,20 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
     for (float end : {-1.0f, 1.0f}) {
         glm::vec3 offset(0.0f);
         offset[axis] = end * length * 0.5f;
-        Disc(mesh, centre + offset, radius, axis, end, colour, segments);
+        Disc(mesh, centre + offset, radius, axis, end, colour, segments, colour);
     }
 }
 
 // A wheel across x, its outer side facing away from the body (the sign of centre.x): a tyre
-// without its inner side, which faces the body and is never seen, and a flat hub on the outer
-// side. Wheels show a few pixels under a body, where ten sides read as round.
+// without its inner side, which faces the body and is never seen, its outer side grey in the
+// middle, shading to the tyre's black at the rim: a hub. Wheels show a few pixels under a body,
+// where ten sides read as round.
 void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
-    constexpr int TYRE_SEGMENTS = 10;
-    constexpr int HUB_SEGMENTS = 8;
-    constexpr float HUB_PROUD = 0.06f;  // of the width: how far the hub stands out of the tyre
+    constexpr int SEGMENTS = 10;
     const float side = centre.x > 0.0f ? 1.0f : -1.0f;
-    CylinderSide(mesh, centre, radius, width, 0, TYRE, TYRE_SEGMENTS);
-    Disc(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius, 0, side, TYRE,
-         TYRE_SEGMENTS);
-    Disc(mesh, centre + glm::vec3(side * width * (0.5f + HUB_PROUD), 0.0f, 0.0f), radius * 0.5f, 0,
-         side, HUB, HUB_SEGMENTS);
+    CylinderSide(mesh, centre, radius, width, 0, TYRE, SEGMENTS);
+    Disc(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius, 0, side, TYRE, SEGMENTS,
+         HUB);
 }
 
 // Four wheels under a car-like body of `wheelRadius`.

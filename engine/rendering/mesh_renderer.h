@@ -13,7 +13,7 @@ namespace engine {
 enum class Primitive {
     Box,
     RoundedBox,  // edges rounded by `rounding`
-    Tile,        // a slab on the floor: a top rounded by `rounding`, plain sides, no bottom
+    Tile,        // a slab on the floor: its top's rim rounded by `rounding`, no bottom
     Cylinder,    // upright, along local y
     Car,         // body, cabin with windows, four wheels
     Pickup,      // body, a cab at the front, an open bed behind it, four wheels

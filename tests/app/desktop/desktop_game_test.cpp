@@ -454,9 +454,9 @@ TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWitho
         ASSERT_NE(at, std::string::npos) << run.output;
         triangles.push_back(std::stod(run.output.substr(at + label.size())));
     }
-    // Every copy of a mesh counts: the board alone has thousands, the vehicles add more.
-    EXPECT_GT(triangles[1], 1000.0);
-    EXPECT_GT(triangles[0], triangles[1] + 1000.0);
+    // Every copy of a mesh counts: the board alone has hundreds, forty vehicles thousands more.
+    EXPECT_GT(triangles[1], 500.0);
+    EXPECT_GT(triangles[0], triangles[1] + 5000.0);
 }
 
 TEST_F(DesktopGameTest, WithoutADisplayTheGameSaysSoAndExitsWithStatus1) {
