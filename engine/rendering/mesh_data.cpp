@@ -228,14 +228,15 @@ void CylinderSide(MeshData& mesh, glm::vec3 centre, float radius, float length, 
     }
 }
 
-// A flat disc across `axis` (0 = x, 1 = y) facing `facing` (+1 or -1) along it.
+// A flat disc across `axis` (0 = x, 1 = y) facing `facing` (+1 or -1) along it: `colour` at its
+// rim, `middle` at its centre.
 void Disc(MeshData& mesh, glm::vec3 centre, float radius, int axis, float facing, glm::vec4 colour,
-          int segments) {
+          int segments, glm::vec4 middle) {
     glm::vec3 normal(0.0f);
     normal[axis] = facing;
     const float step = glm::two_pi<float>() / static_cast<float>(segments);
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.push_back({centre, normal, colour});
+    mesh.vertices.push_back({centre, normal, middle});
     for (int s = 0; s < segments; ++s) {
         mesh.vertices.push_back(
             {OnCircle(centre, radius, axis, step * static_cast<float>(s), 0.0f), normal, colour});
@@ -257,23 +258,20 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
     for (float end : {-1.0f, 1.0f}) {
         glm::vec3 offset(0.0f);
         offset[axis] = end * length * 0.5f;
-        Disc(mesh, centre + offset, radius, axis, end, colour, segments);
+        Disc(mesh, centre + offset, radius, axis, end, colour, segments, colour);
     }
 }
 
 // A wheel across x, its outer side facing away from the body (the sign of centre.x): a tyre
-// without its inner side, which faces the body and is never seen, and a flat hub on the outer
-// side. Wheels show a few pixels under a body, where ten sides read as round.
+// without its inner side, which faces the body and is never seen, its outer side grey in the
+// middle, shading to the tyre's black at the rim: a hub. Wheels show a few pixels under a body,
+// where ten sides read as round.
 void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
-    constexpr int TYRE_SEGMENTS = 10;
-    constexpr int HUB_SEGMENTS = 8;
-    constexpr float HUB_PROUD = 0.06f;  // of the width: how far the hub stands out of the tyre
+    constexpr int SEGMENTS = 10;
     const float side = centre.x > 0.0f ? 1.0f : -1.0f;
-    CylinderSide(mesh, centre, radius, width, 0, TYRE, TYRE_SEGMENTS);
-    Disc(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius, 0, side, TYRE,
-         TYRE_SEGMENTS);
-    Disc(mesh, centre + glm::vec3(side * width * (0.5f + HUB_PROUD), 0.0f, 0.0f), radius * 0.5f, 0,
-         side, HUB, HUB_SEGMENTS);
+    CylinderSide(mesh, centre, radius, width, 0, TYRE, SEGMENTS);
+    Disc(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius, 0, side, TYRE, SEGMENTS,
+         HUB);
 }
 
 // Four wheels under a car-like body of `wheelRadius`.

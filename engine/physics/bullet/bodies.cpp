@@ -13,10 +13,6 @@ using bullet::ToGlm;
 
 namespace {
 
-// Touching pairs a body adds on a crowded board: a box resting among others touches the ground
-// and a few neighbours, and each pair is shared by two bodies.
-constexpr std::size_t CONTACT_PAIRS_PER_BODY = 4;
-
 std::unique_ptr<btCollisionShape> MakeShape(const BodyShape& shape) {
     if (shape.kind == BodyShape::Kind::Box) {
         const glm::vec3 h = shape.halfExtents;
@@ -134,11 +130,6 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
         slot = impl_->freeSlots.back();
         impl_->freeSlots.pop_back();
     }
-    // Room for the contacts of every body, so that steady play allocates nothing.
-    const std::size_t bodies = impl_->records.size() - impl_->freeSlots.size();
-    impl_->touching.Reserve(bodies * CONTACT_PAIRS_PER_BODY);
-    impl_->touchingNext.Reserve(bodies * CONTACT_PAIRS_PER_BODY);
-
     BodyRecord& record = impl_->records[slot];
     record.shape = std::move(shape);
     record.alive = true;
@@ -151,7 +142,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
 
     const btTransform transform(ToBullet(def.rotation), ToBullet(def.position));
     if (def.trigger) {
-        record.ghost = std::make_unique<btPairCachingGhostObject>();
+        record.ghost = std::make_unique<btGhostObject>();
         record.ghost->setCollisionShape(record.shape.get());
         record.ghost->setWorldTransform(transform);
         record.ghost->setCollisionFlags(record.ghost->getCollisionFlags() |
@@ -171,6 +162,10 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
         }
     }
     record.Object().setUserIndex(static_cast<int>(slot));
+    if (record.ghost) {
+        impl_->triggers.push_back(slot);
+    }
+    impl_->MakeRoom();
     impl_->AddToWorld(record);
 
     const BodyId id = impl_->IdOf(slot);
@@ -186,6 +181,9 @@ void PhysicsWorld::RemoveBody(BodyId id) {
     impl_->WakeTouching(id.slot);
     impl_->ForgetPairsOf(id.slot);
     impl_->RemoveFromWorld(record);
+    if (record.ghost) {
+        std::erase(impl_->triggers, id.slot);
+    }
     const std::uint32_t generation = record.generation + 1;
     record = BodyRecord{};
     record.generation = generation;

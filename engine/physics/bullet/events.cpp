@@ -17,6 +17,20 @@ using bullet::ToGlm;
 
 namespace {
 
+// Touching pairs a body adds on a crowded board: a box resting among others touches the ground
+// and a few neighbours, and each pair is shared by two bodies.
+constexpr std::size_t CONTACT_PAIRS_PER_BODY = 4;
+
+// Room for at least `count` items; growing by doubling keeps the number of growths small while
+// bodies are made one by one.
+template <typename List>
+void Grow(List& list, std::size_t count) {
+    const auto capacity = static_cast<std::size_t>(list.capacity());
+    if (capacity < count) {
+        list.reserve(static_cast<decltype(list.size())>(std::max(count, capacity * 2)));
+    }
+}
+
 std::uint32_t SlotOf(const btCollisionObject* object) {
     return static_cast<std::uint32_t>(object->getUserIndex());
 }
@@ -106,16 +120,12 @@ void PhysicsWorld::Impl::GatherTriggers() {
     std::vector<SlotPair>& now = insideNext;
     now.clear();
     btManifoldArray& manifolds = triggerManifolds;
-    for (std::uint32_t slot = 0; slot < records.size(); ++slot) {
-        const BodyRecord& record = records[slot];
-        if (!record.alive || !record.ghost) {
-            continue;
-        }
-        btBroadphasePairArray& pairs =
-            record.ghost->getOverlappingPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i) {
-            const btBroadphasePair* pair =
-                world.getPairCache()->findPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
+    for (const std::uint32_t slot : triggers) {
+        btGhostObject& ghost = *records[slot].ghost;
+        btAlignedObjectArray<btCollisionObject*>& overlapping = ghost.getOverlappingPairs();
+        for (int i = 0; i < overlapping.size(); ++i) {
+            const btBroadphasePair* pair = world.getPairCache()->findPair(
+                ghost.getBroadphaseHandle(), overlapping[i]->getBroadphaseHandle());
             if (pair == nullptr || pair->m_algorithm == nullptr) {
                 continue;
             }
@@ -129,11 +139,7 @@ void PhysicsWorld::Impl::GatherTriggers() {
                 manifolds[m]->clearManifold();
             }
             if (touches) {
-                const auto* proxy = pairs[i].m_pProxy0->m_clientObject == record.ghost.get()
-                                        ? pairs[i].m_pProxy1
-                                        : pairs[i].m_pProxy0;
-                now.emplace_back(
-                    slot, SlotOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+                now.emplace_back(slot, SlotOf(overlapping[i]));
             }
         }
     }
@@ -176,6 +182,23 @@ void PhysicsWorld::Impl::WakeTouching(std::uint32_t slot) {
             }
         }
     });
+}
+
+void PhysicsWorld::Impl::MakeRoom() {
+    const std::size_t bodies = records.size() - freeSlots.size();
+    const std::size_t pairs = bodies * CONTACT_PAIRS_PER_BODY;
+    touching.Reserve(pairs);
+    touchingNext.Reserve(pairs);
+    Grow(pending.contacts, pairs);
+    // Every trigger may hold every body; each pair of them gives one event a step, and an Exit
+    // may come on top.
+    const std::size_t insidePairs = triggers.size() * bodies;
+    Grow(inside, insidePairs);
+    Grow(insideNext, insidePairs);
+    Grow(pending.triggers, insidePairs * 2);
+    for (const std::uint32_t slot : triggers) {
+        Grow(records[slot].ghost->getOverlappingPairs(), bodies);
+    }
 }
 
 void PhysicsWorld::Impl::QueueTrigger(TriggerPhase phase, const SlotPair& pair) {

@@ -231,9 +231,12 @@ PhysicsEvents PhysicsWorld::TakeEvents() {
 }
 
 void PhysicsWorld::TakeEvents(PhysicsEvents& into) {
-    // The lists trade places, so that the world goes on with the storage of the last ones.
+    // The lists trade places, so that the world goes on with the storage of the last ones, made
+    // as roomy as its own (which allocates only after the world made room for more bodies).
     into.contacts.clear();
     into.triggers.clear();
+    into.contacts.reserve(impl_->pending.contacts.capacity());
+    into.triggers.reserve(impl_->pending.triggers.capacity());
     std::swap(into, impl_->pending);
 }
 

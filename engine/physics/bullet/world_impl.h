@@ -20,8 +20,8 @@ namespace engine {
 // One slot of the world's body table; a body or a trigger while alive.
 struct BodyRecord {
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btRigidBody> body;                // Static, dynamic or kinematic bodies.
-    std::unique_ptr<btPairCachingGhostObject> ghost;  // Triggers.
+    std::unique_ptr<btRigidBody> body;     // Static, dynamic or kinematic bodies.
+    std::unique_ptr<btGhostObject> ghost;  // Triggers.
     std::uint32_t generation = 0;
     bool alive = false;
     int layer = 0;
@@ -74,6 +74,10 @@ struct PhysicsWorld::Impl {
     // what they rest on is moved by hand or taken away.
     void WakeTouching(std::uint32_t slot);
     void QueueTrigger(TriggerPhase phase, const SlotPair& pair);
+    // Grows what the steps fill (the pair sets, the event lists, the triggers' lists of what
+    // overlaps them) to what the bodies now in the world can need, so that steady play
+    // allocates nothing.
+    void MakeRoom();
 
     // Declared in the order Bullet needs them built; the dynamics world goes first at the end.
     btDefaultCollisionConfiguration configuration{PoolSizes()};
@@ -86,6 +90,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<BodyRecord> records;
     std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint32_t> triggers;  // slots of the live triggers
     // Pairs touching as of the last step, (lower, higher); the next step's set is kept to reuse
     // its storage.
     bullet::SlotPairSet touching;
