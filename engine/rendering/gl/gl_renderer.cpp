@@ -230,9 +230,13 @@ void GlRenderer::BatchMeshes(const View& view) {
 }
 
 void GlRenderer::DrawOpaqueMeshes(const View& view) {
+    // Opaque pixels replace what is behind them: blending them would read the frame back for
+    // nothing, which on a software renderer costs as much as lighting them.
+    glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     meshBatch_.DrawOpaque(view.viewProjection, lighting);
     glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
 }
 
 void GlRenderer::DrawSeeThroughMeshes(const View& view) {
