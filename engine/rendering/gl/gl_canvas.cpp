@@ -5,6 +5,7 @@
 
 #include "engine/rendering/camera.h"
 #include "engine/rendering/gl/gl_renderer.h"
+#include "engine/rendering/gl/text_shadow.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,8 @@
 
 namespace engine::gl {
 namespace {
+
+constexpr glm::vec3 TEXT_SHADOW{0.05f, 0.07f, 0.15f};  // the drop shadow's colour
 
 // The corners of a local rectangle of the node in world space.
 std::array<glm::vec3, 4> Corners(const glm::mat4& world, glm::vec2 min, glm::vec2 max) {
@@ -123,25 +126,29 @@ void GlRenderer::BatchImage(const Image& image, float alpha) {
 }
 
 void GlRenderer::BatchText(const Text& text, float scale, float alpha) {
+    // A soft drop shadow keeps light texts readable over light parts of the board: `drop` canvas
+    // units down, baked into the text's picture, so that one quad draws both.
+    const float drop = std::max(1.0f, text.fontSize * 0.06f);
     const int pixels = static_cast<int>(std::lround(text.fontSize * scale));
-    const std::optional<AtlasPicture> picture = texts_.Get(text.text, pixels);
+    const std::optional<AtlasPicture> picture = texts_.Get(text.text, pixels, drop * scale);
     if (!picture) {
         return;
     }
+    const int textRows = picture->height - ShadowRows(drop * scale);
     const UiRect rect = text.Rect().Rect();
-    glm::vec2 size = glm::vec2(picture->width, picture->height) / scale;
-    // A text wider than its rectangle shrinks to fit rather than spilling over its neighbours.
+    glm::vec2 size = glm::vec2(picture->width, textRows) / scale;
+    // A text wider than its rectangle shrinks to fit rather than spilling over its neighbours
+    // (its shadow's offset with it).
     if (rect.size.x > 0.0f && size.x > rect.size.x) {
         size *= rect.size.x / size.x;
     }
     const glm::vec2 origin = AlignedOrigin(text.alignment, rect, size);
-    const glm::mat4 world = text.node().WorldMatrix();
-    // A soft drop shadow keeps light texts readable over light parts of the board.
-    const glm::vec2 drop{0.0f, -std::max(1.0f, text.fontSize * 0.06f)};
-    quads_.Add(Corners(world, origin + drop, origin + drop + size), picture->uvTopLeft,
-               picture->uvBottomRight, {0.05f, 0.07f, 0.15f, 0.35f * alpha});
-    quads_.Add(Corners(world, origin, origin + size), picture->uvTopLeft, picture->uvBottomRight,
-               {text.color.r, text.color.g, text.color.b, alpha});
+    // The shadow's rows hang below the text.
+    const glm::vec2 below{0.0f, size.y * static_cast<float>(picture->height - textRows) /
+                                    static_cast<float>(textRows)};
+    quads_.Add(Corners(text.node().WorldMatrix(), origin - below, origin + size),
+               picture->uvTopLeft, picture->uvBottomRight,
+               {text.color.r, text.color.g, text.color.b, alpha}, {TEXT_SHADOW, 0.35f * alpha});
 }
 
 }  // namespace engine::gl

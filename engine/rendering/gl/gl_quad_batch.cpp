@@ -11,12 +11,15 @@ const char* VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aShadow;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColour;
+flat out vec4 vShadow;
 void main() {
     vUv = aUv;
     vColour = aColour;
+    vShadow = aShadow;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -24,11 +27,22 @@ void main() {
 const char* FRAGMENT = R"(
 in vec2 vUv;
 in vec4 vColour;
+flat in vec4 vShadow;
 uniform sampler2D uTexture;
 uniform float uAlphaCut;
 out vec4 fragColour;
 void main() {
-    fragColour = texture(uTexture, vUv) * vColour;
+    vec4 picture = texture(uTexture, vUv);
+    // A quad with a shadow shows a text whose picture holds the text's coverage in alpha and its
+    // shadow's in red: the text in its colour over the shadow in the shadow's, as if drawn one
+    // after the other. Other quads show their picture tinted.
+    bool shadowed = vShadow.a > 0.0;
+    vec3 tint = vColour.rgb * (shadowed ? vec3(1.0) : picture.rgb);
+    float alpha = picture.a * vColour.a;
+    float shadow = shadowed ? picture.r * vShadow.a * (1.0 - alpha) : 0.0;
+    float both = alpha + shadow;
+    vec3 colour = both > 0.0 ? (tint * alpha + vShadow.rgb * shadow) / both : tint;
+    fragColour = vec4(colour, both);
     // A quad that writes depth leaves out its nearly clear parts, so they hide nothing.
     if (fragColour.a < uAlphaCut) {
         discard;
@@ -59,6 +73,9 @@ QuadBatch::QuadBatch() : program_(VERTEX, FRAGMENT) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           Offset(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, shadow)));
     glBindVertexArray(0);
 }
 
@@ -73,14 +90,14 @@ void QuadBatch::Begin() {
 }
 
 void QuadBatch::Add(const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft,
-                    glm::vec2 uvBottomRight, glm::vec4 colour) {
+                    glm::vec2 uvBottomRight, glm::vec4 colour, glm::vec4 shadow) {
     const glm::vec2 ll{uvTopLeft.x, uvBottomRight.y};
     const glm::vec2 ul = uvTopLeft;
     const glm::vec2 ur{uvBottomRight.x, uvTopLeft.y};
     const glm::vec2 lr = uvBottomRight;
-    const Vertex quad[6] = {{corners[0], ll, colour}, {corners[1], ul, colour},
-                            {corners[2], ur, colour}, {corners[0], ll, colour},
-                            {corners[2], ur, colour}, {corners[3], lr, colour}};
+    const Vertex quad[6] = {{corners[0], ll, colour, shadow}, {corners[1], ul, colour, shadow},
+                            {corners[2], ur, colour, shadow}, {corners[0], ll, colour, shadow},
+                            {corners[2], ur, colour, shadow}, {corners[3], lr, colour, shadow}};
     vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
 }
 

@@ -32,9 +32,11 @@ public:
     // Starts gathering a frame: no quads yet.
     void Begin();
     // Corners in world space: lower left, upper left, upper right, lower right. uvTopLeft and
-    // uvBottomRight pick the part of the texture (rows from the top).
+    // uvBottomRight pick the part of the texture (rows from the top). `colour` tints the picture;
+    // a `shadow` with alpha above 0 says that the picture is a text with its drop shadow baked
+    // in (see WithDropShadow), drawn white tinted by `colour` over the shadow in `shadow`.
     void Add(const std::array<glm::vec3, 4>& corners, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
-             glm::vec4 colour);
+             glm::vec4 colour, glm::vec4 shadow = glm::vec4(0.0f));
     // The quads added since the last cut (or Begin), as one range.
     Range Cut();
     // Sends every quad of the frame to the GPU, after the last Add and before the first Draw.
@@ -50,6 +52,7 @@ private:
         glm::vec3 position;
         glm::vec2 uv;
         glm::vec4 colour;
+        glm::vec4 shadow;  // colour and alpha of a baked drop shadow; alpha 0 for none
     };
     Program program_;
     GLint viewProjection_ = -1;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/rendering/gl/text_shadow.h"
+
 namespace engine::gl {
 namespace {
 constexpr unsigned long long KEEP_FRAMES = 300;
@@ -76,19 +78,23 @@ SpriteImage TextCache::Letters(const std::string& text, int pixels) {
     return image;
 }
 
-std::optional<AtlasPicture> TextCache::Get(const std::string& text, int pixels) {
+std::optional<AtlasPicture> TextCache::Get(const std::string& text, int pixels, float shadowDrop) {
     if (text.empty()) {
         return std::nullopt;
     }
     pixels = std::max(1, pixels);
-    auto key = std::make_pair(pixels, text);
+    shadowDrop = std::max(0.0f, shadowDrop);
+    auto key = std::make_tuple(pixels, shadowDrop, text);
     if (const auto found = texts_.find(key); found != texts_.end()) {
         found->second.lastUsed = frame_;
         return atlas_.Picture(found->second.picture);
     }
-    const SpriteImage image = Letters(text, pixels);
+    SpriteImage image = Letters(text, pixels);
     if (image.width == 0 || image.height == 0) {
         return std::nullopt;
+    }
+    if (shadowDrop > 0.0f) {
+        image = WithDropShadow(image, shadowDrop);
     }
     const std::optional<int> picture = atlas_.Add(image.width, image.height, image.rgba.data());
     if (!picture) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "engine/rendering/gl/gl_texture_atlas.h"
 #include "engine/rendering/sprite_source.h"
@@ -25,8 +25,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // The picture of `text` with glyphs `pixels` tall (at least 1); nothing for an empty text
-    // or one the atlas has no room for. Lines break at '\n' and are centred.
-    std::optional<AtlasPicture> Get(const std::string& text, int pixels);
+    // or one the atlas has no room for. Lines break at '\n' and are centred. A `shadowDrop`
+    // above 0 bakes a drop shadow that many pixels down into the picture (see WithDropShadow).
+    std::optional<AtlasPicture> Get(const std::string& text, int pixels, float shadowDrop = 0.0f);
     // The same text as white RGBA pixels on the CPU (for pictures painted with letters); an
     // empty picture for an empty text.
     SpriteImage Letters(const std::string& text, int pixels);
@@ -44,7 +45,7 @@ private:
     TextureAtlas& atlas_;
     TTF_Font* font_ = nullptr;  // the one face, at fontPixels_
     int fontPixels_ = 0;
-    std::map<std::pair<int, std::string>, Entry> texts_;
+    std::map<std::tuple<int, float, std::string>, Entry> texts_;  // by pixels, drop and text
     unsigned long long frame_ = 0;
 };
 

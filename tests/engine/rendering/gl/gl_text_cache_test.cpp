@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/sdl/sdl_window.h"
+#include "engine/rendering/gl/text_shadow.h"
 #include "tests/support/display_probe.h"
 
 namespace engine::gl {
@@ -48,6 +49,17 @@ TEST_F(TextCacheTest, ATextShownEveryFrameIsKeptWhileOthersComeAndGo) {
         kept = again;
     }
     EXPECT_FALSE(texts->Get("", 30).has_value()) << "an empty text has no picture";
+}
+
+TEST_F(TextCacheTest, ATextWithADropShadowIsAPictureOfItsOwnWithTheShadowsRowsBelow) {
+    const AtlasPicture plain = texts->Get("PLAY", 40).value();
+    const AtlasPicture shadowed = texts->Get("PLAY", 40, 2.4f).value();
+    EXPECT_EQ(shadowed.width, plain.width);
+    EXPECT_EQ(shadowed.height, plain.height + ShadowRows(2.4f));
+    EXPECT_NE(shadowed.uvTopLeft, plain.uvTopLeft);
+    const AtlasPicture again = texts->Get("PLAY", 40, 2.4f).value();
+    EXPECT_EQ(again.uvTopLeft, shadowed.uvTopLeft) << "kept, not rendered again";
+    EXPECT_EQ(texts->Get("PLAY", 40).value().uvTopLeft, plain.uvTopLeft);
 }
 
 TEST_F(TextCacheTest, TextsNotShownForAWhileLeaveTheAtlasSoThatItStaysSmall) {
