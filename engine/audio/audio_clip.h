@@ -15,7 +15,7 @@ namespace engine {
 // When the samples of a synthesised clip are made.
 enum class Synthesis {
     ON_FIRST_USE,   // by the first call of Samples(): never, when no device mixes the clip
-    IN_BACKGROUND,  // on a worker thread started with the clip, so start-up need not wait
+    IN_BACKGROUND,  // by the background worker, in turn with the others, so start-up need not wait
 };
 
 // A sound: mono PCM at a sample rate, made from levels in -1 … 1 (beyond them clipped). Sounds
