@@ -105,7 +105,7 @@ TEST(MeshDataTest, ShapesAreCutNoFinerThanTheyLook) {
         {Primitive::Box, {1.0f, 1.0f, 1.0f}, 12},
         {Primitive::RoundedBox, {0.9f, 0.02f, 0.9f}, 44},
         {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, 44},
-        {Primitive::Tile, {0.85f, 0.02f, 0.85f}, 14},
+        {Primitive::Tile, {0.85f, 0.02f, 0.85f}, 10},
         {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, 64},
         {Primitive::Car, {0.5f, 0.4f, 0.75f}, 220},
         {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, 260},
