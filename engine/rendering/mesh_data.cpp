@@ -264,9 +264,9 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
 // A wheel across x, its outer side facing away from the body (the sign of centre.x): a tyre
 // without its inner side, which faces the body and is never seen, its outer side grey in the
 // middle, shading to the tyre's black at the rim: a hub. Wheels show a few pixels under a body,
-// where ten sides read as round.
+// where eight sides read as round.
 void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
-    constexpr int SEGMENTS = 10;
+    constexpr int SEGMENTS = 8;
     const float side = centre.x > 0.0f ? 1.0f : -1.0f;
     CylinderSide(mesh, centre, radius, width, 0, TYRE, SEGMENTS);
     Disc(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius, 0, side, TYRE, SEGMENTS,
