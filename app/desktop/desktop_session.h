@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/desktop/bench_board.h"
 #include "app/desktop/desktop_options.h"
@@ -12,6 +13,7 @@
 #include "app/desktop/game_run.h"
 #include "app/sim/run_sim.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/rendering/gl/gl_fragment_counter.h"
 
 namespace engine {
 class SdlAudioDevice;
@@ -76,6 +78,10 @@ public:
     double QuadDrawCallsPerFrame() const { return PerFrame(quadDrawCalls_); }
     // Triangles of the scene's meshes per frame, on average over the frames drawn.
     double MeshTrianglesPerFrame() const { return PerFrame(meshTriangles_); }
+    // What each pass of a benchmark's last frame shaded, where the renderer can count it, and
+    // the pixels of its window.
+    const std::vector<engine::gl::PassFragments>& Fragments() const { return fragments_; }
+    long long FragmentsWindow() const { return fragmentsWindow_; }
     int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
@@ -103,6 +109,8 @@ private:
     long long drawCalls_ = 0;
     long long quadDrawCalls_ = 0;
     long long meshTriangles_ = 0;
+    std::vector<engine::gl::PassFragments> fragments_;
+    long long fragmentsWindow_ = 0;
     Clock::time_point frameStart_;
     double firstFrameShown_ = 0.0;
     bool over_ = false;
