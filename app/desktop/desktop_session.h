@@ -43,6 +43,9 @@ public:
 // a test can push window events in between.
 class DesktopSession {
 public:
+    // Frames a bench run draws before it measures: the game's start and its board's building.
+    static constexpr long long BENCH_WARM_UP_FRAMES = 10;
+
     // Opens everything the options ask for; a missing sound device means silent play (said on
     // standard error). fontFile: the interface's TrueType font. Throws StartError.
     DesktopSession(const DesktopOptions& options, const std::string& fontFile);
@@ -55,7 +58,8 @@ public:
     // data found at start-up, say): it is reported on standard error and nothing is to be drawn.
     bool Update();
     // The scene and the interface over it, the screenshots due, then the frame is shown and its
-    // time noted. After the --bench-frames'th frame the session is over.
+    // time noted. After the --bench-frames'th frame measured (those after the warm-up) the
+    // session is over.
     void Draw();
     // The game left the screen (away) or came back: while away the game is paused and silent.
     // Update calls it while it waits for the window to come back; a page, which cannot wait,
