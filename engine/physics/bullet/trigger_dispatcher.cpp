@@ -78,10 +78,11 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
                                      const btDispatcherInfo& info) {
     auto& a = *static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto& b = *static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const btBoxShape* boxA = BoxOf(a);
-    const btBoxShape* boxB = BoxOf(b);
-    if (!(PairFilter::IsTrigger(a) || PairFilter::IsTrigger(b)) || boxA == nullptr ||
-        boxB == nullptr) {
+    // Every pair passes here each step: the trigger test, the cheap one, first.
+    const bool trigger = PairFilter::IsTrigger(a) || PairFilter::IsTrigger(b);
+    const btBoxShape* boxA = trigger ? BoxOf(a) : nullptr;
+    const btBoxShape* boxB = boxA != nullptr ? BoxOf(b) : nullptr;
+    if (boxB == nullptr) {
         defaultNearCallback(pair, dispatcher, info);
         return;
     }
