@@ -122,10 +122,11 @@ std::string DesktopUsage() {
            "                  [runner flags: --assets DIR --levels FILE --save FILE --today DATE\n"
            "                   --seed N --script FILE --bot --frames N --trace FILE]\n"
            "Opens the game's window. With --script or --bot a script or the bot plays while you\n"
-           "watch. F11 toggles full screen. --bench-frames measures N frames with K vehicles\n"
-           "(40 unless given; 0 for the home screen alone) moving on the board. --fixed-step\n"
-           "steps every frame by 1/60 s whatever time it took. A script's action that cannot\n"
-           "run within --give-up seconds of game time (60 unless given) ends the run (status 3).\n";
+           "watch. F11 toggles full screen. --bench-frames measures N frames, after 10 of\n"
+           "warm-up, with K vehicles (40 unless given; 0 for the home screen alone) moving on\n"
+           "the board. --fixed-step steps every frame by 1/60 s whatever time it took. A\n"
+           "script's action that cannot run within --give-up seconds of game time (60 unless\n"
+           "given) ends the run (status 3).\n";
 }
 
 }  // namespace desktop

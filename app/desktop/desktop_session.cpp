@@ -141,16 +141,22 @@ void DesktopSession::Draw() {
     game::Game& game = GameOf();
     engine::Scene& scene = game.Scene().Scene();
     const glm::ivec2 pixels = window_->DrawableSize();
+    const auto frame = static_cast<long long>(scene.FrameCount());
+    // A bench's first frames start the game and build its board: start-up, not play, so they
+    // are left out of its figures.
+    const bool measured = !options_.benchFrames || frame > BENCH_WARM_UP_FRAMES;
+    const bool last =
+        over_ || (options_.benchFrames && measured &&
+                  static_cast<long long>(times_.Count()) + 1 >= *options_.benchFrames);
+    // A benchmark's last frame counts what each pass shades.
+    const bool countFragments = last && options_.benchFrames;
+    renderer_->CountFragments(countFragments);
     game::DressScene(scene.Root());
     renderer_->Begin(pixels, SKY);
     renderer_->DrawScene(scene, *game.Scene().Common().mainCamera);
     renderer_->DrawCanvas(*game.Scene().Interface().canvas,
                           game.Scene().Common().uiCamera->Camera());
     renderer_->End();
-    const auto frame = static_cast<long long>(scene.FrameCount());
-    const bool last =
-        over_ || (options_.benchFrames &&
-                  static_cast<long long>(times_.Count()) + 1 >= *options_.benchFrames);
     for (const Screenshot& shot : options_.screenshots) {
         if (shot.frame ? *shot.frame == frame : last) {
             if (!WritePng(shot.file, pixels.x, pixels.y, renderer_->ReadPixels())) {
@@ -165,10 +171,16 @@ void DesktopSession::Draw() {
                 .count();
     }
 
-    times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
-    drawCalls_ += renderer_->DrawCalls();
-    quadDrawCalls_ += renderer_->QuadDrawCalls();
-    meshTriangles_ += renderer_->MeshTriangles();
+    if (measured) {
+        times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
+        drawCalls_ += renderer_->DrawCalls();
+        quadDrawCalls_ += renderer_->QuadDrawCalls();
+        meshTriangles_ += renderer_->MeshTriangles();
+    }
+    if (countFragments) {
+        fragments_ = renderer_->FragmentCounts();
+        fragmentsWindow_ = static_cast<long long>(pixels.x) * pixels.y;
+    }
     over_ = last;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/desktop/bench_board.h"
 #include "app/desktop/desktop_options.h"
@@ -12,6 +13,7 @@
 #include "app/desktop/game_run.h"
 #include "app/sim/run_sim.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/rendering/gl/gl_fragment_counter.h"
 
 namespace engine {
 class SdlAudioDevice;
@@ -41,6 +43,9 @@ public:
 // a test can push window events in between.
 class DesktopSession {
 public:
+    // Frames a bench run draws before it measures: the game's start and its board's building.
+    static constexpr long long BENCH_WARM_UP_FRAMES = 10;
+
     // Opens everything the options ask for; a missing sound device means silent play (said on
     // standard error). fontFile: the interface's TrueType font. Throws StartError.
     DesktopSession(const DesktopOptions& options, const std::string& fontFile);
@@ -53,7 +58,8 @@ public:
     // data found at start-up, say): it is reported on standard error and nothing is to be drawn.
     bool Update();
     // The scene and the interface over it, the screenshots due, then the frame is shown and its
-    // time noted. After the --bench-frames'th frame the session is over.
+    // time noted. After the --bench-frames'th frame measured (those after the warm-up) the
+    // session is over.
     void Draw();
     // The game left the screen (away) or came back: while away the game is paused and silent.
     // Update calls it while it waits for the window to come back; a page, which cannot wait,
@@ -76,6 +82,10 @@ public:
     double QuadDrawCallsPerFrame() const { return PerFrame(quadDrawCalls_); }
     // Triangles of the scene's meshes per frame, on average over the frames drawn.
     double MeshTrianglesPerFrame() const { return PerFrame(meshTriangles_); }
+    // What each pass of a benchmark's last frame shaded, where the renderer can count it, and
+    // the pixels of its window.
+    const std::vector<engine::gl::PassFragments>& Fragments() const { return fragments_; }
+    long long FragmentsWindow() const { return fragmentsWindow_; }
     int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
 
 private:
@@ -103,6 +113,8 @@ private:
     long long drawCalls_ = 0;
     long long quadDrawCalls_ = 0;
     long long meshTriangles_ = 0;
+    std::vector<engine::gl::PassFragments> fragments_;
+    long long fragmentsWindow_ = 0;
     Clock::time_point frameStart_;
     double firstFrameShown_ = 0.0;
     bool over_ = false;

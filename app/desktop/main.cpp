@@ -46,8 +46,21 @@ int main(int argc, char** argv) {
                   << "  of them for meshes "
                   << session->DrawCallsPerFrame() - session->QuadDrawCallsPerFrame()
                   << ", for quads " << session->QuadDrawCallsPerFrame() << '\n'
-                  << "mesh triangles per frame " << session->MeshTrianglesPerFrame() << '\n'
-                  << std::fixed << std::setprecision(6) << "first frame shown at "
+                  << "mesh triangles per frame " << session->MeshTrianglesPerFrame() << '\n';
+        if (!session->Fragments().empty()) {
+            long long all = 0;
+            const char* separator = " ";
+            std::cout << "fragments shaded in the last frame:";
+            for (const engine::gl::PassFragments& pass : session->Fragments()) {
+                std::cout << separator << pass.pass << ' ' << pass.fragments;
+                separator = ", ";
+                all += pass.fragments;
+            }
+            std::cout << "; in all " << all << ", " << std::setprecision(2) << std::fixed
+                      << static_cast<double>(all) / static_cast<double>(session->FragmentsWindow())
+                      << " times the window's pixels\n";
+        }
+        std::cout << std::fixed << std::setprecision(6) << "first frame shown at "
                   << session->FirstFrameShown() << " s of Unix time\n";
     }
     const int status = session->ExitStatus();

@@ -155,8 +155,8 @@ void FacingQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t 
 
 // A thin slab lying on the floor: a flat top inset by `radius`, and a rim sloping from its edge
 // down to the slab's full size at the bottom, its normals turning from up to outward so that it
-// shades as a rounded edge. It has no bottom, which the floor hides: fourteen triangles, and a
-// board has sixty slabs.
+// shades as a rounded edge. It has no bottom, which the floor hides: ten triangles, and a board
+// has sixty slabs.
 void Tile(MeshData& mesh, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(h.x, h.z));
@@ -164,8 +164,8 @@ void Tile(MeshData& mesh, glm::vec3 size, float radius, glm::vec4 colour) {
         mesh.vertices.push_back({position, normal, colour});
         return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
     };
-    // At each corner, counter-clockwise seen from above: the top's point, and the points at the
-    // bottom of the two sides that meet there.
+    // At each corner, counter-clockwise seen from above: the top's point, and the bottom corner
+    // as the two sides that meet there see it (each with its own normal).
     struct Corner {
         glm::vec3 sign;
         std::uint32_t top, xSide, zSide;
@@ -174,16 +174,15 @@ void Tile(MeshData& mesh, glm::vec3 size, float radius, glm::vec4 colour) {
     const glm::vec2 SIGNS[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     for (int k = 0; k < 4; ++k) {
         const glm::vec3 s{SIGNS[k].x, 0.0f, SIGNS[k].y};
+        const glm::vec3 bottom{s.x * h.x, -h.y, s.z * h.z};
         corners[k] = {s, add({s.x * (h.x - radius), h.y, s.z * (h.z - radius)}, {0, 1, 0}),
-                      add({s.x * h.x, -h.y, s.z * (h.z - radius)}, {s.x, 0, 0}),
-                      add({s.x * (h.x - radius), -h.y, s.z * h.z}, {0, 0, s.z})};
+                      add(bottom, {s.x, 0, 0}), add(bottom, {0, 0, s.z})};
     }
     const glm::vec3 up{0.0f, 1.0f, 0.0f};
     FacingQuad(mesh, corners[0].top, corners[1].top, corners[2].top, corners[3].top, up);
     for (int k = 0; k < 4; ++k) {
         const Corner& c = corners[k];
         const Corner& next = corners[(k + 1) % 4];
-        Facing(mesh, c.top, c.xSide, c.zSide, c.sign + up);
         // The rim towards the next corner: across x when the two share their x sign.
         const bool acrossX = c.sign.x == next.sign.x;
         const glm::vec3 side =
@@ -265,9 +264,9 @@ void Cylinder(MeshData& mesh, glm::vec3 centre, float radius, float length, int 
 // A wheel across x, its outer side facing away from the body (the sign of centre.x): a tyre
 // without its inner side, which faces the body and is never seen, its outer side grey in the
 // middle, shading to the tyre's black at the rim: a hub. Wheels show a few pixels under a body,
-// where ten sides read as round.
+// where eight sides read as round.
 void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
-    constexpr int SEGMENTS = 10;
+    constexpr int SEGMENTS = 8;
     const float side = centre.x > 0.0f ? 1.0f : -1.0f;
     CylinderSide(mesh, centre, radius, width, 0, TYRE, SEGMENTS);
     Disc(mesh, centre + glm::vec3(side * width * 0.5f, 0.0f, 0.0f), radius, 0, side, TYRE, SEGMENTS,

@@ -34,7 +34,8 @@ constexpr glm::vec4 COLUMN{0.62f, 0.60f, 0.56f, 1.0f};
 constexpr glm::vec4 CART{0.66f, 0.45f, 0.28f, 1.0f};
 constexpr glm::vec4 GOLD{1.0f, 0.78f, 0.18f, 1.0f};
 constexpr glm::vec4 CARRIER{0.20f, 0.19f, 0.24f, 1.0f};
-constexpr glm::vec4 DANGER{0.98f, 0.34f, 0.30f, 0.45f};
+// The explosion area: a dark red band on the floor, opaque (only the floor is ever under it).
+constexpr glm::vec4 DANGER{0.48f, 0.254f, 0.277f, 1.0f};
 constexpr glm::vec4 ROUTE{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area
@@ -207,7 +208,7 @@ void DressNode(engine::Node& node) {
         if (const auto* body = node.GetBehaviour<engine::RigidBody>()) {
             const glm::vec3 size = BoxSize(*body);
             const float floor = -node.WorldPosition().y;
-            Add(node, Primitive::Box, {size.x, 0.02f, size.z}, DANGER).offset = {
+            AddStill(node, Primitive::Box, {size.x, 0.02f, size.z}, DANGER).offset = {
                 0.0f, floor + 0.012f, 0.0f};
         }
     } else if (node.Name().rfind("route", 0) == 0 && node.Parent() != nullptr &&

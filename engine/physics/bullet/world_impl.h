@@ -12,6 +12,7 @@
 
 #include "engine/physics/bullet/pair_filter.h"
 #include "engine/physics/bullet/slot_pair_set.h"
+#include "engine/physics/bullet/trigger_dispatcher.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 
@@ -81,7 +82,7 @@ struct PhysicsWorld::Impl {
 
     // Declared in the order Bullet needs them built; the dynamics world goes first at the end.
     btDefaultCollisionConfiguration configuration{PoolSizes()};
-    btCollisionDispatcher dispatcher{&configuration};
+    bullet::TriggerDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btGhostPairCallback ghostPairs;

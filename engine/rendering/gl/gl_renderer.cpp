@@ -167,7 +167,7 @@ void GlRenderer::End() {
     quads_.Upload();
     for (std::size_t i = 0; i < stepCount_; ++i) {
         if (steps_[i].canvas != nullptr) {
-            DrawCanvasStep(steps_[i]);
+            Counted("interface", [&] { DrawCanvasStep(steps_[i]); });
         } else {
             DrawSceneStep(steps_[i]);
         }
@@ -191,12 +191,12 @@ void GlRenderer::DrawSceneStep(const Step& step) {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawOpaqueMeshes(step.view);
+    Counted("opaque meshes", [&] { DrawOpaqueMeshes(step.view); });
     glDepthMask(GL_FALSE);
-    DrawBlobShadows(step);
-    DrawSeeThroughMeshes(step.view);
-    DrawLabels(step);
-    DrawParticles(step);
+    Counted("blob shadows", [&] { DrawBlobShadows(step); });
+    Counted("see-through meshes", [&] { DrawSeeThroughMeshes(step.view); });
+    Counted("labels", [&] { DrawLabels(step); });
+    Counted("particles", [&] { DrawParticles(step); });
     glDepthMask(GL_TRUE);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/gl/gl_fragment_counter.h"
 #include "engine/rendering/gl/gl_mesh_batch.h"
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
@@ -60,6 +61,11 @@ public:
     // Triangles of the frame's meshes so far, since Begin, every copy counted (the quads of
     // shadows, labels, particles and interfaces not among them).
     long long MeshTriangles();
+    // Counts the fragments of each pass of the frames drawn while on (for benchmarks: waiting
+    // for the counts costs a frame its time), where the context can count.
+    void CountFragments(bool on) { countFragments_ = on; }
+    // The passes counted since the last call, in drawing order; call after End.
+    std::vector<PassFragments> FragmentCounts() { return fragments_.Take(); }
 
     // The frame drawn as RGBA rows from the top (for screenshots); call after End, before
     // presenting.
@@ -106,6 +112,17 @@ private:
     void DrawLabels(const Step& step);
     void DrawParticles(const Step& step);
     void DrawCanvasStep(const Step& step);
+    // Draws one pass, its fragments counted while counting.
+    template <typename Draw>
+    void Counted(const char* pass, Draw draw) {
+        if (countFragments_) {
+            fragments_.Begin(pass);
+        }
+        draw();
+        if (countFragments_) {
+            fragments_.End();
+        }
+    }
     // The enabled meshes of the scene into the mesh batch's two passes, opaque still ones as
     // their merge, and their one upload.
     void BatchMeshes(const View& view);
@@ -128,6 +145,8 @@ private:
     long long meshTriangles_ = 0;
     MeshCache meshes_;
     MeshBatch meshBatch_;
+    FragmentCounter fragments_;
+    bool countFragments_ = false;
     StillMeshes stills_;
     std::vector<MeshRenderer*> meshRenderers_;      // of the scene being drawn; kept for storage
     std::vector<ParticleSystem*> particleSystems_;  // the same

@@ -443,6 +443,8 @@ TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
 TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWithoutVehicles) {
     SKIP_WITHOUT_DISPLAY();
     std::vector<double> triangles;  // per frame: with vehicles, then the home screen alone
+    std::vector<double> opaque;     // fragments of the opaque meshes in the last frame
+    std::vector<double> window;     // all fragments of the last frame, times the window's pixels
     for (const std::string vehicles : {"", " --bench-vehicles 0"}) {
         const Outcome run = Start("--save '" + (home_ / "save.db").string() +
                                   "' --bench-frames 30 --no-vsync" + vehicles);
@@ -453,10 +455,24 @@ TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWitho
         const std::size_t at = run.output.find(label);
         ASSERT_NE(at, std::string::npos) << run.output;
         triangles.push_back(std::stod(run.output.substr(at + label.size())));
+        // Mesa's contexts count fragments; a context that cannot says nothing.
+        const std::size_t shaded = run.output.find("fragments shaded in the last frame: ");
+        ASSERT_NE(shaded, std::string::npos) << run.output;
+        const std::string line = run.output.substr(shaded, run.output.find('\n', shaded) - shaded);
+        const std::size_t meshes = line.find("opaque meshes ");
+        const std::size_t times = line.find(" times the window's pixels");
+        ASSERT_NE(meshes, std::string::npos) << line;
+        ASSERT_NE(times, std::string::npos) << line;
+        opaque.push_back(std::stod(line.substr(meshes + 14)));
+        window.push_back(std::stod(line.substr(line.rfind(' ', times - 1) + 1)));
     }
     // Every copy of a mesh counts: the board alone has hundreds, forty vehicles thousands more.
     EXPECT_GT(triangles[1], 500.0);
     EXPECT_GT(triangles[0], triangles[1] + 5000.0);
+    // The land and the board fill the view: every pixel is shaded at least once; the vehicles
+    // stand over the board and add theirs.
+    EXPECT_GE(window[1], 1.0);
+    EXPECT_GT(opaque[0], opaque[1]);
 }
 
 TEST_F(DesktopGameTest, WithoutADisplayTheGameSaysSoAndExitsWithStatus1) {

@@ -312,6 +312,19 @@ TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {
     EXPECT_FALSE(Controller().IsLevelRunning());
 }
 
+TEST_F(DesktopSessionTest, ABenchMeasuresItsFramesAfterTheGameHasStartedAndBuiltItsBoard) {
+    constexpr long long MEASURED = 5;
+    Open({"--bench-frames", std::to_string(MEASURED)});
+    long long drawn = 0;
+    while (!session_->Over() && drawn < 100) {
+        Frame();
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, desktop::DesktopSession::BENCH_WARM_UP_FRAMES + MEASURED);
+    EXPECT_EQ(static_cast<long long>(session_->Times().Count()), MEASURED);
+    EXPECT_GT(session_->DrawCallsPerFrame(), 0.0);
+}
+
 TEST(DesktopOptionsTest, OnlyAPlayedWindowWaitsWhileItIsAway) {
     // A bench run keeps measuring when another window on the display takes the focus.
     const auto waits = [](std::vector<std::string> flags) {

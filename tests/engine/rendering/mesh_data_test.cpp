@@ -105,12 +105,12 @@ TEST(MeshDataTest, ShapesAreCutNoFinerThanTheyLook) {
         {Primitive::Box, {1.0f, 1.0f, 1.0f}, 12},
         {Primitive::RoundedBox, {0.9f, 0.02f, 0.9f}, 44},
         {Primitive::RoundedBox, {0.9f, 1.5f, 0.9f}, 44},
-        {Primitive::Tile, {0.85f, 0.02f, 0.85f}, 14},
+        {Primitive::Tile, {0.85f, 0.02f, 0.85f}, 10},
         {Primitive::Cylinder, {0.6f, 0.15f, 0.6f}, 64},
-        {Primitive::Car, {0.5f, 0.4f, 0.75f}, 220},
-        {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, 260},
-        {Primitive::Van, {0.63f, 0.47f, 0.94f}, 220},
-        {Primitive::Truck, {1.085f, 0.715f, 1.605f}, 300},
+        {Primitive::Car, {0.5f, 0.4f, 0.75f}, 200},
+        {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, 230},
+        {Primitive::Van, {0.63f, 0.47f, 0.94f}, 200},
+        {Primitive::Truck, {1.085f, 0.715f, 1.605f}, 260},
     };
     for (const auto& shape : BUDGETS) {
         const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);
