@@ -130,7 +130,7 @@ void GlRenderer::BatchText(const Text& text, float scale, float alpha) {
     // units down, baked into the text's picture, so that one quad draws both.
     const float drop = std::max(1.0f, text.fontSize * 0.06f);
     const int pixels = static_cast<int>(std::lround(text.fontSize * scale));
-    const std::optional<AtlasPicture> picture = texts_.Get(text.text, pixels, drop * scale);
+    const std::optional<TextPicture> picture = texts_.Get(text.text, pixels, drop * scale);
     if (!picture) {
         return;
     }
@@ -143,12 +143,16 @@ void GlRenderer::BatchText(const Text& text, float scale, float alpha) {
         size *= rect.size.x / size.x;
     }
     const glm::vec2 origin = AlignedOrigin(text.alignment, rect, size);
-    // The shadow's rows hang below the text.
-    const glm::vec2 below{0.0f, size.y * static_cast<float>(picture->height - textRows) /
-                                    static_cast<float>(textRows)};
-    quads_.Add(Corners(text.node().WorldMatrix(), origin - below, origin + size),
-               picture->uvTopLeft, picture->uvBottomRight,
-               {text.color.r, text.color.g, text.color.b, alpha}, {TEXT_SHADOW, 0.35f * alpha});
+    // The whole picture stands on the text's place with the shadow's rows below it; the quad
+    // covers the rows with ink.
+    const float top = origin.y + size.y;
+    const float height =
+        size.y * static_cast<float>(picture->height) / static_cast<float>(textRows);
+    const glm::vec2 inkMin{origin.x, top - height * picture->InkBottom()};
+    const glm::vec2 inkMax{origin.x + size.x, top - height * picture->InkTop()};
+    quads_.Add(Corners(text.node().WorldMatrix(), inkMin, inkMax), picture->ink.uvTopLeft,
+               picture->ink.uvBottomRight, {text.color.r, text.color.g, text.color.b, alpha},
+               {TEXT_SHADOW, 0.35f * alpha});
 }
 
 }  // namespace engine::gl

@@ -327,7 +327,7 @@ void GlRenderer::BatchLabels(Step& step) {
             radius * GLYPH_PIXELS_PER_RADIUS * view.pixelsPerUnitAtOne / distance;
         const int stepped =
             static_cast<int>(std::ceil(shownPixels / GLYPH_PIXEL_STEP)) * GLYPH_PIXEL_STEP;
-        const std::optional<AtlasPicture> text =
+        const std::optional<TextPicture> text =
             texts_.Get(mesh->label, std::clamp(stepped, GLYPH_PIXELS_MIN, GLYPH_PIXELS_MAX));
         if (!text) {
             continue;
@@ -337,8 +337,11 @@ void GlRenderer::BatchLabels(Step& step) {
         const glm::vec3 w = glm::normalize(right) * radius * halfWidth;
         const glm::vec3 h = glm::normalize(forward) * radius * (halfWidth / aspect);
         const glm::vec3 c = centre + lift;
-        labelTexts_.push_back({{c - w - h, c - w + h, c + w + h, c + w - h},
-                               *text,
+        // The whole picture spans c - h … c + h; the quad covers the rows with ink.
+        const glm::vec3 inkTop = c + h * (1.0f - 2.0f * text->InkTop());
+        const glm::vec3 inkBottom = c + h * (1.0f - 2.0f * text->InkBottom());
+        labelTexts_.push_back({{inkBottom - w, inkTop - w, inkTop + w, inkBottom + w},
+                               text->ink,
                                {mesh->labelColour.r, mesh->labelColour.g, mesh->labelColour.b,
                                 mesh->labelColour.a * mesh->colour.a}});
     }

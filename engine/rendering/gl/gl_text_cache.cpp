@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/rendering/gl/text_shadow.h"
@@ -12,7 +13,37 @@
 namespace engine::gl {
 namespace {
 constexpr unsigned long long KEEP_FRAMES = 300;
+
+// The first row and the number of rows of a text's picture that hold ink (alpha, or red in a
+// picture with a shadow baked in), with a clear row either side where the picture has one; at
+// least one row.
+std::pair<int, int> InkRows(const SpriteImage& image, bool shadowed) {
+    const auto inked = [&](int y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* pixel =
+                &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+            if (pixel[3] != 0 || (shadowed && pixel[0] != 0)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int first = 0;
+    while (first < image.height && !inked(first)) {
+        ++first;
+    }
+    if (first == image.height) {
+        return {0, 1};
+    }
+    int last = image.height - 1;
+    while (!inked(last)) {
+        --last;
+    }
+    const int top = std::max(0, first - 1);
+    return {top, std::min(image.height, last + 2) - top};
 }
+
+}  // namespace
 
 TextCache::TextCache(std::string fontPath, TextureAtlas& atlas)
     : fontPath_(std::move(fontPath)), atlas_(atlas) {
@@ -78,30 +109,36 @@ SpriteImage TextCache::Letters(const std::string& text, int pixels) {
     return image;
 }
 
-std::optional<AtlasPicture> TextCache::Get(const std::string& text, int pixels, float shadowDrop) {
+std::optional<TextPicture> TextCache::Get(const std::string& text, int pixels, float shadowDrop) {
     if (text.empty()) {
         return std::nullopt;
     }
     pixels = std::max(1, pixels);
     shadowDrop = std::max(0.0f, shadowDrop);
     auto key = std::make_tuple(pixels, shadowDrop, text);
-    if (const auto found = texts_.find(key); found != texts_.end()) {
-        found->second.lastUsed = frame_;
-        return atlas_.Picture(found->second.picture);
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        SpriteImage image = Letters(text, pixels);
+        if (image.width == 0 || image.height == 0) {
+            return std::nullopt;
+        }
+        if (shadowDrop > 0.0f) {
+            image = WithDropShadow(image, shadowDrop);
+        }
+        // Most of a text's picture is the font's room above and below the glyphs: only the rows
+        // with ink go on the atlas, and quads cover only them.
+        const auto [top, rows] = InkRows(image, shadowDrop > 0.0f);
+        const std::optional<int> picture = atlas_.Add(
+            image.width, rows, image.rgba.data() + static_cast<std::size_t>(top) * image.width * 4);
+        if (!picture) {
+            return std::nullopt;
+        }
+        found = texts_.emplace(std::move(key), Entry{*picture, image.width, image.height, top, 0})
+                    .first;
     }
-    SpriteImage image = Letters(text, pixels);
-    if (image.width == 0 || image.height == 0) {
-        return std::nullopt;
-    }
-    if (shadowDrop > 0.0f) {
-        image = WithDropShadow(image, shadowDrop);
-    }
-    const std::optional<int> picture = atlas_.Add(image.width, image.height, image.rgba.data());
-    if (!picture) {
-        return std::nullopt;
-    }
-    texts_.emplace(std::move(key), Entry{*picture, frame_});
-    return atlas_.Picture(*picture);
+    Entry& entry = found->second;
+    entry.lastUsed = frame_;
+    return TextPicture{atlas_.Picture(entry.picture), entry.width, entry.height, entry.inkTop};
 }
 
 void TextCache::EndFrame() {

@@ -33,13 +33,13 @@ protected:
 };
 
 TEST_F(TextCacheTest, ATextShownEveryFrameIsKeptWhileOthersComeAndGo) {
-    AtlasPicture kept = texts->Get("LEVEL 12", 30).value();
+    AtlasPicture kept = texts->Get("LEVEL 12", 30).value().ink;
     EXPECT_GT(kept.width, kept.height);
     for (int frame = 0; frame < 1000; ++frame) {
         texts->EndFrame();
         const unsigned moves = atlas->Moves();
         ASSERT_TRUE(texts->Get(std::to_string(frame), 30).has_value());
-        const AtlasPicture again = texts->Get("LEVEL 12", 30).value();
+        const AtlasPicture again = texts->Get("LEVEL 12", 30).value().ink;
         // It moves only when the atlas packs its pictures anew.
         if (atlas->Moves() == moves) {
             ASSERT_EQ(again.uvTopLeft, kept.uvTopLeft) << "frame " << frame;
@@ -52,14 +52,44 @@ TEST_F(TextCacheTest, ATextShownEveryFrameIsKeptWhileOthersComeAndGo) {
 }
 
 TEST_F(TextCacheTest, ATextWithADropShadowIsAPictureOfItsOwnWithTheShadowsRowsBelow) {
-    const AtlasPicture plain = texts->Get("PLAY", 40).value();
-    const AtlasPicture shadowed = texts->Get("PLAY", 40, 2.4f).value();
+    const TextPicture plain = texts->Get("PLAY", 40).value();
+    const TextPicture shadowed = texts->Get("PLAY", 40, 2.4f).value();
     EXPECT_EQ(shadowed.width, plain.width);
     EXPECT_EQ(shadowed.height, plain.height + ShadowRows(2.4f));
-    EXPECT_NE(shadowed.uvTopLeft, plain.uvTopLeft);
-    const AtlasPicture again = texts->Get("PLAY", 40, 2.4f).value();
-    EXPECT_EQ(again.uvTopLeft, shadowed.uvTopLeft) << "kept, not rendered again";
-    EXPECT_EQ(texts->Get("PLAY", 40).value().uvTopLeft, plain.uvTopLeft);
+    EXPECT_NE(shadowed.ink.uvTopLeft, plain.ink.uvTopLeft);
+    EXPECT_EQ(shadowed.inkTop, plain.inkTop) << "the shadow falls below";
+    EXPECT_GT(shadowed.ink.height, plain.ink.height);
+    const TextPicture again = texts->Get("PLAY", 40, 2.4f).value();
+    EXPECT_EQ(again.ink.uvTopLeft, shadowed.ink.uvTopLeft) << "kept, not rendered again";
+    EXPECT_EQ(texts->Get("PLAY", 40).value().ink.uvTopLeft, plain.ink.uvTopLeft);
+}
+
+TEST_F(TextCacheTest, OnlyTheRowsWithInkGoOnTheAtlasAndTheirPlaceInTheWholeIsKept) {
+    // Capitals fill well under the font's line: its room above and below stays off the atlas.
+    const TextPicture text = texts->Get("PLAY", 40).value();
+    const SpriteImage whole = texts->Letters("PLAY", 40);
+    EXPECT_EQ(text.width, whole.width);
+    EXPECT_EQ(text.height, whole.height);
+    EXPECT_LT(text.ink.height, whole.height * 3 / 4);
+    EXPECT_EQ(text.ink.width, whole.width);
+    // Every row of the whole picture outside the ink is clear, and so are the ink's first and last.
+    const auto clearRow = [&](int y) {
+        for (int x = 0; x < whole.width; ++x) {
+            if (whole.rgba[(static_cast<std::size_t>(y) * whole.width + x) * 4 + 3] != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int y = 0; y < whole.height; ++y) {
+        const bool inInk = y >= text.inkTop && y < text.inkTop + text.ink.height;
+        if (!inInk || y == text.inkTop || y == text.inkTop + text.ink.height - 1) {
+            EXPECT_TRUE(clearRow(y)) << "row " << y;
+        }
+    }
+    EXPECT_FALSE(clearRow(text.inkTop + 1));
+    EXPECT_FALSE(clearRow(text.inkTop + text.ink.height - 2));
+    EXPECT_FLOAT_EQ(text.InkTop(), static_cast<float>(text.inkTop) / whole.height);
 }
 
 TEST_F(TextCacheTest, TextsNotShownForAWhileLeaveTheAtlasSoThatItStaysSmall) {
