@@ -15,7 +15,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr glm::vec3 TEXT_SHADOW{0.05f, 0.07f, 0.15f};  // the drop shadow's colour
+// A text's drop shadow: its colour, and its alpha under a fully opaque text.
+constexpr glm::vec3 TEXT_SHADOW_COLOUR{0.05f, 0.07f, 0.15f};
+constexpr float TEXT_SHADOW_ALPHA = 0.35f;
 
 // The corners of a local rectangle of the node in world space.
 std::array<glm::vec3, 4> Corners(const glm::mat4& world, glm::vec2 min, glm::vec2 max) {
@@ -152,7 +154,7 @@ void GlRenderer::BatchText(const Text& text, float scale, float alpha) {
     const glm::vec2 inkMax{origin.x + size.x, top - height * picture->InkTop()};
     quads_.Add(Corners(text.node().WorldMatrix(), inkMin, inkMax), picture->ink.uvTopLeft,
                picture->ink.uvBottomRight, {text.color.r, text.color.g, text.color.b, alpha},
-               {TEXT_SHADOW, 0.35f * alpha});
+               {TEXT_SHADOW_COLOUR, TEXT_SHADOW_ALPHA * alpha});
 }
 
 }  // namespace engine::gl
