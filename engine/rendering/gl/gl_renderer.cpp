@@ -184,9 +184,7 @@ void GlRenderer::BatchScene(Step& step) {
 }
 
 void GlRenderer::DrawSceneStep(const Step& step) {
-    // The mesh passes read the scene's meshes from here.
-    meshRenderers_.assign(step.meshes.begin(), step.meshes.end());
-    BatchMeshes(step.view);
+    BatchMeshes(step);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
@@ -200,11 +198,12 @@ void GlRenderer::DrawSceneStep(const Step& step) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::BatchMeshes(const View& view) {
+void GlRenderer::BatchMeshes(const Step& step) {
+    const View& view = step.view;
     meshBatch_.Begin();
     stills_.Begin();
     float farthestStill = 0.0f;
-    for (const MeshRenderer* mesh : meshRenderers_) {
+    for (const MeshRenderer* mesh : step.meshes) {
         if (!mesh->enabled) {
             continue;
         }

@@ -125,7 +125,7 @@ private:
     }
     // The enabled meshes of the scene into the mesh batch's two passes, opaque still ones as
     // their merge, and their one upload.
-    void BatchMeshes(const View& view);
+    void BatchMeshes(const Step& step);
 
     // A label's text quad, kept while the badges go first.
     struct LabelText {
@@ -148,8 +148,7 @@ private:
     FragmentCounter fragments_;
     bool countFragments_ = false;
     StillMeshes stills_;
-    std::vector<MeshRenderer*> meshRenderers_;      // of the scene being drawn; kept for storage
-    std::vector<ParticleSystem*> particleSystems_;  // the same
+    std::vector<ParticleSystem*> particleSystems_;  // of the scene being drawn; kept for storage
     std::vector<LabelText> labelTexts_;             // the same
     std::vector<Step> steps_;                       // the frame's first stepCount_ are its own
     std::size_t stepCount_ = 0;
