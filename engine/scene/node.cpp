@@ -57,6 +57,7 @@ void Node::SetParent(Node& parent) {
     SetWorldPosition(position);
     SetWorldRotation(rotation);
     const bool isActive = activeSelf_ && parent.activeInHierarchy_;
+    scene_->TellMoved(*this);
     if (wasActive != isActive) {
         OnHierarchyActiveChanged(isActive);
     }

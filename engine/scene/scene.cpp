@@ -8,7 +8,12 @@ namespace engine {
 Scene::Scene() : root_(std::make_unique<Node>(*this, "root", nullptr)) {}
 
 Scene::~Scene() {
-    // Behaviours may refer to each other while they go; drop them before the tree unwinds.
+    // Behaviours may refer to each other while they go; drop them before the tree unwinds. The
+    // watches hear nothing of it: whatever they list goes with the scene.
+    for (BehaviourWatch* watch : watches_) {
+        watch->scene_ = nullptr;
+    }
+    watches_.clear();
     unstarted_.clear();
     updaters_.clear();
     root_.reset();
@@ -75,6 +80,10 @@ void Scene::Register(Behaviour& behaviour) {
     if (behaviour.updates_) {
         updaters_.push_back(&behaviour);
     }
+    // Index loops: a watch may be made or dropped while another is told.
+    for (std::size_t i = 0; i < watches_.size(); ++i) {
+        watches_[i]->Added(behaviour);
+    }
 }
 
 void Scene::Unregister(Behaviour& behaviour) {
@@ -84,6 +93,19 @@ void Scene::Unregister(Behaviour& behaviour) {
             *it = nullptr;
             compactBehaviours_ = true;
         }
+    }
+    for (std::size_t i = 0; i < watches_.size(); ++i) {
+        watches_[i]->Removed(behaviour);
+    }
+}
+
+void Scene::RemoveWatch(BehaviourWatch& watch) {
+    std::erase(watches_, &watch);
+}
+
+void Scene::TellMoved(Node& node) {
+    for (std::size_t i = 0; i < watches_.size(); ++i) {
+        watches_[i]->Moved(node);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/input/pointer.h"
 #include "engine/routines/routine_scheduler.h"
+#include "engine/scene/behaviour_watch.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -71,8 +72,12 @@ public:
 private:
     friend class Node;
     friend class Behaviour;
+    friend class BehaviourWatch;
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
+    void AddWatch(BehaviourWatch& watch) { watches_.push_back(&watch); }
+    void RemoveWatch(BehaviourWatch& watch);
+    void TellMoved(Node& node);
     void QueueDestroy(Node& node) { destroyQueue_.push_back(&node); }
     void UpdateBehaviours();
     // Drops the freed and started entries from the lists, unless a walk holds their indices.
@@ -87,6 +92,7 @@ private:
     std::vector<Behaviour*> unstarted_;  // not yet started: waiting for their first active frame
     std::vector<Behaviour*> updaters_;   // overriding Update, started or not
     std::vector<Node*> destroyQueue_;
+    std::vector<BehaviourWatch*> watches_;
     bool compactBehaviours_ = false;
     bool walking_ = false;
     // Something may start next frame: a behaviour was added or switched on, or a node became
