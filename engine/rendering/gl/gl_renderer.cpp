@@ -10,6 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/mesh_data.h"
+#include "engine/scene/behaviour_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
@@ -88,6 +89,12 @@ float ScaleOf(const glm::mat4& m) {
 }
 
 }  // namespace
+
+struct GlRenderer::SceneLists {
+    explicit SceneLists(Scene& scene) : meshes(scene), particles(scene) {}
+    BehaviourList<MeshRenderer> meshes;
+    BehaviourList<ParticleSystem> particles;
+};
 
 GlRenderer::GlRenderer(const std::string& fontPath, const SpriteSource* sprites)
     : texts_(fontPath, atlas_), sprites_(sprites) {
@@ -175,9 +182,21 @@ void GlRenderer::End() {
     stepCount_ = 0;
 }
 
+GlRenderer::SceneLists& GlRenderer::ListsOf(Scene& scene) {
+    if (!lists_ || !lists_->meshes.Watches(scene)) {
+        lists_ = std::make_unique<SceneLists>(scene);
+    }
+    return *lists_;
+}
+
 void GlRenderer::BatchScene(Step& step) {
+    // What the active part of the tree holds, in its order.
     step.meshes.clear();
-    step.scene->Root().CollectBehavioursInChildren(step.meshes);
+    for (MeshRenderer* mesh : ListsOf(*step.scene).meshes.InTreeOrder()) {
+        if (mesh->node().ActiveInHierarchy()) {
+            step.meshes.push_back(mesh);
+        }
+    }
     BatchBlobShadows(step);
     BatchLabels(step);
     BatchParticles(step);
@@ -368,7 +387,11 @@ void GlRenderer::BatchParticles(Step& step) {
     const View& view = step.view;
     const AtlasPicture blob = atlas_.Picture(blob_);
     particleSystems_.clear();
-    step.scene->Root().CollectBehavioursInChildren(particleSystems_);
+    for (ParticleSystem* system : ListsOf(*step.scene).particles.InTreeOrder()) {
+        if (system->node().ActiveInHierarchy()) {
+            particleSystems_.push_back(system);
+        }
+    }
     for (const ParticleSystem* system : particleSystems_) {
         if (!system->enabled) {
             continue;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ private:
         QuadBatch::Range graphics;  // a canvas's images and texts, in its drawing order
     };
     Step& NextStep();
+    // What the scene has to draw, kept from frame to frame; made anew for another scene.
+    struct SceneLists;
+    SceneLists& ListsOf(Scene& scene);
 
     // The quads of a step, into the quad batch.
     void BatchScene(Step& step);
@@ -148,6 +152,7 @@ private:
     FragmentCounter fragments_;
     bool countFragments_ = false;
     StillMeshes stills_;
+    std::unique_ptr<SceneLists> lists_;
     std::vector<ParticleSystem*> particleSystems_;  // of the scene being drawn; kept for storage
     std::vector<LabelText> labelTexts_;             // the same
     std::vector<Step> steps_;                       // the frame's first stepCount_ are its own

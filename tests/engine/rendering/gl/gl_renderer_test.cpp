@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/mesh_renderer.h"
@@ -127,6 +129,46 @@ TEST_F(GlRendererTest, AMeshShowsInItsColourLitFromAboveAndOnlyWhileActive) {
     box.SetActive(false);
     pixels = Draw();
     EXPECT_EQ(At(pixels, 100, 100), glm::ivec3(0));
+}
+
+TEST_F(GlRendererTest, WhatAFrameDrawsFollowsTheScenesChangesSinceTheLastFrame) {
+    // Each case: a box drawn in the middle of the frame, then a change, then the next frame.
+    struct Case {
+        const char* what;
+        std::function<void(Node& box, MeshRenderer& mesh)> change;
+        bool shown;
+    };
+    Node& away = scene.CreateNode("away");
+    away.SetActive(false);
+    const std::vector<Case> cases{
+        {"destroyed", [&](Node& box, MeshRenderer&) { box.Destroy(); }, false},
+        {"disabled", [](Node&, MeshRenderer& mesh) { mesh.enabled = false; }, false},
+        {"its parent deactivated", [](Node& box, MeshRenderer&) { box.Parent()->SetActive(false); },
+         false},
+        {"moved under an inactive node", [&](Node& box, MeshRenderer&) { box.SetParent(away); },
+         false},
+        {"a second mesh added after it, hidden",
+         [](Node& box, MeshRenderer& mesh) {
+             mesh.enabled = false;
+             box.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(2.0f),
+                                            glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Node& holder = scene.CreateNode("holder");
+        Node& box = holder.CreateChild("box");
+        MeshRenderer& mesh = box.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(2.0f),
+                                                            glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+        ASSERT_GT(At(Draw(), 100, 100).r, 60) << c.what << ": shown at first";
+        c.change(box, mesh);
+        scene.FlushDestroyed();
+        EXPECT_EQ(At(Draw(), 100, 100).r > 60, c.shown) << c.what;
+        holder.Destroy();
+        box.Destroy();
+        scene.FlushDestroyed();
+        ASSERT_EQ(At(Draw(), 100, 100), glm::ivec3(0)) << c.what << ": gone after the case";
+    }
 }
 
 TEST_F(GlRendererTest, StillMeshesLookAsTheyWouldMovingAndFollowWhatChanges) {
