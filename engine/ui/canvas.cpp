@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/rendering/camera.h"
+#include "engine/scene/behaviour_list.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -21,21 +22,6 @@ void CheckSize(const glm::vec2& pixels, const char* what) {
     }
 }
 
-void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) {
-        return;
-    }
-    for (const auto& behaviour : node.Behaviours()) {
-        auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
-        if (graphic != nullptr && graphic->enabled) {
-            out.push_back(graphic);
-        }
-    }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        CollectGraphics(node.Child(i), out);
-    }
-}
-
 }  // namespace
 
 Canvas::Canvas() {
@@ -45,6 +31,8 @@ Canvas::Canvas() {
     }
     Apply();
 }
+
+Canvas::~Canvas() = default;
 
 glm::vec2 Canvas::Size() const {
     return screenSize_ / scaleFactor_;
@@ -98,12 +86,22 @@ void Canvas::FitCamera(Camera& camera) const {
     eye.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-std::vector<Graphic*> Canvas::GraphicsInDrawingOrder() const {
-    std::vector<Graphic*> graphics;
-    if (node().ActiveInHierarchy()) {
-        CollectGraphics(node(), graphics);
+const std::vector<Graphic*>& Canvas::GraphicsInDrawingOrder() const {
+    if (!graphics_) {
+        graphics_ = std::make_unique<BehaviourList<Graphic>>(scene());
     }
-    return graphics;
+    shown_.clear();
+    if (!node().ActiveInHierarchy()) {
+        return shown_;
+    }
+    for (Graphic* graphic : graphics_->InTreeOrder()) {
+        const Node& at = graphic->node();
+        if (graphic->enabled && at.ActiveInHierarchy() && !at.IsDestroyed() &&
+            (&at == &node() || at.IsDescendantOf(node()))) {
+            shown_.push_back(graphic);
+        }
+    }
+    return shown_;
 }
 
 Canvas* CanvasOf(const Node& node) {

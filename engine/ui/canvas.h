@@ -1,12 +1,15 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
 
 namespace engine {
 
+template <typename T>
+class BehaviourList;
 class Camera;
 class Graphic;
 class Node;
@@ -32,6 +35,7 @@ enum class CanvasMatch {
 class Canvas : public Behaviour {
 public:
     Canvas();
+    ~Canvas() override;
 
     glm::vec2 ReferenceResolution() const { return referenceResolution_; }
     CanvasMatch Match() const { return match_; }
@@ -53,11 +57,17 @@ public:
     void FitCamera(Camera& camera) const;
 
     // The active, enabled graphics below the canvas in drawing order: depth first, a node before
-    // its children, earlier siblings first; each is drawn over the ones before it.
-    std::vector<Graphic*> GraphicsInDrawingOrder() const;
+    // its children, earlier siblings first; each is drawn over the ones before it. Valid until
+    // the next call.
+    const std::vector<Graphic*>& GraphicsInDrawingOrder() const;
 
 private:
     void Apply();
+
+    // The scene's graphics, kept as they are made and freed: no search of the interface's tree
+    // each frame. Made at the first call.
+    mutable std::unique_ptr<BehaviourList<Graphic>> graphics_;
+    mutable std::vector<Graphic*> shown_;
 
     RectTransform* rect_;
     glm::vec2 referenceResolution_{540.0f, 960.0f};

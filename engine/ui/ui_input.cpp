@@ -84,7 +84,7 @@ Graphic* UiInput::HitTest(const glm::vec2& screenPoint) const {
     if (canvas == nullptr || camera == nullptr) {
         return nullptr;
     }
-    const auto graphics = canvas->GraphicsInDrawingOrder();
+    const auto& graphics = canvas->GraphicsInDrawingOrder();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic& graphic = **it;
         if (graphic.raycastTarget && GroupsBlockRaycasts(graphic.node()) &&
