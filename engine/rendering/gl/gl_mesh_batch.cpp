@@ -83,23 +83,13 @@ void MeshBatch::AddSeeThrough(const GpuMesh& mesh, const glm::mat4& model, const
 }
 
 void MeshBatch::Upload() {
-    // Opaque: each mesh's group goes where its nearest copy would, nearest groups first.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
-    });
-    groups_.clear();
-    for (std::size_t i = 0; i < opaque_.size(); ++i) {
-        if (i == 0 || opaque_[i].mesh != opaque_[i - 1].mesh) {
-            groups_.emplace_back(opaque_[i].depth, i);
-        }
+    copies_.clear();
+    for (const Item& item : opaque_) {
+        copies_.push_back({item.mesh->id, item.depth});
     }
-    std::sort(groups_.begin(), groups_.end());
     sorted_.clear();
-    for (const auto& [depth, first] : groups_) {
-        for (std::size_t i = first; i < opaque_.size() && opaque_[i].mesh == opaque_[first].mesh;
-             ++i) {
-            sorted_.push_back(opaque_[i]);
-        }
+    for (const std::size_t i : opaqueOrder_.Of(copies_)) {
+        sorted_.push_back(opaque_[i]);
     }
     opaque_.swap(sorted_);
     // See-through: farthest first.

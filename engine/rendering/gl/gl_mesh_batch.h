@@ -12,6 +12,7 @@
 #include "engine/rendering/gl/gl_api.h"
 #include "engine/rendering/gl/gl_mesh_cache.h"
 #include "engine/rendering/gl/gl_program.h"
+#include "engine/rendering/gl/opaque_order.h"
 
 namespace engine::gl {
 
@@ -79,8 +80,9 @@ private:
     std::size_t capacity_ = 0;  // bytes of the instance buffer's storage
     std::vector<Item> opaque_;
     std::vector<Item> seeThrough_;
-    std::vector<std::pair<float, std::size_t>> groups_;  // nearest depth, first item
-    std::vector<Item> sorted_;                           // room for ordering the opaque pass
+    std::vector<OpaqueCopy> copies_;  // of the opaque pass, for ordering it
+    OpaqueOrder opaqueOrder_;
+    std::vector<Item> sorted_;         // room for ordering the opaque pass
     std::vector<Instance> instances_;  // the upload: the opaque pass, then the see-through one
     int draws_ = 0;
     long long triangles_ = 0;

@@ -8,6 +8,8 @@
 namespace engine::gl {
 namespace {
 
+std::uint64_t lastMeshId = 0;
+
 int Milli(float value) {
     return static_cast<int>(std::lround(value * 1000.0f));
 }
@@ -42,6 +44,7 @@ GpuMesh UploadMesh(const MeshData& data) {
                           Offset(offsetof(MeshVertex, colour)));
     glBindVertexArray(0);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh.id = ++lastMeshId;
     return mesh;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <map>
 #include <tuple>
@@ -16,9 +17,12 @@ struct GpuMesh {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    // Told to no other mesh: draw orders go by it, never by where the mesh lies in memory.
+    std::uint64_t id = 0;
 };
 
-// Uploads a mesh: its vertex and index buffers and the vertex array that reads them.
+// Uploads a mesh: its vertex and index buffers and the vertex array that reads them, and gives
+// it the next id.
 GpuMesh UploadMesh(const MeshData& data);
 // Frees what UploadMesh made; the mesh is empty after it.
 void DeleteMesh(GpuMesh& mesh);
