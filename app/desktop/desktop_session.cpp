@@ -151,7 +151,10 @@ void DesktopSession::Draw() {
     // A benchmark's last frame counts what each pass shades.
     const bool countFragments = last && options_.benchFrames;
     renderer_->CountFragments(countFragments);
-    game::DressScene(scene.Root());
+    if (!dresser_ || !dresser_->Watches(scene)) {
+        dresser_ = std::make_unique<game::SceneDresser>(scene);
+    }
+    dresser_->Dress();
     renderer_->Begin(pixels, SKY);
     renderer_->DrawScene(scene, *game.Scene().Common().mainCamera);
     renderer_->DrawCanvas(*game.Scene().Interface().canvas,

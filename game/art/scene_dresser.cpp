@@ -5,13 +5,14 @@
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/scene/scene.h"
 #include "game/board/cart_controller.h"
 #include "game/board/column_controller.h"
 #include "game/board/gold_controller.h"
 #include "game/board/golder_controller.h"
 #include "game/board/map_manager.h"
 #include "game/common/collided_world.h"
+#include "game/shooting/shooter.h"
 #include "game/vehicles/explosion_area.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_look.h"
@@ -67,7 +68,7 @@ MeshRenderer& AddStill(engine::Node& node, Primitive primitive, glm::vec3 size, 
     return mesh;
 }
 
-void DressVehicle(engine::Node& node, const VehicleLook& look) {
+MeshRenderer& DressVehicle(engine::Node& node, const VehicleLook& look) {
     auto* mesh = node.GetBehaviour<MeshRenderer>();
     if (mesh == nullptr) {
         const Vehicle* vehicle =
@@ -80,6 +81,7 @@ void DressVehicle(engine::Node& node, const VehicleLook& look) {
     }
     mesh->size = look.size;
     mesh->colour = look.colour;
+    return *mesh;
 }
 
 // The land is the wide drag ground, a little below the floor so that the two never fight over
@@ -134,18 +136,26 @@ void DressWalls(const CollidedWorld& world) {
     }
 }
 
-// One thin tile per cell under a child "Tiles" of the board; blocked cells darker.
-void DressBoard(MapManager& board) {
+// One thin tile per cell under a child "Tiles" of the board.
+void LayTiles(MapManager& board) {
+    if (board.node().Find("Tiles") != nullptr) {
+        return;
+    }
+    engine::Node& tiles = board.node().CreateChild("Tiles");
+    for (int i = 0; i < board.CellCount(); ++i) {
+        engine::Node& tile = tiles.CreateChild("Tile " + std::to_string(i));
+        tile.SetWorldPosition(board.GetPos(i) + glm::vec3(0.0f, 0.005f, 0.0f));
+        AddStill(tile, Primitive::Tile, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
+                 TILE_LIGHT)
+            .rounding = 0.01f;
+    }
+}
+
+// The tiles in a checker of two colours; blocked cells darker.
+void ColourTiles(const MapManager& board) {
     engine::Node* tiles = board.node().Find("Tiles");
     if (tiles == nullptr) {
-        tiles = &board.node().CreateChild("Tiles");
-        for (int i = 0; i < board.CellCount(); ++i) {
-            engine::Node& tile = tiles->CreateChild("Tile " + std::to_string(i));
-            tile.SetWorldPosition(board.GetPos(i) + glm::vec3(0.0f, 0.005f, 0.0f));
-            AddStill(tile, Primitive::Tile, {board.size.x * 0.94f, 0.02f, board.size.y * 0.94f},
-                     TILE_LIGHT)
-                .rounding = 0.01f;
-        }
+        return;
     }
     const std::vector<bool>& blocks = board.Blocks();
     for (int i = 0; i < board.CellCount() && i < static_cast<int>(tiles->ChildCount()); ++i) {
@@ -167,75 +177,139 @@ bool IsMapBlock(const engine::Node& node) {
     return board != nullptr && board->mapContainer.Get() == maps;
 }
 
-void DressNode(engine::Node& node) {
-    if (const auto* look = node.GetBehaviour<VehicleLook>()) {
-        DressVehicle(node, *look);
-        return;
+bool HasMesh(const engine::Node& node) {
+    return node.GetBehaviour<MeshRenderer>() != nullptr;
+}
+
+void DressColumn(const ColumnController& column) {
+    if (engine::RigidBody* block = column.block.Get();
+        block != nullptr && !HasMesh(block->node())) {
+        Add(block->node(), Primitive::RoundedBox, BoxSize(*block), COLUMN).rounding = 0.12f;
     }
-    if (auto* board = node.GetBehaviour<MapManager>()) {
-        DressBoard(*board);
+}
+
+void DressGolder(const GolderController& golder) {
+    engine::Node* shown = golder.renderer.Get();
+    const engine::RigidBody* body = golder.rigidbody.Get();
+    if (shown != nullptr && body != nullptr && !HasMesh(*shown)) {
+        Add(*shown, Primitive::Truck, BoxSize(*body), CARRIER).blobShadow = true;
     }
-    if (node.GetBehaviour<MeshRenderer>() != nullptr) {
+}
+
+void DressGold(const GoldController& gold) {
+    engine::Node* piece = gold.gold.Get();
+    const auto* body = gold.node().GetBehaviour<engine::RigidBody>();
+    if (piece != nullptr && body != nullptr && !HasMesh(*piece)) {
+        const glm::vec3 size = BoxSize(*body);
+        Add(*piece, Primitive::Cylinder, {size.x, size.y * 0.25f, size.z}, GOLD).blobShadow = true;
+    }
+}
+
+void DressExplosionArea(engine::Node& node) {
+    if (const auto* body = node.GetBehaviour<engine::RigidBody>()) {
+        const glm::vec3 size = BoxSize(*body);
+        const float floor = -node.WorldPosition().y;
+        AddStill(node, Primitive::Box, {size.x, 0.02f, size.z}, DANGER).offset = {
+            0.0f, floor + 0.012f, 0.0f};
+    }
+}
+
+void DressRoute(const Shooter& shooter) {
+    for (const engine::Handle<engine::Node>& route : shooter.routes) {
+        if (engine::Node* marker = route.Get(); marker != nullptr && !HasMesh(*marker)) {
+            Add(*marker, Primitive::Cylinder, {1.0f, 0.3f, 1.0f}, ROUTE);
+        }
+    }
+}
+
+// What a node of the play area shows, from the first of its behaviours that has a look. Each
+// look is made once: this runs for each new behaviour of the node.
+void DressMechanism(engine::Node& node) {
+    if (node.GetBehaviour<VehicleLook>() != nullptr || HasMesh(node)) {
         return;
     }
     if (const auto* world = node.GetBehaviour<CollidedWorld>()) {
         DressWalls(*world);
     } else if (const auto* column = node.GetBehaviour<ColumnController>()) {
-        if (engine::RigidBody* block = column->block.Get();
-            block != nullptr && block->node().GetBehaviour<MeshRenderer>() == nullptr) {
-            Add(block->node(), Primitive::RoundedBox, BoxSize(*block), COLUMN).rounding = 0.12f;
-        }
+        DressColumn(*column);
     } else if (const auto* golder = node.GetBehaviour<GolderController>()) {
-        engine::Node* shown = golder->renderer.Get();
-        const engine::RigidBody* body = golder->rigidbody.Get();
-        if (shown != nullptr && body != nullptr && shown->GetBehaviour<MeshRenderer>() == nullptr) {
-            Add(*shown, Primitive::Truck, BoxSize(*body), CARRIER).blobShadow = true;
-        }
+        DressGolder(*golder);
     } else if (const auto* gold = node.GetBehaviour<GoldController>()) {
-        engine::Node* piece = gold->gold.Get();
-        const auto* body = node.GetBehaviour<engine::RigidBody>();
-        if (piece != nullptr && body != nullptr && piece->GetBehaviour<MeshRenderer>() == nullptr) {
-            const glm::vec3 size = BoxSize(*body);
-            MeshRenderer& coin =
-                Add(*piece, Primitive::Cylinder, {size.x, size.y * 0.25f, size.z}, GOLD);
-            coin.blobShadow = true;
-        }
+        DressGold(*gold);
     } else if (node.GetBehaviour<CartController>() != nullptr) {
         if (const auto* body = node.GetBehaviour<engine::RigidBody>()) {
             Add(node, Primitive::RoundedBox, BoxSize(*body), CART).blobShadow = true;
         }
     } else if (node.GetBehaviour<ExplosionArea>() != nullptr) {
-        if (const auto* body = node.GetBehaviour<engine::RigidBody>()) {
-            const glm::vec3 size = BoxSize(*body);
-            const float floor = -node.WorldPosition().y;
-            AddStill(node, Primitive::Box, {size.x, 0.02f, size.z}, DANGER).offset = {
-                0.0f, floor + 0.012f, 0.0f};
-        }
-    } else if (node.Name().rfind("route", 0) == 0 && node.Parent() != nullptr &&
-               node.Parent()->Name() == "pointer") {
-        Add(node, Primitive::Cylinder, {1.0f, 0.3f, 1.0f}, ROUTE);
+        DressExplosionArea(node);
+    } else if (const auto* shooter = node.GetBehaviour<Shooter>()) {
+        DressRoute(*shooter);
     } else if (const auto* body = node.GetBehaviour<engine::RigidBody>();
                body != nullptr && !body->IsTrigger() && IsMapBlock(node)) {
         AddStill(node, Primitive::RoundedBox, BoxSize(*body), STONE).rounding = 0.1f;
     }
 }
 
-void Walk(engine::Node& node) {
-    // The interface is drawn from its own controls and never dressed: skip the whole branch,
-    // it holds most of the scene's nodes and this walk runs every frame.
-    if (node.GetBehaviour<engine::RectTransform>() != nullptr) {
-        return;
-    }
-    DressNode(node);
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        Walk(node.Child(i));
+}  // namespace
+
+SceneDresser::SceneDresser(engine::Scene& scene) : engine::BehaviourWatch(scene) {
+    scene.Root().CollectBehavioursInChildren(made_, true);
+}
+
+SceneDresser::~SceneDresser() = default;
+
+void SceneDresser::Added(engine::Behaviour& behaviour) {
+    made_.push_back(&behaviour);
+}
+
+void SceneDresser::Removed(const engine::Behaviour& behaviour) {
+    for (engine::Behaviour*& made : made_) {
+        if (made == &behaviour) {
+            made = nullptr;
+        }
     }
 }
 
-}  // namespace
+void SceneDresser::Dress() {
+    // What dressing adds is told back to the watch; none of it needs dressing.
+    std::vector<engine::Behaviour*> made;
+    made.swap(made_);
+    for (engine::Behaviour* behaviour : made) {
+        if (behaviour != nullptr) {
+            DressBehaviour(*behaviour);
+        }
+    }
+    made_.clear();
+    FollowTheGame();
+}
 
-void DressScene(engine::Node& root) {
-    Walk(root);
+void SceneDresser::DressBehaviour(engine::Behaviour& behaviour) {
+    engine::Node& node = behaviour.node();
+    if (auto* look = dynamic_cast<VehicleLook*>(&behaviour)) {
+        vehicles_.push_back({engine::HandleTo(*look), engine::HandleTo(DressVehicle(node, *look))});
+        return;
+    }
+    if (auto* board = dynamic_cast<MapManager*>(&behaviour)) {
+        LayTiles(*board);
+        boards_.push_back({engine::HandleTo(*board), {}, false});
+    }
+    DressMechanism(node);
+}
+
+void SceneDresser::FollowTheGame() {
+    std::erase_if(vehicles_, [](const Vehicle& vehicle) { return !vehicle.look || !vehicle.mesh; });
+    for (const Vehicle& vehicle : vehicles_) {
+        vehicle.mesh->size = vehicle.look->size;
+        vehicle.mesh->colour = vehicle.look->colour;
+    }
+    std::erase_if(boards_, [](const Board& board) { return !board.board; });
+    for (Board& board : boards_) {
+        if (!board.shown || board.shownBlocks != board.board->Blocks()) {
+            ColourTiles(*board.board);
+            board.shownBlocks = board.board->Blocks();
+            board.shown = true;
+        }
+    }
 }
 
 }  // namespace game

@@ -3,11 +3,22 @@
 // game/art/: How things look: the scene dresser that gives every built node its mesh, and the
 // sprite painter.
 
+#include <vector>
+
+#include "engine/scene/behaviour_watch.h"
+#include "engine/scene/handle.h"
+
 namespace engine {
+class Behaviour;
+class MeshRenderer;
 class Node;
-}
+class Scene;
+}  // namespace engine
 
 namespace game {
+
+class MapManager;
+class VehicleLook;
 
 // Gives everything the game builds its look, in this one place: the builders make bodies and
 // behaviours, and the dresser adds a MeshRenderer to each node that should show, from what the
@@ -21,10 +32,38 @@ namespace game {
 //   map blocks, columns                 rounded stone blocks of their bodies' size
 //   cart, gold carrier, gold pickup     a wooden cart, a dark truck, a gold coin
 //   explosion area                      a red band on the floor
-//   aim route markers                   white dots
+//   aim route markers (Shooter)         white dots
 //
-// Dress runs once a frame before drawing; nodes that already have a look keep it (a vehicle's
-// colour follows its VehicleLook), so it costs a walk over the tree.
-void DressScene(engine::Node& root);
+// The dresser watches the scene: Dress, once a frame before drawing, dresses what was made since
+// the last call (the first call, what the scene already held), once the builders have set it up.
+// Then only what follows the game is kept up to date: a vehicle's colour and size follow its
+// VehicleLook, the board's tiles its blocked cells.
+class SceneDresser : public engine::BehaviourWatch {
+public:
+    explicit SceneDresser(engine::Scene& scene);
+    ~SceneDresser() override;
+
+    void Dress();
+
+private:
+    struct Vehicle {
+        engine::Handle<VehicleLook> look;
+        engine::Handle<engine::MeshRenderer> mesh;
+    };
+    struct Board {
+        engine::Handle<MapManager> board;
+        std::vector<bool> shownBlocks;  // the blocked cells the tiles show
+        bool shown = false;
+    };
+
+    void Added(engine::Behaviour& behaviour) override;
+    void Removed(const engine::Behaviour& behaviour) override;
+    void DressBehaviour(engine::Behaviour& behaviour);
+    void FollowTheGame();
+
+    std::vector<engine::Behaviour*> made_;  // since the last Dress; freed ones become null
+    std::vector<Vehicle> vehicles_;
+    std::vector<Board> boards_;
+};
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/board/map_manager.h"
 #include "game/common/collided_world.h"
 #include "game/flow/game_scene.h"
+#include "game/shooting/shooter.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_look.h"
@@ -25,6 +26,7 @@ protected:
         game = GameScene::Load(ASSETS_DIR "/scene.json", audio);
         game->Vehicles().Init(game->VehicleSpawner().VehicleTypeCount());
         game->Board().Init();
+        dresser = std::make_unique<SceneDresser>(game->Scene());
     }
     void RunFrame() {
         realTime += 1.0 / 60.0;
@@ -37,13 +39,14 @@ protected:
     double realTime = 0.0;
     engine::NullAudioDevice audio{[this] { return realTime; }};
     std::unique_ptr<GameScene> game;
+    std::unique_ptr<SceneDresser> dresser;
 };
 
 TEST_F(SceneDresserTest, VehiclesShowAsCarsOrTrucksOfTheirLookWithTheGradeOnTheRoof) {
     VehicleManager& spawner = game->VehicleSpawner();
     Vehicle& small = spawner.SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
     Vehicle& large = spawner.SpawnUncontrolledVehicle(spawner.VehicleTypeCount() - 1, {2, 0.5f, 0});
-    DressScene(game->Scene().Root());
+    dresser->Dress();
 
     for (Vehicle* vehicle : {&small, &large}) {
         const MeshRenderer* mesh = LookOf(*vehicle);
@@ -60,7 +63,7 @@ TEST_F(SceneDresserTest, VehiclesShowAsCarsOrTrucksOfTheirLookWithTheGradeOnTheR
 
     // A look that changes shows changed; dressing again adds nothing.
     small.node().Find("Visual")->GetBehaviour<VehicleLook>()->colour = {0, 0, 0, 1};
-    DressScene(game->Scene().Root());
+    dresser->Dress();
     EXPECT_EQ(LookOf(small)->colour, glm::vec4(0, 0, 0, 1));
     EXPECT_EQ(small.node().Find("Visual")->GetBehavioursInChildren<MeshRenderer>().size(), 1u);
 }
@@ -77,7 +80,7 @@ TEST_F(SceneDresserTest, GradesAreToldApartInGreyscaleByLightnessOrBody) {
         grades.push_back(
             &spawner.SpawnUncontrolledVehicle(grade, {-4.0f + static_cast<float>(grade), 0.5f, 0}));
     }
-    DressScene(game->Scene().Root());
+    dresser->Dress();
     const auto apart = [&](int a, int b) {
         const MeshRenderer& one = *LookOf(*grades[static_cast<std::size_t>(a)]);
         const MeshRenderer& other = *LookOf(*grades[static_cast<std::size_t>(b)]);
@@ -108,7 +111,7 @@ TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
     board.BuildCart();
     board.BuildGolder();
     RunFrame();
-    DressScene(game->Scene().Root());
+    dresser->Dress();
     std::vector<glm::vec4> gradeColours;
     VehicleManager& spawner = game->VehicleSpawner();
     for (int grade = 0; grade < spawner.VehicleTypeCount(); ++grade) {
@@ -131,7 +134,7 @@ TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
 }
 
 TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {
-    DressScene(game->Scene().Root());
+    dresser->Dress();
     const CollidedWorld& world = *game->Common().world;
     EXPECT_NE(world.ground->GetBehaviour<MeshRenderer>(), nullptr);
     EXPECT_EQ(world.ceil->GetBehaviour<MeshRenderer>(), nullptr);
@@ -151,7 +154,7 @@ TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRais
     MapManager& board = game->Board();
     board.Build(0, 1, {}, {});  // four corner cells blocked, 0.4 high
     RunFrame();
-    DressScene(game->Scene().Root());
+    dresser->Dress();
     engine::Node* tiles = board.node().Find("Tiles");
     ASSERT_NE(tiles, nullptr);
     ASSERT_EQ(static_cast<int>(tiles->ChildCount()), board.CellCount());
@@ -171,7 +174,7 @@ TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRais
     // The next level's board: the tiles follow its blocked cells.
     board.Build(0, 0, {}, {});
     RunFrame();
-    DressScene(game->Scene().Root());
+    dresser->Dress();
     EXPECT_EQ(tiles->Child(0).GetBehaviour<MeshRenderer>()->colour,
               tiles->Child(2).GetBehaviour<MeshRenderer>()->colour);
 }
@@ -184,7 +187,7 @@ TEST_F(SceneDresserTest, ThePlayAreaAndTheBoardAreStillAndWhatMovesIsNot) {
     board.BuildCart();
     Vehicle& vehicle = game->VehicleSpawner().SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
     RunFrame();
-    DressScene(game->Scene().Root());
+    dresser->Dress();
     const CollidedWorld& world = *game->Common().world;
     std::vector<const MeshRenderer*> still;
     for (engine::Node* node : {world.left, world.rigt, world.fore, world.back, world.ground,
@@ -213,6 +216,53 @@ TEST_F(SceneDresserTest, ThePlayAreaAndTheBoardAreStillAndWhatMovesIsNot) {
     for (const MeshRenderer* mesh : moving) {
         EXPECT_FALSE(mesh->still) << mesh->node().Name();
     }
+}
+
+TEST_F(SceneDresserTest, WhatIsMadeAfterTheFirstDressingGetsItsLookAtTheNext) {
+    dresser->Dress();  // the scene as loaded
+    const std::vector<engine::Handle<engine::Node>>& routes = game->Shooting().routes;
+    ASSERT_GE(routes.size(), 2u);
+    for (const engine::Handle<engine::Node>& marker : routes) {
+        ASSERT_NE(marker->GetBehaviour<MeshRenderer>(), nullptr) << "an aim route marker";
+        EXPECT_EQ(marker->GetBehaviour<MeshRenderer>()->primitive, Primitive::Cylinder);
+    }
+    MapManager& board = game->Board();
+    board.Build(0, 1, {0}, {0});  // blocked corners and a column
+    board.BuildCart();
+    board.BuildGolder();
+    board.BuildGold();
+    Vehicle& vehicle = game->VehicleSpawner().SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
+    // Made and freed between two dressings: nothing is left to dress of it.
+    game->VehicleSpawner().SpawnUncontrolledVehicle(1, {1, 0.5f, 0}).node().Destroy();
+    RunFrame();
+    dresser->Dress();
+
+    ASSERT_NE(LookOf(vehicle), nullptr);
+    EXPECT_EQ(LookOf(vehicle)->label, "1");
+    struct Made {
+        const char* what;
+        engine::Node* container;
+        std::size_t meshes;
+    };
+    const std::vector<Made> made{
+        {"map blocks", board.mapContainer.Get(), 4u},
+        {"a column", board.columnContainer.Get(), 1u},
+        {"the cart", board.cartContainer.Get(), 1u},
+        {"gold carriers", board.golderContainer.Get(), board.golderTemplates.size()},
+        {"gold pickups", board.goldContainer.Get(), static_cast<std::size_t>(board.CellCount())},
+    };
+    for (const Made& m : made) {
+        ASSERT_NE(m.container, nullptr) << m.what;
+        EXPECT_EQ(m.container->GetBehavioursInChildren<MeshRenderer>(true).size(), m.meshes)
+            << m.what;
+    }
+
+    // The next level's pieces replace these and are dressed in turn; the vehicle keeps its one.
+    board.Build(0, 0, {}, {});
+    RunFrame();
+    dresser->Dress();
+    EXPECT_EQ(board.columnContainer->GetBehavioursInChildren<MeshRenderer>(true).size(), 0u);
+    EXPECT_EQ(vehicle.node().GetBehavioursInChildren<MeshRenderer>(true).size(), 1u);
 }
 
 }  // namespace
