@@ -10,10 +10,9 @@ namespace {
 
 void RequireOnePerGrade(std::span<const int> counts, std::size_t grades, const char* what) {
     if (counts.size() != grades) {
-        throw std::invalid_argument(std::string("LevelGoals::Met: ") + what + " has " +
-                                    std::to_string(counts.size()) +
-                                    " entries; it should have one per vehicle grade (" +
-                                    std::to_string(grades) + ")");
+        throw std::invalid_argument(
+            std::string("LevelGoals::Met: ") + what + " has " + std::to_string(counts.size()) +
+            " entries; it should have one per vehicle grade (" + std::to_string(grades) + ")");
     }
 }
 
@@ -69,7 +68,8 @@ int LevelPlan::RewardFor(int goldCount, int golderCount) const {
 
 int LevelPlan::LaunchGrade(int draw) const {
     if (launchWeights.empty()) {
-        throw std::logic_error("the level plan has no launch grades: LevelManager::Build sets them");
+        throw std::logic_error(
+            "the level plan has no launch grades: LevelManager::Build sets them");
     }
     for (const LaunchWeight& weight : launchWeights) {
         if (weight.cumulativeWeight >= draw + 1) {

@@ -55,7 +55,8 @@ struct LevelGoals {
     std::vector<int> make;   // per grade: merges needed that produce it (0 or less: no goal)
     std::vector<int> clear;  // per grade: 1 means none of it may remain (0: no goal)
     bool gold = false;       // the gold goal shows (gold pickups or the gold carrier run)
-    std::vector<GoalCheck> checks;  // in the order of the row's mechanism codes
+    // The checks of the level, in the order of the row's mechanism codes.
+    std::vector<GoalCheck> checks;
 
     // Every grade has at least the merges its make target needs.
     bool MakeMet(std::span<const int> composes) const;
@@ -73,9 +74,10 @@ struct LevelPlan {
     std::vector<StartingVehicles> startingVehicles;  // in the row's order
     LevelGoals goals;
 
-    int stepLimit = 0;          // start value of the step counter (0 or less: none shown)
+    int stepLimit = 0;          // start value of the step counter
     bool limitedSteps = false;  // vehicles come only while the step counter is above 0
-    bool wonWhenStepsRunOut = false;  // gold levels: won, not lost, when the steps are used up
+    // Gold levels: won, not lost, when the steps are used up.
+    bool wonWhenStepsRunOut = false;
 
     int power = 0;        // power that starting the level costs
     int gold = 0;         // gold a victory pays before the pickup bonuses
