@@ -25,6 +25,9 @@ namespace game {
 // than 0 at its last key.
 class Shooter : public engine::Behaviour {
 public:
+    // world: where the rays are cast.
+    explicit Shooter(engine::PhysicsScene& world) : physics(world) {}
+
     // Tuning, from the scene.
     float angleRange = 0.0f;   // full width of the aiming cone, degrees
     float borderWidth = 1.0f;  // half-width of the route's lane, world units
@@ -41,8 +44,8 @@ public:
     std::vector<engine::Handle<engine::Node>> routes;  // the route markers
 
     // Engine objects, from the scene builder.
-    engine::Handle<engine::Camera> camera;    // the main camera, for touch rays
-    engine::PhysicsScene* physics = nullptr;  // the world the rays are cast in
+    engine::Handle<engine::Camera> camera;  // the main camera, for touch rays
+    engine::PhysicsScene& physics;          // the world the rays are cast in
 
     // Kept state; never reset.
     engine::Handle<engine::Node> target;  // the vehicle being held

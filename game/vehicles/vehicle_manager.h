@@ -20,6 +20,9 @@ class Vehicle;
 // the board has come to rest.
 class VehicleManager : public engine::Behaviour {
 public:
+    // world: where the supports under vehicles are looked for.
+    explicit VehicleManager(engine::PhysicsScene& world) : physics(world) {}
+
     // From the scene.
     float minFinishMotion = 0.1f;  // summed speed at or under which the board is at rest, units/s
     // Seconds of game time the game waits for rest once the steps are spent; then it judges the
@@ -36,9 +39,7 @@ public:
     // A free vehicle on the board at `position` (world).
     Vehicle& SpawnUncontrolledVehicle(int grade, glm::vec3 position);
 
-    // The world the supports under vehicles are looked for in, from the scene builder; without
-    // one, speeds count as they are.
-    engine::PhysicsScene* physics = nullptr;
+    engine::PhysicsScene& physics;
 
     // True while the board is in motion: some vehicle is not NORMAL (composing, exploding or
     // overloading, however still), or the speeds of all add up to more than minFinishMotion.

@@ -134,13 +134,10 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     shaker.frequency = recipe.shaker.frequency;
     shaker.moveSpeed = recipe.shaker.moveSpeed;
 
-    auto& vehicle = root.AddBehaviour<Vehicle>();
+    auto& vehicle = root.AddBehaviour<Vehicle>(VehicleParts{shaker, animation, body});
     vehicle.grade = recipe.grade;
     vehicle.nextVehicleTemplate =
         recipe.nextTemplate.empty() ? nullptr : &templates.Get(recipe.nextTemplate);
-    vehicle.shaker = &shaker;
-    vehicle.animation = &animation;
-    vehicle.body = &body;
 }
 
 std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
@@ -202,10 +199,9 @@ VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent) {
     auto& container = top.CreateChild("VehicleContainer").AddBehaviour<VehicleContainer>();
     ExplosionArea& area = BuildExplosionArea(top, physics, vehicles.Child("explosionArea"));
 
-    auto& manager = top.CreateChild("VehicleManager").AddBehaviour<VehicleManager>();
+    auto& manager = top.CreateChild("VehicleManager").AddBehaviour<VehicleManager>(physics);
     manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
     manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
-    manager.physics = &physics;
     manager.explosionArea = engine::HandleTo(area);
     std::vector<glm::vec4> colours;
     manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, colours);
