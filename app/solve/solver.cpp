@@ -10,6 +10,7 @@
 #include "app/sim/board_view.h"
 #include "app/solve/goal_score.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
 #include "game/levels/level_manager.h"
 #include "game/vehicles/vehicle_container.h"
@@ -105,7 +106,7 @@ std::vector<Candidate> CandidatesFor(sim::Session& session, const SolveLimits& l
 
 GoalCounts CountsOf(sim::Session& session) {
     const game::LevelManager& levels = session.GameRun().Levels();
-    const game::VehicleContainer& container = game::VehicleContainer::Ins();
+    const game::VehicleContainer& container = session.GameRun().Scene().Vehicles();
     GoalCounts counts;
     counts.composeGoals = levels.ConditionComposeVehicles();
     for (const int clear : levels.ConditionClearVehicles()) {

@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class VehicleContainer;
+
 class GoalTip;
 class MoveRenderer;
 
@@ -35,6 +37,9 @@ class Goal : public engine::Behaviour,
              public engine::IPointerDownHandler,
              public engine::IPointerUpHandler {
 public:
+    // Icons fly from the merge positions the container keeps.
+    explicit Goal(VehicleContainer& vehicles) : vehicles_(vehicles) {}
+
     // From the scene.
     engine::Node* effectFinish = nullptr;  // shown while the goal is complete
     engine::Image* backImage = nullptr;
@@ -91,6 +96,8 @@ private:
     bool showsClear_ = false;  // the slot shows a clear goal
     int vehicleIdx_ = 0;
     int oldNum_ = 0;
+
+    VehicleContainer& vehicles_;
 };
 
 }  // namespace game

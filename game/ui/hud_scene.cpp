@@ -28,7 +28,7 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
                 const MoveRenderer& flight, bool withTip) {
     const UiSprites& s = build.sprites;
     engine::Node& node = UiParts::Rect(parent, name, pos, SLOT_SIZE).node();
-    Goal& goal = node.AddBehaviour<Goal>();
+    Goal& goal = node.AddBehaviour<Goal>(build.services.Vehicles());
     goal.effectFinish = &Picture(node, "effectFinish", s.glow, {0.0f, 0.0f}, {130.0f, 130.0f},
                                  {1.0f, 0.9f, 0.4f, 0.8f})
                              .node();

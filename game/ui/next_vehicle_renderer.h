@@ -15,12 +15,17 @@ class Image;
 
 namespace game {
 
+class UICamera;
+
 // The grade of the vehicle that comes next, on a small card beside the launch area: shown one
 // turn ahead, so the player can plan the shot of the vehicle in hand. The card keeps over its
 // world point while the camera's view widens and narrows. Its node sits on a rectangle node of
 // the interface (its parent), in whose plane it is placed.
 class NextVehicleRenderer : public engine::Behaviour {
 public:
+    // The card is placed on the interface through its camera.
+    explicit NextVehicleRenderer(const UICamera& uiCamera) : uiCamera_(uiCamera) {}
+
     // From the scene builder.
     engine::Image* icon = nullptr;          // shows the grade's sprite
     std::vector<std::string> gradeSprites;  // one per grade, lowest first
@@ -40,6 +45,8 @@ private:
 
     glm::vec3 worldPoint_{0.0f};
     int grade_ = -1;
+
+    const UICamera& uiCamera_;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class EffectManager;
+
 class StepRenderer;
 
 // The popup layer: panels of which at most one is open, over a shared backdrop. A popup opens by
@@ -29,6 +31,9 @@ class StepRenderer;
 // Every open and close runs as a routine of this layer, so its node must stay shown.
 class PopupRenderer : public engine::Behaviour {
 public:
+    // The popups play their sounds through the effects.
+    explicit PopupRenderer(EffectManager& effects) : effects_(effects) {}
+
     // From the scene.
     engine::Curve showCurve;  // uniform scale while opening, seconds of frame time
     engine::Curve hideCurve;  // uniform scale while closing
@@ -119,6 +124,8 @@ private:
     engine::Handle<engine::Node> curtShow_;
     std::vector<engine::Handle<engine::Node>> fores_;
     int goldBalance_ = 0;
+
+    EffectManager& effects_;
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
     const SceneValues values = build.values.Child("popups");
     const UiSprites& s = build.sprites;
     engine::Node& layer = UiParts::Stretched(root, "popup").node();
-    PopupRenderer& popup = layer.AddBehaviour<PopupRenderer>();
+    PopupRenderer& popup = layer.AddBehaviour<PopupRenderer>(build.services.Effects());
     popup.showCurve =
         values.KeyedCurve("showCurve", engine::Curve({{0.0f, 0.0f}, {0.16f, 1.1f}, {0.26f, 1.0f}}));
     popup.hideCurve = values.KeyedCurve("hideCurve", engine::Curve::Linear(0.16f, 1.0f, 0.0f));

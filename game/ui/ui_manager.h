@@ -18,6 +18,9 @@ class Text;
 
 namespace game {
 
+class EffectManager;
+class VehicleContainer;
+
 class Goal;
 class GroupAdjust;
 class LevelRenderer;
@@ -40,6 +43,10 @@ class StepRenderer;
 // target, one per grade with a compose target; more goals than slots throw std::out_of_range.
 class UIManager : public engine::Behaviour {
 public:
+    // The result effects play through the effects; the goals read the merges the container keeps.
+    UIManager(EffectManager& effects, VehicleContainer& vehicles)
+        : effects_(effects), vehicles_(vehicles) {}
+
     using Check = std::function<bool()>;
 
     // From the scene.
@@ -149,6 +156,9 @@ private:
     std::vector<int> curtComposes_;  // and nothing merged
     std::vector<int> conditionClears_;
     std::vector<int> conditionComposes_;
+
+    EffectManager& effects_;
+    VehicleContainer& vehicles_;
 };
 
 }  // namespace game

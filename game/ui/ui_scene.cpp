@@ -89,7 +89,8 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     const SceneValues values = build.values.Child("flight");
     const glm::vec2 size = values.Vec2("size", {56.0f, 56.0f});
     engine::Node& node = root.CreateChild("goalMove");
-    MoveRenderer& flight = node.AddBehaviour<MoveRenderer>();
+    MoveRenderer& flight =
+        node.AddBehaviour<MoveRenderer>(build.services.Canvas(), build.services.UiCamera());
     flight.curve = values.KeyedCurve("curve", engine::Curve::EaseInOut(0.6f));
     flight.camera = &mainCamera;
     flight.look = engine::NodeTemplate("goalMove", [size](engine::Node& copy) {
@@ -110,7 +111,7 @@ ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine
     const SceneValues values = build.values.Child("layout");
     ScreenLayout& layout = root.AddBehaviour<ScreenLayout>();
     layout.canvas = &canvas;
-    layout.uiCamera = UICamera::Ins().camera;
+    layout.uiCamera = build.services.UiCamera().camera;
     layout.mainCamera = &mainCamera;
     layout.safeArea = &safeArea;
     layout.column = &column;
@@ -126,8 +127,12 @@ ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine
 UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
     const std::size_t grades = ctx.data.Child("vehicles").Objects("grades").size();
     const int gradeCount = grades == 0 ? 10 : static_cast<int>(grades);
-    return UiBuild{ui, UiSprites::Read(ui.Child("sprites"), gradeCount), UiParts::ClipLibrary(ui),
-                   ctx.templates, ReferenceResolution(ui)};
+    return UiBuild{ui,
+                   UiSprites::Read(ui.Child("sprites"), gradeCount),
+                   UiParts::ClipLibrary(ui),
+                   ctx.templates,
+                   ctx.services,
+                   ReferenceResolution(ui)};
 }
 
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas) {
@@ -138,7 +143,8 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
 
     engine::Node& root = UiParts::Stretched(canvas.node(), "ui").node();
     objects.root = &root;
-    UIManager& manager = root.AddBehaviour<UIManager>();
+    UIManager& manager =
+        root.AddBehaviour<UIManager>(ctx.services.Effects(), ctx.services.Vehicles());
     manager.finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
     manager.bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
     manager.goalMoveCurve = values.KeyedCurve("goalMoveCurve", engine::Curve::EaseInOut(0.5f));

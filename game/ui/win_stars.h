@@ -15,12 +15,17 @@ class Text;
 
 namespace game {
 
+class EffectManager;
+
 // The stars a won level earned, on its result popup, with the level's own number. Set before the
 // popup opens; each time the popup shows, the earned stars light up one after another, each
 // popping in along popCurve with its sound (EffectManager::PlayStar), beside dim places for the
 // stars not earned.
 class WinStars : public engine::Behaviour {
 public:
+    // Each star that lights plays its sound through the effects.
+    explicit WinStars(EffectManager& effects) : effects_(effects) {}
+
     // From the scene.
     std::vector<engine::Image*> stars;  // left to right; the first `earned` light up
     engine::Text* levelText = nullptr;
@@ -46,6 +51,8 @@ private:
 
     int earned_ = 0;
     int lit_ = 0;
+
+    EffectManager& effects_;
 };
 
 }  // namespace game

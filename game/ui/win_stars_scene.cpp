@@ -8,7 +8,7 @@
 namespace game {
 
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values) {
-    WinStars& widget = panel.AddBehaviour<WinStars>();
+    WinStars& widget = panel.AddBehaviour<WinStars>(build.services.Effects());
     const float y = values.Float("y", 30.0f);
     widget.levelText = &UiParts::Label(panel, "level", "", {0.0f, values.Float("levelY", 100.0f)},
                                        {300.0f, 36.0f}, 28.0f);

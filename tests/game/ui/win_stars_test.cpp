@@ -43,7 +43,7 @@ protected:
     engine::NullAudioDevice device{[this] { return realTime_; }};
     EffectManager& effects = scene.CreateNode("EffectManager").AddBehaviour<EffectManager>();
     engine::Node& panel = scene.CreateNode("win");
-    WinStars& widget = panel.AddBehaviour<WinStars>();
+    WinStars& widget = panel.AddBehaviour<WinStars>(effects);
 };
 
 TEST_F(WinStarsTest, TheEarnedStarsLightOneAfterAnotherEachWithItsSoundOnceThePopupShows) {
