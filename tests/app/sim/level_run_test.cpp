@@ -62,7 +62,7 @@ TEST_F(LevelRun, ALimitedLevelFailsOnlyAtRestAndRetryCostsItsPowerAgain) {
     EXPECT_EQ(Count("gameLose"), 1);
     EXPECT_EQ(Last("gameLose"), (Params{{"chapter", "0"}}));
     Until([&] { return PopupOpened("fail"); }, 120);
-    EXPECT_EQ(session->GameRun().Ui().popup->failPowerText->text, "-4");
+    EXPECT_EQ(session->GameRun().Ui().popup.failPowerText.text, "-4");
 
     const int power = Player().Power();
     Press("retry");
@@ -87,8 +87,8 @@ TEST_F(LevelRun, AnAlwaysWinLevelWinsTheFrameAfterItsLastShotAndPaysItsPickups) 
     const game::VehicleContainer& counts = session->GameRun().Scene().Vehicles();
     const game::LevelManager& levels = session->GameRun().Levels();
     EXPECT_GT(counts.GoldCount(), 0);  // the shots took pickups, so the bonus shows
-    EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.GoldPrice() +
-                                      counts.GolderCount() * levels.GolderPrice());
+    EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.goldPrice +
+                                      counts.GolderCount() * levels.golderPrice);
     EXPECT_EQ(Player().Gold(), Log().LastReward());
 }
 
