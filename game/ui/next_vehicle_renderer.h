@@ -23,11 +23,12 @@ class UICamera;
 // the interface (its parent), in whose plane it is placed.
 class NextVehicleRenderer : public engine::Behaviour {
 public:
-    // The card is placed on the interface through its camera.
-    explicit NextVehicleRenderer(const UICamera& uiCamera) : uiCamera_(uiCamera) {}
+    // icon shows the grade's sprite; the card is placed on the interface through its camera.
+    NextVehicleRenderer(engine::Image& gradeIcon, const UICamera& uiCamera)
+        : icon(gradeIcon), uiCamera_(uiCamera) {}
 
+    engine::Image& icon;
     // From the scene builder.
-    engine::Image* icon = nullptr;          // shows the grade's sprite
     std::vector<std::string> gradeSprites;  // one per grade, lowest first
     glm::vec2 offset{0.0f};                 // from the world point's place, canvas units
     engine::Handle<engine::Camera> camera;  // the camera that shows the scene
