@@ -15,7 +15,10 @@ class RigidBody;
 
 namespace game {
 
+class EffectManager;
+class LayerManager;
 class Shaker;
+class VehicleContainer;
 
 // A vehicle's parts on its node and its visual child, made by its template.
 struct VehicleParts {
@@ -37,7 +40,10 @@ struct VehicleParts {
 // Times are seconds of real time (the scene's RealTime).
 class Vehicle : public engine::Behaviour, public VehicleParts {
 public:
-    explicit Vehicle(const VehicleParts& parts);
+    // Its parts; the layers it moves between, the container that counts it and the effects it
+    // plays.
+    Vehicle(const VehicleParts& parts, const LayerManager& layers, VehicleContainer& container,
+            EffectManager& effects);
 
     // Set by the template.
     int grade = 0;  // 0-based; equals the index of its template in the vehicle manager's list
@@ -97,6 +103,9 @@ private:
     void LeaveTheBoard(void (Vehicle::*atClipEnd)());
     float Now() const;
 
+    const LayerManager& layers_;
+    VehicleContainer& container_;
+    EffectManager& effects_;
     bool listed_ = false;  // in VehicleContainer's Vehicles since the spawn
     int spawnId_ = 0;
     float pushTime_ = 0.0f;
