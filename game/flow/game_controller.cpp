@@ -194,21 +194,21 @@ void GameController::ApplyDueRefill() {
 }
 
 engine::Routine GameController::CountDownToRefill() {
-    const PopupRenderer& popup = *um->popup;
+    const PopupRenderer& popup = um->popup;
     countingDown_ = true;
     for (;;) {
         co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
         // It ends with the tip.
-        if (popup.CurtShow() != popup.tip || popup.tipTitleText->text != NO_GASOLINE) {
+        if (popup.CurtShow() != &popup.tip || popup.tipTitleText.text != NO_GASOLINE) {
             break;
         }
         if (pm->SecondsToRefill() == 0) {
             // The refill has come: the tip has nothing left to say.
             ApplyDueRefill();
-            um->popup->Hide();
+            um->popup.Hide();
             break;
         }
-        popup.tipContentText->text = RefillCountdownText(pm->SecondsToRefill());
+        popup.tipContentText.text = RefillCountdownText(pm->SecondsToRefill());
     }
     countingDown_ = false;
 }

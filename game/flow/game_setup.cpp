@@ -88,16 +88,16 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.help = &scene_->Help();
     controller.nextVehicle = ui.nextVehicle;
     controller.buyPowerBtn = ui.buyPowerBtn;
-    const PopupRenderer& popup = *ui.manager->popup;
-    controller.buyPowerSureBtn = popup.buyPowerSureBtn;
-    controller.dragTipSureBtn = popup.dragTipSureBtn;
-    controller.angleTipSureBtn = popup.angleTipSureBtn;
-    controller.stepTipSureBtn = popup.stepTipSureBtn;
-    controller.columnTipSureBtn = popup.columnTipSureBtn;
-    controller.goldTipSureBtn = popup.goldTipSureBtn;
-    controller.golderTipSureBtn = popup.golderTipSureBtn;
+    const PopupRenderer& popup = ui.manager->popup;
+    controller.buyPowerSureBtn = &popup.buyPowerSureBtn;
+    controller.dragTipSureBtn = &popup.dragTipSureBtn;
+    controller.angleTipSureBtn = &popup.angleTipSureBtn;
+    controller.stepTipSureBtn = &popup.stepTipSureBtn;
+    controller.columnTipSureBtn = &popup.columnTipSureBtn;
+    controller.goldTipSureBtn = &popup.goldTipSureBtn;
+    controller.golderTipSureBtn = &popup.golderTipSureBtn;
     controller.starRules = stars;
-    for (engine::Node* panel : {popup.win, popup.finish}) {
+    for (engine::Node* panel : {&popup.win, &popup.finish}) {
         if (WinStars* shown = panel->GetBehaviour<WinStars>()) {
             controller.resultStars.push_back(shown);
         }
