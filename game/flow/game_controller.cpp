@@ -110,8 +110,9 @@ bool GameController::OnStartAnimBegin() {
     const std::string level = std::to_string(pm->Level());
     // A game left open past the refill's day gets it now, not only at the next start-up.
     ApplyDueRefill();
-    if (pm->Power() < lm->Power()) {
-        if (pm->Gold() < pm->PowerPrice() * (lm->Power() - pm->Power())) {
+    plan_ = lm->Build();
+    if (pm->Power() < plan_.power) {
+        if (pm->Gold() < pm->PowerPrice() * (plan_.power - pm->Power())) {
             um->ShowHome(true);
             um->ShowTip(NO_GASOLINE, RefillCountdownText(pm->SecondsToRefill()));
             if (!countingDown_) {
@@ -128,28 +129,23 @@ bool GameController::OnStartAnimBegin() {
     }
     chapterTime_ = 0;
     AFHelp::SendAFData("gameStart", "chapter", level);
-    pm->DecreasePower(lm->Power());
+    pm->DecreasePower(plan_.power);
     um->SetPower(pm->Power());
-    lm->Build();
-    mm->Build(lm->MapIdx1(), lm->MapIdx2(), lm->ColumnIdxs(), lm->ColumnTypes());
-    if (lm->HasGold()) {
+    mm->Build(plan_.board);
+    if (plan_.hasGold) {
         mm->BuildGold();
     }
-    um->Build(lm->Chapter(), lm->Stage(), lm->GetStageCount(), lm->Step(),
-              lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
-              lm->HasGold() || lm->HasGolder());
-    step_ = lm->Step();
+    um->Build(lm->Chapter(), lm->Stage(), lm->GetStageCount(), plan_);
+    step_ = plan_.stepLimit;
     nextGrade_ = -1;
     ShowNextGrade(-1);
     shots_ = 0;
 
-    const std::vector<int>& counts = lm->UnctrlVehicleCounts();
-    const std::vector<int>& grades = lm->UnctrlVehicleGrades();
-    const std::vector<glm::vec3> positions = mm->GetRandomPos(counts);
+    const std::vector<glm::vec3> positions = mm->GetRandomPos(plan_.StartingVehicleCount());
     std::size_t a = 0;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        for (int k = 0; k < counts[i]; ++k) {
-            vm->SpawnUncontrolledVehicle(grades[i], positions[a]);
+    for (const StartingVehicles& vehicles : plan_.startingVehicles) {
+        for (int k = 0; k < vehicles.count; ++k) {
+            vm->SpawnUncontrolledVehicle(vehicles.grade, positions[a]);
             ++a;
         }
     }
@@ -169,19 +165,19 @@ void GameController::OnStartAnimFinsh() {
 
     // At most one tip per level start; each flag is saved as its tip opens, so a tip is seen once
     // in the life of the save even if the game is closed before it is confirmed.
-    if (lm->HasColumn() && !pm->CheckColumnHelp()) {
+    if (plan_.hasColumns && !pm->CheckColumnHelp()) {
         pm->SaveColumnHelp(true);
         um->ShowColumnTip();
-    } else if (lm->HasGold() && !pm->CheckGoldHelp()) {
+    } else if (plan_.hasGold && !pm->CheckGoldHelp()) {
         pm->SaveGoldHelp(true);
         um->ShowGoldTip();
-    } else if (lm->HasGolder() && !pm->CheckGolderHelp()) {
+    } else if (plan_.hasGolder && !pm->CheckGolderHelp()) {
         pm->SaveGolderHelp(true);
         um->ShowGolderTip();
-    } else if (lm->Step() <= 0 || lm->HasGold() || lm->HasGolder() || pm->CheckStepHelp()) {
+    } else if (plan_.stepLimit <= 0 || plan_.hasGold || plan_.hasGolder || pm->CheckStepHelp()) {
         BeginTurns();
     } else {
-        um->ShowStepTip(lm->Step());
+        um->ShowStepTip(plan_.stepLimit);
         pm->SaveStepHelp(true);
     }
 }
@@ -222,10 +218,10 @@ void GameController::ShowDueHand() {
 }
 
 void GameController::OnStartPlay() {
-    if (lm->HasGolder()) {
+    if (plan_.hasGolder) {
         mm->BuildGolder();
     }
-    if (lm->HasTrain()) {
+    if (plan_.hasCart) {
         mm->BuildCart();
     }
 }
@@ -238,8 +234,7 @@ void GameController::BeginTurns() {
 void GameController::SetVictory() {
     ShowNextGrade(-1);
     const VehicleContainer& container = VehicleContainer::Ins();
-    const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
-                       container.GoldCount() * lm->GoldPrice();
+    const int reward = plan_.RewardFor(container.GoldCount(), container.GolderCount());
     int won = 0;
     lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
@@ -276,7 +271,7 @@ StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
     award.shots = shots_;
-    award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
+    award.par = starRules.ParOf(lm->CurrentLevel(), plan_.wonWhenStepsRunOut);
     award.stars = starRules.StarsFor(shots_, award.par);
     return award;
 }
@@ -284,7 +279,7 @@ StarAward GameController::RateWin(int level) const {
 void GameController::SetFail() {
     ShowNextGrade(-1);
     lm->RecordResult(false);
-    um->ShowFail(lm->Power());
+    um->ShowFail(plan_.power);
     AFHelp::SendAFData("gameLose", "chapter", std::to_string(pm->Level()));
     levelRunning_ = false;
     if (listener != nullptr) {
@@ -310,7 +305,7 @@ void GameController::LeaveLevel() {
     shooter->Clear();
     VehicleContainer::Ins().Clear();
     // The same board again, without the cart, the carriers and the gold of the run.
-    mm->Build(lm->MapIdx1(), lm->MapIdx2(), lm->ColumnIdxs(), lm->ColumnTypes());
+    mm->Build(plan_.board);
 }
 
 void GameController::SetState(TurnState state) {

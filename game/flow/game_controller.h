@@ -7,6 +7,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
+#include "game/levels/level_plan.h"
 #include "game/levels/star_rules.h"
 
 namespace engine {
@@ -110,6 +111,8 @@ public:
     Vehicle* ControlledVehicle() const { return controlledVehicle_.Get(); }
     // From a level start that passed the power check until its victory or failure.
     bool IsLevelRunning() const { return levelRunning_; }
+    // The plan of the level in play, or of the last one played.
+    const LevelPlan& Plan() const { return plan_; }
 
     // The state's own name ("UpdateSMFindShootVehicle"); empty for null.
     static std::string_view StateName(TurnState state);
@@ -196,6 +199,7 @@ private:
     void SendAFLogin();
     void AddPlayTime();
 
+    LevelPlan plan_;
     int playTime_ = 0;
     int chapterTime_ = 0;
     TurnState updateSM_ = nullptr;

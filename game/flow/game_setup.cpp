@@ -102,13 +102,13 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
             controller.resultStars.push_back(shown);
         }
     }
-    controller.pauseBtn = ui.pause->pauseBtn;
+    controller.pauseBtn = &ui.pause->pauseBtn;
     ui.pause->onRestart = [&controller] { controller.RestartLevel(); };
     ui.pause->onHome = [&controller] { controller.LeaveToHome(); };
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
-    volumeControls_->AlsoOn(*ui.pause->musicBtn, *ui.pause->soundBtn);
+    volumeControls_->AlsoOn(ui.pause->musicBtn, ui.pause->soundBtn);
     levelSelect_ =
         std::make_unique<LevelSelect>(player_, levels_, *ui.manager, *ui.levelMap, *ui.mapBtn);
 

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"
 #include "game/effects/effect_manager.h"
+#include "game/levels/level_plan.h"
 #include "game/ui/goal.h"
 #include "game/ui/group_adjust.h"
 #include "game/ui/level_renderer.h"
@@ -15,6 +16,15 @@
 
 namespace game {
 namespace {
+
+LevelPlan PlanOf(int stepLimit, std::vector<int> clears, std::vector<int> composes, bool gold) {
+    LevelPlan plan;
+    plan.stepLimit = stepLimit;
+    plan.goals.clear = std::move(clears);
+    plan.goals.make = std::move(composes);
+    plan.goals.gold = gold;
+    return plan;
+}
 
 // The interface started as the game flow starts it: chapter 2, 150 gold, 7 power. The begin
 // callback builds a level with a gold goal and compose targets for grades 2 and 4 (3 and 5
@@ -34,17 +44,17 @@ protected:
         std::vector<int> composes(GRADES, 0);
         composes[2] = 3;
         composes[4] = 5;
-        ui.Build(2, 1, 4, 12, std::vector<int>(GRADES, 0), composes, true);
+        ui.Build(2, 1, 4, PlanOf(12, std::vector<int>(GRADES, 0), composes, true));
         return true;
     }
 
     // Gold, then grade 2 with n2 left, then grade 4 with n4 left, then hidden slots.
     void ExpectGoals(const std::vector<Goal*>& goals, int n2, int n4) {
-        EXPECT_EQ(goals[0]->goalImage->sprite, goals[0]->goldSprite);
-        EXPECT_EQ(goals[1]->goalImage->sprite, "grade/3");
-        EXPECT_EQ(goals[1]->numText->text, std::to_string(n2));
-        EXPECT_EQ(goals[2]->goalImage->sprite, "grade/5");
-        EXPECT_EQ(goals[2]->numText->text, std::to_string(n4));
+        EXPECT_EQ(goals[0]->goalImage.sprite, goals[0]->goldSprite);
+        EXPECT_EQ(goals[1]->goalImage.sprite, "grade/3");
+        EXPECT_EQ(goals[1]->numText.text, std::to_string(n2));
+        EXPECT_EQ(goals[2]->goalImage.sprite, "grade/5");
+        EXPECT_EQ(goals[2]->numText.text, std::to_string(n4));
         for (std::size_t i = 0; i < goals.size(); ++i) {
             EXPECT_EQ(goals[i]->node().ActiveSelf(), i < 3) << "slot " << i;
         }
@@ -99,8 +109,8 @@ TEST_F(UIManagerTest, PlayRunsTheStartAnimationAndThenStartsPlay) {
     EXPECT_FALSE(Shown(ui.home));
     EXPECT_TRUE(Shown(&ui.hud.node()));
     ExpectGoals(ui.hudGoals, 3, 5);
-    EXPECT_FALSE(Shown(&ui.hudGoals[1]->goalImage->node()));  // icons wait for the banner
-    EXPECT_EQ(ui.levelRenderer.levelText->text, "LEVEL 3");
+    EXPECT_FALSE(Shown(&ui.hudGoals[1]->goalImage.node()));  // icons wait for the banner
+    EXPECT_EQ(ui.levelRenderer.levelText.text, "LEVEL 3");
     EXPECT_EQ(ui.stepRenderer.images[1]->sprite, "digit/small/1");
     EXPECT_EQ(ui.stepRenderer.images[2]->sprite, "digit/small/2");
 
@@ -119,7 +129,7 @@ TEST_F(UIManagerTest, PlayRunsTheStartAnimationAndThenStartsPlay) {
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(ui.hudGoals[i]->IsComposeChange());
         EXPECT_FALSE(ui.hudGoals[i]->IsPlaying());
-        EXPECT_TRUE(Shown(&ui.hudGoals[i]->goalImage->node()));
+        EXPECT_TRUE(Shown(&ui.hudGoals[i]->goalImage.node()));
     }
 }
 
@@ -143,8 +153,8 @@ TEST_F(UIManagerTest, GoalsDuringPlayCountDownAndDropMergesWithoutAGoal) {
     game.Vehicles().IncreaseCompose(6, {0, 0, -3});
     ui.SetGoals(std::vector<int>(GRADES, 1), composes);
     EXPECT_TRUE(game.Vehicles().GetComposePoss(6).empty());
-    FramesUntil([this] { return ui.hudGoals[1]->numText->text == "2"; });
-    EXPECT_EQ(ui.hudGoals[2]->numText->text, "5");
+    FramesUntil([this] { return ui.hudGoals[1]->numText.text == "2"; });
+    EXPECT_EQ(ui.hudGoals[2]->numText.text, "5");
     // More merges than the target still show the finished look, not a negative count.
     composes[4] = 9;
     game.Vehicles().IncreaseCompose(4, {0, 0, -3});
@@ -208,13 +218,13 @@ TEST_F(UIManagerTest, EverySlotIsFilledInOrderGoldClearsThenComposes) {
     std::vector<int> composes(GRADES, 0);
     composes[0] = -2;  // no goal
     composes[3] = 2;
-    ui.Build(0, 0, 1, -1, clears, composes, false);
+    ui.Build(0, 0, 1, PlanOf(-1, clears, composes, false));
     ui.ShowHome(false);
     ui.SetGoals(std::vector<int>(GRADES, 0), std::vector<int>(GRADES, 0));
     EXPECT_TRUE(ui.hudGoals[0]->node().ActiveSelf());  // the clear goal's slot
     EXPECT_TRUE(ui.hudGoals[1]->node().ActiveSelf());
     EXPECT_FALSE(ui.hudGoals[2]->node().ActiveSelf());
-    EXPECT_TRUE(ui.stepRenderer.infinity->ActiveSelf());
+    EXPECT_TRUE(ui.stepRenderer.infinity.ActiveSelf());
 }
 
 }  // namespace
