@@ -9,7 +9,7 @@
 #include "game/board/map_manager.h"
 #include "game/common/layer_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/flow/af_help.h"
+#include "game/flow/analytics.h"
 #include "game/flow/social_sdk.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
@@ -39,10 +39,10 @@ void OnClick(engine::Button* button, std::function<void()> handler) {
 }  // namespace
 
 void GameController::Start() {
-    LayerManager::Ins().Init();
-    EffectManager::Ins().Init();
+    layers_.Init();
+    effects_.Init();
     const int n = vm->VehicleTypeCount();
-    VehicleContainer::Ins().Init(n);
+    vehicles_.Init(n);
     pm->Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
@@ -69,8 +69,8 @@ void GameController::Start() {
     OnClick(goldTipSureBtn, [this] { OnGoldTipSureBtnClick(); });
     OnClick(golderTipSureBtn, [this] { OnGolderTipSureBtnClick(); });
 
-    if (!SocialSdk::IsInitialized()) {
-        SocialSdk::Initialize();
+    if (!social_.IsInitialized()) {
+        social_.Initialize();
     }
     engine::Invoke(*this, LOGIN_DELAY, [this] { SendAFLogin(); });
     engine::Invoke(*this, PLAY_TIME_PERIOD, [this] { AddPlayTime(); });
@@ -83,7 +83,7 @@ void GameController::Update() {
 }
 
 void GameController::SendAFLogin() {
-    AFHelp::SendAFData("login");
+    analytics_.Send("login");
 }
 
 void GameController::AddPlayTime() {
@@ -93,12 +93,12 @@ void GameController::AddPlayTime() {
 }
 
 void GameController::OnApplicationQuit() {
-    AFHelp::SendAFData("gameClose", "playTime", std::to_string(playTime_));
+    analytics_.Send("gameClose", "playTime", std::to_string(playTime_));
 }
 
 void GameController::OnApplicationPause(bool paused) {
     if (paused) {
-        AFHelp::SendAFData("gameClose", "playTime", std::to_string(playTime_));
+        analytics_.Send("gameClose", "playTime", std::to_string(playTime_));
     } else {
         playTime_ = 0;
     }
@@ -106,7 +106,7 @@ void GameController::OnApplicationPause(bool paused) {
 
 bool GameController::OnStartAnimBegin() {
     shooter->Clear();
-    VehicleContainer::Ins().Clear();
+    vehicles_.Clear();
     const std::string level = std::to_string(pm->Level());
     // A game left open past the refill's day gets it now, not only at the next start-up.
     ApplyDueRefill();
@@ -124,11 +124,11 @@ bool GameController::OnStartAnimBegin() {
             BuyFull(power, gold);
             um->ShowBuyPower(power, gold, true);
         }
-        AFHelp::SendAFData("noFood", "chapter", level);
+        analytics_.Send("noFood", "chapter", level);
         return false;
     }
     chapterTime_ = 0;
-    AFHelp::SendAFData("gameStart", "chapter", level);
+    analytics_.Send("gameStart", "chapter", level);
     pm->DecreasePower(plan_.power);
     um->SetPower(pm->Power());
     mm->Build(plan_.board);
@@ -233,7 +233,7 @@ void GameController::BeginTurns() {
 
 void GameController::SetVictory() {
     ShowNextGrade(-1);
-    const VehicleContainer& container = VehicleContainer::Ins();
+    const VehicleContainer& container = vehicles_;
     const int reward = plan_.RewardFor(container.GoldCount(), container.GolderCount());
     int won = 0;
     lm->GetLevel(lm->Chapter(), lm->Stage(), won);
@@ -251,7 +251,7 @@ void GameController::SetVictory() {
         shown->Set(won, stars.stars);
     }
     um->SetGold(pm->Gold());
-    AFHelp::SendAFData("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
+    analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnVictory(reward);
@@ -280,7 +280,7 @@ void GameController::SetFail() {
     ShowNextGrade(-1);
     lm->RecordResult(false);
     um->ShowFail(plan_.power);
-    AFHelp::SendAFData("gameLose", "chapter", std::to_string(pm->Level()));
+    analytics_.Send("gameLose", "chapter", std::to_string(pm->Level()));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnFail();
@@ -303,7 +303,7 @@ void GameController::LeaveLevel() {
     levelRunning_ = false;
     help->Clear();
     shooter->Clear();
-    VehicleContainer::Ins().Clear();
+    vehicles_.Clear();
     // The same board again, without the cart, the carriers and the gold of the run.
     mm->Build(plan_.board);
 }

@@ -16,15 +16,20 @@ class Button;
 
 namespace game {
 
+class Analytics;
 class CameraManager;
+class EffectManager;
 class HelpRenderer;
+class LayerManager;
 class LevelManager;
 class NextVehicleRenderer;
 class MapManager;
 class PlayerManager;
 class Shooter;
+class SocialSdk;
 class UIManager;
 class Vehicle;
+class VehicleContainer;
 class VehicleManager;
 class WinStars;
 
@@ -55,7 +60,7 @@ public:
 // interface its two callbacks; from the press of play, retry or next it runs the level: takes its
 // power, builds board and starting vehicles, shows the one-time tips, runs the turn state machine
 // once a frame and settles victory and failure. It also sells power for gold, counts play time
-// and sends the analytics events (through AFHelp).
+// and sends the analytics events.
 //
 // Times are seconds of game time (the 1-second play-time and login calls).
 class GameController : public engine::Behaviour {
@@ -65,6 +70,15 @@ public:
     using UpdateDragVehicle = bool (GameController::*)(glm::vec3& force);
     // A state of the turn machine; it runs once a frame.
     using TurnState = void (GameController::*)();
+
+    // The scene's shared objects it starts and uses, and the game's analytics and social service.
+    GameController(LayerManager& layers, EffectManager& effects, VehicleContainer& vehicles,
+                   const Analytics& analytics, SocialSdk& social)
+        : layers_(layers),
+          effects_(effects),
+          vehicles_(vehicles),
+          analytics_(analytics),
+          social_(social) {}
 
     // From the scene; all must be set before the scene starts.
     PlayerManager* pm = nullptr;
@@ -199,6 +213,11 @@ private:
     void SendAFLogin();
     void AddPlayTime();
 
+    LayerManager& layers_;
+    EffectManager& effects_;
+    VehicleContainer& vehicles_;
+    const Analytics& analytics_;
+    SocialSdk& social_;
     LevelPlan plan_;
     int playTime_ = 0;
     int chapterTime_ = 0;

@@ -73,10 +73,14 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
     RequireMaps(scene_->Board(), scenePath);
 
-    // Last in creation order, so that every other behaviour has been constructed (and its single
-    // instance registered) before its Start runs the start-up.
+    // Last in creation order, so that every other behaviour has been constructed before its
+    // Start runs the start-up.
+    const SceneServices& services = scene_->Services();
     GameController& controller =
-        scene_->Scene().CreateNode("GameController").AddBehaviour<GameController>();
+        scene_->Scene()
+            .CreateNode("GameController")
+            .AddBehaviour<GameController>(services.Layers(), services.Effects(),
+                                          services.Vehicles(), analytics_, social_);
     const UiObjects& ui = scene_->Interface();
     controller.pm = &player_;
     controller.lm = &levels_;

@@ -16,7 +16,7 @@
 namespace game {
 
 bool GameController::CheckFinishCondition() {
-    const VehicleContainer& container = VehicleContainer::Ins();
+    const VehicleContainer& container = vehicles_;
     const std::vector<int>& composes = container.ComposeGrades();
     const std::vector<int>& remains = container.RemainGrades();
     um->SetGoals(remains, composes);

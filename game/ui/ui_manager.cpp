@@ -91,7 +91,7 @@ void UIManager::SetStep(int step) {
 void UIManager::SetGoals(const std::vector<int>& curtRemains,
                          const std::vector<int>& curtComposes) {
     SetGoals(hudGoals, curtRemains, curtComposes);
-    VehicleContainer::Ins().ClearComposePosss();
+    vehicles_.ClearComposePosss();
 }
 
 void UIManager::SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
@@ -250,7 +250,7 @@ void UIManager::ShowFinish(int gold) {
 }
 
 void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
-    EffectManager& effects = EffectManager::Ins();
+    EffectManager& effects = effects_;
     won ? effects.ShowWin(true) : effects.ShowFail(true);
     StartRoutine(OpenResultPopup(won, std::move(openPopup)));
 }
@@ -258,7 +258,7 @@ void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
 engine::Routine UIManager::OpenResultPopup(bool won, std::function<void()> openPopup) {
     co_await engine::WaitRealSeconds{finishShowDelay};
     infoPower.SetActive(true);
-    EffectManager& effects = EffectManager::Ins();
+    EffectManager& effects = effects_;
     if (won) {
         effects.ShowWin(false);
         effects.PlayWin();

@@ -68,8 +68,12 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
         return Controller().CurrentState() == &game::GameController::UpdateSMCheckUncontrolVehicle;
     });
     // A vehicle kept in motion, as one caught by a mechanism may be.
-    game::Vehicle& moving =
-        *game::VehicleContainer::Ins().node().GetBehavioursInChildren<game::Vehicle>().front();
+    game::Vehicle& moving = *session->GameRun()
+                                 .Scene()
+                                 .Vehicles()
+                                 .node()
+                                 .GetBehavioursInChildren<game::Vehicle>()
+                                 .front();
     const float settle = session->GameRun().Scene().VehicleSpawner().settleTime;
     const int bound = static_cast<int>(settle * 60.0f) + 1;
     int frames = 0;

@@ -75,7 +75,7 @@ TEST_P(Touches, TwoTapsOnATipsOkStartTheTurnsOnce) {
     Frames(1);
     Press("play");
     UntilOpen(Popups().stepTip);
-    const int vehicles = game::VehicleContainer::Ins().Count();
+    const int vehicles = session->GameRun().Scene().Vehicles().Count();
 
     Tap("stepTipSure");
     Tap("stepTipSure");
@@ -83,7 +83,7 @@ TEST_P(Touches, TwoTapsOnATipsOkStartTheTurnsOnce) {
         return Controller().CurrentState() == &game::GameController::UpdateSMFindShootVehicle;
     });
     Frames(60);
-    EXPECT_EQ(game::VehicleContainer::Ins().Count(), vehicles + 1) << "one launch vehicle";
+    EXPECT_EQ(session->GameRun().Scene().Vehicles().Count(), vehicles + 1) << "one launch vehicle";
     EXPECT_EQ(Controller().Step(), 1) << "one step of 2 spent";
 }
 
