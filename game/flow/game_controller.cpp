@@ -9,7 +9,7 @@
 #include "game/board/map_manager.h"
 #include "game/common/layer_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/flow/af_help.h"
+#include "game/flow/analytics.h"
 #include "game/flow/social_sdk.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
@@ -39,10 +39,10 @@ void OnClick(engine::Button* button, std::function<void()> handler) {
 }  // namespace
 
 void GameController::Start() {
-    LayerManager::Ins().Init();
-    EffectManager::Ins().Init();
+    layers_.Init();
+    effects_.Init();
     const int n = vm->VehicleTypeCount();
-    VehicleContainer::Ins().Init(n);
+    vehicles_.Init(n);
     pm->Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
@@ -69,8 +69,8 @@ void GameController::Start() {
     OnClick(goldTipSureBtn, [this] { OnGoldTipSureBtnClick(); });
     OnClick(golderTipSureBtn, [this] { OnGolderTipSureBtnClick(); });
 
-    if (!SocialSdk::IsInitialized()) {
-        SocialSdk::Initialize();
+    if (!social_.IsInitialized()) {
+        social_.Initialize();
     }
     engine::Invoke(*this, LOGIN_DELAY, [this] { SendAFLogin(); });
     engine::Invoke(*this, PLAY_TIME_PERIOD, [this] { AddPlayTime(); });
@@ -83,7 +83,7 @@ void GameController::Update() {
 }
 
 void GameController::SendAFLogin() {
-    AFHelp::SendAFData("login");
+    analytics_.Send("login");
 }
 
 void GameController::AddPlayTime() {
@@ -93,12 +93,12 @@ void GameController::AddPlayTime() {
 }
 
 void GameController::OnApplicationQuit() {
-    AFHelp::SendAFData("gameClose", "playTime", std::to_string(playTime_));
+    analytics_.Send("gameClose", "playTime", std::to_string(playTime_));
 }
 
 void GameController::OnApplicationPause(bool paused) {
     if (paused) {
-        AFHelp::SendAFData("gameClose", "playTime", std::to_string(playTime_));
+        analytics_.Send("gameClose", "playTime", std::to_string(playTime_));
     } else {
         playTime_ = 0;
     }
@@ -106,12 +106,13 @@ void GameController::OnApplicationPause(bool paused) {
 
 bool GameController::OnStartAnimBegin() {
     shooter->Clear();
-    VehicleContainer::Ins().Clear();
+    vehicles_.Clear();
     const std::string level = std::to_string(pm->Level());
     // A game left open past the refill's day gets it now, not only at the next start-up.
     ApplyDueRefill();
-    if (pm->Power() < lm->Power()) {
-        if (pm->Gold() < pm->PowerPrice() * (lm->Power() - pm->Power())) {
+    plan_ = lm->Build();
+    if (pm->Power() < plan_.power) {
+        if (pm->Gold() < pm->PowerPrice() * (plan_.power - pm->Power())) {
             um->ShowHome(true);
             um->ShowTip(NO_GASOLINE, RefillCountdownText(pm->SecondsToRefill()));
             if (!countingDown_) {
@@ -123,33 +124,28 @@ bool GameController::OnStartAnimBegin() {
             BuyFull(power, gold);
             um->ShowBuyPower(power, gold, true);
         }
-        AFHelp::SendAFData("noFood", "chapter", level);
+        analytics_.Send("noFood", "chapter", level);
         return false;
     }
     chapterTime_ = 0;
-    AFHelp::SendAFData("gameStart", "chapter", level);
-    pm->DecreasePower(lm->Power());
+    analytics_.Send("gameStart", "chapter", level);
+    pm->DecreasePower(plan_.power);
     um->SetPower(pm->Power());
-    lm->Build();
-    mm->Build(lm->MapIdx1(), lm->MapIdx2(), lm->ColumnIdxs(), lm->ColumnTypes());
-    if (lm->HasGold()) {
+    mm->Build(plan_.board);
+    if (plan_.hasGold) {
         mm->BuildGold();
     }
-    um->Build(lm->Chapter(), lm->Stage(), lm->GetStageCount(), lm->Step(),
-              lm->ConditionClearVehicles(), lm->ConditionComposeVehicles(),
-              lm->HasGold() || lm->HasGolder());
-    step_ = lm->Step();
+    um->Build(lm->Chapter(), lm->Stage(), lm->GetStageCount(), plan_);
+    step_ = plan_.stepLimit;
     nextGrade_ = -1;
     ShowNextGrade(-1);
     shots_ = 0;
 
-    const std::vector<int>& counts = lm->UnctrlVehicleCounts();
-    const std::vector<int>& grades = lm->UnctrlVehicleGrades();
-    const std::vector<glm::vec3> positions = mm->GetRandomPos(counts);
+    const std::vector<glm::vec3> positions = mm->GetRandomPos(plan_.StartingVehicleCount());
     std::size_t a = 0;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        for (int k = 0; k < counts[i]; ++k) {
-            vm->SpawnUncontrolledVehicle(grades[i], positions[a]);
+    for (const StartingVehicles& vehicles : plan_.startingVehicles) {
+        for (int k = 0; k < vehicles.count; ++k) {
+            vm->SpawnUncontrolledVehicle(vehicles.grade, positions[a]);
             ++a;
         }
     }
@@ -169,19 +165,19 @@ void GameController::OnStartAnimFinsh() {
 
     // At most one tip per level start; each flag is saved as its tip opens, so a tip is seen once
     // in the life of the save even if the game is closed before it is confirmed.
-    if (lm->HasColumn() && !pm->CheckColumnHelp()) {
+    if (plan_.hasColumns && !pm->CheckColumnHelp()) {
         pm->SaveColumnHelp(true);
         um->ShowColumnTip();
-    } else if (lm->HasGold() && !pm->CheckGoldHelp()) {
+    } else if (plan_.hasGold && !pm->CheckGoldHelp()) {
         pm->SaveGoldHelp(true);
         um->ShowGoldTip();
-    } else if (lm->HasGolder() && !pm->CheckGolderHelp()) {
+    } else if (plan_.hasGolder && !pm->CheckGolderHelp()) {
         pm->SaveGolderHelp(true);
         um->ShowGolderTip();
-    } else if (lm->Step() <= 0 || lm->HasGold() || lm->HasGolder() || pm->CheckStepHelp()) {
+    } else if (plan_.stepLimit <= 0 || plan_.hasGold || plan_.hasGolder || pm->CheckStepHelp()) {
         BeginTurns();
     } else {
-        um->ShowStepTip(lm->Step());
+        um->ShowStepTip(plan_.stepLimit);
         pm->SaveStepHelp(true);
     }
 }
@@ -194,21 +190,21 @@ void GameController::ApplyDueRefill() {
 }
 
 engine::Routine GameController::CountDownToRefill() {
-    const PopupRenderer& popup = *um->popup;
+    const PopupRenderer& popup = um->popup;
     countingDown_ = true;
     for (;;) {
         co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
         // It ends with the tip.
-        if (popup.CurtShow() != popup.tip || popup.tipTitleText->text != NO_GASOLINE) {
+        if (popup.CurtShow() != &popup.tip || popup.tipTitleText.text != NO_GASOLINE) {
             break;
         }
         if (pm->SecondsToRefill() == 0) {
             // The refill has come: the tip has nothing left to say.
             ApplyDueRefill();
-            um->popup->Hide();
+            um->popup.Hide();
             break;
         }
-        popup.tipContentText->text = RefillCountdownText(pm->SecondsToRefill());
+        popup.tipContentText.text = RefillCountdownText(pm->SecondsToRefill());
     }
     countingDown_ = false;
 }
@@ -222,10 +218,10 @@ void GameController::ShowDueHand() {
 }
 
 void GameController::OnStartPlay() {
-    if (lm->HasGolder()) {
+    if (plan_.hasGolder) {
         mm->BuildGolder();
     }
-    if (lm->HasTrain()) {
+    if (plan_.hasCart) {
         mm->BuildCart();
     }
 }
@@ -237,9 +233,8 @@ void GameController::BeginTurns() {
 
 void GameController::SetVictory() {
     ShowNextGrade(-1);
-    const VehicleContainer& container = VehicleContainer::Ins();
-    const int reward = lm->Gold() + container.GolderCount() * lm->GolderPrice() +
-                       container.GoldCount() * lm->GoldPrice();
+    const VehicleContainer& container = vehicles_;
+    const int reward = plan_.RewardFor(container.GoldCount(), container.GolderCount());
     int won = 0;
     lm->GetLevel(lm->Chapter(), lm->Stage(), won);
     lm->RecordResult(true);
@@ -256,7 +251,7 @@ void GameController::SetVictory() {
         shown->Set(won, stars.stars);
     }
     um->SetGold(pm->Gold());
-    AFHelp::SendAFData("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
+    analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnVictory(reward);
@@ -276,7 +271,7 @@ StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
     award.shots = shots_;
-    award.par = starRules.ParOf(lm->CurrentLevel(), lm->IsAlwaysWin());
+    award.par = starRules.ParOf(lm->CurrentLevel(), plan_.wonWhenStepsRunOut);
     award.stars = starRules.StarsFor(shots_, award.par);
     return award;
 }
@@ -284,8 +279,8 @@ StarAward GameController::RateWin(int level) const {
 void GameController::SetFail() {
     ShowNextGrade(-1);
     lm->RecordResult(false);
-    um->ShowFail(lm->Power());
-    AFHelp::SendAFData("gameLose", "chapter", std::to_string(pm->Level()));
+    um->ShowFail(plan_.power);
+    analytics_.Send("gameLose", "chapter", std::to_string(pm->Level()));
     levelRunning_ = false;
     if (listener != nullptr) {
         listener->OnFail();
@@ -308,9 +303,9 @@ void GameController::LeaveLevel() {
     levelRunning_ = false;
     help->Clear();
     shooter->Clear();
-    VehicleContainer::Ins().Clear();
+    vehicles_.Clear();
     // The same board again, without the cart, the carriers and the gold of the run.
-    mm->Build(lm->MapIdx1(), lm->MapIdx2(), lm->ColumnIdxs(), lm->ColumnTypes());
+    mm->Build(plan_.board);
 }
 
 void GameController::SetState(TurnState state) {

@@ -7,6 +7,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
+#include "game/levels/level_plan.h"
 #include "game/levels/star_rules.h"
 
 namespace engine {
@@ -15,15 +16,20 @@ class Button;
 
 namespace game {
 
+class Analytics;
 class CameraManager;
+class EffectManager;
 class HelpRenderer;
+class LayerManager;
 class LevelManager;
 class NextVehicleRenderer;
 class MapManager;
 class PlayerManager;
 class Shooter;
+class SocialSdk;
 class UIManager;
 class Vehicle;
+class VehicleContainer;
 class VehicleManager;
 class WinStars;
 
@@ -54,7 +60,7 @@ public:
 // interface its two callbacks; from the press of play, retry or next it runs the level: takes its
 // power, builds board and starting vehicles, shows the one-time tips, runs the turn state machine
 // once a frame and settles victory and failure. It also sells power for gold, counts play time
-// and sends the analytics events (through AFHelp).
+// and sends the analytics events.
 //
 // Times are seconds of game time (the 1-second play-time and login calls).
 class GameController : public engine::Behaviour {
@@ -64,6 +70,15 @@ public:
     using UpdateDragVehicle = bool (GameController::*)(glm::vec3& force);
     // A state of the turn machine; it runs once a frame.
     using TurnState = void (GameController::*)();
+
+    // The scene's shared objects it starts and uses, and the game's analytics and social service.
+    GameController(LayerManager& layers, EffectManager& effects, VehicleContainer& vehicles,
+                   const Analytics& analytics, SocialSdk& social)
+        : layers_(layers),
+          effects_(effects),
+          vehicles_(vehicles),
+          analytics_(analytics),
+          social_(social) {}
 
     // From the scene; all must be set before the scene starts.
     PlayerManager* pm = nullptr;
@@ -110,6 +125,8 @@ public:
     Vehicle* ControlledVehicle() const { return controlledVehicle_.Get(); }
     // From a level start that passed the power check until its victory or failure.
     bool IsLevelRunning() const { return levelRunning_; }
+    // The plan of the level in play, or of the last one played.
+    const LevelPlan& Plan() const { return plan_; }
 
     // The state's own name ("UpdateSMFindShootVehicle"); empty for null.
     static std::string_view StateName(TurnState state);
@@ -196,6 +213,12 @@ private:
     void SendAFLogin();
     void AddPlayTime();
 
+    LayerManager& layers_;
+    EffectManager& effects_;
+    VehicleContainer& vehicles_;
+    const Analytics& analytics_;
+    SocialSdk& social_;
+    LevelPlan plan_;
     int playTime_ = 0;
     int chapterTime_ = 0;
     TurnState updateSM_ = nullptr;

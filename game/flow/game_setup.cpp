@@ -73,10 +73,14 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
     RequireMaps(scene_->Board(), scenePath);
 
-    // Last in creation order, so that every other behaviour has been constructed (and its single
-    // instance registered) before its Start runs the start-up.
+    // Last in creation order, so that every other behaviour has been constructed before its
+    // Start runs the start-up.
+    const SceneServices& services = scene_->Services();
     GameController& controller =
-        scene_->Scene().CreateNode("GameController").AddBehaviour<GameController>();
+        scene_->Scene()
+            .CreateNode("GameController")
+            .AddBehaviour<GameController>(services.Layers(), services.Effects(),
+                                          services.Vehicles(), analytics_, social_);
     const UiObjects& ui = scene_->Interface();
     controller.pm = &player_;
     controller.lm = &levels_;
@@ -88,27 +92,27 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.help = &scene_->Help();
     controller.nextVehicle = ui.nextVehicle;
     controller.buyPowerBtn = ui.buyPowerBtn;
-    const PopupRenderer& popup = *ui.manager->popup;
-    controller.buyPowerSureBtn = popup.buyPowerSureBtn;
-    controller.dragTipSureBtn = popup.dragTipSureBtn;
-    controller.angleTipSureBtn = popup.angleTipSureBtn;
-    controller.stepTipSureBtn = popup.stepTipSureBtn;
-    controller.columnTipSureBtn = popup.columnTipSureBtn;
-    controller.goldTipSureBtn = popup.goldTipSureBtn;
-    controller.golderTipSureBtn = popup.golderTipSureBtn;
+    const PopupRenderer& popup = ui.manager->popup;
+    controller.buyPowerSureBtn = &popup.buyPowerSureBtn;
+    controller.dragTipSureBtn = &popup.dragTipSureBtn;
+    controller.angleTipSureBtn = &popup.angleTipSureBtn;
+    controller.stepTipSureBtn = &popup.stepTipSureBtn;
+    controller.columnTipSureBtn = &popup.columnTipSureBtn;
+    controller.goldTipSureBtn = &popup.goldTipSureBtn;
+    controller.golderTipSureBtn = &popup.golderTipSureBtn;
     controller.starRules = stars;
-    for (engine::Node* panel : {popup.win, popup.finish}) {
+    for (engine::Node* panel : {&popup.win, &popup.finish}) {
         if (WinStars* shown = panel->GetBehaviour<WinStars>()) {
             controller.resultStars.push_back(shown);
         }
     }
-    controller.pauseBtn = ui.pause->pauseBtn;
+    controller.pauseBtn = &ui.pause->pauseBtn;
     ui.pause->onRestart = [&controller] { controller.RestartLevel(); };
     ui.pause->onHome = [&controller] { controller.LeaveToHome(); };
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
-    volumeControls_->AlsoOn(*ui.pause->musicBtn, *ui.pause->soundBtn);
+    volumeControls_->AlsoOn(ui.pause->musicBtn, ui.pause->soundBtn);
     levelSelect_ =
         std::make_unique<LevelSelect>(player_, levels_, *ui.manager, *ui.levelMap, *ui.mapBtn);
 

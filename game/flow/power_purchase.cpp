@@ -1,7 +1,7 @@
 // The power purchase and the tip confirmations of GameController.
 #include <string>
 
-#include "game/flow/af_help.h"
+#include "game/flow/analytics.h"
 #include "game/flow/game_controller.h"
 #include "game/player/player_manager.h"
 #include "game/shooting/help_renderer.h"
@@ -38,7 +38,7 @@ void GameController::OnBuyPowerSureBtnClick() {
     pm->BuyPower(um->Power(), um->Gold());
     um->SetPower(pm->Power());
     um->SetGold(pm->Gold());
-    AFHelp::SendAFData("buyFood", "chapter", std::to_string(pm->Level()));
+    analytics_.Send("buyFood", "chapter", std::to_string(pm->Level()));
 }
 
 void GameController::OnStepTipSureBtnClick() {

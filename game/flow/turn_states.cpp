@@ -4,7 +4,6 @@
 #include "engine/scene/scene.h"
 #include "game/effects/camera_manager.h"
 #include "game/flow/game_controller.h"
-#include "game/levels/level_manager.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/next_vehicle_renderer.h"
@@ -17,11 +16,11 @@
 namespace game {
 
 bool GameController::CheckFinishCondition() {
-    const VehicleContainer& container = VehicleContainer::Ins();
+    const VehicleContainer& container = vehicles_;
     const std::vector<int>& composes = container.ComposeGrades();
     const std::vector<int>& remains = container.RemainGrades();
     um->SetGoals(remains, composes);
-    return lm->CheckFinishCondition(composes, remains);
+    return plan_.goals.Met(composes, remains);
 }
 
 bool GameController::WonAtTurnStart(float pull) {
@@ -47,21 +46,21 @@ void GameController::UpdateSMSpawnShootVehicle() {
     if (WonAtTurnStart(0.0f)) {
         return;
     }
-    if (lm->CheckConditionStep()(step_)) {
+    if (plan_.CanSpawn(step_)) {
         const int grade = TakeNextGrade();
         controlledVehicle_ =
             engine::HandleTo(vm->SpawnControlledVehicle(grade, shooter->GetSpawnPosition()));
         um->SetStep(step_);
         --step_;
-        if (lm->CheckConditionStep()(step_)) {
-            nextGrade_ = lm->GetRandomVehicleGrade(scene().random());
+        if (plan_.CanSpawn(step_)) {
+            nextGrade_ = plan_.DrawLaunchGrade(scene().random());
         }
         ShowNextGrade(nextGrade_);
         SetState(&GameController::UpdateSMFindShootVehicle);
         return;
     }
     um->SetStep(step_);
-    if (lm->IsAlwaysWin()) {
+    if (plan_.wonWhenStepsRunOut) {
         SetState(nullptr);
         SetVictory();
     } else {
@@ -71,7 +70,7 @@ void GameController::UpdateSMSpawnShootVehicle() {
 }
 
 int GameController::TakeNextGrade() {
-    const int grade = nextGrade_ >= 0 ? nextGrade_ : lm->GetRandomVehicleGrade(scene().random());
+    const int grade = nextGrade_ >= 0 ? nextGrade_ : plan_.DrawLaunchGrade(scene().random());
     nextGrade_ = -1;
     return grade;
 }

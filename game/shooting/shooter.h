@@ -13,6 +13,9 @@
 
 namespace game {
 
+class EffectManager;
+class LayerManager;
+
 // The slingshot. The turn state machine calls it once a frame: UpdateFindVehicle until a touch
 // goes down on the controlled vehicle, then UpdateDragVehicle, which pulls that vehicle back
 // behind dragStart along an aim inside the cone while the finger is held, turns the aim pointer
@@ -25,6 +28,10 @@ namespace game {
 // than 0 at its last key.
 class Shooter : public engine::Behaviour {
 public:
+    // The effects the pull and the shot play; the layers its rays are cast against, in world.
+    Shooter(EffectManager& effects, const LayerManager& layers, engine::PhysicsScene& world)
+        : physics(world), effects_(effects), layers_(layers) {}
+
     // Tuning, from the scene.
     float angleRange = 0.0f;   // full width of the aiming cone, degrees
     float borderWidth = 1.0f;  // half-width of the route's lane, world units
@@ -41,8 +48,8 @@ public:
     std::vector<engine::Handle<engine::Node>> routes;  // the route markers
 
     // Engine objects, from the scene builder.
-    engine::Handle<engine::Camera> camera;    // the main camera, for touch rays
-    engine::PhysicsScene* physics = nullptr;  // the world the rays are cast in
+    engine::Handle<engine::Camera> camera;  // the main camera, for touch rays
+    engine::PhysicsScene& physics;          // the world the rays are cast in
 
     // Kept state; never reset.
     engine::Handle<engine::Node> target;  // the vehicle being held
@@ -93,6 +100,8 @@ private:
     // The finger's point on the ground now, if the ray meets it.
     std::optional<glm::vec3> GroundUnderFinger();
 
+    EffectManager& effects_;
+    const LayerManager& layers_;
     float normalForce_ = 0.0f;
     bool releasePending_ = false;  // the press that took the vehicle was lifted in its own frame
     bool dragCancelled_ = false;

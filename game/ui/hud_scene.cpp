@@ -1,4 +1,6 @@
 // The heads-up display, the goal banner and their goal slots.
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -12,7 +14,6 @@
 #include "game/ui/slot_home.h"
 #include "game/ui/step_renderer.h"
 #include "game/ui/ui_build.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
@@ -28,39 +29,53 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
                 const MoveRenderer& flight, bool withTip) {
     const UiSprites& s = build.sprites;
     engine::Node& node = UiParts::Rect(parent, name, pos, SLOT_SIZE).node();
-    Goal& goal = node.AddBehaviour<Goal>();
-    goal.effectFinish = &Picture(node, "effectFinish", s.glow, {0.0f, 0.0f}, {130.0f, 130.0f},
-                                 {1.0f, 0.9f, 0.4f, 0.8f})
-                             .node();
-    goal.backImage = &Picture(node, "back", s.goalBack, {0.0f, 0.0f}, SLOT_SIZE);
-    goal.goalImage = &Picture(node, "icon", s.grades.front(), {0.0f, 10.0f}, {58.0f, 58.0f});
+    engine::Node& effectFinish = Picture(node, "effectFinish", s.glow, {0.0f, 0.0f},
+                                         {130.0f, 130.0f}, {1.0f, 0.9f, 0.4f, 0.8f})
+                                     .node();
+    engine::Image& backImage = Picture(node, "back", s.goalBack, {0.0f, 0.0f}, SLOT_SIZE);
+    engine::Image& goalImage =
+        Picture(node, "icon", s.grades.front(), {0.0f, 10.0f}, {58.0f, 58.0f});
     // A clear goal crosses its grade out.
-    goal.clear = &Picture(node, "clear", s.clearMark, {0.0f, 10.0f}, {64.0f, 64.0f}).node();
-    goal.finish = &Picture(node, "finish", s.finishMark, {28.0f, -28.0f}, {40.0f, 40.0f}).node();
+    engine::Node& clear = Picture(node, "clear", s.clearMark, {0.0f, 10.0f}, {64.0f, 64.0f}).node();
+    engine::Node& finish =
+        Picture(node, "finish", s.finishMark, {28.0f, -28.0f}, {40.0f, 40.0f}).node();
     // Dark on the light card, inside its lower edge.
-    goal.numText = &Label(node, "num", "0", {0.0f, -28.0f}, {84.0f, 30.0f}, 28.0f);
-    goal.numText->color = GOAL_NUMBER;
-    goal.anim = &build.clips.Player(
+    engine::Text& numText = Label(node, "num", "0", {0.0f, -28.0f}, {84.0f, 30.0f}, 28.0f);
+    numText.color = GOAL_NUMBER;
+    engine::ClipPlayer& anim = build.clips.Player(
         node, {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW});
-    goal.nomalBack = s.goalBack;
-    goal.finishBack = s.goalFinish;
-    goal.vehicleSprites = s.grades;
-    goal.goldSprite = s.coin;
-    goal.goalMoveTemplate = &flight;
-    goal.effectFinish->SetActive(false);
-    goal.clear->SetActive(false);
-    goal.finish->SetActive(false);
+    effectFinish.SetActive(false);
+    clear.SetActive(false);
+    finish.SetActive(false);
+    GoalTip* goalTip = nullptr;
     if (withTip) {
         // Below the slot: the two vehicles that merge into the goal's.
         engine::Node& tipNode =
             Picture(node, "tip", s.panel, {0.0f, -120.0f}, {200.0f, 90.0f}).node();
-        GoalTip& tip = tipNode.AddBehaviour<GoalTip>();
-        tip.v1 = &Picture(tipNode, "v1", s.grades.front(), {-55.0f, 0.0f}, {64.0f, 64.0f});
+        engine::Image& v1 =
+            Picture(tipNode, "v1", s.grades.front(), {-55.0f, 0.0f}, {64.0f, 64.0f});
         Label(tipNode, "plus", "+", {0.0f, 0.0f}, {30.0f, 40.0f}, 34.0f);
-        tip.v2 = &Picture(tipNode, "v2", s.grades.front(), {55.0f, 0.0f}, {64.0f, 64.0f});
+        engine::Image& v2 = Picture(tipNode, "v2", s.grades.front(), {55.0f, 0.0f}, {64.0f, 64.0f});
+        goalTip = &tipNode.AddBehaviour<GoalTip>(v1, v2);
         tipNode.SetActive(false);
-        goal.goalTip = &tip;
     }
+    Goal& goal = node.AddBehaviour<Goal>(
+        GoalWidgets{
+            .effectFinish = effectFinish,
+            .backImage = backImage,
+            .goalImage = goalImage,
+            .clear = clear,
+            .finish = finish,
+            .numText = numText,
+            .anim = anim,
+            .goalMoveTemplate = flight,
+            .goalTip = goalTip,
+        },
+        build.services.Vehicles());
+    goal.nomalBack = s.goalBack;
+    goal.finishBack = s.goalFinish;
+    goal.vehicleSprites = s.grades;
+    goal.goldSprite = s.coin;
     return goal;
 }
 
@@ -69,18 +84,23 @@ LevelRenderer& BuildLevelBar(UiBuild& build, engine::Node& parent, const SceneVa
     const float width = values.Float("width", 300.0f, 1.0f, 10000.0f);
     const glm::vec2 pos = values.Vec2("position", {0.0f, 425.0f});
     engine::Node& node = UiParts::Rect(parent, "level", pos, {width, 40.0f}).node();
-    LevelRenderer& level = node.AddBehaviour<LevelRenderer>();
-    level.width = width;
     Picture(node, "bar", s.bar, {0.0f, 0.0f}, {width, 12.0f}, {0.25f, 0.25f, 0.3f, 1.0f});
     engine::Image& progress =
         Picture(node, "progress", s.bar, {0.0f, 0.0f}, {width, 12.0f}, {0.3f, 0.85f, 0.4f, 1.0f});
     progress.filled = true;
-    level.progressImage = &progress;
     // Markers are placed from the bar's left end.
-    level.pointContainer =
-        &UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
-    level.starContainer = &UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
-    level.levelText = &Label(node, "levelText", "LEVEL 1", {0.0f, 34.0f}, {width, 36.0f}, 28.0f);
+    engine::Node& points =
+        UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
+    engine::Node& stars = UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
+    engine::Text& levelText =
+        Label(node, "levelText", "LEVEL 1", {0.0f, 34.0f}, {width, 36.0f}, 28.0f);
+    LevelRenderer& level = node.AddBehaviour<LevelRenderer>(LevelBarWidgets{
+        .levelText = levelText,
+        .progressImage = progress,
+        .starContainer = stars,
+        .pointContainer = points,
+    });
+    level.width = width;
     const float marker = values.Float("markerSize", 28.0f, 1.0f, 1000.0f);
     auto markerTemplate = [marker](const std::string& name, const std::string& sprite) {
         return engine::NodeTemplate(name, [marker, sprite](engine::Node& copy) {
@@ -127,38 +147,47 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
     const int slots = values.Int("digits", 3, 2, 9);
     const glm::vec2 digit = values.Vec2("digitSize", {36.0f, 52.0f});
     engine::Node& node = UiParts::Rect(parent, name, pos, {digit.x * slots, digit.y}).node();
-    StepRenderer& step = node.AddBehaviour<StepRenderer>();
-    step.curveScale = values.KeyedCurve("curveScale", engine::Curve::Linear(0.3f, 1.4f, 1.0f));
-    step.curveAlpha = values.KeyedCurve("curveAlpha", engine::Curve::Linear(0.3f, 0.3f, 1.0f));
-    step.num = &UiParts::Rect(node, "num", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
-    step.numContainer =
-        &UiParts::Rect(*step.num, "numContainer", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    const engine::Curve curveScale =
+        values.KeyedCurve("curveScale", engine::Curve::Linear(0.3f, 1.4f, 1.0f));
+    const engine::Curve curveAlpha =
+        values.KeyedCurve("curveAlpha", engine::Curve::Linear(0.3f, 0.3f, 1.0f));
+    engine::Node& num = UiParts::Rect(node, "num", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    engine::Node& numContainer =
+        UiParts::Rect(num, "numContainer", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    std::vector<engine::Image*> images;
     for (int i = 0; i < slots; ++i) {
         // Slots left to right, centred on the counter.
         const float x = digit.x * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f);
-        step.images.push_back(&Picture(*step.numContainer, "digit" + std::to_string(i),
-                                       s.digits.front(), {x, 0.0f}, digit));
+        images.push_back(&Picture(numContainer, "digit" + std::to_string(i), s.digits.front(),
+                                  {x, 0.0f}, digit));
     }
-    step.infinity =
-        &Picture(node, "infinity", s.infinity, {0.0f, 0.0f}, {digit.x * 2, digit.y}).node();
-    step.infinity->SetActive(false);
+    engine::Node& infinity =
+        Picture(node, "infinity", s.infinity, {0.0f, 0.0f}, {digit.x * 2, digit.y}).node();
+    infinity.SetActive(false);
+    StepRenderer& step = node.AddBehaviour<StepRenderer>(StepCounterWidgets{
+        .num = num,
+        .numContainer = numContainer,
+        .infinity = infinity,
+        .images = std::move(images),
+    });
+    step.curveScale = curveScale;
+    step.curveAlpha = curveAlpha;
     step.sprite1s = s.smallDigits;
     step.sprite2s = s.digits;
     return step;
 }
 
-void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager,
-              const MoveRenderer& flight) {
+HudWidgets BuildHud(UiBuild& build, engine::Node& column, const MoveRenderer& flight) {
     const SceneValues values = build.values.Child("hud");
     engine::Node& hud = UiParts::Stretched(column, "hud").node();
-    manager.hud = &hud.AddBehaviour<engine::ClipPlayer>();
+    engine::ClipPlayer& clips = hud.AddBehaviour<engine::ClipPlayer>();
     // Everything of the HUD hangs from the top edge.
     engine::Node& top = build.Top(hud);
 
-    manager.levelRenderer = &BuildLevelBar(build, top, values.Child("level"));
+    LevelRenderer& level = BuildLevelBar(build, top, values.Child("level"));
     Label(top, "stepLabel", values.String("stepLabel", "STEPS"), {-170.0f, 360.0f}, {140.0f, 40.0f},
           28.0f);
-    manager.stepRenderer = &BuildStepCounter(
+    StepRenderer& step = BuildStepCounter(
         build, top, "step", values.Vec2("stepPosition", {-60.0f, 360.0f}), values.Child("step"));
 
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
@@ -167,21 +196,21 @@ void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager,
     engine::Node& group = UiParts::Rect(top, "goals", {0.0f, y}, {0.0f, 0.0f}).node();
     GroupAdjust& adjust = group.AddBehaviour<GroupAdjust>();
     adjust.offsets = Offsets(values, slots, spacing, y);
-    manager.hudGoalAdjust = &adjust;
     const bool tips = values.Bool("goalTips", true);
+    std::vector<Goal*> goals;
     for (int i = 0; i < slots; ++i) {
-        manager.hudGoals.push_back(&BuildGoal(build, group, "goal" + std::to_string(i),
-                                              {spacing * static_cast<float>(i), 0.0f}, flight,
-                                              tips));
+        goals.push_back(&BuildGoal(build, group, "goal" + std::to_string(i),
+                                   {spacing * static_cast<float>(i), 0.0f}, flight, tips));
     }
     hud.SetActive(false);
+    return {clips, level, step, adjust, std::move(goals)};
 }
 
-void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
-                 const MoveRenderer& flight) {
+BannerWidgets BuildBanner(UiBuild& build, engine::Node& column, const MoveRenderer& flight,
+                          float goalsShowTime, std::size_t hudSlots) {
     const SceneValues values = build.values.Child("banner");
     engine::Node& banner = UiParts::Stretched(column, "goalBanner").node();
-    manager.goalBanner = &banner.AddBehaviour<engine::ClipPlayer>();
+    engine::ClipPlayer& clips = banner.AddBehaviour<engine::ClipPlayer>();
     const float y = values.Float("y", 40.0f);
     Picture(banner, "panel", build.sprites.panel, {0.0f, y}, {540.0f, 240.0f},
             {0.1f, 0.12f, 0.2f, 0.85f});
@@ -189,8 +218,7 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
           40.0f);
     // The banner fades in, stays while its goals enter, and fades away as they fly to the HUD,
     // so the board is clear for play.
-    const float fadeAfter =
-        values.Float("fadeAfter", manager.bannerGoalsShowTime + 0.9f, 0.0f, 3600.0f);
+    const float fadeAfter = values.Float("fadeAfter", goalsShowTime + 0.9f, 0.0f, 3600.0f);
     const float fade = values.Float("fadeTime", 0.35f, 0.01f, 60.0f);
     const auto alphaCurve = [&](float full) {
         return engine::Curve({{0.0f, 0.0f, 0, 0},
@@ -200,26 +228,28 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
     };
     engine::ClipChannel panelFade{"panel", engine::ClipProperty::Float, "alpha", alphaCurve(0.85f)};
     engine::ClipChannel titleFade{"title", engine::ClipProperty::Float, "alpha", alphaCurve(1.0f)};
-    manager.goalBanner->AddClip(
+    clips.AddClip(
         engine::Clip("BannerShow", 2.0f * fade + fadeAfter, false, {panelFade, titleFade}));
-    manager.goalBanner->playOnEnable = "BannerShow";
+    clips.playOnEnable = "BannerShow";
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
-    if (slots > static_cast<int>(manager.hudGoals.size())) {
-        values.Fail("slots",
-                    "at most as many slots as the heads-up display has (" +
-                        std::to_string(manager.hudGoals.size()) + ")",
-                    values.Find("slots"));
+    if (slots > static_cast<int>(hudSlots)) {
+        values.Fail(
+            "slots",
+            "at most as many slots as the heads-up display has (" + std::to_string(hudSlots) + ")",
+            values.Find("slots"));
     }
     const float spacing = values.Float("slotSpacing", 110.0f, 0.0f, 1000.0f);
     engine::Node& row = UiParts::Rect(banner, "goals", {0.0f, y - 20.0f}, {0.0f, 0.0f}).node();
+    std::vector<Goal*> goals;
     for (int i = 0; i < slots; ++i) {
         const glm::vec2 home{
             spacing * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f), 0.0f};
         Goal& goal = BuildGoal(build, row, "goal" + std::to_string(i), home, flight, false);
         goal.node().AddBehaviour<SlotHome>().home = home;
-        manager.bannerGoals.push_back(&goal);
+        goals.push_back(&goal);
     }
     banner.SetActive(false);
+    return {clips, std::move(goals)};
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 void NextVehicleRenderer::Show(int grade, const glm::vec3& worldPoint) {
     grade_ = grade;
     worldPoint_ = worldPoint;
-    icon->sprite = gradeSprites.at(static_cast<std::size_t>(grade));
+    icon.sprite = gradeSprites.at(static_cast<std::size_t>(grade));
     node().SetActive(true);
     Place();
 }
@@ -27,7 +27,7 @@ void NextVehicleRenderer::Update() {
 void NextVehicleRenderer::Place() {
     const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint_);
     if (const auto local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
-                                                           UICamera::Ins().Camera())) {
+                                                           uiCamera_.Camera())) {
         node().SetLocalPosition(glm::vec3(*local + offset, node().LocalPosition().z));
     }
 }

@@ -36,7 +36,7 @@ std::vector<const IPlayable*> PlayablesOf(const std::vector<Goal*>& goals) {
 void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
                      std::function<void()> onStartAnimFinsh) {
     // The popup's own close handlers run first on the buttons both share.
-    popup->Init();
+    popup.Init();
     for (Goal* goal : bannerGoals) {
         goal->SetShowComposeDirectly();
     }
@@ -45,70 +45,66 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     curtComposes_.assign(count, 0);
     onStartAnimBegin_ = std::move(onStartAnimBegin);
     onStartAnimFinsh_ = std::move(onStartAnimFinsh);
-    playBtn->AddListener([this] { OnPlayBtnClick(); });
-    retryBtn->AddListener([this] { OnRetryBtnClick(); });
-    nextBtn->AddListener([this] { OnNextBtnClick(); });
-    finishBtn->AddListener([this] { OnFinishBtnClick(); });
-    buyPowerSureBtn->AddListener([this] { OnBuyPowerSureBtnClick(); });
-    buyPowerCloseBtn->AddListener([this] { ShowInfoPower(); });
-    powerGetSureBtn->AddListener([this] { ShowInfoPower(); });
+    playBtn.AddListener([this] { OnPlayBtnClick(); });
+    retryBtn.AddListener([this] { OnRetryBtnClick(); });
+    nextBtn.AddListener([this] { OnNextBtnClick(); });
+    finishBtn.AddListener([this] { OnFinishBtnClick(); });
+    popup.buyPowerSureBtn.AddListener([this] { OnBuyPowerSureBtnClick(); });
+    popup.buyPowerCloseBtn.AddListener([this] { ShowInfoPower(); });
+    popup.powerGetBtn.AddListener([this] { ShowInfoPower(); });
     SetGold(gold);
     SetPower(power);
     SetHomeLevel(chapter);
     ShowHome(true);
 }
 
-void UIManager::Build(int chapter, int stage, int stageCount, int step,
-                      const std::vector<int>& conditionClears,
-                      const std::vector<int>& conditionComposes, bool isGoldGoal) {
-    levelRenderer->Set(chapter, stage, stageCount);
-    stepRenderer->Set(step);
-    conditionClears_ = conditionClears;
-    conditionComposes_ = conditionComposes;
-    isGoldGoal_ = isGoldGoal;
+void UIManager::Build(int chapter, int stage, int stageCount, const LevelPlan& plan) {
+    levelRenderer.Set(chapter, stage, stageCount);
+    stepRenderer.Set(plan.stepLimit);
+    goals_ = plan.goals;
 }
 
 void UIManager::SetHomeLevel(int chapter) {
-    homeLevelText->text = std::to_string(chapter + 1);
+    homeLevelText.text = std::to_string(chapter + 1);
 }
 
 void UIManager::ShowHome(bool isShow) {
-    home->SetActive(isShow);
-    infoPower->SetActive(isShow);
-    hud->node().SetActive(!isShow);
-    goalBanner->node().SetActive(!isShow);
+    home.SetActive(isShow);
+    infoPower.SetActive(isShow);
+    hud.node().SetActive(!isShow);
+    goalBanner.node().SetActive(!isShow);
 }
 
 void UIManager::SetGold(int gold) {
-    infoGoldText->text = std::to_string(gold);
-    popup->SetGoldBalance(gold);
+    infoGoldText.text = std::to_string(gold);
+    popup.SetGoldBalance(gold);
 }
 
 void UIManager::SetPower(int power) {
-    infoPowerText->text = std::to_string(power);
+    infoPowerText.text = std::to_string(power);
 }
 
 void UIManager::SetStep(int step) {
-    stepRenderer->Set(step);
+    stepRenderer.Set(step);
 }
 
 void UIManager::SetGoals(const std::vector<int>& curtRemains,
                          const std::vector<int>& curtComposes) {
-    SetGoals(hudGoals, curtRemains, conditionClears_, curtComposes, conditionComposes_,
-             isGoldGoal_);
-    VehicleContainer::Ins().ClearComposePosss();
+    SetGoals(hudGoals, curtRemains, curtComposes);
+    vehicles_.ClearComposePosss();
 }
 
-void UIManager::SetGoals(const std::vector<Goal*>& goals, const std::vector<int>& remains,
-                         const std::vector<int>& clears, const std::vector<int>& composes,
-                         const std::vector<int>& composeTargets, bool isGold) {
+void UIManager::SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
+                         const std::vector<int>& composes) {
+    const std::vector<int>& clears = goals_.clear;
+    const std::vector<int>& composeTargets = goals_.make;
     std::size_t i = 0;
-    auto next = [&goals, &i]() -> Goal& {
-        Goal& goal = *goals.at(i++);
+    auto next = [&slots, &i]() -> Goal& {
+        Goal& goal = *slots.at(i++);
         goal.node().SetActive(true);
         return goal;
     };
-    if (isGold) {
+    if (goals_.gold) {
         next().ShowGold();
     }
     for (std::size_t g = 0; g < clears.size(); ++g) {
@@ -122,8 +118,8 @@ void UIManager::SetGoals(const std::vector<Goal*>& goals, const std::vector<int>
             next().ShowCompose(static_cast<int>(g), left);
         }
     }
-    for (; i < goals.size(); ++i) {
-        goals[i]->node().SetActive(false);
+    for (; i < slots.size(); ++i) {
+        slots[i]->node().SetActive(false);
     }
 }
 
@@ -152,28 +148,27 @@ void UIManager::OnNextBtnClick() {
 }
 
 void UIManager::OnFinishBtnClick() {
-    popup->Hide();
+    popup.Hide();
     ShowHome(true);
 }
 
 void UIManager::OnBuyPowerSureBtnClick() {
-    popup->ShowPowerGet(power_);
+    popup.ShowPowerGet(power_);
 }
 
 void UIManager::ShowInfoPower() {
-    infoPower->SetActive(true);
+    infoPower.SetActive(true);
 }
 
 void UIManager::SetStartAnim() {
-    popup->Hide();
+    popup.Hide();
     ShowHome(false);
     for (Goal* goal : hudGoals) {
         goal->SetShowComposeDirectly();
         goal->Clear();
     }
-    SetGoals(hudGoals, curtRemains_, conditionClears_, curtComposes_, conditionComposes_,
-             isGoldGoal_);
-    hudGoalAdjust->Adjust();
+    SetGoals(hudGoals, curtRemains_, curtComposes_);
+    hudGoalAdjust.Adjust();
     for (Goal* goal : hudGoals) {
         goal->ShowContent(false);
     }
@@ -184,8 +179,7 @@ void UIManager::SetStartAnim() {
 }
 
 void UIManager::SetBannerGoalsShowAnim() {
-    SetGoals(bannerGoals, curtRemains_, conditionClears_, curtComposes_, conditionComposes_,
-             isGoldGoal_);
+    SetGoals(bannerGoals, curtRemains_, curtComposes_);
     for (Goal* goal : bannerGoals) {
         goal->ShowAnim(true);
     }
@@ -212,8 +206,8 @@ void UIManager::SetHUDGoalsShowAnim() {
 }
 
 void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {
-    infoPower->SetActive(false);
-    popup->ShowBuyPower(power, gold, canBuy);
+    infoPower.SetActive(false);
+    popup.ShowBuyPower(power, gold, canBuy);
     if (canBuy) {
         power_ = power;
         gold_ = gold;
@@ -221,50 +215,50 @@ void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {
 }
 
 void UIManager::ShowTip(const std::string& title, const std::string& content) {
-    popup->ShowTip(title, content);
+    popup.ShowTip(title, content);
 }
 
 void UIManager::ShowDragTip() {
-    popup->ShowDragTip();
+    popup.ShowDragTip();
 }
 void UIManager::ShowAngleTip() {
-    popup->ShowAngleTip();
+    popup.ShowAngleTip();
 }
 void UIManager::ShowColumnTip() {
-    popup->ShowColumnTip();
+    popup.ShowColumnTip();
 }
 void UIManager::ShowGoldTip() {
-    popup->ShowGoldTip();
+    popup.ShowGoldTip();
 }
 void UIManager::ShowGolderTip() {
-    popup->ShowGolderTip();
+    popup.ShowGolderTip();
 }
 void UIManager::ShowStepTip(int step) {
-    popup->ShowStepTip(step);
+    popup.ShowStepTip(step);
 }
 
 void UIManager::ShowWin(int gold) {
-    ShowResult(true, [this, gold] { popup->ShowWin(gold); });
+    ShowResult(true, [this, gold] { popup.ShowWin(gold); });
 }
 
 void UIManager::ShowFail(int power) {
-    ShowResult(false, [this, power] { popup->ShowFail(power); });
+    ShowResult(false, [this, power] { popup.ShowFail(power); });
 }
 
 void UIManager::ShowFinish(int gold) {
-    ShowResult(true, [this, gold] { popup->ShowFinsih(gold); });
+    ShowResult(true, [this, gold] { popup.ShowFinsih(gold); });
 }
 
 void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
-    EffectManager& effects = EffectManager::Ins();
+    EffectManager& effects = effects_;
     won ? effects.ShowWin(true) : effects.ShowFail(true);
     StartRoutine(OpenResultPopup(won, std::move(openPopup)));
 }
 
 engine::Routine UIManager::OpenResultPopup(bool won, std::function<void()> openPopup) {
     co_await engine::WaitRealSeconds{finishShowDelay};
-    infoPower->SetActive(true);
-    EffectManager& effects = EffectManager::Ins();
+    infoPower.SetActive(true);
+    EffectManager& effects = effects_;
     if (won) {
         effects.ShowWin(false);
         effects.PlayWin();
@@ -272,7 +266,7 @@ engine::Routine UIManager::OpenResultPopup(bool won, std::function<void()> openP
         effects.ShowFail(false);
         effects.PlayFail();
     }
-    hud->node().SetActive(false);
+    hud.node().SetActive(false);
     openPopup();
 }
 

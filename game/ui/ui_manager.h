@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/curve.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
+#include "game/levels/level_plan.h"
 
 namespace engine {
 class Button;
@@ -18,11 +20,40 @@ class Text;
 
 namespace game {
 
+class EffectManager;
+class VehicleContainer;
+
 class Goal;
 class GroupAdjust;
 class LevelRenderer;
 class PopupRenderer;
 class StepRenderer;
+
+// The screens that the interface's manager shows and fills, made by the interface's builder.
+struct UiWidgets {
+    // The home screen.
+    engine::Node& home;
+    engine::Text& homeLevelText;
+    engine::Button& playBtn;
+    // The gasoline and gold bar.
+    engine::Node& infoPower;
+    engine::Text& infoGoldText;
+    engine::Text& infoPowerText;
+    // The heads-up display.
+    engine::ClipPlayer& hud;  // only its node is shown and hidden
+    LevelRenderer& levelRenderer;
+    StepRenderer& stepRenderer;
+    GroupAdjust& hudGoalAdjust;
+    std::vector<Goal*> hudGoals;  // at least as many as bannerGoals, none null
+    // The goal banner.
+    engine::ClipPlayer& goalBanner;  // only its node is shown and hidden
+    std::vector<Goal*> bannerGoals;  // banner slot i flies to heads-up slot i; none null
+    // The popups, with the result buttons on their panels.
+    PopupRenderer& popup;
+    engine::Button& retryBtn;
+    engine::Button& nextBtn;
+    engine::Button& finishBtn;
+};
 
 // The screen-level interface: the home screen (level, gasoline and gold), the heads-up display
 // (goal slots, step counter, level progress), the goal banner that introduces a level's goals,
@@ -38,48 +69,29 @@ class StepRenderer;
 //
 // A level's goal slots are filled in this order: gold (if any), one per grade with a clear
 // target, one per grade with a compose target; more goals than slots throw std::out_of_range.
-class UIManager : public engine::Behaviour {
+class UIManager : public engine::Behaviour, public UiWidgets {
 public:
     using Check = std::function<bool()>;
+
+    // The result effects play through the effects; the goals read the merges the container keeps.
+    UIManager(UiWidgets widgets, EffectManager& effects, VehicleContainer& vehicles)
+        : UiWidgets(std::move(widgets)), effects_(effects), vehicles_(vehicles) {}
 
     // From the scene.
     float finishShowDelay = 1.0f;      // seconds of real time from a level's end to its result
     float bannerGoalsShowTime = 1.0f;  // seconds of real time from the start to the banner
     engine::Curve goalMoveCurve;       // fraction of the flight over seconds of frame time
-    engine::Text* homeLevelText = nullptr;
-    std::vector<Goal*> hudGoals;     // at least as many as bannerGoals
-    std::vector<Goal*> bannerGoals;  // banner slot i flies to heads-up slot i
     // Goals a level can show at once: each is shown on the banner and on the heads-up display.
     int GoalSlots() const {
         return static_cast<int>(std::min(hudGoals.size(), bannerGoals.size()));
     }
-    GroupAdjust* hudGoalAdjust = nullptr;
-    LevelRenderer* levelRenderer = nullptr;
-    StepRenderer* stepRenderer = nullptr;
-    engine::Node* home = nullptr;
-    engine::Node* infoPower = nullptr;
-    engine::ClipPlayer* hud = nullptr;         // only its node is shown and hidden
-    engine::ClipPlayer* goalBanner = nullptr;  // only its node is shown and hidden
-    engine::Text* infoGoldText = nullptr;
-    engine::Text* infoPowerText = nullptr;
-    engine::Button* playBtn = nullptr;
-    engine::Button* retryBtn = nullptr;
-    engine::Button* nextBtn = nullptr;
-    engine::Button* finishBtn = nullptr;
-    PopupRenderer* popup = nullptr;
-    // The same buttons as the popup layer's buy, close and confirm.
-    engine::Button* buyPowerSureBtn = nullptr;
-    engine::Button* buyPowerCloseBtn = nullptr;
-    engine::Button* powerGetSureBtn = nullptr;
 
     // Wires the popups, the banner and the buttons, and shows the home screen. Once, at start-up.
     void Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
               std::function<void()> onStartAnimFinsh);
-    // A new level's heads-up display; called from inside the begin callback. Grades with a
-    // target of 0 or less have no goal.
-    void Build(int chapter, int stage, int stageCount, int step,
-               const std::vector<int>& conditionClears, const std::vector<int>& conditionComposes,
-               bool isGoldGoal);
+    // A new level's heads-up display: its progress, the plan's step limit and goals; called
+    // from inside the begin callback. Grades with a target of 0 or less have no goal.
+    void Build(int chapter, int stage, int stageCount, const LevelPlan& plan);
 
     void SetHomeLevel(int chapter);  // shows chapter + 1
     // Home screen and power panel shown, heads-up display and banner hidden; or the reverse.
@@ -117,7 +129,7 @@ public:
     // The purchase offer on screen (the last one that could be bought).
     int Power() const { return power_; }
     int Gold() const { return gold_; }
-    bool IsGoldGoal() const { return isGoldGoal_; }
+    bool IsGoldGoal() const { return goals_.gold; }
 
 private:
     void OnPlayBtnClick();
@@ -127,9 +139,8 @@ private:
     void OnBuyPowerSureBtnClick();
     void ShowInfoPower();
 
-    void SetGoals(const std::vector<Goal*>& goals, const std::vector<int>& remains,
-                  const std::vector<int>& clears, const std::vector<int>& composes,
-                  const std::vector<int>& composeTargets, bool isGold);
+    void SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
+                  const std::vector<int>& composes);
     void SetStartAnim();
     void SetBannerGoalsShowAnim();
     void SetBannerGoalsMoveAnim();
@@ -144,11 +155,12 @@ private:
     std::function<void()> onStartAnimFinsh_;
     int power_ = 0;
     int gold_ = 0;
-    bool isGoldGoal_ = false;
     std::vector<int> curtRemains_;   // a level before any merge: one of each grade
     std::vector<int> curtComposes_;  // and nothing merged
-    std::vector<int> conditionClears_;
-    std::vector<int> conditionComposes_;
+    LevelGoals goals_;               // of the level in play
+
+    EffectManager& effects_;
+    VehicleContainer& vehicles_;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 
 void WinStars::Set(int level, int earned) {
     earned_ = std::clamp(earned, 0, static_cast<int>(stars.size()));
-    levelText->text = levelLabel + std::to_string(level + 1);
+    levelText.text = levelLabel + std::to_string(level + 1);
     Dim();
 }
 
@@ -38,7 +38,7 @@ engine::Routine WinStars::LightUp() {
         engine::Node& star = stars[static_cast<std::size_t>(i)]->node();
         stars[static_cast<std::size_t>(i)]->color = litColour;
         lit_ = i + 1;
-        EffectManager::Ins().PlayStar(i);
+        effects_.PlayStar(i);
         for (float time = 0.0f; time < end;) {
             time += scene().DeltaTime();
             star.SetLocalScale(glm::vec3(popCurve.Evaluate(time)));

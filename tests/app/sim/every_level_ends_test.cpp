@@ -68,8 +68,12 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
         return Controller().CurrentState() == &game::GameController::UpdateSMCheckUncontrolVehicle;
     });
     // A vehicle kept in motion, as one caught by a mechanism may be.
-    game::Vehicle& moving =
-        *game::VehicleContainer::Ins().node().GetBehavioursInChildren<game::Vehicle>().front();
+    game::Vehicle& moving = *session->GameRun()
+                                 .Scene()
+                                 .Vehicles()
+                                 .node()
+                                 .GetBehavioursInChildren<game::Vehicle>()
+                                 .front();
     const float settle = session->GameRun().Scene().VehicleSpawner().settleTime;
     const int bound = static_cast<int>(settle * 60.0f) + 1;
     int frames = 0;
@@ -77,7 +81,7 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
         // Dropping from a point high over the board, put back there every frame, so it meets
         // nothing that could stop it.
         moving.node().SetWorldPosition({0.0f, 2.0f, 2.0f});
-        moving.body->SetVelocity({0.0f, -1.0f, 0.0f});
+        moving.body.SetVelocity({0.0f, -1.0f, 0.0f});
         session->Frame();
         ++frames;
         if (Log().Fails() == 0) {

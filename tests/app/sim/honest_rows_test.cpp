@@ -37,9 +37,9 @@ TEST_F(FirstLevel, ShowsNoStepLimitAndNoStepTip) {
     Press("play");
     Until([&] { return sim::Shot::CanStart(*session); });
     EXPECT_FALSE(PopupOpened("stepTip"));
-    const game::StepRenderer& steps = *session->GameRun().Ui().stepRenderer;
-    EXPECT_TRUE(steps.infinity->ActiveSelf()) << "the step counter shows no limit";
-    EXPECT_FALSE(steps.numContainer->ActiveSelf());
+    const game::StepRenderer& steps = session->GameRun().Ui().stepRenderer;
+    EXPECT_TRUE(steps.infinity.ActiveSelf()) << "the step counter shows no limit";
+    EXPECT_FALSE(steps.numContainer.ActiveSelf());
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(LevelRun, ALimitedLevelFailsOnlyAtRestAndRetryCostsItsPowerAgain) {
     EXPECT_EQ(Count("gameLose"), 1);
     EXPECT_EQ(Last("gameLose"), (Params{{"chapter", "0"}}));
     Until([&] { return PopupOpened("fail"); }, 120);
-    EXPECT_EQ(session->GameRun().Ui().popup->failPowerText->text, "-4");
+    EXPECT_EQ(session->GameRun().Ui().popup.failPowerText.text, "-4");
 
     const int power = Player().Power();
     Press("retry");
@@ -84,11 +84,11 @@ TEST_F(LevelRun, AnAlwaysWinLevelWinsTheFrameAfterItsLastShotAndPaysItsPickups) 
     session->Frame();  // the spawn state: steps used up
     ASSERT_EQ(Log().Victories(), 1);
     EXPECT_EQ(session->FrameCount(), release + 1);
-    const game::VehicleContainer& counts = game::VehicleContainer::Ins();
+    const game::VehicleContainer& counts = session->GameRun().Scene().Vehicles();
     const game::LevelManager& levels = session->GameRun().Levels();
     EXPECT_GT(counts.GoldCount(), 0);  // the shots took pickups, so the bonus shows
-    EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.GoldPrice() +
-                                      counts.GolderCount() * levels.GolderPrice());
+    EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.goldPrice +
+                                      counts.GolderCount() * levels.golderPrice);
     EXPECT_EQ(Player().Gold(), Log().LastReward());
 }
 

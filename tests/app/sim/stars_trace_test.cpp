@@ -108,16 +108,16 @@ protected:
 TEST_F(StarsInPlay, TheResultPopupShowsTheLevelsNumberAndLightsTheStarsTheWinEarned) {
     Open("stars_two_levels.json");
     Frames(1);
-    game::PopupRenderer& popup = *session->GameRun().Ui().popup;
-    for (engine::Node* panel : {popup.win, popup.finish}) {
-        Press(panel == popup.win ? "play" : "next");
+    game::PopupRenderer& popup = session->GameRun().Ui().popup;
+    for (engine::Node* panel : {&popup.win, &popup.finish}) {
+        Press(panel == &popup.win ? "play" : "next");
         BotUntilResult();
         ASSERT_FALSE(Log().Stars().empty());
         const game::StarAward& award = Log().Stars().back();
         game::WinStars& shown = StarsOn(panel);
         Until([&] { return shown.Lit() == award.stars; }, 60 * 5);
         EXPECT_TRUE(panel->ActiveInHierarchy());
-        EXPECT_EQ(shown.levelText->text, "LEVEL " + std::to_string(award.level + 1));
+        EXPECT_EQ(shown.levelText.text, "LEVEL " + std::to_string(award.level + 1));
         Frames(60);
         EXPECT_EQ(shown.Lit(), award.stars) << "no more than the stars earned";
     }

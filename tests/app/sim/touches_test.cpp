@@ -46,11 +46,11 @@ protected:
         session->TouchUp(at);
         Frames(1);
     }
-    void UntilOpen(engine::Node* popup) {
-        const game::PopupRenderer& layer = *session->GameRun().Ui().popup;
-        Until([&] { return layer.CurtShow() == popup && layer.CurtAnim() == nullptr; }, 600);
+    void UntilOpen(const engine::Node& popup) {
+        const game::PopupRenderer& layer = session->GameRun().Ui().popup;
+        Until([&] { return layer.CurtShow() == &popup && layer.CurtAnim() == nullptr; }, 600);
     }
-    game::PopupRenderer& Popups() { return *session->GameRun().Ui().popup; }
+    game::PopupRenderer& Popups() { return session->GameRun().Ui().popup; }
 };
 
 TEST_P(Touches, TwoTapsOnNextWhileTheWinPopupClosesStartTheLevelOnce) {
@@ -75,7 +75,7 @@ TEST_P(Touches, TwoTapsOnATipsOkStartTheTurnsOnce) {
     Frames(1);
     Press("play");
     UntilOpen(Popups().stepTip);
-    const int vehicles = game::VehicleContainer::Ins().Count();
+    const int vehicles = session->GameRun().Scene().Vehicles().Count();
 
     Tap("stepTipSure");
     Tap("stepTipSure");
@@ -83,7 +83,7 @@ TEST_P(Touches, TwoTapsOnATipsOkStartTheTurnsOnce) {
         return Controller().CurrentState() == &game::GameController::UpdateSMFindShootVehicle;
     });
     Frames(60);
-    EXPECT_EQ(game::VehicleContainer::Ins().Count(), vehicles + 1) << "one launch vehicle";
+    EXPECT_EQ(session->GameRun().Scene().Vehicles().Count(), vehicles + 1) << "one launch vehicle";
     EXPECT_EQ(Controller().Step(), 1) << "one step of 2 spent";
 }
 

@@ -107,7 +107,7 @@ TEST_F(SceneDresserTest, GradesAreToldApartInGreyscaleByLightnessOrBody) {
 
 TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
     MapManager& board = game->Board();
-    board.Build(0, 0, {0}, {0});
+    board.Build(BoardPlan{0, 0, {{0, 0}}});
     board.BuildCart();
     board.BuildGolder();
     RunFrame();
@@ -136,9 +136,9 @@ TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
 TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {
     dresser->Dress();
     const CollidedWorld& world = *game->Common().world;
-    EXPECT_NE(world.ground->GetBehaviour<MeshRenderer>(), nullptr);
-    EXPECT_EQ(world.ceil->GetBehaviour<MeshRenderer>(), nullptr);
-    for (engine::Node* wall : {world.left, world.rigt, world.fore, world.back}) {
+    EXPECT_NE(world.ground.GetBehaviour<MeshRenderer>(), nullptr);
+    EXPECT_EQ(world.ceil.GetBehaviour<MeshRenderer>(), nullptr);
+    for (const engine::Node* wall : {&world.left, &world.rigt, &world.fore, &world.back}) {
         const MeshRenderer* rim = wall->GetBehaviour<MeshRenderer>();
         ASSERT_NE(rim, nullptr) << wall->Name();
         const glm::mat4 m = wall->WorldMatrix();
@@ -152,7 +152,7 @@ TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {
 
 TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRaised) {
     MapManager& board = game->Board();
-    board.Build(0, 1, {}, {});  // four corner cells blocked, 0.4 high
+    board.Build(BoardPlan{0, 1, {}});  // four corner cells blocked, 0.4 high
     RunFrame();
     dresser->Dress();
     engine::Node* tiles = board.node().Find("Tiles");
@@ -172,7 +172,7 @@ TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRais
     EXPECT_EQ(blocks, 4);
 
     // The next level's board: the tiles follow its blocked cells.
-    board.Build(0, 0, {}, {});
+    board.Build(BoardPlan{0, 0, {}});
     RunFrame();
     dresser->Dress();
     EXPECT_EQ(tiles->Child(0).GetBehaviour<MeshRenderer>()->colour,
@@ -183,15 +183,15 @@ TEST_F(SceneDresserTest, ThePlayAreaAndTheBoardAreStillAndWhatMovesIsNot) {
     // Still meshes are drawn merged, in one draw; a moving one among them would be merged anew
     // every frame.
     MapManager& board = game->Board();
-    board.Build(0, 1, {0}, {0});  // blocked corners and a column
+    board.Build(BoardPlan{0, 1, {{0, 0}}});  // blocked corners and a column
     board.BuildCart();
     Vehicle& vehicle = game->VehicleSpawner().SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
     RunFrame();
     dresser->Dress();
     const CollidedWorld& world = *game->Common().world;
     std::vector<const MeshRenderer*> still;
-    for (engine::Node* node : {world.left, world.rigt, world.fore, world.back, world.ground,
-                               world.node().Find("dragGround")}) {
+    for (const engine::Node* node : {&world.left, &world.rigt, &world.fore, &world.back,
+                                     &world.ground, world.node().Find("dragGround")}) {
         still.push_back(node->GetBehaviour<MeshRenderer>());
     }
     for (const MeshRenderer* mesh :
