@@ -27,8 +27,12 @@ std::vector<Listed*> Searched(Scene& scene) {
 //   a [Listed]  { a1 [Other, Listed]  { a11 [ListedToo] } }   b { b1 [Listed] }   c [Other]
 struct Tree {
     explicit Tree(Scene& scene)
-        : a(scene.CreateNode("a")), a1(a.CreateChild("a1")), a11(a1.CreateChild("a11")),
-          b(scene.CreateNode("b")), b1(b.CreateChild("b1")), c(scene.CreateNode("c")) {
+        : a(scene.CreateNode("a")),
+          a1(a.CreateChild("a1")),
+          a11(a1.CreateChild("a11")),
+          b(scene.CreateNode("b")),
+          b1(b.CreateChild("b1")),
+          c(scene.CreateNode("c")) {
         a.AddBehaviour<Listed>();
         a1.AddBehaviour<Other>();
         a1.AddBehaviour<Listed>();
@@ -50,7 +54,8 @@ TEST_F(BehaviourListTest, KeepsTheTreesOrderThroughEveryKindOfChange) {
         std::function<void(Scene&, Tree&)> make;
     };
     const std::vector<Change> changes{
-        {"a behaviour added early in the tree", [](Scene&, Tree& t) { t.a.AddBehaviour<Listed>(); }},
+        {"a behaviour added early in the tree",
+         [](Scene&, Tree& t) { t.a.AddBehaviour<Listed>(); }},
         {"a node's second listed behaviour, after its first",
          [](Scene&, Tree& t) { t.b1.AddBehaviour<ListedToo>(); }},
         {"a new node between others",

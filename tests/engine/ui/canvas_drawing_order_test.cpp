@@ -59,9 +59,11 @@ TEST(CanvasDrawingOrder, FollowsTheInterfacesChangesFromCallToCall) {
              ui.scene.FlushDestroyed();
          },
          {"tail"}},
-        {"an image moved to the end", [](Interface& ui) { ui.icon.SetParent(ui.tail); },
+        {"an image moved to the end",
+         [](Interface& ui) { ui.icon.SetParent(ui.tail); },
          {"panel", "tail", "icon"}},
-        {"an image moved to the other canvas", [](Interface& ui) { ui.tail.SetParent(ui.far); },
+        {"an image moved to the other canvas",
+         [](Interface& ui) { ui.tail.SetParent(ui.far); },
          {"panel", "icon"}},
         {"one moved in from the other canvas",
          [](Interface& ui) { ui.far.SetParent(ui.canvas.node()); },

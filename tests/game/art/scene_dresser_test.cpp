@@ -227,7 +227,7 @@ TEST_F(SceneDresserTest, WhatIsMadeAfterTheFirstDressingGetsItsLookAtTheNext) {
         EXPECT_EQ(marker->GetBehaviour<MeshRenderer>()->primitive, Primitive::Cylinder);
     }
     MapManager& board = game->Board();
-    board.Build(0, 1, {0}, {0});  // blocked corners and a column
+    board.Build(BoardPlan{0, 1, {{0, 0}}});  // blocked corners and a column
     board.BuildCart();
     board.BuildGolder();
     board.BuildGold();
@@ -258,7 +258,7 @@ TEST_F(SceneDresserTest, WhatIsMadeAfterTheFirstDressingGetsItsLookAtTheNext) {
     }
 
     // The next level's pieces replace these and are dressed in turn; the vehicle keeps its one.
-    board.Build(0, 0, {}, {});
+    board.Build(BoardPlan{0, 0, {}});
     RunFrame();
     dresser->Dress();
     EXPECT_EQ(board.columnContainer->GetBehavioursInChildren<MeshRenderer>(true).size(), 0u);
