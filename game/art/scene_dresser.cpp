@@ -297,13 +297,14 @@ void SceneDresser::DressBehaviour(engine::Behaviour& behaviour) {
 }
 
 void SceneDresser::FollowTheGame() {
-    std::erase_if(vehicles_, [](const Vehicle& vehicle) { return !vehicle.look || !vehicle.mesh; });
-    for (const Vehicle& vehicle : vehicles_) {
+    std::erase_if(vehicles_,
+                  [](const DressedVehicle& vehicle) { return !vehicle.look || !vehicle.mesh; });
+    for (const DressedVehicle& vehicle : vehicles_) {
         vehicle.mesh->size = vehicle.look->size;
         vehicle.mesh->colour = vehicle.look->colour;
     }
-    std::erase_if(boards_, [](const Board& board) { return !board.board; });
-    for (Board& board : boards_) {
+    std::erase_if(boards_, [](const DressedBoard& board) { return !board.board; });
+    for (DressedBoard& board : boards_) {
         if (!board.shown || board.shownBlocks != board.board->Blocks()) {
             ColourTiles(*board.board);
             board.shownBlocks = board.board->Blocks();

@@ -46,11 +46,11 @@ public:
     void Dress();
 
 private:
-    struct Vehicle {
+    struct DressedVehicle {
         engine::Handle<VehicleLook> look;
         engine::Handle<engine::MeshRenderer> mesh;
     };
-    struct Board {
+    struct DressedBoard {
         engine::Handle<MapManager> board;
         std::vector<bool> shownBlocks;  // the blocked cells the tiles show
         bool shown = false;
@@ -62,8 +62,8 @@ private:
     void FollowTheGame();
 
     std::vector<engine::Behaviour*> made_;  // since the last Dress; freed ones become null
-    std::vector<Vehicle> vehicles_;
-    std::vector<Board> boards_;
+    std::vector<DressedVehicle> vehicles_;
+    std::vector<DressedBoard> boards_;
 };
 
 }  // namespace game
