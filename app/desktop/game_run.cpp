@@ -56,8 +56,8 @@ public:
                               : static_cast<std::uint64_t>(
                                     std::chrono::steady_clock::now().time_since_epoch().count());
         game_->Scene().Scene().random().Seed(seed);
-        ui_ = std::make_unique<engine::UiInput>(*game_->Scene().Interface().canvas,
-                                                game_->Scene().Common().uiCamera->Camera());
+        ui_ = std::make_unique<engine::UiInput>(game_->Scene().Interface().canvas,
+                                                game_->Scene().Common().uiCamera.Camera());
     }
 
     game::Game& GameOf() override { return *game_; }

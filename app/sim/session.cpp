@@ -55,8 +55,8 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     game_->Controller().listener = trace_.get();
     game::PopupRenderer& popup = game_->Ui().popup;
     popup.onOpen = [this, &popup](const engine::Node& node) { trace_->OnPopupOpen(popup, node); };
-    ui_ = std::make_unique<engine::UiInput>(*game_->Scene().Interface().canvas,
-                                            game_->Scene().Common().uiCamera->Camera());
+    ui_ = std::make_unique<engine::UiInput>(game_->Scene().Interface().canvas,
+                                            game_->Scene().Common().uiCamera.Camera());
 }
 
 Session::~Session() {
@@ -93,7 +93,7 @@ void Session::TouchUp(glm::vec2 screen) {
 
 engine::Button* Session::FindButton(const std::string& name) {
     if (const std::optional<int> number = LevelButtonNumber(name)) {
-        return game_->Scene().Interface().levelMap->LevelButton(*number - 1);
+        return game_->Scene().Interface().levelMap.LevelButton(*number - 1);
     }
     for (const ScriptButton& button : ScriptButtons()) {
         if (name == button.name) {
@@ -115,7 +115,7 @@ void Session::Press(const std::string& name) {
 }
 
 glm::vec2 Session::ScreenPoint(const glm::vec3& world) {
-    return glm::vec2(game_->Scene().Common().mainCamera->WorldToScreenPoint(world));
+    return glm::vec2(game_->Scene().Common().mainCamera.WorldToScreenPoint(world));
 }
 
 glm::vec2 Session::LaunchScreenPoint() {
