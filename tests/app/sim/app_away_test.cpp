@@ -44,7 +44,8 @@ protected:
     // that many frames after the release.
     int FramesToOverload(int awayAfter = -1) {
         StartTheLevel();
-        const engine::Handle<game::Vehicle> shot = engine::HandleTo(*Controller().ControlledVehicle());
+        const engine::Handle<game::Vehicle> shot =
+            engine::HandleTo(*Controller().ControlledVehicle());
         Shoot(0.0f, 0.0f);
         const auto overloading = [&shot] {
             return shot.Get() == nullptr || shot->State() == game::VehicleState::OVERLOADING;
@@ -102,7 +103,8 @@ TEST_F(AppAway, ThePauseMenuStaysOpenAndTheGamePausedAcrossTheAppGoingAwayUntilR
     EXPECT_FALSE(menu.IsOpen());
     EXPECT_FALSE(Scene().Paused());
     EXPECT_GT(Scene().GameTime(), gameTime);
-    EXPECT_LT(Scene().RealTime(), realTime + 0.1) << "the minutes paused and away count for nothing";
+    EXPECT_LT(Scene().RealTime(), realTime + 0.1)
+        << "the minutes paused and away count for nothing";
 }
 
 TEST_F(AppAway, TheRunnersFramesGoOnWhileNoneReachTheGame) {
