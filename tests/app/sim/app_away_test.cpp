@@ -90,7 +90,7 @@ TEST_F(AppAway, ThePauseMenuStaysOpenAndTheGamePausedAcrossTheAppGoingAwayUntilR
          R"({"wait": 3600})"
          "\n"
          R"({"app": "resume"})");
-    game::PauseMenu& menu = *session->GameRun().Scene().Interface().pause;
+    game::PauseMenu& menu = session->GameRun().Scene().Interface().pause;
     const double realTime = Scene().RealTime();
     const double gameTime = Scene().GameTime();
     Frames(MINUTE);
