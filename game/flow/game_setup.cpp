@@ -1,6 +1,7 @@
 #include "game/flow/game_setup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/node.h"
 #include "game/board/map_manager.h"
@@ -70,7 +71,9 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         stars = ReadStarRules(values.Child("stars"));
     }
     levels_.tablePath = levelsPath;
-    scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
+    scene_ = std::make_unique<GameScene>(
+        std::move(data), scenePath, audio,
+        debugPanel ? std::optional<DebugPanelTargets>({player_, levels_}) : std::nullopt);
     RequireMaps(scene_->Board(), scenePath);
 
     // Last in creation order, so that every other behaviour has been constructed before its
@@ -86,13 +89,13 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller.lm = &levels_;
     controller.vm = &scene_->VehicleSpawner();
     controller.mm = &scene_->Board();
-    controller.um = ui.manager;
+    controller.um = &ui.manager;
     controller.cm = &scene_->CameraView();
     controller.shooter = &scene_->Shooting();
     controller.help = &scene_->Help();
-    controller.nextVehicle = ui.nextVehicle;
-    controller.buyPowerBtn = ui.buyPowerBtn;
-    const PopupRenderer& popup = ui.manager->popup;
+    controller.nextVehicle = &ui.nextVehicle;
+    controller.buyPowerBtn = &ui.buyPowerBtn;
+    const PopupRenderer& popup = ui.manager.popup;
     controller.buyPowerSureBtn = &popup.buyPowerSureBtn;
     controller.dragTipSureBtn = &popup.dragTipSureBtn;
     controller.angleTipSureBtn = &popup.angleTipSureBtn;
@@ -106,27 +109,21 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
             controller.resultStars.push_back(shown);
         }
     }
-    controller.pauseBtn = &ui.pause->pauseBtn;
-    ui.pause->onRestart = [&controller] { controller.RestartLevel(); };
-    ui.pause->onHome = [&controller] { controller.LeaveToHome(); };
+    controller.pauseBtn = &ui.pause.pauseBtn;
+    ui.pause.onRestart = [&controller] { controller.RestartLevel(); };
+    ui.pause.onHome = [&controller] { controller.LeaveToHome(); };
     controller_ = &controller;
     volumeControls_ =
-        std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
-    volumeControls_->AlsoOn(ui.pause->musicBtn, ui.pause->soundBtn);
+        std::make_unique<VolumeControls>(volumes_, scene_->Effects(), ui.musicBtn, ui.soundBtn);
+    volumeControls_->AlsoOn(ui.pause.musicBtn, ui.pause.soundBtn);
     levelSelect_ =
-        std::make_unique<LevelSelect>(player_, levels_, *ui.manager, *ui.levelMap, *ui.mapBtn);
-
-    if (Test* panel = scene_->DebugPanel()) {
-        panel->um = ui.manager;
-        panel->pm = &player_;
-        panel->lm = &levels_;
-    }
+        std::make_unique<LevelSelect>(player_, levels_, ui.manager, ui.levelMap, ui.mapBtn);
 }
 
 Game::~Game() = default;
 
 UIManager& Game::Ui() {
-    return *scene_->Interface().manager;
+    return scene_->Interface().manager;
 }
 
 }  // namespace game

@@ -110,10 +110,9 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     const SceneValues values = build.values.Child("flight");
     const glm::vec2 size = values.Vec2("size", {56.0f, 56.0f});
     engine::Node& node = root.CreateChild("goalMove");
-    MoveRenderer& flight =
-        node.AddBehaviour<MoveRenderer>(build.services.Canvas(), build.services.UiCamera());
+    MoveRenderer& flight = node.AddBehaviour<MoveRenderer>(build.services.Canvas(),
+                                                           build.services.UiCamera(), mainCamera);
     flight.curve = values.KeyedCurve("curve", engine::Curve::EaseInOut(0.6f));
-    flight.camera = &mainCamera;
     flight.look = engine::NodeTemplate("goalMove", [size](engine::Node& copy) {
         auto& rect = copy.AddBehaviour<engine::RectTransform>();
         rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
@@ -126,16 +125,10 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     return flight;
 }
 
-ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine::Canvas& canvas,
-                                engine::Camera& mainCamera, engine::RectTransform& safeArea,
-                                engine::RectTransform& column) {
+ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root,
+                                const ScreenLayoutParts& parts) {
     const SceneValues values = build.values.Child("layout");
-    ScreenLayout& layout = root.AddBehaviour<ScreenLayout>();
-    layout.canvas = &canvas;
-    layout.uiCamera = build.services.UiCamera().camera;
-    layout.mainCamera = &mainCamera;
-    layout.safeArea = &safeArea;
-    layout.column = &column;
+    ScreenLayout& layout = root.AddBehaviour<ScreenLayout>(parts);
     layout.columnWidth = build.reference.x;
     layout.topBand = values.Float("topBand", layout.topBand, 0.0f, build.reference.y);
     layout.minBoardWidth = values.Float("minBoardWidth", layout.minBoardWidth, 1.0f, 1e5f);
@@ -156,14 +149,13 @@ UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
                    ReferenceResolution(ui)};
 }
 
-UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas) {
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& cameraView,
+                  MainCanvas& canvas) {
     const SceneValues values = ctx.data.Child("ui");
     UiBuild build = ReadUiBuild(ctx, values);
-    UiObjects objects;
-    objects.canvas = &BuildCanvas(canvas, build.reference);
+    engine::Canvas& uiCanvas = BuildCanvas(canvas, build.reference);
 
     engine::Node& root = UiParts::Stretched(canvas.node(), "ui").node();
-    objects.root = &root;
     const float finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
     const float bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
     engine::Curve goalMoveCurve =
@@ -173,25 +165,29 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     // the whole screen.
     engine::RectTransform& safeArea = UiParts::Stretched(root, "safeArea");
     engine::RectTransform& column = UiParts::Stretched(safeArea.node(), "column");
-    objects.layout = &BuildScreenLayout(build, root, *objects.canvas, mainCamera, safeArea, column);
+    ScreenLayout& layout = BuildScreenLayout(build, root,
+                                             ScreenLayoutParts{
+                                                 .canvas = uiCanvas,
+                                                 .uiCamera = build.services.UiCamera().camera,
+                                                 .mainCamera = mainCamera,
+                                                 .cameraView = cameraView,
+                                                 .safeArea = safeArea,
+                                                 .column = column,
+                                             });
 
     // Drawing order: the screens (the level map over the others, under the gasoline and gold
     // bar), the result and purchase popups over them, the flying icons (made later, so last)
     // over everything.
     const HomeWidgets home = BuildHome(build, column.node());
-    objects.mapBtn = &home.mapBtn;
-    objects.musicBtn = &home.musicBtn;
-    objects.soundBtn = &home.soundBtn;
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
     HudWidgets hud = BuildHud(build, column.node(), flight);
-    objects.nextVehicle = &BuildNextVehicle(build, column.node(), mainCamera);
+    NextVehicleRenderer& nextVehicle = BuildNextVehicle(build, column.node(), mainCamera);
     BannerWidgets banner =
         BuildBanner(build, column.node(), flight, bannerGoalsShowTime, hud.goals.size());
-    objects.levelMap = &BuildLevelMap(build, column.node());
+    LevelMapScreen& levelMap = BuildLevelMap(build, column.node());
     const InfoPowerWidgets info = BuildInfoPower(build, column.node());
-    objects.buyPowerBtn = &info.buyPowerBtn;
     const PopupLayer popups = BuildPopups(build, root);
-    objects.pause = &BuildPauseMenu(build, root, *hud.hud.node().Find("top"));
+    PauseMenu& pause = BuildPauseMenu(build, root, *hud.hud.node().Find("top"));
 
     UIManager& manager = root.AddBehaviour<UIManager>(
         UiWidgets{
@@ -217,8 +213,19 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     manager.finishShowDelay = finishShowDelay;
     manager.bannerGoalsShowTime = bannerGoalsShowTime;
     manager.goalMoveCurve = std::move(goalMoveCurve);
-    objects.manager = &manager;
-    return objects;
+    return {
+        .manager = manager,
+        .canvas = uiCanvas,
+        .layout = layout,
+        .buyPowerBtn = info.buyPowerBtn,
+        .musicBtn = home.musicBtn,
+        .soundBtn = home.soundBtn,
+        .mapBtn = home.mapBtn,
+        .levelMap = levelMap,
+        .root = root,
+        .nextVehicle = nextVehicle,
+        .pause = pause,
+    };
 }
 
 }  // namespace game

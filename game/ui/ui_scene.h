@@ -11,6 +11,7 @@ class Canvas;
 
 namespace game {
 
+class CameraManager;
 class LevelMapScreen;
 class MainCanvas;
 class NextVehicleRenderer;
@@ -20,25 +21,27 @@ class UIManager;
 
 // The interface and what the game flow wires to it.
 struct UiObjects {
-    UIManager* manager = nullptr;
-    engine::Canvas* canvas = nullptr;       // on MainCanvas's node
-    ScreenLayout* layout = nullptr;         // fits the interface and the main camera to the screen
-    engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
-    engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
-    engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
-    engine::Button* mapBtn = nullptr;       // home screen: opens the level map
-    LevelMapScreen* levelMap = nullptr;
-    engine::Node* root = nullptr;                // the interface's root under the canvas
-    NextVehicleRenderer* nextVehicle = nullptr;  // the next vehicle's grade by the launch area
-    PauseMenu* pause = nullptr;                  // the pause button and menu; the flow wires them
+    UIManager& manager;
+    engine::Canvas& canvas;       // on MainCanvas's node
+    ScreenLayout& layout;         // fits the interface and the main camera to the screen
+    engine::Button& buyPowerBtn;  // "+" by the gasoline; the flow opens the offer
+    engine::Button& musicBtn;     // home screen: the music volume, set by the flow
+    engine::Button& soundBtn;     // home screen: the sound volume, set by the flow
+    engine::Button& mapBtn;       // home screen: opens the level map
+    LevelMapScreen& levelMap;
+    engine::Node& root;                // the interface's root under the canvas
+    NextVehicleRenderer& nextVehicle;  // the next vehicle's grade by the launch area
+    PauseMenu& pause;                  // the pause button and menu; the flow wires them
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
 // reference pixels on MainCanvas's node, the layout that fits it to the screen, the home screen
 // (with its level map button and the level map), the heads-up display, the goal banner, the music
 // and sound volume buttons, the popups and the template of the flying merge icons. mainCamera
-// shows the game scene (the icons start where it shows a merge). Sprites are names only. Bad
+// shows the game scene (the icons start where it shows a merge), and the layout frames its views
+// through cameraView. Sprites are names only. Bad
 // values throw SceneDataError naming the key.
-UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas);
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& cameraView,
+                  MainCanvas& canvas);
 
 }  // namespace game
