@@ -136,7 +136,6 @@ PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manage
     popup.golderTip = &b.Tip("golderTip", "GOLD CARRIER", "Hit the gold carrier for extra gold",
                              popup.golderTipSureBtn);
 
-    manager.buyPowerSureBtn = popup.buyPowerSureBtn;
     manager.buyPowerCloseBtn = popup.buyPowerCloseBtn;
     manager.powerGetSureBtn = popup.powerGetBtn;
     return popup;

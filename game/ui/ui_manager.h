@@ -31,7 +31,7 @@ class StepRenderer;
 // The game flow hands it two callbacks in Init. A press of play, retry or next asks the first
 // (onStartAnimBegin); if it accepts, the start animation runs: the banner goals enter after
 // bannerGoalsShowTime, fly to the heads-up slots along goalMoveCurve, the heads-up goals enter,
-// and then the second callback (onStartAnimFinsh) starts play. Screens:
+// and then the second callback (onStartAnimFinish) starts play. Screens:
 //   Home             home, infoPower                        Init; finish's close button
 //   Start animation  hud, goalBanner                        an accepted play, retry or next
 //   Result           goalBanner, infoPower, a result popup  ShowWin, ShowFail, ShowFinish
@@ -67,14 +67,13 @@ public:
     engine::Button* nextBtn = nullptr;
     engine::Button* finishBtn = nullptr;
     PopupRenderer* popup = nullptr;
-    // The same buttons as the popup layer's buy, close and confirm.
-    engine::Button* buyPowerSureBtn = nullptr;
+    // The same buttons as the popup layer's offer close and confirmation OK.
     engine::Button* buyPowerCloseBtn = nullptr;
     engine::Button* powerGetSureBtn = nullptr;
 
     // Wires the popups, the banner and the buttons, and shows the home screen. Once, at start-up.
     void Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
-              std::function<void()> onStartAnimFinsh);
+              std::function<void()> onStartAnimFinish);
     // A new level's heads-up display; called from inside the begin callback. Grades with a
     // target of 0 or less have no goal.
     void Build(int chapter, int stage, int stageCount, int step,
@@ -92,9 +91,10 @@ public:
     // position left queued is then dropped, so each is shown at most once.
     void SetGoals(const std::vector<int>& curtRemains, const std::vector<int>& curtComposes);
 
-    // Hides the power panel and offers power for gold; buy is usable only if canBuy, and only
-    // then does the offer become Power and Gold.
+    // Hides the power panel and offers power for gold; buy is usable only if canBuy.
     void ShowBuyPower(int power, int gold, bool canBuy);
+    // The confirmation of a purchase, with the power received.
+    void ShowPowerGet(int power);
     void ShowTip(const std::string& title, const std::string& content);
     void ShowDragTip();
     void ShowAngleTip();
@@ -114,9 +114,6 @@ public:
     void ShowFail(int power);
     void ShowFinish(int gold);
 
-    // The purchase offer on screen (the last one that could be bought).
-    int Power() const { return power_; }
-    int Gold() const { return gold_; }
     bool IsGoldGoal() const { return isGoldGoal_; }
 
 private:
@@ -124,7 +121,6 @@ private:
     void OnRetryBtnClick();
     void OnNextBtnClick();
     void OnFinishBtnClick();
-    void OnBuyPowerSureBtnClick();
     void ShowInfoPower();
 
     void SetGoals(const std::vector<Goal*>& goals, const std::vector<int>& remains,
@@ -141,9 +137,7 @@ private:
     engine::Routine OpenResultPopup(bool won, std::function<void()> openPopup);
 
     Check onStartAnimBegin_;
-    std::function<void()> onStartAnimFinsh_;
-    int power_ = 0;
-    int gold_ = 0;
+    std::function<void()> onStartAnimFinish_;
     bool isGoldGoal_ = false;
     std::vector<int> curtRemains_;   // a level before any merge: one of each grade
     std::vector<int> curtComposes_;  // and nothing merged
