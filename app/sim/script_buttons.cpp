@@ -12,7 +12,7 @@ namespace sim {
 namespace {
 
 const game::PopupRenderer& Popups(game::Game& game) {
-    return *game.Ui().popup;
+    return game.Ui().popup;
 }
 
 const game::PauseMenu& Pause(game::Game& game) {
@@ -24,22 +24,22 @@ const game::PauseMenu& Pause(game::Game& game) {
 const std::vector<ScriptButton>& ScriptButtons() {
     using game::Game;
     static const std::vector<ScriptButton> buttons = {
-        {"play", [](Game& g) { return g.Ui().playBtn; }},
-        {"retry", [](Game& g) { return g.Ui().retryBtn; }},
-        {"next", [](Game& g) { return g.Ui().nextBtn; }},
-        {"finish", [](Game& g) { return g.Ui().finishBtn; }},
+        {"play", [](Game& g) { return &g.Ui().playBtn; }},
+        {"retry", [](Game& g) { return &g.Ui().retryBtn; }},
+        {"next", [](Game& g) { return &g.Ui().nextBtn; }},
+        {"finish", [](Game& g) { return &g.Ui().finishBtn; }},
         {"buyPower", [](Game& g) { return g.Scene().Interface().buyPowerBtn; }},
-        {"buyPowerSure", [](Game& g) { return Popups(g).buyPowerSureBtn; }},
-        {"buyPowerClose", [](Game& g) { return Popups(g).buyPowerCloseBtn; }},
-        {"powerGetSure", [](Game& g) { return Popups(g).powerGetBtn; }},
-        {"tipSure", [](Game& g) { return Popups(g).tipSureBtn; }},
-        {"tipClose", [](Game& g) { return Popups(g).tipCloseBtn; }},
-        {"stepTipSure", [](Game& g) { return Popups(g).stepTipSureBtn; }},
-        {"dragTipSure", [](Game& g) { return Popups(g).dragTipSureBtn; }},
-        {"angleTipSure", [](Game& g) { return Popups(g).angleTipSureBtn; }},
-        {"columnTipSure", [](Game& g) { return Popups(g).columnTipSureBtn; }},
-        {"goldTipSure", [](Game& g) { return Popups(g).goldTipSureBtn; }},
-        {"golderTipSure", [](Game& g) { return Popups(g).golderTipSureBtn; }},
+        {"buyPowerSure", [](Game& g) { return &Popups(g).buyPowerSureBtn; }},
+        {"buyPowerClose", [](Game& g) { return &Popups(g).buyPowerCloseBtn; }},
+        {"powerGetSure", [](Game& g) { return &Popups(g).powerGetBtn; }},
+        {"tipSure", [](Game& g) { return &Popups(g).tipSureBtn; }},
+        {"tipClose", [](Game& g) { return &Popups(g).tipCloseBtn; }},
+        {"stepTipSure", [](Game& g) { return &Popups(g).stepTipSureBtn; }},
+        {"dragTipSure", [](Game& g) { return &Popups(g).dragTipSureBtn; }},
+        {"angleTipSure", [](Game& g) { return &Popups(g).angleTipSureBtn; }},
+        {"columnTipSure", [](Game& g) { return &Popups(g).columnTipSureBtn; }},
+        {"goldTipSure", [](Game& g) { return &Popups(g).goldTipSureBtn; }},
+        {"golderTipSure", [](Game& g) { return &Popups(g).golderTipSureBtn; }},
         {"map", [](Game& g) { return g.Scene().Interface().mapBtn; }},
         {"mapBack", [](Game& g) { return g.Scene().Interface().levelMap->backBtn; }},
         {"mapPrev", [](Game& g) { return g.Scene().Interface().levelMap->prevBtn; }},

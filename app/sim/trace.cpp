@@ -10,12 +10,12 @@ using nlohmann::ordered_json;
 
 std::string PopupName(const game::PopupRenderer& p, const engine::Node& node) {
     const std::pair<const engine::Node*, const char*> popups[] = {
-        {p.win, "win"},           {p.fail, "fail"},
-        {p.finish, "finish"},     {p.buyPower, "buyPower"},
-        {p.powerGet, "powerGet"}, {p.tip, "tip"},
-        {p.stepTip, "stepTip"},   {p.dragTip, "dragTip"},
-        {p.angleTip, "angleTip"}, {p.columnTip, "columnTip"},
-        {p.goldTip, "goldTip"},   {p.golderTip, "golderTip"}};
+        {&p.win, "win"},           {&p.fail, "fail"},
+        {&p.finish, "finish"},     {&p.buyPower, "buyPower"},
+        {&p.powerGet, "powerGet"}, {&p.tip, "tip"},
+        {&p.stepTip, "stepTip"},   {&p.dragTip, "dragTip"},
+        {&p.angleTip, "angleTip"}, {&p.columnTip, "columnTip"},
+        {&p.goldTip, "goldTip"},   {&p.golderTip, "golderTip"}};
     for (const auto& [popup, name] : popups) {
         if (popup == &node) {
             return name;

@@ -76,37 +76,36 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     // Last in creation order, so that every other behaviour has been constructed (and its single
     // instance registered) before its Start runs the start-up.
     const UiObjects& ui = scene_->Interface();
-    const PopupRenderer& popup = *ui.manager->popup;
-    std::vector<WinStars*> resultStars;
-    for (engine::Node* panel : {popup.win, popup.finish}) {
+    const PopupRenderer& popup = ui.manager->popup;
+    GameController::Parts parts{
+        .player = player_,
+        .levels = levels_,
+        .vehicles = scene_->VehicleSpawner(),
+        .board = scene_->Board(),
+        .ui = *ui.manager,
+        .camera = scene_->CameraView(),
+        .shooter = scene_->Shooting(),
+        .help = scene_->Help(),
+        .buyPowerButton = *ui.buyPowerBtn,
+        .buyPowerConfirmButton = popup.buyPowerSureBtn,
+        .tipButtons = {.drag = popup.dragTipSureBtn,
+                       .angle = popup.angleTipSureBtn,
+                       .step = popup.stepTipSureBtn,
+                       .column = popup.columnTipSureBtn,
+                       .gold = popup.goldTipSureBtn,
+                       .golder = popup.golderTipSureBtn},
+        .starRules = stars,
+        .resultStars = {},
+        .pauseButton = ui.pause->pauseBtn,
+        .nextVehicle = ui.nextVehicle,
+    };
+    for (engine::Node* panel : {&popup.win, &popup.finish}) {
         if (WinStars* shown = panel->GetBehaviour<WinStars>()) {
-            resultStars.push_back(shown);
+            parts.resultStars.push_back(shown);
         }
     }
-    GameController& controller = scene_->Scene()
-                                     .CreateNode("GameController")
-                                     .AddBehaviour<GameController>(GameController::Parts{
-                                         .player = player_,
-                                         .levels = levels_,
-                                         .vehicles = scene_->VehicleSpawner(),
-                                         .board = scene_->Board(),
-                                         .ui = *ui.manager,
-                                         .camera = scene_->CameraView(),
-                                         .shooter = scene_->Shooting(),
-                                         .help = scene_->Help(),
-                                         .buyPowerButton = *ui.buyPowerBtn,
-                                         .buyPowerConfirmButton = *popup.buyPowerSureBtn,
-                                         .tipButtons = {.drag = *popup.dragTipSureBtn,
-                                                        .angle = *popup.angleTipSureBtn,
-                                                        .step = *popup.stepTipSureBtn,
-                                                        .column = *popup.columnTipSureBtn,
-                                                        .gold = *popup.goldTipSureBtn,
-                                                        .golder = *popup.golderTipSureBtn},
-                                         .starRules = stars,
-                                         .resultStars = resultStars,
-                                         .pauseButton = ui.pause->pauseBtn,
-                                         .nextVehicle = ui.nextVehicle,
-                                     });
+    GameController& controller =
+        scene_->Scene().CreateNode("GameController").AddBehaviour<GameController>(parts);
     ui.pause->onRestart = [&controller] { controller.RestartLevel(); };
     ui.pause->onHome = [&controller] { controller.LeaveToHome(); };
     controller_ = &controller;

@@ -14,7 +14,7 @@ LevelSelect::LevelSelect(PlayerManager& player, LevelManager& levels, UIManager&
                          LevelMapScreen& map, engine::Button& mapBtn)
     : player_(player), levels_(levels), ui_(ui), map_(map) {
     mapBtn.AddListener([this] { OpenMap(); });
-    ui_.playBtn->AddListener([this] { SelectLevelReached(); });
+    ui_.playBtn.AddListener([this] { SelectLevelReached(); });
     map_.onSelect = [this](int level) { Play(level); };
 }
 

@@ -28,7 +28,8 @@ void LevelStartTips::Listen() {
         help_.ShowAngleHelp(shooter_.GetSpawnPosition());
         openPlay_();
     });
-    for (engine::Button* ok : {&buttons_.step, &buttons_.column, &buttons_.gold, &buttons_.golder}) {
+    for (engine::Button* ok :
+         {&buttons_.step, &buttons_.column, &buttons_.gold, &buttons_.golder}) {
         ok->AddListener([this] { openPlay_(); });
     }
 }

@@ -96,21 +96,21 @@ void PowerShop::OnConfirmClick() {
 }
 
 engine::Routine PowerShop::CountDownToRefill() {
-    const PopupRenderer& popup = *ui_.popup;
+    const PopupRenderer& popup = ui_.popup;
     countingDown_ = true;
     for (;;) {
         co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
         // It ends with the tip.
-        if (popup.CurtShow() != popup.tip || popup.tipTitleText->text != NO_GASOLINE) {
+        if (popup.CurtShow() != &popup.tip || popup.tipTitleText.text != NO_GASOLINE) {
             break;
         }
         if (player_.SecondsToRefill() == 0) {
             // The refill has come: the tip has nothing left to say.
             ApplyDueRefill();
-            ui_.popup->Hide();
+            ui_.popup.Hide();
             break;
         }
-        popup.tipContentText->text = RefillCountdownText(player_.SecondsToRefill());
+        popup.tipContentText.text = RefillCountdownText(player_.SecondsToRefill());
     }
     countingDown_ = false;
 }

@@ -1,4 +1,6 @@
 // The heads-up display, the goal banner and their goal slots.
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -12,7 +14,6 @@
 #include "game/ui/slot_home.h"
 #include "game/ui/step_renderer.h"
 #include "game/ui/ui_build.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
@@ -147,18 +148,17 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
     return step;
 }
 
-void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager,
-              const MoveRenderer& flight) {
+HudWidgets BuildHud(UiBuild& build, engine::Node& column, const MoveRenderer& flight) {
     const SceneValues values = build.values.Child("hud");
     engine::Node& hud = UiParts::Stretched(column, "hud").node();
-    manager.hud = &hud.AddBehaviour<engine::ClipPlayer>();
+    engine::ClipPlayer& clips = hud.AddBehaviour<engine::ClipPlayer>();
     // Everything of the HUD hangs from the top edge.
     engine::Node& top = build.Top(hud);
 
-    manager.levelRenderer = &BuildLevelBar(build, top, values.Child("level"));
+    LevelRenderer& level = BuildLevelBar(build, top, values.Child("level"));
     Label(top, "stepLabel", values.String("stepLabel", "STEPS"), {-170.0f, 360.0f}, {140.0f, 40.0f},
           28.0f);
-    manager.stepRenderer = &BuildStepCounter(
+    StepRenderer& step = BuildStepCounter(
         build, top, "step", values.Vec2("stepPosition", {-60.0f, 360.0f}), values.Child("step"));
 
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
@@ -167,21 +167,21 @@ void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager,
     engine::Node& group = UiParts::Rect(top, "goals", {0.0f, y}, {0.0f, 0.0f}).node();
     GroupAdjust& adjust = group.AddBehaviour<GroupAdjust>();
     adjust.offsets = Offsets(values, slots, spacing, y);
-    manager.hudGoalAdjust = &adjust;
     const bool tips = values.Bool("goalTips", true);
+    std::vector<Goal*> goals;
     for (int i = 0; i < slots; ++i) {
-        manager.hudGoals.push_back(&BuildGoal(build, group, "goal" + std::to_string(i),
-                                              {spacing * static_cast<float>(i), 0.0f}, flight,
-                                              tips));
+        goals.push_back(&BuildGoal(build, group, "goal" + std::to_string(i),
+                                   {spacing * static_cast<float>(i), 0.0f}, flight, tips));
     }
     hud.SetActive(false);
+    return {clips, level, step, adjust, std::move(goals)};
 }
 
-void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
-                 const MoveRenderer& flight) {
+BannerWidgets BuildBanner(UiBuild& build, engine::Node& column, const MoveRenderer& flight,
+                          float goalsShowTime, std::size_t hudSlots) {
     const SceneValues values = build.values.Child("banner");
     engine::Node& banner = UiParts::Stretched(column, "goalBanner").node();
-    manager.goalBanner = &banner.AddBehaviour<engine::ClipPlayer>();
+    engine::ClipPlayer& clips = banner.AddBehaviour<engine::ClipPlayer>();
     const float y = values.Float("y", 40.0f);
     Picture(banner, "panel", build.sprites.panel, {0.0f, y}, {540.0f, 240.0f},
             {0.1f, 0.12f, 0.2f, 0.85f});
@@ -189,8 +189,7 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
           40.0f);
     // The banner fades in, stays while its goals enter, and fades away as they fly to the HUD,
     // so the board is clear for play.
-    const float fadeAfter =
-        values.Float("fadeAfter", manager.bannerGoalsShowTime + 0.9f, 0.0f, 3600.0f);
+    const float fadeAfter = values.Float("fadeAfter", goalsShowTime + 0.9f, 0.0f, 3600.0f);
     const float fade = values.Float("fadeTime", 0.35f, 0.01f, 60.0f);
     const auto alphaCurve = [&](float full) {
         return engine::Curve({{0.0f, 0.0f, 0, 0},
@@ -200,26 +199,28 @@ void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
     };
     engine::ClipChannel panelFade{"panel", engine::ClipProperty::Float, "alpha", alphaCurve(0.85f)};
     engine::ClipChannel titleFade{"title", engine::ClipProperty::Float, "alpha", alphaCurve(1.0f)};
-    manager.goalBanner->AddClip(
+    clips.AddClip(
         engine::Clip("BannerShow", 2.0f * fade + fadeAfter, false, {panelFade, titleFade}));
-    manager.goalBanner->playOnEnable = "BannerShow";
+    clips.playOnEnable = "BannerShow";
     const int slots = values.Int("slots", 5, 1, MOST_SLOTS);
-    if (slots > static_cast<int>(manager.hudGoals.size())) {
-        values.Fail("slots",
-                    "at most as many slots as the heads-up display has (" +
-                        std::to_string(manager.hudGoals.size()) + ")",
-                    values.Find("slots"));
+    if (slots > static_cast<int>(hudSlots)) {
+        values.Fail(
+            "slots",
+            "at most as many slots as the heads-up display has (" + std::to_string(hudSlots) + ")",
+            values.Find("slots"));
     }
     const float spacing = values.Float("slotSpacing", 110.0f, 0.0f, 1000.0f);
     engine::Node& row = UiParts::Rect(banner, "goals", {0.0f, y - 20.0f}, {0.0f, 0.0f}).node();
+    std::vector<Goal*> goals;
     for (int i = 0; i < slots; ++i) {
         const glm::vec2 home{
             spacing * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f), 0.0f};
         Goal& goal = BuildGoal(build, row, "goal" + std::to_string(i), home, flight, false);
         goal.node().AddBehaviour<SlotHome>().home = home;
-        manager.bannerGoals.push_back(&goal);
+        goals.push_back(&goal);
     }
     banner.SetActive(false);
+    return {clips, std::move(goals)};
 }
 
 }  // namespace game

@@ -31,87 +31,81 @@ void AllowPresses(engine::Node& popup, bool allowed) {
 }  // namespace
 
 void PopupRenderer::Init() {
-    for (engine::Button* button :
-         {buyPowerSureBtn, buyPowerCloseBtn, powerGetBtn, tipSureBtn, tipCloseBtn, stepTipSureBtn,
-          dragTipSureBtn, angleTipSureBtn, columnTipSureBtn, goldTipSureBtn, golderTipSureBtn}) {
+    for (engine::Button* button : {&buyPowerSureBtn, &buyPowerCloseBtn, &powerGetBtn, &tipSureBtn,
+                                   &tipCloseBtn, &stepTipSureBtn, &dragTipSureBtn, &angleTipSureBtn,
+                                   &columnTipSureBtn, &goldTipSureBtn, &golderTipSureBtn}) {
         button->AddListener([this] { Hide(); });
     }
-    buyPowerSureBtn->AddRefusedListener([this] { OnBuyRefused(); });
+    buyPowerSureBtn.AddRefusedListener([this] { OnBuyRefused(); });
 }
 
 void PopupRenderer::ShowWin(int gold) {
-    winGoldText->text = "+" + std::to_string(gold);
-    StartShow(*win);
+    winGoldText.text = "+" + std::to_string(gold);
+    StartShow(win);
 }
 
 void PopupRenderer::ShowFail(int power) {
-    failPowerText->text = "-" + std::to_string(power);
-    if (failCostText != nullptr) {
-        failCostText->text = "RETRY costs " + std::to_string(power) + " gasoline";
-    }
-    StartShow(*fail);
+    failPowerText.text = "-" + std::to_string(power);
+    failCostText.text = "RETRY costs " + std::to_string(power) + " gasoline";
+    StartShow(fail);
 }
 
 void PopupRenderer::ShowFinsih(int gold) {
-    finishGoldText->text = "+" + std::to_string(gold);
-    StartShow(*finish);
+    finishGoldText.text = "+" + std::to_string(gold);
+    StartShow(finish);
 }
 
 void PopupRenderer::ShowBuyPower(int power, int gold, bool canBuy) {
-    buyPowerText->text = "+" + std::to_string(power);
-    buyPowerGoldText->text = "-" + std::to_string(gold);
-    UiParts::SetUsable(*buyPowerSureBtn, canBuy, canBuy ? buttonSprite : buttonOffSprite);
+    buyPowerText.text = "+" + std::to_string(power);
+    buyPowerGoldText.text = "-" + std::to_string(gold);
+    UiParts::SetUsable(buyPowerSureBtn, canBuy, canBuy ? buttonSprite : buttonOffSprite);
     SetGoldBalance(goldBalance_);
     PushCurtToFores();
-    StartShow(*buyPower);
+    StartShow(buyPower);
 }
 
 void PopupRenderer::SetGoldBalance(int gold) {
     goldBalance_ = gold;
-    if (buyPowerBalanceText != nullptr) {
-        buyPowerBalanceText->text = "You have " + std::to_string(gold);
-        buyPowerBalanceText->color = glm::vec4(1.0f);
-    }
+    buyPowerBalanceText.text = "You have " + std::to_string(gold);
+    buyPowerBalanceText.color = glm::vec4(1.0f);
 }
 
 void PopupRenderer::OnBuyRefused() {
-    if (buyPowerBalanceText != nullptr) {
-        buyPowerBalanceText->text = "Not enough gold: you have " + std::to_string(goldBalance_);
-        buyPowerBalanceText->color = {1.0f, 0.55f, 0.45f, 1.0f};  // warm, readable on the panel
-    }
+    buyPowerBalanceText.text = "Not enough gold: you have " + std::to_string(goldBalance_);
+    buyPowerBalanceText.color = {1.0f, 0.55f, 0.45f, 1.0f};  // warm, readable on the panel
 }
 
 void PopupRenderer::ShowPowerGet(int power) {
-    powerGetText->text = "+" + std::to_string(power);
-    StartShow(*powerGet);
+    powerGetText.text = "+" + std::to_string(power);
+    StartShow(powerGet);
     EffectManager::Ins().PlayGet();
 }
 
 void PopupRenderer::ShowTip(const std::string& title, const std::string& content) {
-    tipTitleText->text = title;
-    tipContentText->text = content;
-    StartShow(*tip);
+    tipTitleText.text = title;
+    tipContentText.text = content;
+    StartShow(tip);
 }
 
 void PopupRenderer::ShowStepTip(int step) {
-    stepRenderer->Set(step);
-    StartShow(*stepTip);
+    stepRenderer.Set(step);
+    StartShow(stepTip);
 }
 
 void PopupRenderer::ShowDragTip() {
-    StartShow(*dragTip);
+    StartShow(dragTip);
 }
 void PopupRenderer::ShowAngleTip() {
-    StartShow(*angleTip);
+    StartShow(angleTip);
 }
 void PopupRenderer::ShowColumnTip() {
-    StartShow(*columnTip);
+    StartShow(columnTip);
 }
 void PopupRenderer::ShowGoldTip() {
-    StartShow(*goldTip);
+    StartShow(goldTip);
 }
 void PopupRenderer::ShowGolderTip() {
-    StartShow(*golderTip);
+    StartShow(golderTip);
 }
 
 void PopupRenderer::Hide() {
@@ -150,7 +144,7 @@ void PopupRenderer::StartHide(engine::Node& t) {
 }
 
 engine::Routine PopupRenderer::Show(engine::Handle<engine::Node> t) {
-    back->SetActive(true);
+    back.SetActive(true);
     t->SetActive(true);
     AllowPresses(*t, true);
     if (onOpen) {
@@ -182,7 +176,7 @@ engine::Routine PopupRenderer::Hide(engine::Handle<engine::Node> t,
     }
     t->SetLocalScale(glm::vec3(hideCurve.Evaluate(end)));
     t->SetActive(false);
-    back->SetActive(false);
+    back.SetActive(false);
     curtAnim_ = {};
     curtShow_ = {};
     // The next popup opens in this same step, so the backdrop does not blink between the two.

@@ -19,6 +19,47 @@ namespace game {
 
 class StepRenderer;
 
+// The popup layer's backdrop, panels and what they show, made by its builder.
+struct PopupWidgets {
+    engine::Node& back;  // the backdrop shared by all popups
+    engine::Node& win;
+    engine::Text& winGoldText;
+    engine::Node& fail;
+    engine::Text& failPowerText;
+    engine::Text& failCostText;  // says what the gasoline shown is: a retry's cost
+    engine::Node& finish;
+    engine::Text& finishGoldText;
+    engine::Node& buyPower;
+    engine::Text& buyPowerText;
+    engine::Text& buyPowerGoldText;
+    engine::Button& buyPowerSureBtn;
+    engine::Button& buyPowerCloseBtn;
+    // The player's gold, seen while the offer is up (the power panel is hidden then); it says
+    // why buy does nothing when the gold is too little.
+    engine::Text& buyPowerBalanceText;
+    engine::Node& powerGet;
+    engine::Text& powerGetText;
+    engine::Button& powerGetBtn;
+    engine::Node& tip;
+    engine::Text& tipTitleText;
+    engine::Text& tipContentText;
+    engine::Button& tipSureBtn;
+    engine::Button& tipCloseBtn;
+    engine::Node& stepTip;
+    StepRenderer& stepRenderer;
+    engine::Button& stepTipSureBtn;
+    engine::Node& dragTip;
+    engine::Button& dragTipSureBtn;
+    engine::Node& angleTip;
+    engine::Button& angleTipSureBtn;
+    engine::Node& columnTip;
+    engine::Button& columnTipSureBtn;
+    engine::Node& goldTip;
+    engine::Button& goldTipSureBtn;
+    engine::Node& golderTip;
+    engine::Button& golderTipSureBtn;
+};
+
 // The popup layer: panels of which at most one is open, over a shared backdrop. A popup opens by
 // scaling along showCurve and closes along hideCurve. Opening one over an open popup first closes
 // that one; opening over one that is still opening or closing makes it vanish at once. The power
@@ -27,50 +68,15 @@ class StepRenderer;
 // close until it opens again, so each acts once.
 //
 // Every open and close runs as a routine of this layer, so its node must stay shown.
-class PopupRenderer : public engine::Behaviour {
+class PopupRenderer : public engine::Behaviour, public PopupWidgets {
 public:
+    explicit PopupRenderer(const PopupWidgets& widgets) : PopupWidgets(widgets) {}
+
     // From the scene.
-    engine::Curve showCurve;  // uniform scale while opening, seconds of frame time
-    engine::Curve hideCurve;  // uniform scale while closing
-    engine::Node* back = nullptr;
-    engine::Node* win = nullptr;
-    engine::Text* winGoldText = nullptr;
-    engine::Node* fail = nullptr;
-    engine::Text* failPowerText = nullptr;
-    engine::Text* failCostText = nullptr;  // says what the gasoline shown is: a retry's cost
-    engine::Node* finish = nullptr;
-    engine::Text* finishGoldText = nullptr;
-    engine::Node* buyPower = nullptr;
-    engine::Text* buyPowerText = nullptr;
-    engine::Text* buyPowerGoldText = nullptr;
-    engine::Button* buyPowerSureBtn = nullptr;
-    engine::Button* buyPowerCloseBtn = nullptr;
-    // The player's gold, seen while the offer is up (the power panel is hidden then); it says
-    // why buy does nothing when the gold is too little.
-    engine::Text* buyPowerBalanceText = nullptr;
+    engine::Curve showCurve;      // uniform scale while opening, seconds of frame time
+    engine::Curve hideCurve;      // uniform scale while closing
     std::string buttonSprite;     // the face of a usable button
     std::string buttonOffSprite;  // and of one that cannot be used now
-    engine::Node* powerGet = nullptr;
-    engine::Text* powerGetText = nullptr;
-    engine::Button* powerGetBtn = nullptr;
-    engine::Node* tip = nullptr;
-    engine::Text* tipTitleText = nullptr;
-    engine::Text* tipContentText = nullptr;
-    engine::Button* tipSureBtn = nullptr;
-    engine::Button* tipCloseBtn = nullptr;
-    engine::Node* stepTip = nullptr;
-    StepRenderer* stepRenderer = nullptr;
-    engine::Button* stepTipSureBtn = nullptr;
-    engine::Node* dragTip = nullptr;
-    engine::Button* dragTipSureBtn = nullptr;
-    engine::Node* angleTip = nullptr;
-    engine::Button* angleTipSureBtn = nullptr;
-    engine::Node* columnTip = nullptr;
-    engine::Button* columnTipSureBtn = nullptr;
-    engine::Node* goldTip = nullptr;
-    engine::Button* goldTipSureBtn = nullptr;
-    engine::Node* golderTip = nullptr;
-    engine::Button* golderTipSureBtn = nullptr;
 
     // For tools (the headless runner's trace): told each time a popup starts to open.
     std::function<void(const engine::Node& popup)> onOpen;

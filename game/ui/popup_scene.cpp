@@ -1,4 +1,6 @@
 // The popup layer and its popups.
+#include <utility>
+
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/ui/popup_renderer.h"
 #include "game/ui/ui_build.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
@@ -51,12 +52,14 @@ public:
                                    build_.clips);
     }
     // A tip with one line of text and a confirm button.
-    engine::Node& Tip(const std::string& name, const std::string& title, const std::string& text,
-                      engine::Button*& sure) {
+    struct Tip {
+        engine::Node& panel;
+        engine::Button& sure;
+    };
+    Tip OneLineTip(const std::string& name, const std::string& title, const std::string& text) {
         engine::Node& panel = Panel(name, title);
         Line(panel, "content", Text(name + ".content", text), 10.0f);
-        sure = &Wide(panel, name + "SureBtn", "OK");
-        return panel;
+        return {panel, Wide(panel, name + "SureBtn", "OK")};
     }
     // A text of the data's "texts" object, by key.
     std::string Text(const std::string& key, const std::string& fallback) const {
@@ -71,74 +74,111 @@ private:
 
 }  // namespace
 
-PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager) {
+PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     const SceneValues values = build.values.Child("popups");
     const UiSprites& s = build.sprites;
     engine::Node& layer = UiParts::Stretched(root, "popup").node();
-    PopupRenderer& popup = layer.AddBehaviour<PopupRenderer>();
-    popup.showCurve =
+    engine::Curve showCurve =
         values.KeyedCurve("showCurve", engine::Curve({{0.0f, 0.0f}, {0.16f, 1.1f}, {0.26f, 1.0f}}));
-    popup.hideCurve = values.KeyedCurve("hideCurve", engine::Curve::Linear(0.16f, 1.0f, 0.0f));
+    engine::Curve hideCurve =
+        values.KeyedCurve("hideCurve", engine::Curve::Linear(0.16f, 1.0f, 0.0f));
     // The backdrop keeps touches off the board while a popup is up.
-    engine::Image& back = UiParts::Stretched(layer, "back").node().AddBehaviour<engine::Image>();
-    back.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
-    popup.back = &back.node();
-    popup.back->SetActive(false);
+    engine::Image& backdrop =
+        UiParts::Stretched(layer, "back").node().AddBehaviour<engine::Image>();
+    backdrop.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
+    engine::Node& back = backdrop.node();
+    back.SetActive(false);
 
     PopupBuilder b(build, layer);
-    popup.win = &b.Panel("win", "LEVEL CLEAR");
-    BuildWinStars(build, *popup.win, values.Child("stars"));
-    popup.winGoldText = &b.Amount(*popup.win, "winGoldText", s.coin, -55.0f);
-    manager.nextBtn = &b.Wide(*popup.win, "nextBtn", "NEXT");
+    engine::Node& win = b.Panel("win", "LEVEL CLEAR");
+    BuildWinStars(build, win, values.Child("stars"));
+    engine::Text& winGoldText = b.Amount(win, "winGoldText", s.coin, -55.0f);
+    engine::Button& nextBtn = b.Wide(win, "nextBtn", "NEXT");
 
-    popup.fail = &b.Panel("fail", "OUT OF STEPS");
-    popup.failPowerText = &b.Amount(*popup.fail, "failPowerText", s.gasoline, 20.0f);
-    popup.failCostText = &b.Line(*popup.fail, "failCostText", "", -45.0f);
-    manager.retryBtn = &b.Wide(*popup.fail, "retryBtn", "RETRY");
+    engine::Node& fail = b.Panel("fail", "OUT OF STEPS");
+    engine::Text& failPowerText = b.Amount(fail, "failPowerText", s.gasoline, 20.0f);
+    engine::Text& failCostText = b.Line(fail, "failCostText", "", -45.0f);
+    engine::Button& retryBtn = b.Wide(fail, "retryBtn", "RETRY");
 
-    popup.finish = &b.Panel("finish", "ALL LEVELS DONE");
-    BuildWinStars(build, *popup.finish, values.Child("stars"));
-    popup.finishGoldText = &b.Amount(*popup.finish, "finishGoldText", s.coin, -55.0f);
-    manager.finishBtn = &b.Wide(*popup.finish, "finishBtn", "CLOSE");
+    engine::Node& finish = b.Panel("finish", "ALL LEVELS DONE");
+    BuildWinStars(build, finish, values.Child("stars"));
+    engine::Text& finishGoldText = b.Amount(finish, "finishGoldText", s.coin, -55.0f);
+    engine::Button& finishBtn = b.Wide(finish, "finishBtn", "CLOSE");
 
-    popup.buyPower = &b.Panel("buyPower", "BUY GASOLINE");
-    popup.buyPowerText = &b.Amount(*popup.buyPower, "buyPowerText", s.gasoline, 60.0f);
-    popup.buyPowerGoldText = &b.Amount(*popup.buyPower, "buyPowerGoldText", s.coin, -20.0f);
-    popup.buyPowerSureBtn = &b.Wide(*popup.buyPower, "buyPowerSureBtn", "BUY");
-    popup.buyPowerCloseBtn = &b.Close(*popup.buyPower, "buyPowerCloseBtn");
-    popup.buyPowerBalanceText = &b.Line(*popup.buyPower, "buyPowerBalanceText", "", -78.0f);
+    engine::Node& buyPower = b.Panel("buyPower", "BUY GASOLINE");
+    engine::Text& buyPowerText = b.Amount(buyPower, "buyPowerText", s.gasoline, 60.0f);
+    engine::Text& buyPowerGoldText = b.Amount(buyPower, "buyPowerGoldText", s.coin, -20.0f);
+    engine::Button& buyPowerSureBtn = b.Wide(buyPower, "buyPowerSureBtn", "BUY");
+    engine::Button& buyPowerCloseBtn = b.Close(buyPower, "buyPowerCloseBtn");
+    engine::Text& buyPowerBalanceText = b.Line(buyPower, "buyPowerBalanceText", "", -78.0f);
+
+    engine::Node& powerGet = b.Panel("powerGet", "GASOLINE");
+    engine::Text& powerGetText = b.Amount(powerGet, "powerGetText", s.gasoline, 20.0f);
+    engine::Button& powerGetBtn = b.Wide(powerGet, "powerGetSureBtn", "OK");
+
+    engine::Node& tip = b.Panel("tip", "");
+    engine::Text& tipTitleText = *tip.Find("title")->GetBehaviour<engine::Text>();
+    engine::Text& tipContentText = b.Line(tip, "content", "", 10.0f);
+    engine::Button& tipSureBtn = b.Wide(tip, "tipSureBtn", "OK");
+    engine::Button& tipCloseBtn = b.Close(tip, "tipCloseBtn");
+
+    engine::Node& stepTip = b.Panel("stepTip", "STEPS");
+    b.Line(stepTip, "content",
+           b.Text("stepTip.content", "Reach the goals before the steps run out"), 70.0f);
+    StepRenderer& stepRenderer =
+        BuildStepCounter(build, stepTip, "step", {0.0f, -10.0f}, values.Child("step"));
+    engine::Button& stepTipSureBtn = b.Wide(stepTip, "stepTipSureBtn", "OK");
+
+    const auto dragTip = b.OneLineTip("dragTip", "SHOOT", "Pull the car back and let go");
+    const auto angleTip = b.OneLineTip("angleTip", "AIM", "Pull to the side to aim");
+    const auto columnTip =
+        b.OneLineTip("columnTip", "COLUMNS", "Columns rise and fall: time your shot");
+    const auto goldTip = b.OneLineTip("goldTip", "GOLD", "Hit the coins for extra gold");
+    const auto golderTip =
+        b.OneLineTip("golderTip", "GOLD CARRIER", "Hit the gold carrier for extra gold");
+
+    PopupRenderer& popup = layer.AddBehaviour<PopupRenderer>(PopupWidgets{
+        .back = back,
+        .win = win,
+        .winGoldText = winGoldText,
+        .fail = fail,
+        .failPowerText = failPowerText,
+        .failCostText = failCostText,
+        .finish = finish,
+        .finishGoldText = finishGoldText,
+        .buyPower = buyPower,
+        .buyPowerText = buyPowerText,
+        .buyPowerGoldText = buyPowerGoldText,
+        .buyPowerSureBtn = buyPowerSureBtn,
+        .buyPowerCloseBtn = buyPowerCloseBtn,
+        .buyPowerBalanceText = buyPowerBalanceText,
+        .powerGet = powerGet,
+        .powerGetText = powerGetText,
+        .powerGetBtn = powerGetBtn,
+        .tip = tip,
+        .tipTitleText = tipTitleText,
+        .tipContentText = tipContentText,
+        .tipSureBtn = tipSureBtn,
+        .tipCloseBtn = tipCloseBtn,
+        .stepTip = stepTip,
+        .stepRenderer = stepRenderer,
+        .stepTipSureBtn = stepTipSureBtn,
+        .dragTip = dragTip.panel,
+        .dragTipSureBtn = dragTip.sure,
+        .angleTip = angleTip.panel,
+        .angleTipSureBtn = angleTip.sure,
+        .columnTip = columnTip.panel,
+        .columnTipSureBtn = columnTip.sure,
+        .goldTip = goldTip.panel,
+        .goldTipSureBtn = goldTip.sure,
+        .golderTip = golderTip.panel,
+        .golderTipSureBtn = golderTip.sure,
+    });
+    popup.showCurve = std::move(showCurve);
+    popup.hideCurve = std::move(hideCurve);
     popup.buttonSprite = s.button;
     popup.buttonOffSprite = s.buttonLocked;
-
-    popup.powerGet = &b.Panel("powerGet", "GASOLINE");
-    popup.powerGetText = &b.Amount(*popup.powerGet, "powerGetText", s.gasoline, 20.0f);
-    popup.powerGetBtn = &b.Wide(*popup.powerGet, "powerGetSureBtn", "OK");
-
-    popup.tip = &b.Panel("tip", "");
-    popup.tipTitleText = popup.tip->Find("title")->GetBehaviour<engine::Text>();
-    popup.tipContentText = &b.Line(*popup.tip, "content", "", 10.0f);
-    popup.tipSureBtn = &b.Wide(*popup.tip, "tipSureBtn", "OK");
-    popup.tipCloseBtn = &b.Close(*popup.tip, "tipCloseBtn");
-
-    popup.stepTip = &b.Panel("stepTip", "STEPS");
-    b.Line(*popup.stepTip, "content",
-           b.Text("stepTip.content", "Reach the goals before the steps run out"), 70.0f);
-    popup.stepRenderer =
-        &BuildStepCounter(build, *popup.stepTip, "step", {0.0f, -10.0f}, values.Child("step"));
-    popup.stepTipSureBtn = &b.Wide(*popup.stepTip, "stepTipSureBtn", "OK");
-
-    popup.dragTip =
-        &b.Tip("dragTip", "SHOOT", "Pull the car back and let go", popup.dragTipSureBtn);
-    popup.angleTip = &b.Tip("angleTip", "AIM", "Pull to the side to aim", popup.angleTipSureBtn);
-    popup.columnTip = &b.Tip("columnTip", "COLUMNS", "Columns rise and fall: time your shot",
-                             popup.columnTipSureBtn);
-    popup.goldTip = &b.Tip("goldTip", "GOLD", "Hit the coins for extra gold", popup.goldTipSureBtn);
-    popup.golderTip = &b.Tip("golderTip", "GOLD CARRIER", "Hit the gold carrier for extra gold",
-                             popup.golderTipSureBtn);
-
-    manager.buyPowerCloseBtn = popup.buyPowerCloseBtn;
-    manager.powerGetSureBtn = popup.powerGetBtn;
-    return popup;
+    return {popup, nextBtn, retryBtn, finishBtn};
 }
 
 }  // namespace game

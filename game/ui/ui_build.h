@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/ui/rect_transform.h"
 #include "game/scene_data/scene_context.h"
 #include "game/scene_data/scene_values.h"
@@ -7,20 +10,24 @@
 #include "game/ui/ui_sprites.h"
 
 namespace engine {
+class Button;
 class Camera;
+class ClipPlayer;
 class Node;
 class TemplateLibrary;
 }  // namespace engine
 
 namespace game {
 
+class Goal;
+class GroupAdjust;
 class LevelMapScreen;
+class LevelRenderer;
 class MoveRenderer;
 class NextVehicleRenderer;
 class PauseMenu;
 class PopupRenderer;
 class StepRenderer;
-class UIManager;
 class WinStars;
 
 // What the interface's builders share while they build: its data, sprite names and clips.
@@ -48,11 +55,25 @@ UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui);
 StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::string& name,
                                glm::vec2 pos, const SceneValues& values);
 
-// The heads-up display (at the column's top) and the goal banner (at its middle), into the
-// manager's fields; `flight` is the template of the icons that fly to the goals.
-void BuildHud(UiBuild& build, engine::Node& column, UIManager& manager, const MoveRenderer& flight);
-void BuildBanner(UiBuild& build, engine::Node& column, UIManager& manager,
-                 const MoveRenderer& flight);
+// The heads-up display at the column's top: the level bar, the step counter and the goal
+// slots; `flight` is the template of the icons that fly to the goals.
+struct HudWidgets {
+    engine::ClipPlayer& hud;
+    LevelRenderer& levelRenderer;
+    StepRenderer& stepRenderer;
+    GroupAdjust& goalAdjust;  // centres the goals shown
+    std::vector<Goal*> goals;
+};
+HudWidgets BuildHud(UiBuild& build, engine::Node& column, const MoveRenderer& flight);
+
+// The goal banner at the column's middle, whose goals enter goalsShowTime (seconds of real
+// time) after it shows; it has at most hudSlots slots, one for each slot of the heads-up display.
+struct BannerWidgets {
+    engine::ClipPlayer& banner;
+    std::vector<Goal*> goals;
+};
+BannerWidgets BuildBanner(UiBuild& build, engine::Node& column, const MoveRenderer& flight,
+                          float goalsShowTime, std::size_t hudSlots);
 
 // The stars and level number of a won level on a result panel; values: the popups' "stars".
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values);
@@ -67,7 +88,14 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column);
 NextVehicleRenderer& BuildNextVehicle(UiBuild& build, engine::Node& parent,
                                       engine::Camera& mainCamera);
 
-// The popup layer with every popup; the manager's result and purchase buttons are its buttons.
-PopupRenderer& BuildPopups(UiBuild& build, engine::Node& root, UIManager& manager);
+// The popup layer with every popup, and the result buttons on its panels, which the manager
+// drives.
+struct PopupLayer {
+    PopupRenderer& popup;
+    engine::Button& nextBtn;    // on the win panel
+    engine::Button& retryBtn;   // on the fail panel
+    engine::Button& finishBtn;  // on the finish panel
+};
+PopupLayer BuildPopups(UiBuild& build, engine::Node& root);
 
 }  // namespace game

@@ -36,7 +36,7 @@ std::vector<const IPlayable*> PlayablesOf(const std::vector<Goal*>& goals) {
 void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
                      std::function<void()> onStartAnimFinish) {
     // The popup's own close handlers run first on the buttons both share.
-    popup->Init();
+    popup.Init();
     for (Goal* goal : bannerGoals) {
         goal->SetShowComposeDirectly();
     }
@@ -45,12 +45,12 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     curtComposes_.assign(count, 0);
     onStartAnimBegin_ = std::move(onStartAnimBegin);
     onStartAnimFinish_ = std::move(onStartAnimFinish);
-    playBtn->AddListener([this] { OnPlayBtnClick(); });
-    retryBtn->AddListener([this] { OnRetryBtnClick(); });
-    nextBtn->AddListener([this] { OnNextBtnClick(); });
-    finishBtn->AddListener([this] { OnFinishBtnClick(); });
-    buyPowerCloseBtn->AddListener([this] { ShowInfoPower(); });
-    powerGetSureBtn->AddListener([this] { ShowInfoPower(); });
+    playBtn.AddListener([this] { OnPlayBtnClick(); });
+    retryBtn.AddListener([this] { OnRetryBtnClick(); });
+    nextBtn.AddListener([this] { OnNextBtnClick(); });
+    finishBtn.AddListener([this] { OnFinishBtnClick(); });
+    popup.buyPowerCloseBtn.AddListener([this] { ShowInfoPower(); });
+    popup.powerGetBtn.AddListener([this] { ShowInfoPower(); });
     SetGold(gold);
     SetPower(power);
     SetHomeLevel(chapter);
@@ -60,35 +60,35 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
 void UIManager::Build(int chapter, int stage, int stageCount, int step,
                       const std::vector<int>& conditionClears,
                       const std::vector<int>& conditionComposes, bool isGoldGoal) {
-    levelRenderer->Set(chapter, stage, stageCount);
-    stepRenderer->Set(step);
+    levelRenderer.Set(chapter, stage, stageCount);
+    stepRenderer.Set(step);
     conditionClears_ = conditionClears;
     conditionComposes_ = conditionComposes;
     isGoldGoal_ = isGoldGoal;
 }
 
 void UIManager::SetHomeLevel(int chapter) {
-    homeLevelText->text = std::to_string(chapter + 1);
+    homeLevelText.text = std::to_string(chapter + 1);
 }
 
 void UIManager::ShowHome(bool isShow) {
-    home->SetActive(isShow);
-    infoPower->SetActive(isShow);
-    hud->node().SetActive(!isShow);
-    goalBanner->node().SetActive(!isShow);
+    home.SetActive(isShow);
+    infoPower.SetActive(isShow);
+    hud.node().SetActive(!isShow);
+    goalBanner.node().SetActive(!isShow);
 }
 
 void UIManager::SetGold(int gold) {
-    infoGoldText->text = std::to_string(gold);
-    popup->SetGoldBalance(gold);
+    infoGoldText.text = std::to_string(gold);
+    popup.SetGoldBalance(gold);
 }
 
 void UIManager::SetPower(int power) {
-    infoPowerText->text = std::to_string(power);
+    infoPowerText.text = std::to_string(power);
 }
 
 void UIManager::SetStep(int step) {
-    stepRenderer->Set(step);
+    stepRenderer.Set(step);
 }
 
 void UIManager::SetGoals(const std::vector<int>& curtRemains,
@@ -151,16 +151,16 @@ void UIManager::OnNextBtnClick() {
 }
 
 void UIManager::OnFinishBtnClick() {
-    popup->Hide();
+    popup.Hide();
     ShowHome(true);
 }
 
 void UIManager::ShowInfoPower() {
-    infoPower->SetActive(true);
+    infoPower.SetActive(true);
 }
 
 void UIManager::SetStartAnim() {
-    popup->Hide();
+    popup.Hide();
     ShowHome(false);
     for (Goal* goal : hudGoals) {
         goal->SetShowComposeDirectly();
@@ -168,7 +168,7 @@ void UIManager::SetStartAnim() {
     }
     SetGoals(hudGoals, curtRemains_, conditionClears_, curtComposes_, conditionComposes_,
              isGoldGoal_);
-    hudGoalAdjust->Adjust();
+    hudGoalAdjust.Adjust();
     for (Goal* goal : hudGoals) {
         goal->ShowContent(false);
     }
@@ -207,47 +207,47 @@ void UIManager::SetHUDGoalsShowAnim() {
 }
 
 void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {
-    infoPower->SetActive(false);
-    popup->ShowBuyPower(power, gold, canBuy);
+    infoPower.SetActive(false);
+    popup.ShowBuyPower(power, gold, canBuy);
 }
 
 void UIManager::ShowPowerGet(int power) {
-    popup->ShowPowerGet(power);
+    popup.ShowPowerGet(power);
 }
 
 void UIManager::ShowTip(const std::string& title, const std::string& content) {
-    popup->ShowTip(title, content);
+    popup.ShowTip(title, content);
 }
 
 void UIManager::ShowDragTip() {
-    popup->ShowDragTip();
+    popup.ShowDragTip();
 }
 void UIManager::ShowAngleTip() {
-    popup->ShowAngleTip();
+    popup.ShowAngleTip();
 }
 void UIManager::ShowColumnTip() {
-    popup->ShowColumnTip();
+    popup.ShowColumnTip();
 }
 void UIManager::ShowGoldTip() {
-    popup->ShowGoldTip();
+    popup.ShowGoldTip();
 }
 void UIManager::ShowGolderTip() {
-    popup->ShowGolderTip();
+    popup.ShowGolderTip();
 }
 void UIManager::ShowStepTip(int step) {
-    popup->ShowStepTip(step);
+    popup.ShowStepTip(step);
 }
 
 void UIManager::ShowWin(int gold) {
-    ShowResult(true, [this, gold] { popup->ShowWin(gold); });
+    ShowResult(true, [this, gold] { popup.ShowWin(gold); });
 }
 
 void UIManager::ShowFail(int power) {
-    ShowResult(false, [this, power] { popup->ShowFail(power); });
+    ShowResult(false, [this, power] { popup.ShowFail(power); });
 }
 
 void UIManager::ShowFinish(int gold) {
-    ShowResult(true, [this, gold] { popup->ShowFinsih(gold); });
+    ShowResult(true, [this, gold] { popup.ShowFinsih(gold); });
 }
 
 void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
@@ -258,7 +258,7 @@ void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
 
 engine::Routine UIManager::OpenResultPopup(bool won, std::function<void()> openPopup) {
     co_await engine::WaitRealSeconds{finishShowDelay};
-    infoPower->SetActive(true);
+    infoPower.SetActive(true);
     EffectManager& effects = EffectManager::Ins();
     if (won) {
         effects.ShowWin(false);
@@ -267,7 +267,7 @@ engine::Routine UIManager::OpenResultPopup(bool won, std::function<void()> openP
         effects.ShowFail(false);
         effects.PlayFail();
     }
-    hud->node().SetActive(false);
+    hud.node().SetActive(false);
     openPopup();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -24,6 +25,32 @@ class LevelRenderer;
 class PopupRenderer;
 class StepRenderer;
 
+// The screens that the interface's manager shows and fills, made by the interface's builder.
+struct UiWidgets {
+    // The home screen.
+    engine::Node& home;
+    engine::Text& homeLevelText;
+    engine::Button& playBtn;
+    // The gasoline and gold bar.
+    engine::Node& infoPower;
+    engine::Text& infoGoldText;
+    engine::Text& infoPowerText;
+    // The heads-up display.
+    engine::ClipPlayer& hud;  // only its node is shown and hidden
+    LevelRenderer& levelRenderer;
+    StepRenderer& stepRenderer;
+    GroupAdjust& hudGoalAdjust;
+    std::vector<Goal*> hudGoals;  // at least as many as bannerGoals, none null
+    // The goal banner.
+    engine::ClipPlayer& goalBanner;  // only its node is shown and hidden
+    std::vector<Goal*> bannerGoals;  // banner slot i flies to heads-up slot i; none null
+    // The popups, with the result buttons on their panels.
+    PopupRenderer& popup;
+    engine::Button& retryBtn;
+    engine::Button& nextBtn;
+    engine::Button& finishBtn;
+};
+
 // The screen-level interface: the home screen (level, gasoline and gold), the heads-up display
 // (goal slots, step counter, level progress), the goal banner that introduces a level's goals,
 // and the result screens, opened through the popup layer.
@@ -38,38 +65,20 @@ class StepRenderer;
 //
 // A level's goal slots are filled in this order: gold (if any), one per grade with a clear
 // target, one per grade with a compose target; more goals than slots throw std::out_of_range.
-class UIManager : public engine::Behaviour {
+class UIManager : public engine::Behaviour, public UiWidgets {
 public:
     using Check = std::function<bool()>;
+
+    explicit UIManager(UiWidgets widgets) : UiWidgets(std::move(widgets)) {}
 
     // From the scene.
     float finishShowDelay = 1.0f;      // seconds of real time from a level's end to its result
     float bannerGoalsShowTime = 1.0f;  // seconds of real time from the start to the banner
     engine::Curve goalMoveCurve;       // fraction of the flight over seconds of frame time
-    engine::Text* homeLevelText = nullptr;
-    std::vector<Goal*> hudGoals;     // at least as many as bannerGoals
-    std::vector<Goal*> bannerGoals;  // banner slot i flies to heads-up slot i
     // Goals a level can show at once: each is shown on the banner and on the heads-up display.
     int GoalSlots() const {
         return static_cast<int>(std::min(hudGoals.size(), bannerGoals.size()));
     }
-    GroupAdjust* hudGoalAdjust = nullptr;
-    LevelRenderer* levelRenderer = nullptr;
-    StepRenderer* stepRenderer = nullptr;
-    engine::Node* home = nullptr;
-    engine::Node* infoPower = nullptr;
-    engine::ClipPlayer* hud = nullptr;         // only its node is shown and hidden
-    engine::ClipPlayer* goalBanner = nullptr;  // only its node is shown and hidden
-    engine::Text* infoGoldText = nullptr;
-    engine::Text* infoPowerText = nullptr;
-    engine::Button* playBtn = nullptr;
-    engine::Button* retryBtn = nullptr;
-    engine::Button* nextBtn = nullptr;
-    engine::Button* finishBtn = nullptr;
-    PopupRenderer* popup = nullptr;
-    // The same buttons as the popup layer's offer close and confirmation OK.
-    engine::Button* buyPowerCloseBtn = nullptr;
-    engine::Button* powerGetSureBtn = nullptr;
 
     // Wires the popups, the banner and the buttons, and shows the home screen. Once, at start-up.
     void Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,

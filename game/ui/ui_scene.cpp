@@ -1,5 +1,7 @@
 #include "game/ui/ui_scene.h"
 
+#include <utility>
+
 #include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -40,8 +42,18 @@ engine::Canvas& BuildCanvas(MainCanvas& main, glm::vec2 reference) {
     return canvas;
 }
 
+// The home screen's widgets: the manager's and those the flow wires.
+struct HomeWidgets {
+    engine::Node& home;
+    engine::Text& levelText;
+    engine::Button& playBtn;
+    engine::Button& mapBtn;
+    engine::Button& musicBtn;
+    engine::Button& soundBtn;
+};
+
 // The title and the level at the top, the buttons at the bottom.
-void BuildHome(UiBuild& build, engine::Node& column, UIManager& manager, UiObjects& objects) {
+HomeWidgets BuildHome(UiBuild& build, engine::Node& column) {
     const SceneValues values = build.values.Child("home");
     engine::Node& home = UiParts::Stretched(column, "home").node();
     engine::Node& top = build.Top(home);
@@ -49,38 +61,47 @@ void BuildHome(UiBuild& build, engine::Node& column, UIManager& manager, UiObjec
           64.0f);
     Label(top, "levelLabel", values.String("levelLabel", "LEVEL"), {0.0f, 120.0f}, {300.0f, 50.0f},
           36.0f);
-    manager.homeLevelText =
-        &Label(top, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
+    engine::Text& levelText =
+        Label(top, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
     engine::Node& bottom = build.Bottom(home);
-    manager.playBtn = &PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -245.0f},
-                                  {260.0f, 100.0f}, build.sprites.button, build.clips);
-    objects.mapBtn = &PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -350.0f},
-                                 {220.0f, 70.0f}, build.sprites.button, build.clips);
+    engine::Button& playBtn =
+        PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -245.0f},
+                   {260.0f, 100.0f}, build.sprites.button, build.clips);
+    engine::Button& mapBtn =
+        PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -350.0f},
+                   {220.0f, 70.0f}, build.sprites.button, build.clips);
     // Under play the level map's button, then two small buttons whose labels are the flow's
     // ("MUSIC 100%"): all below the board, which ends about 300 units above the bottom.
     const glm::vec2 volumeSize{220.0f, 64.0f};
-    objects.musicBtn =
-        &PushButton(bottom, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -430.0f},
-                    volumeSize, build.sprites.button, build.clips);
-    objects.soundBtn =
-        &PushButton(bottom, "soundBtn", values.String("sound", "SOUND"), {125.0f, -430.0f},
-                    volumeSize, build.sprites.button, build.clips);
-    manager.home = &home;
+    engine::Button& musicBtn =
+        PushButton(bottom, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -430.0f},
+                   volumeSize, build.sprites.button, build.clips);
+    engine::Button& soundBtn =
+        PushButton(bottom, "soundBtn", values.String("sound", "SOUND"), {125.0f, -430.0f},
+                   volumeSize, build.sprites.button, build.clips);
+    return {home, levelText, playBtn, mapBtn, musicBtn, soundBtn};
 }
 
-engine::Button& BuildInfoPower(UiBuild& build, engine::Node& column, UIManager& manager) {
+// The gasoline and gold bar at the top.
+struct InfoPowerWidgets {
+    engine::Node& panel;
+    engine::Text& powerText;
+    engine::Text& goldText;
+    engine::Button& buyPowerBtn;  // "+" by the gasoline
+};
+
+InfoPowerWidgets BuildInfoPower(UiBuild& build, engine::Node& column) {
     engine::Node& panel = UiParts::Stretched(column, "infoPower").node();
     engine::Node& info = build.Top(panel);
     Picture(info, "gasolineIcon", build.sprites.gasoline, {-190.0f, TOP_BAR_Y}, {48.0f, 48.0f});
-    manager.infoPowerText =
-        &Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y}, {90.0f, 48.0f}, 34.0f);
+    engine::Text& powerText =
+        Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y}, {90.0f, 48.0f}, 34.0f);
     engine::Button& buy = PushButton(info, "buyPowerBtn", "+", {-50.0f, TOP_BAR_Y}, {48.0f, 48.0f},
                                      build.sprites.plus, build.clips);
     Picture(info, "coinIcon", build.sprites.coin, {80.0f, TOP_BAR_Y}, {48.0f, 48.0f});
-    manager.infoGoldText =
-        &Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f}, 34.0f);
-    manager.infoPower = &panel;
-    return buy;
+    engine::Text& goldText =
+        Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f}, 34.0f);
+    return {panel, powerText, goldText, buy};
 }
 
 // The template of the icons that fly from a merge to its goal; each copy is a small image
@@ -138,11 +159,10 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
 
     engine::Node& root = UiParts::Stretched(canvas.node(), "ui").node();
     objects.root = &root;
-    UIManager& manager = root.AddBehaviour<UIManager>();
-    manager.finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
-    manager.bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
-    manager.goalMoveCurve = values.KeyedCurve("goalMoveCurve", engine::Curve::EaseInOut(0.5f));
-    objects.manager = &manager;
+    const float finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
+    const float bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
+    engine::Curve goalMoveCurve =
+        values.KeyedCurve("goalMoveCurve", engine::Curve::EaseInOut(0.5f));
 
     // The screens stand in a column inside the safe area; the popups and their backdrop cover
     // the whole screen.
@@ -153,15 +173,44 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     // Drawing order: the screens (the level map over the others, under the gasoline and gold
     // bar), the result and purchase popups over them, the flying icons (made later, so last)
     // over everything.
-    BuildHome(build, column.node(), manager, objects);
+    const HomeWidgets home = BuildHome(build, column.node());
+    objects.mapBtn = &home.mapBtn;
+    objects.musicBtn = &home.musicBtn;
+    objects.soundBtn = &home.soundBtn;
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
-    BuildHud(build, column.node(), manager, flight);
+    HudWidgets hud = BuildHud(build, column.node(), flight);
     objects.nextVehicle = &BuildNextVehicle(build, column.node(), mainCamera);
-    BuildBanner(build, column.node(), manager, flight);
+    BannerWidgets banner =
+        BuildBanner(build, column.node(), flight, bannerGoalsShowTime, hud.goals.size());
     objects.levelMap = &BuildLevelMap(build, column.node());
-    objects.buyPowerBtn = &BuildInfoPower(build, column.node(), manager);
-    manager.popup = &BuildPopups(build, root, manager);
-    objects.pause = &BuildPauseMenu(build, root, *manager.hud->node().Find("top"));
+    const InfoPowerWidgets info = BuildInfoPower(build, column.node());
+    objects.buyPowerBtn = &info.buyPowerBtn;
+    const PopupLayer popups = BuildPopups(build, root);
+    objects.pause = &BuildPauseMenu(build, root, *hud.hud.node().Find("top"));
+
+    UIManager& manager = root.AddBehaviour<UIManager>(UiWidgets{
+        .home = home.home,
+        .homeLevelText = home.levelText,
+        .playBtn = home.playBtn,
+        .infoPower = info.panel,
+        .infoGoldText = info.goldText,
+        .infoPowerText = info.powerText,
+        .hud = hud.hud,
+        .levelRenderer = hud.levelRenderer,
+        .stepRenderer = hud.stepRenderer,
+        .hudGoalAdjust = hud.goalAdjust,
+        .hudGoals = std::move(hud.goals),
+        .goalBanner = banner.banner,
+        .bannerGoals = std::move(banner.goals),
+        .popup = popups.popup,
+        .retryBtn = popups.retryBtn,
+        .nextBtn = popups.nextBtn,
+        .finishBtn = popups.finishBtn,
+    });
+    manager.finishShowDelay = finishShowDelay;
+    manager.bannerGoalsShowTime = bannerGoalsShowTime;
+    manager.goalMoveCurve = std::move(goalMoveCurve);
+    objects.manager = &manager;
     return objects;
 }
 

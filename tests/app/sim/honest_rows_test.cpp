@@ -37,7 +37,7 @@ TEST_F(FirstLevel, ShowsNoStepLimitAndNoStepTip) {
     Press("play");
     Until([&] { return sim::Shot::CanStart(*session); });
     EXPECT_FALSE(PopupOpened("stepTip"));
-    const game::StepRenderer& steps = *session->GameRun().Ui().stepRenderer;
+    const game::StepRenderer& steps = session->GameRun().Ui().stepRenderer;
     EXPECT_TRUE(steps.infinity->ActiveSelf()) << "the step counter shows no limit";
     EXPECT_FALSE(steps.numContainer->ActiveSelf());
 }

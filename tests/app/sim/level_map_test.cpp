@@ -100,7 +100,7 @@ TEST_F(LevelMapRun, AReplayWithoutPowerIsRefusedAndPlayStillStartsTheLevelReache
     Press("mapPrev");
     Press("level-1");
     EXPECT_FALSE(Controller().IsLevelRunning());
-    EXPECT_EQ(session->GameRun().Ui().popup->tipTitleText->text, "NO GASOLINE");
+    EXPECT_EQ(session->GameRun().Ui().popup.tipTitleText.text, "NO GASOLINE");
     EXPECT_TRUE(Map().IsOpen()) << "the player stays on the map";
     EXPECT_EQ(InPlay(), std::make_pair(1, 0)) << "the level reached is selected again";
     Press("tipSure");

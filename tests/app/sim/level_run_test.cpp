@@ -61,7 +61,7 @@ TEST_F(LevelRun, ALimitedLevelFailsOnlyAtRestAndRetryCostsItsPowerAgain) {
     EXPECT_EQ(Count("gameLose"), 1);
     EXPECT_EQ(Last("gameLose"), (Params{{"chapter", "0"}}));
     Until([&] { return PopupOpened("fail"); }, 120);
-    EXPECT_EQ(session->GameRun().Ui().popup->failPowerText->text, "-4");
+    EXPECT_EQ(session->GameRun().Ui().popup.failPowerText.text, "-4");
 
     const int power = Player().Power();
     Press("retry");

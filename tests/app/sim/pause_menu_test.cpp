@@ -52,7 +52,7 @@ protected:
         }
         return at;
     }
-    bool HomeShown() { return session->GameRun().Ui().home->ActiveInHierarchy(); }
+    bool HomeShown() { return session->GameRun().Ui().home.ActiveInHierarchy(); }
 };
 
 TEST_F(PauseMenuTest, WhileOpenNothingMovesAndNoTimePassesForTheGame) {

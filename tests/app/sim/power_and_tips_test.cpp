@@ -25,7 +25,7 @@ protected:
         engine::SqliteKeyValueStore(options.save, notices)
             .SetString("reward", game::FormatRewardDate(options.today->AddDays(1)));
     }
-    game::PopupRenderer& Popup() { return *session->GameRun().Ui().popup; }
+    game::PopupRenderer& Popup() { return session->GameRun().Ui().popup; }
 };
 
 TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTipCountingDown) {
@@ -38,15 +38,15 @@ TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTipCountingDown) {
     EXPECT_EQ(Last("noFood"), (Params{{"chapter", "0"}}));
     EXPECT_EQ(Count("gameStart"), 0);
     EXPECT_FALSE(Controller().IsLevelRunning());
-    EXPECT_EQ(Popup().tipTitleText->text, "NO GASOLINE");
-    EXPECT_EQ(Popup().tipContentText->text, "Refill in 3 h 12 min");
+    EXPECT_EQ(Popup().tipTitleText.text, "NO GASOLINE");
+    EXPECT_EQ(Popup().tipContentText.text, "Refill in 3 h 12 min");
     Until([&] { return PopupOpened("tip"); }, 60);
     EXPECT_EQ(Player().Power(), 3);
 
     // A minute on, the open tip says so.
     clock.SetSecondsIntoDay(20 * 3600 + 49 * 60);
     Frames(70);
-    EXPECT_EQ(Popup().tipContentText->text, "Refill in 3 h 11 min");
+    EXPECT_EQ(Popup().tipContentText.text, "Refill in 3 h 11 min");
     // Midnight passes with the game open: the refill comes and the tip goes.
     clock.Set(options.today->AddDays(1));
     clock.SetSecondsIntoDay(5);
@@ -64,17 +64,17 @@ TEST_F(PowerAndTips, BuyLooksOffWithTooLittleGoldAndAPressOnItSaysWhy) {
     Press("buyPower");  // power 5 of 10 and no gold: one unit offered, not affordable
     Until([&] { return PopupOpened("buyPower"); }, 60);
     Frames(30);
-    const engine::Button& buy = *Popup().buyPowerSureBtn;
+    const engine::Button& buy = Popup().buyPowerSureBtn;
     EXPECT_FALSE(buy.IsInteractable());
     EXPECT_EQ(buy.node().GetBehaviour<engine::Image>()->sprite, Popup().buttonOffSprite);
     EXPECT_NE(Popup().buttonOffSprite, Popup().buttonSprite) << "greyed, not the usable face";
-    EXPECT_EQ(Popup().buyPowerBalanceText->text, "You have 0");
+    EXPECT_EQ(Popup().buyPowerBalanceText.text, "You have 0");
     EXPECT_FALSE(session->CanPress("buyPowerSure"));
     session->Press("buyPowerSure");  // as a finger would, whatever the look
     Frames(2);
-    EXPECT_EQ(Popup().buyPowerBalanceText->text, "Not enough gold: you have 0");
+    EXPECT_EQ(Popup().buyPowerBalanceText.text, "Not enough gold: you have 0");
     EXPECT_EQ(Count("buyFood"), 0);
-    EXPECT_EQ(Popup().CurtShow(), Popup().buyPower) << "the offer stays up";
+    EXPECT_EQ(Popup().CurtShow(), &Popup().buyPower) << "the offer stays up";
 
     // With the gold for it, buy is usable and looks it.
     Press("buyPowerClose");
@@ -84,7 +84,7 @@ TEST_F(PowerAndTips, BuyLooksOffWithTooLittleGoldAndAPressOnItSaysWhy) {
     Press("buyPower");
     Until([&] { return PopupOpened("buyPower") && session->CanPress("buyPowerSure"); }, 120);
     EXPECT_EQ(buy.node().GetBehaviour<engine::Image>()->sprite, Popup().buttonSprite);
-    EXPECT_EQ(Popup().buyPowerBalanceText->text, "You have 5");
+    EXPECT_EQ(Popup().buyPowerBalanceText.text, "You have 5");
 }
 
 TEST_F(PowerAndTips, EnoughGoldOffersPowerAndTheFailPopupComesBackAfterTheConfirmation) {
@@ -95,15 +95,15 @@ TEST_F(PowerAndTips, EnoughGoldOffersPowerAndTheFailPopupComesBackAfterTheConfir
     Press("play");  // power 5 - 4 = 1
     BotUntilResult();
     Until([&] { return PopupOpened("fail"); }, 120);
-    EXPECT_EQ(Popup().failCostText->text, "RETRY costs 4 gasoline") << "what the can means";
+    EXPECT_EQ(Popup().failCostText.text, "RETRY costs 4 gasoline") << "what the can means";
     Frames(60);
 
     Press("retry");  // 1 power of 4: 3 missing, 3 gold buys them all, up to the limit of 10
     EXPECT_EQ(Last("noFood"), (Params{{"chapter", "0"}}));
     Until([&] { return PopupOpened("buyPower"); }, 60);
-    EXPECT_EQ(Popup().buyPowerText->text, "+3");
-    EXPECT_EQ(Popup().buyPowerGoldText->text, "-3");
-    EXPECT_EQ(Popup().buyPowerBalanceText->text, "You have 3") << "the gold, while the offer is up";
+    EXPECT_EQ(Popup().buyPowerText.text, "+3");
+    EXPECT_EQ(Popup().buyPowerGoldText.text, "-3");
+    EXPECT_EQ(Popup().buyPowerBalanceText.text, "You have 3") << "the gold, while the offer is up";
     Frames(60);
     Press("buyPowerSure");
     EXPECT_EQ(Count("buyFood"), 1);

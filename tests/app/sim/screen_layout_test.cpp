@@ -135,9 +135,9 @@ protected:
 TEST_P(ScreenLayoutTest, TheHomeScreensButtonsAndTheTopBarStayOnTheScreenAndOffTheBoard) {
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
     EXPECT_TRUE(Board().Inside(Screen())) << Board().Text();
-    std::vector<std::pair<std::string, Box>> shown = Shown(*Ui().infoPower);
+    std::vector<std::pair<std::string, Box>> shown = Shown(Ui().infoPower);
     for (const char* button : {"playBtn", "mapBtn", "musicBtn", "soundBtn"}) {
-        const engine::Node* node = Ui().home->Find(button);
+        const engine::Node* node = Ui().home.Find(button);
         ASSERT_NE(node, nullptr) << button;
         shown.emplace_back(button, ScreenOf(*node->GetBehaviour<engine::RectTransform>()));
     }
@@ -151,7 +151,7 @@ TEST_P(ScreenLayoutTest, InPlayTheHudStaysOffTheBoardAndTheLaunchAreaShows) {
     ASSERT_TRUE(FramesUntil(
         [&] { return TurnStateName(controller.CurrentState()) == "UpdateSMFindShootVehicle"; }));
     EXPECT_TRUE(Board().Inside(Screen())) << Board().Text();
-    ExpectClearOfTheBoard(Shown(*Ui().hud->node().Find("top")));
+    ExpectClearOfTheBoard(Shown(*Ui().hud.node().Find("top")));
     // The vehicle to shoot, and the ground of the longest pull behind it, are on the screen.
     const Shooter& shooter = Scene().Shooting();
     const glm::vec3 spawn = shooter.GetSpawnPosition();

@@ -108,9 +108,9 @@ protected:
 TEST_F(StarsInPlay, TheResultPopupShowsTheLevelsNumberAndLightsTheStarsTheWinEarned) {
     Open("stars_two_levels.json");
     Frames(1);
-    game::PopupRenderer& popup = *session->GameRun().Ui().popup;
-    for (engine::Node* panel : {popup.win, popup.finish}) {
-        Press(panel == popup.win ? "play" : "next");
+    game::PopupRenderer& popup = session->GameRun().Ui().popup;
+    for (engine::Node* panel : {&popup.win, &popup.finish}) {
+        Press(panel == &popup.win ? "play" : "next");
         BotUntilResult();
         ASSERT_FALSE(Log().Stars().empty());
         const game::StarAward& award = Log().Stars().back();

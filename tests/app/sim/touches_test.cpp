@@ -46,11 +46,11 @@ protected:
         session->TouchUp(at);
         Frames(1);
     }
-    void UntilOpen(engine::Node* popup) {
-        const game::PopupRenderer& layer = *session->GameRun().Ui().popup;
-        Until([&] { return layer.CurtShow() == popup && layer.CurtAnim() == nullptr; }, 600);
+    void UntilOpen(const engine::Node& popup) {
+        const game::PopupRenderer& layer = session->GameRun().Ui().popup;
+        Until([&] { return layer.CurtShow() == &popup && layer.CurtAnim() == nullptr; }, 600);
     }
-    game::PopupRenderer& Popups() { return *session->GameRun().Ui().popup; }
+    game::PopupRenderer& Popups() { return session->GameRun().Ui().popup; }
 };
 
 TEST_P(Touches, TwoTapsOnNextWhileTheWinPopupClosesStartTheLevelOnce) {

@@ -42,14 +42,14 @@ TEST_F(DebugPanelTest, AFreshSaveSelectsTheFirstChapterAndStage) {
     EXPECT_EQ(panel.cdd->Value(), 0);
     EXPECT_EQ(panel.sdd->Value(), 0);
     EXPECT_EQ(pm.Level(), 0);
-    EXPECT_EQ(ui.homeLevelText->text, "1");
+    EXPECT_EQ(ui.homeLevelText.text, "1");
 }
 
 TEST_F(DebugPanelTest, ASavedLevelLaterInTheTableIsSelectedAndKept) {
     Start(4);  // chapter 2, stage 2
     EXPECT_EQ(panel.cdd->SelectedText(), "C2");
     EXPECT_EQ(panel.sdd->SelectedText(), "S2");
-    EXPECT_EQ(ui.homeLevelText->text, "2");
+    EXPECT_EQ(ui.homeLevelText.text, "2");
     EXPECT_EQ(pm.Level(), 4);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 4);
     EXPECT_EQ(lm.Chapter(), 1);
@@ -63,7 +63,7 @@ TEST_F(DebugPanelTest, ChoosingAChapterJumpsToItsFirstStageAndSavesIt) {
     EXPECT_EQ(panel.sdd->Value(), 0);
     EXPECT_EQ(pm.Level(), 3);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 3);
-    EXPECT_EQ(ui.homeLevelText->text, "2");
+    EXPECT_EQ(ui.homeLevelText.text, "2");
     panel.sdd->SetValue(1);
     EXPECT_EQ(pm.Level(), 4);
 }
@@ -73,10 +73,10 @@ TEST_F(DebugPanelTest, GiftsGoThroughThePlayerDataAndPowerStopsAtItsLimit) {
     const int gold = pm.Gold();
     ASSERT_TRUE(Press("addGold"));
     EXPECT_EQ(pm.Gold(), gold + 100);
-    EXPECT_EQ(ui.infoGoldText->text, std::to_string(gold + 100));
+    EXPECT_EQ(ui.infoGoldText.text, std::to_string(gold + 100));
     panel.AddPower(pm.PowerLimit() + 5);
     EXPECT_EQ(pm.Power(), pm.PowerLimit());
-    EXPECT_EQ(ui.infoPowerText->text, std::to_string(pm.PowerLimit()));
+    EXPECT_EQ(ui.infoPowerText.text, std::to_string(pm.PowerLimit()));
 }
 
 TEST_F(DebugPanelTest, ResetGoesBackToTheFirstLevelWithFreshValues) {
@@ -92,7 +92,7 @@ TEST_F(DebugPanelTest, ResetGoesBackToTheFirstLevelWithFreshValues) {
     EXPECT_EQ(panel.sdd->Value(), 0);
     EXPECT_EQ(lm.Chapter(), 0);
     EXPECT_EQ(lm.Stage(), 0);
-    EXPECT_EQ(ui.homeLevelText->text, "1");
+    EXPECT_EQ(ui.homeLevelText.text, "1");
 }
 
 TEST(DebugPanelScene, IsBuiltOnlyWhenAskedFor) {

@@ -36,7 +36,7 @@ protected:
     engine::MemoryKeyValueStore store;
     engine::FixedLocalDate today{{2021, 3, 5}};
     PlayerManager player{store, today};
-    PowerShop shop{{player, ui, *game.Interface().buyPowerBtn, *popup.buyPowerSureBtn, ui}};
+    PowerShop shop{{player, ui, *game.Interface().buyPowerBtn, popup.buyPowerSureBtn, ui}};
 };
 
 struct BuyButtonCase {
@@ -56,21 +56,22 @@ TEST_P(PowerShopBuyButton, OffersWhatTheGoldPaysForUpToTheLimit) {
     Open(c.power, c.gold);
     ASSERT_TRUE(Press("buyPowerBtn"));
     if (std::string(c.offered).empty()) {
-        EXPECT_EQ(popup.tipTitleText->text, "GASOLINE FULL");
+        EXPECT_EQ(popup.tipTitleText.text, "GASOLINE FULL");
         return;
     }
-    EXPECT_EQ(popup.buyPowerText->text, c.offered);
-    EXPECT_EQ(popup.buyPowerGoldText->text, c.price);
-    EXPECT_EQ(popup.buyPowerSureBtn->interactable, c.usable);
+    EXPECT_EQ(popup.buyPowerText.text, c.offered);
+    EXPECT_EQ(popup.buyPowerGoldText.text, c.price);
+    EXPECT_EQ(popup.buyPowerSureBtn.interactable, c.usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, PowerShopBuyButton,
-    ::testing::Values(BuyButtonCase{"Full", 10, 50, "", "", false},
-                      BuyButtonCase{"GoldForAll", 4, 50, "+6", "-6", true},
-                      BuyButtonCase{"GoldForSome", 4, 3, "+3", "-3", true},
-                      BuyButtonCase{"NoGold", 4, 0, "+1", "-1", false}),
-    [](const ::testing::TestParamInfo<BuyButtonCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, PowerShopBuyButton,
+                         ::testing::Values(BuyButtonCase{"Full", 10, 50, "", "", false},
+                                           BuyButtonCase{"GoldForAll", 4, 50, "+6", "-6", true},
+                                           BuyButtonCase{"GoldForSome", 4, 3, "+3", "-3", true},
+                                           BuyButtonCase{"NoGold", 4, 0, "+1", "-1", false}),
+                         [](const ::testing::TestParamInfo<BuyButtonCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 struct LevelStartCase {
     const char* name;
@@ -92,19 +93,19 @@ TEST_P(PowerShopLevelStart, ALevelOfFourGasolineStartsOrTheMissingPowerIsOffered
     EXPECT_EQ(shop.CoverLevelStart(4), c.covered);
     Frames(30);
     const bool offer = !std::string(c.offered).empty();
-    const engine::Node* shown = offer ? popup.buyPower : c.refillTip ? popup.tip : nullptr;
+    const engine::Node* shown = offer ? &popup.buyPower : c.refillTip ? &popup.tip : nullptr;
     EXPECT_EQ(popup.CurtShow(), shown);
     if (offer) {
-        EXPECT_EQ(popup.buyPowerText->text, c.offered);
-        EXPECT_TRUE(popup.buyPowerSureBtn->interactable);
+        EXPECT_EQ(popup.buyPowerText.text, c.offered);
+        EXPECT_TRUE(popup.buyPowerSureBtn.interactable);
     }
     if (c.refillTip) {
-        EXPECT_EQ(popup.tipTitleText->text, "NO GASOLINE");
+        EXPECT_EQ(popup.tipTitleText.text, "NO GASOLINE");
     }
     EXPECT_EQ(Shown(ui.home), c.refillTip);
     if (c.refillDue) {
         EXPECT_EQ(player.Power(), 10);
-        EXPECT_EQ(ui.infoPowerText->text, "10");
+        EXPECT_EQ(ui.infoPowerText.text, "10");
     }
 }
 
@@ -128,11 +129,11 @@ TEST_F(PowerShopTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     // The offer vanishes at once and the confirmation opens with the power received.
     EXPECT_FALSE(Shown(popup.buyPower));
     EXPECT_TRUE(Shown(popup.powerGet));
-    EXPECT_EQ(popup.powerGetText->text, "+6");
+    EXPECT_EQ(popup.powerGetText.text, "+6");
     EXPECT_EQ(player.Power(), 10);
     EXPECT_EQ(player.Gold(), 94);
-    EXPECT_EQ(ui.infoPowerText->text, "10");
-    EXPECT_EQ(ui.infoGoldText->text, "94");
+    EXPECT_EQ(ui.infoPowerText.text, "10");
+    EXPECT_EQ(ui.infoGoldText.text, "94");
     FramesUntil([this] { return popup.CurtAnim() == nullptr; });
     ASSERT_TRUE(Press("powerGetSureBtn"));
     FramesUntil([this] { return Shown(popup.fail); });
@@ -150,8 +151,8 @@ TEST_F(PowerShopTest, AnOfferThatCannotBeBoughtKeepsTheLastOne) {
 
     player.DecreaseGold(3);
     ASSERT_TRUE(Press("buyPowerBtn"));
-    EXPECT_EQ(popup.buyPowerText->text, "+1");
-    EXPECT_FALSE(popup.buyPowerSureBtn->interactable);
+    EXPECT_EQ(popup.buyPowerText.text, "+1");
+    EXPECT_FALSE(popup.buyPowerSureBtn.interactable);
     EXPECT_EQ(shop.Offered(), (PowerOffer{3, 3}));
 }
 

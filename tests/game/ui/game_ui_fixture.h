@@ -48,13 +48,14 @@ protected:
         return button != nullptr && input.Press(*button);
     }
 
-    static bool Shown(const engine::Node* node) { return node->ActiveInHierarchy(); }
+    static bool Shown(const engine::Node& node) { return node.ActiveInHierarchy(); }
+    static bool Shown(const engine::Node* node) { return Shown(*node); }
 
     double realTime = 0.0;
     engine::NullAudioDevice audio{[this] { return realTime; }};
     GameScene game;
     UIManager& ui = game.UI();
-    PopupRenderer& popup = *ui.popup;
+    PopupRenderer& popup = ui.popup;
     engine::UiInput input{*game.Interface().canvas, UICamera::Ins().Camera()};
 };
 

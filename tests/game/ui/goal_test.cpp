@@ -19,7 +19,7 @@ namespace {
 class GoalTest : public GameUiFixture {
 protected:
     GoalTest() {
-        ui.hud->node().SetActive(true);
+        ui.hud.node().SetActive(true);
         goal.SetShowComposeDirectly();
         goal.ShowCompose(GRADE, 3);
         goal.SetShowComposeChange();

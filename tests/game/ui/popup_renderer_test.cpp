@@ -1,6 +1,9 @@
 #include "game/ui/popup_renderer.h"
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/ui/step_renderer.h"
 #include "tests/game/ui/game_ui_fixture.h"
@@ -20,34 +23,82 @@ protected:
     }
 };
 
+TEST_F(PopupTest, EachWidgetIsTheNodeItsBuilderMadeForIt) {
+    // The builder hands the widgets over by field; a panel, text or button handed to the wrong
+    // field would open, fill or close the wrong popup.
+    const std::vector<std::pair<const engine::Node*, std::string>> widgets = {
+        {&popup.back, "back"},
+        {&popup.win, "win"},
+        {&popup.winGoldText.node(), "winGoldText"},
+        {&popup.fail, "fail"},
+        {&popup.failPowerText.node(), "failPowerText"},
+        {&popup.failCostText.node(), "failCostText"},
+        {&popup.finish, "finish"},
+        {&popup.finishGoldText.node(), "finishGoldText"},
+        {&popup.buyPower, "buyPower"},
+        {&popup.buyPowerText.node(), "buyPowerText"},
+        {&popup.buyPowerGoldText.node(), "buyPowerGoldText"},
+        {&popup.buyPowerSureBtn.node(), "buyPowerSureBtn"},
+        {&popup.buyPowerCloseBtn.node(), "buyPowerCloseBtn"},
+        {&popup.buyPowerBalanceText.node(), "buyPowerBalanceText"},
+        {&popup.powerGet, "powerGet"},
+        {&popup.powerGetText.node(), "powerGetText"},
+        {&popup.powerGetBtn.node(), "powerGetSureBtn"},
+        {&popup.tip, "tip"},
+        {&popup.tipTitleText.node(), "title"},
+        {&popup.tipContentText.node(), "content"},
+        {&popup.tipSureBtn.node(), "tipSureBtn"},
+        {&popup.tipCloseBtn.node(), "tipCloseBtn"},
+        {&popup.stepTip, "stepTip"},
+        {&popup.stepRenderer.node(), "step"},
+        {&popup.stepTipSureBtn.node(), "stepTipSureBtn"},
+        {&popup.dragTip, "dragTip"},
+        {&popup.dragTipSureBtn.node(), "dragTipSureBtn"},
+        {&popup.angleTip, "angleTip"},
+        {&popup.angleTipSureBtn.node(), "angleTipSureBtn"},
+        {&popup.columnTip, "columnTip"},
+        {&popup.columnTipSureBtn.node(), "columnTipSureBtn"},
+        {&popup.goldTip, "goldTip"},
+        {&popup.goldTipSureBtn.node(), "goldTipSureBtn"},
+        {&popup.golderTip, "golderTip"},
+        {&popup.golderTipSureBtn.node(), "golderTipSureBtn"},
+    };
+    for (const auto& [node, name] : widgets) {
+        EXPECT_EQ(node->Name(), name);
+    }
+    // The tip's own title and content, not those of another panel.
+    EXPECT_EQ(popup.tipTitleText.node().Parent(), &popup.tip);
+    EXPECT_EQ(popup.tipContentText.node().Parent(), &popup.tip);
+}
+
 TEST_F(PopupTest, OverAnOpenPopupTheOldOneClosesAlongItsCurveThenTheNewOneOpens) {
     OpenFully([this] { popup.ShowWin(25); });
-    EXPECT_EQ(popup.winGoldText->text, "+25");
+    EXPECT_EQ(popup.winGoldText.text, "+25");
     popup.ShowTip("NO GASOLINE", "Refill at 00:00");
     EXPECT_TRUE(Shown(popup.win));
     EXPECT_FALSE(Shown(popup.tip));
     Frames(3);
-    EXPECT_LT(popup.win->LocalScale().x, 1.0f);  // closing
+    EXPECT_LT(popup.win.LocalScale().x, 1.0f);  // closing
     // The backdrop stays up from the win popup to the tip, without a frame between.
     FramesUntil([this] {
         EXPECT_TRUE(Shown(popup.back));
         return Shown(popup.tip);
     });
     EXPECT_FALSE(Shown(popup.win));
-    EXPECT_EQ(popup.tipTitleText->text, "NO GASOLINE");
-    EXPECT_EQ(popup.tipContentText->text, "Refill at 00:00");
-    EXPECT_EQ(popup.CurtShow(), popup.tip);
+    EXPECT_EQ(popup.tipTitleText.text, "NO GASOLINE");
+    EXPECT_EQ(popup.tipContentText.text, "Refill at 00:00");
+    EXPECT_EQ(popup.CurtShow(), &popup.tip);
 }
 
 TEST_F(PopupTest, OverAPopupStillOpeningItVanishesAndTheNewOneOpensAtOnce) {
     popup.ShowFail(5);
-    EXPECT_EQ(popup.failPowerText->text, "-5");
+    EXPECT_EQ(popup.failPowerText.text, "-5");
     Frames(2);
-    ASSERT_EQ(popup.CurtAnim(), popup.fail);
+    ASSERT_EQ(popup.CurtAnim(), &popup.fail);
     popup.ShowTip("GASOLINE FULL", "gasoline full");
     EXPECT_FALSE(Shown(popup.fail));
     EXPECT_TRUE(Shown(popup.tip));
-    EXPECT_EQ(popup.CurtAnim(), popup.tip);
+    EXPECT_EQ(popup.CurtAnim(), &popup.tip);
 }
 
 TEST_F(PopupTest, HidingWhileStillClosingDropsTheWaitingPopup) {
@@ -67,8 +118,8 @@ TEST_F(PopupTest, ClosingThePurchaseOfferReopensThePopupItReplaced) {
     popup.ShowBuyPower(4, 8, true);
     EXPECT_EQ(popup.Fores().size(), 1u);
     FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
-    EXPECT_EQ(popup.buyPowerText->text, "+4");
-    EXPECT_EQ(popup.buyPowerGoldText->text, "-8");
+    EXPECT_EQ(popup.buyPowerText.text, "+4");
+    EXPECT_EQ(popup.buyPowerGoldText.text, "-8");
     ASSERT_TRUE(Press("buyPowerCloseBtn"));
     FramesUntil([this] { return Shown(popup.fail); });
     EXPECT_FALSE(Shown(popup.buyPower));
@@ -96,11 +147,11 @@ TEST_F(PopupTest, AnOfferThatCannotBeBoughtHasAnUnusableBuyButton) {
 TEST_F(PopupTest, ShowingTheOpenPopupAgainClosesAndReopensIt) {
     OpenFully([this] { popup.ShowWin(10); });
     popup.ShowWin(20);
-    EXPECT_EQ(popup.winGoldText->text, "+20");
+    EXPECT_EQ(popup.winGoldText.text, "+20");
     Frames(2);
-    EXPECT_LT(popup.win->LocalScale().x, 1.0f);
+    EXPECT_LT(popup.win.LocalScale().x, 1.0f);
     FramesUntil([this] { return popup.CurtAnim() == nullptr && Shown(popup.win); });
-    EXPECT_FLOAT_EQ(popup.win->LocalScale().x, popup.showCurve.Keys().back().value);
+    EXPECT_FLOAT_EQ(popup.win.LocalScale().x, popup.showCurve.Keys().back().value);
 }
 
 TEST_F(PopupTest, EveryTipButtonClosesItsTip) {
@@ -123,7 +174,7 @@ TEST_F(PopupTest, EveryTipButtonClosesItsTip) {
 TEST_F(PopupTest, TheStepTipShowsTheStepLimit) {
     popup.ShowStepTip(-1);
     EXPECT_TRUE(Shown(popup.stepTip));
-    EXPECT_TRUE(Shown(popup.stepRenderer->infinity));
+    EXPECT_TRUE(Shown(popup.stepRenderer.infinity));
 }
 
 }  // namespace

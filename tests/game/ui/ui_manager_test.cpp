@@ -1,9 +1,14 @@
 #include "game/ui/ui_manager.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"
 #include "game/effects/effect_manager.h"
 #include "game/ui/goal.h"
+#include "game/ui/group_adjust.h"
 #include "game/ui/level_renderer.h"
 #include "game/ui/step_renderer.h"
 #include "tests/game/ui/game_ui_fixture.h"
@@ -50,26 +55,54 @@ protected:
     int finished = 0;
 };
 
+TEST_F(UIManagerTest, EachWidgetIsTheNodeItsBuilderMadeForIt) {
+    const std::vector<std::pair<const engine::Node*, std::string>> widgets = {
+        {&ui.home, "home"},
+        {&ui.homeLevelText.node(), "homeLevelText"},
+        {&ui.playBtn.node(), "playBtn"},
+        {&ui.infoPower, "infoPower"},
+        {&ui.infoGoldText.node(), "infoGoldText"},
+        {&ui.infoPowerText.node(), "infoPowerText"},
+        {&ui.hud.node(), "hud"},
+        {&ui.levelRenderer.node(), "level"},
+        {&ui.stepRenderer.node(), "step"},
+        {&ui.hudGoalAdjust.node(), "goals"},
+        {&ui.goalBanner.node(), "goalBanner"},
+        {&ui.retryBtn.node(), "retryBtn"},
+        {&ui.nextBtn.node(), "nextBtn"},
+        {&ui.finishBtn.node(), "finishBtn"},
+    };
+    for (const auto& [node, name] : widgets) {
+        EXPECT_EQ(node->Name(), name);
+    }
+    // The step counter of the heads-up display, not the step tip's.
+    EXPECT_TRUE(ui.stepRenderer.node().IsDescendantOf(ui.hud.node()));
+    EXPECT_EQ(&ui.hudGoalAdjust.node(), ui.hudGoals.front()->node().Parent());
+    for (const Goal* goal : ui.bannerGoals) {
+        EXPECT_TRUE(goal->node().IsDescendantOf(ui.goalBanner.node()));
+    }
+}
+
 TEST_F(UIManagerTest, InitShowsTheHomeScreenWithTheSavedValues) {
     EXPECT_TRUE(Shown(ui.home));
     EXPECT_TRUE(Shown(ui.infoPower));
-    EXPECT_FALSE(Shown(&ui.hud->node()));
-    EXPECT_FALSE(Shown(&ui.goalBanner->node()));
-    EXPECT_EQ(ui.homeLevelText->text, "3");
-    EXPECT_EQ(ui.infoGoldText->text, "150");
-    EXPECT_EQ(ui.infoPowerText->text, "7");
+    EXPECT_FALSE(Shown(&ui.hud.node()));
+    EXPECT_FALSE(Shown(&ui.goalBanner.node()));
+    EXPECT_EQ(ui.homeLevelText.text, "3");
+    EXPECT_EQ(ui.infoGoldText.text, "150");
+    EXPECT_EQ(ui.infoPowerText.text, "7");
 }
 
 TEST_F(UIManagerTest, PlayRunsTheStartAnimationAndThenStartsPlay) {
     ASSERT_TRUE(Press("playBtn"));
     EXPECT_EQ(begun, 1);
     EXPECT_FALSE(Shown(ui.home));
-    EXPECT_TRUE(Shown(&ui.hud->node()));
+    EXPECT_TRUE(Shown(&ui.hud.node()));
     ExpectGoals(ui.hudGoals, 3, 5);
     EXPECT_FALSE(Shown(&ui.hudGoals[1]->goalImage->node()));  // icons wait for the banner
-    EXPECT_EQ(ui.levelRenderer->levelText->text, "LEVEL 3");
-    EXPECT_EQ(ui.stepRenderer->images[1]->sprite, "digit/small/1");
-    EXPECT_EQ(ui.stepRenderer->images[2]->sprite, "digit/small/2");
+    EXPECT_EQ(ui.levelRenderer.levelText->text, "LEVEL 3");
+    EXPECT_EQ(ui.stepRenderer.images[1]->sprite, "digit/small/1");
+    EXPECT_EQ(ui.stepRenderer.images[2]->sprite, "digit/small/2");
 
     // The banner enters after one second of real time.
     const int bannerAt = FramesUntil([this] { return Shown(&ui.bannerGoals[0]->node()); });
@@ -96,7 +129,7 @@ TEST_F(UIManagerTest, ARefusedStartChangesNothing) {
     EXPECT_EQ(begun, 1);
     Frames(300);
     EXPECT_TRUE(Shown(ui.home));
-    EXPECT_FALSE(Shown(&ui.hud->node()));
+    EXPECT_FALSE(Shown(&ui.hud.node()));
     EXPECT_EQ(finished, 0);
 }
 
@@ -130,27 +163,27 @@ TEST_F(UIManagerTest, AWinShowsItsEffectThenThePopupWithTheReward) {
     EXPECT_FALSE(Shown(popup.win));
     FramesUntil([this] { return Shown(popup.win); });
     EXPECT_FALSE(effect.ActiveSelf());
-    EXPECT_EQ(popup.winGoldText->text, "+30");
-    EXPECT_FALSE(Shown(&ui.hud->node()));
-    EXPECT_TRUE(Shown(&ui.goalBanner->node()));
+    EXPECT_EQ(popup.winGoldText.text, "+30");
+    EXPECT_FALSE(Shown(&ui.hud.node()));
+    EXPECT_TRUE(Shown(&ui.goalBanner.node()));
     EXPECT_TRUE(Shown(ui.infoPower));
 
     // Next starts the following level: the win popup closes and the HUD comes back.
     FramesUntil([this] { return popup.CurtAnim() == nullptr; });
     ASSERT_TRUE(Press("nextBtn"));
     EXPECT_EQ(begun, 2);
-    EXPECT_TRUE(Shown(&ui.hud->node()));
+    EXPECT_TRUE(Shown(&ui.hud.node()));
     FramesUntil([this] { return !Shown(popup.win); });
 }
 
 TEST_F(UIManagerTest, FailAndFinishShowTheirPopups) {
     ui.ShowFail(4);
     FramesUntil([this] { return Shown(popup.fail); });
-    EXPECT_EQ(popup.failPowerText->text, "-4");
+    EXPECT_EQ(popup.failPowerText.text, "-4");
     EXPECT_FALSE(EffectManager::Ins().failEffect->ActiveSelf());
     ui.ShowFinish(90);
     FramesUntil([this] { return Shown(popup.finish); });
-    EXPECT_EQ(popup.finishGoldText->text, "+90");
+    EXPECT_EQ(popup.finishGoldText.text, "+90");
     FramesUntil([this] { return popup.CurtAnim() == nullptr; });
     ASSERT_TRUE(Press("finishBtn"));
     EXPECT_TRUE(Shown(ui.home));
@@ -161,7 +194,7 @@ TEST_F(UIManagerTest, AnOfferThatCannotBeBoughtLooksOffAndClosesBackToThePowerPa
     ui.ShowBuyPower(3, 6, true);
     EXPECT_FALSE(Shown(ui.infoPower));
     ui.ShowBuyPower(1, 2, false);
-    EXPECT_FALSE(popup.buyPowerSureBtn->interactable);
+    EXPECT_FALSE(popup.buyPowerSureBtn.interactable);
     FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
     ASSERT_TRUE(Press("buyPowerCloseBtn"));
     EXPECT_TRUE(Shown(ui.infoPower));
@@ -179,7 +212,7 @@ TEST_F(UIManagerTest, EverySlotIsFilledInOrderGoldClearsThenComposes) {
     EXPECT_TRUE(ui.hudGoals[0]->node().ActiveSelf());  // the clear goal's slot
     EXPECT_TRUE(ui.hudGoals[1]->node().ActiveSelf());
     EXPECT_FALSE(ui.hudGoals[2]->node().ActiveSelf());
-    EXPECT_TRUE(ui.stepRenderer->infinity->ActiveSelf());
+    EXPECT_TRUE(ui.stepRenderer.infinity->ActiveSelf());
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(UiSceneTest, TheShippedSectionBuildsEveryButtonThePlayerAndTheRunnerPress
 TEST_F(UiSceneTest, EveryGoalClipBindsToTheSlotItPlaysOn) {
     GameScene game(ShippedData(), "scene.json", audio);
     UIManager& ui = game.UI();
-    ui.hud->node().SetActive(true);
-    ui.goalBanner->node().SetActive(true);
+    ui.hud.node().SetActive(true);
+    ui.goalBanner.node().SetActive(true);
     for (Goal* goal : ui.hudGoals) {
         for (const char* clip :
              {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW}) {
