@@ -27,7 +27,7 @@ BenchBoard::BenchBoard(game::Game& game, int vehicles) : game_(game), vehicles_(
 void BenchBoard::BeforeFrame() {
     // The first frame starts the game (the board's cells among it); the board comes after.
     if (frames_ == 1) {
-        game_.Scene().Board().Build(0, 0, {}, {});
+        game_.Scene().Board().Build(game::BoardPlan{});
         FillUp();
     } else if (frames_ > 1 && frames_ % PUSH_FRAMES == 0) {
         FillUp();
@@ -51,7 +51,7 @@ void BenchBoard::FillUp() {
     game::VehicleManager& spawner = scene.VehicleSpawner();
     engine::Random& random = scene.Scene().random();
     // Past the free cells the list holds the world origin: those are left out.
-    for (const glm::vec3& cell : board.GetRandomPos({missing})) {
+    for (const glm::vec3& cell : board.GetRandomPos(missing)) {
         if (cell != glm::vec3(0.0f) && taken.insert(board.GetIdx(cell)).second) {
             spawner.SpawnUncontrolledVehicle(random.Range(0, spawner.VehicleTypeCount()), cell);
         }

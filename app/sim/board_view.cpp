@@ -8,7 +8,6 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
-#include "game/levels/level_manager.h"
 #include "game/shooting/shooter.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
@@ -46,14 +45,13 @@ BoardView BoardView::Of(Session& session) {
             view.blocks.push_back(Flat(board.GetPos(static_cast<int>(cell))));
         }
     }
-    const game::LevelManager& levels = run.Levels();
-    const std::vector<int>& goals = levels.ConditionComposeVehicles();
+    const game::LevelGoals& goals = run.Controller().Plan().goals;
     const std::vector<int>& made = game::VehicleContainer::Ins().ComposeGrades();
-    for (std::size_t grade = 0; grade < goals.size(); ++grade) {
+    for (std::size_t grade = 0; grade < goals.make.size(); ++grade) {
         const int done = grade < made.size() ? made[grade] : 0;
-        view.composeNeeds.push_back(std::max(0, goals[grade] - done));
+        view.composeNeeds.push_back(std::max(0, goals.make[grade] - done));
     }
-    for (const int clear : levels.ConditionClearVehicles()) {
+    for (const int clear : goals.clear) {
         view.clears.push_back(clear > 0);
     }
     return view;

@@ -49,7 +49,7 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     engine::Scene& scene = game_->Scene().Scene();
     scene.random().Seed(options.seed);
     if (options.tier) {
-        game_->Levels().SetCurtDiff(*options.tier);
+        game_->Levels().SetTier(*options.tier);
     }
     trace_ = std::make_unique<Trace>(scene, trace);
     game::AFHelp::SetSink(trace_.get());

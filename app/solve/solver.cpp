@@ -11,7 +11,6 @@
 #include "app/solve/goal_score.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_setup.h"
-#include "game/levels/level_manager.h"
 #include "game/vehicles/vehicle_container.h"
 
 namespace solve {
@@ -104,11 +103,11 @@ std::vector<Candidate> CandidatesFor(sim::Session& session, const SolveLimits& l
 }
 
 GoalCounts CountsOf(sim::Session& session) {
-    const game::LevelManager& levels = session.GameRun().Levels();
+    const game::LevelGoals& goals = session.GameRun().Controller().Plan().goals;
     const game::VehicleContainer& container = game::VehicleContainer::Ins();
     GoalCounts counts;
-    counts.composeGoals = levels.ConditionComposeVehicles();
-    for (const int clear : levels.ConditionClearVehicles()) {
+    counts.composeGoals = goals.make;
+    for (const int clear : goals.clear) {
         counts.clearGoals.push_back(clear > 0);
     }
     counts.composed = container.ComposeGrades();
@@ -131,8 +130,8 @@ GoalCounts CountsOf(sim::Session& session) {
 }
 
 int ShotLimit(sim::Session& session, const SolveLimits& limits) {
-    const game::LevelManager& levels = session.GameRun().Levels();
-    return levels.CheckConditionStep()(0) ? limits.maxShots : std::max(1, levels.Step());
+    const game::LevelPlan& plan = session.GameRun().Controller().Plan();
+    return plan.CanSpawn(0) ? limits.maxShots : std::max(1, plan.stepLimit);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/board/map_manager.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -39,18 +40,17 @@ void MapManager::Init() {
     std::iota(randomPoss_.begin(), randomPoss_.end(), 0);
 }
 
-void MapManager::Build(int mapIdx1, int mapIdx2, const std::vector<int>& columnIdxs,
-                       const std::vector<int>& columnTypes) {
+void MapManager::Build(const BoardPlan& plan) {
     // Everything the level's numbers select is looked up first, so bad numbers leave the last
     // board standing instead of half of a new one.
-    const Map& map =
-        mapTemplatess.at(static_cast<std::size_t>(mapIdx1))[static_cast<std::size_t>(mapIdx2)];
+    const Map& map = mapTemplatess.at(
+        static_cast<std::size_t>(plan.mapGroup))[static_cast<std::size_t>(plan.map)];
     std::vector<const engine::NodeTemplate*> columns;
     std::vector<glm::vec3> columnPositions;
-    for (std::size_t k = 0; k < columnIdxs.size(); ++k) {
-        columns.push_back(&columnTemplates.at(static_cast<std::size_t>(columnTypes.at(k))));
+    for (const ColumnPlacement& column : plan.columns) {
+        columns.push_back(&columnTemplates.at(static_cast<std::size_t>(column.type)));
         columnPositions.push_back(
-            Required(columnPoss.at(static_cast<std::size_t>(columnIdxs[k])), "columnPoss")
+            Required(columnPoss.at(static_cast<std::size_t>(column.position)), "columnPoss")
                 .WorldPosition());
     }
 
@@ -100,15 +100,13 @@ void MapManager::BuildGolder() {
     }
 }
 
-std::vector<glm::vec3> MapManager::GetRandomPos(const std::vector<int>& counts) {
+std::vector<glm::vec3> MapManager::GetRandomPos(int count) {
     if (blocks_.size() != randomPoss_.size()) {
         throw std::logic_error(
             "MapManager.GetRandomPos needs the blocked cells of the level: call Init and Build "
             "first");
     }
-    // Counts below zero would lower the total; no total goes below zero.
-    const int total = std::max(0, std::accumulate(counts.begin(), counts.end(), 0));
-    std::vector<glm::vec3> result(static_cast<std::size_t>(total), glm::vec3(0.0f));
+    std::vector<glm::vec3> result(static_cast<std::size_t>(std::max(0, count)), glm::vec3(0.0f));
 
     engine::Random& random = scene().random();
     const int n = static_cast<int>(randomPoss_.size());

@@ -8,6 +8,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/node_template.h"
 #include "game/board/map.h"
+#include "game/levels/level_plan.h"
 
 namespace engine {
 class Node;
@@ -35,7 +36,7 @@ public:
     engine::Handle<engine::Node> goldContainer;            // parent of the gold pickups
     engine::NodeTemplate goldTemplate;                     // one gold pickup (GoldController)
     engine::Handle<engine::Node> columnContainer;          // parent of the current columns
-    std::vector<engine::NodeTemplate> columnTemplates;     // one per ColumnType, by type number
+    std::vector<engine::NodeTemplate> columnTemplates;     // one per column type, by type number
     std::vector<engine::Handle<engine::Node>> columnPoss;  // column places, by position number
     engine::Handle<engine::Node> cartContainer;            // parent of the cart
     engine::NodeTemplate cartTemplate;                     // the cart (CartController)
@@ -49,13 +50,12 @@ public:
     // The permutation of the cells starts as the identity.
     void Init();
 
-    // Builds a level's board: the columns of type columnTypes[k] at the places columnIdxs[k]
-    // (both from 0, one entry per column), variant mapIdx2 of map group mapIdx1 (from 0), and
-    // the blocked cells: those of the map plus each cell under a column. Removes the previous
-    // level's map, columns, gold pickups, cart and gold carriers (at the end of the frame).
-    // An index outside its array throws std::out_of_range, before anything is changed.
-    void Build(int mapIdx1, int mapIdx2, const std::vector<int>& columnIdxs,
-               const std::vector<int>& columnTypes);
+    // Builds a level's board: the plan's map and columns (column k of its type at its place
+    // among columnPoss), and the blocked cells: those of the map plus each cell under a column.
+    // Removes the previous level's map, columns, gold pickups, cart and gold carriers (at the
+    // end of the frame). An index outside its array throws std::out_of_range, before anything
+    // is changed.
+    void Build(const BoardPlan& plan);
 
     // One gold pickup on the centre of every cell, blocked ones included, row by row.
     void BuildGold();
@@ -65,11 +65,11 @@ public:
     // Fewer track ends than templates throw std::out_of_range.
     void BuildGolder();
 
-    // World positions of distinct random free cells, as many as the counts add up to, in the
+    // World positions of `count` distinct random free cells (none for a count below 1), in the
     // order of a permutation that every call reshuffles (and keeps for the next call). With too
     // few free cells the last entries stay at the world origin: the level table must not ask
     // for more (LevelSceneBounds checks it at load).
-    std::vector<glm::vec3> GetRandomPos(const std::vector<int>& counts);
+    std::vector<glm::vec3> GetRandomPos(int count);
 
     // Cell arithmetic. Nothing is range-checked: a position off the grid gives an index outside
     // the grid or of another cell; one less than a cell beyond the low edge gives column or row 0.

@@ -29,8 +29,8 @@ GameController::GameController(const Parts& parts)
       help_(parts.help),
       starRules_(parts.starRules),
       resultStars_(parts.resultStars),
-      turns_({parts.levels, parts.vehicles, parts.ui, parts.camera, parts.shooter, parts.help,
-              parts.pauseButton, parts.nextVehicle}),
+      turns_({parts.levels, plan_, parts.vehicles, parts.ui, parts.camera, parts.shooter,
+              parts.help, parts.pauseButton, parts.nextVehicle}),
       shop_({parts.player, parts.ui, parts.buyPowerButton, parts.buyPowerConfirmButton, *this}),
       tips_({parts.player, parts.ui, parts.help, parts.shooter, parts.tipButtons,
              [this] { BeginTurns(); }}),
@@ -89,23 +89,21 @@ bool GameController::OnStartAnimBegin() {
     shooter_.Clear();
     VehicleContainer::Ins().Clear();
     const std::string level = std::to_string(player_.Level());
-    if (!shop_.CoverLevelStart(levels_.Power())) {
+    plan_ = levels_.Build();
+    if (!shop_.CoverLevelStart(plan_.power)) {
         AFHelp::SendAFData("noFood", "chapter", level);
         return false;
     }
     clock_.StartLevel();
     AFHelp::SendAFData("gameStart", "chapter", level);
-    player_.DecreasePower(levels_.Power());
+    player_.DecreasePower(plan_.power);
     ui_.SetPower(player_.Power());
-    levels_.Build();
-    board_.Build(levels_.MapIdx1(), levels_.MapIdx2(), levels_.ColumnIdxs(), levels_.ColumnTypes());
-    if (levels_.HasGold()) {
+    board_.Build(plan_.board);
+    if (plan_.hasGold) {
         board_.BuildGold();
     }
-    ui_.Build(levels_.Chapter(), levels_.Stage(), levels_.GetStageCount(), levels_.Step(),
-              levels_.ConditionClearVehicles(), levels_.ConditionComposeVehicles(),
-              levels_.HasGold() || levels_.HasGolder());
-    turns_.Reset(levels_.Step());
+    ui_.Build(levels_.Chapter(), levels_.Stage(), levels_.GetStageCount(), plan_);
+    turns_.Reset(plan_.stepLimit);
     SpawnStartingVehicles();
     levelRunning_ = true;
     if (listener_ != nullptr) {
@@ -115,13 +113,11 @@ bool GameController::OnStartAnimBegin() {
 }
 
 void GameController::SpawnStartingVehicles() {
-    const std::vector<int>& counts = levels_.UnctrlVehicleCounts();
-    const std::vector<int>& grades = levels_.UnctrlVehicleGrades();
-    const std::vector<glm::vec3> positions = board_.GetRandomPos(counts);
+    const std::vector<glm::vec3> positions = board_.GetRandomPos(plan_.StartingVehicleCount());
     std::size_t a = 0;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        for (int k = 0; k < counts[i]; ++k) {
-            vehicles_.SpawnUncontrolledVehicle(grades[i], positions[a]);
+    for (const StartingVehicles& vehicles : plan_.startingVehicles) {
+        for (int k = 0; k < vehicles.count; ++k) {
+            vehicles_.SpawnUncontrolledVehicle(vehicles.grade, positions[a]);
             ++a;
         }
     }
@@ -129,16 +125,16 @@ void GameController::SpawnStartingVehicles() {
 
 void GameController::OnStartAnimFinish() {
     turns_.PrepareAim();
-    if (!tips_.ShowDue(levels_)) {
+    if (!tips_.ShowDue(plan_)) {
         BeginTurns();
     }
 }
 
 void GameController::BeginTurns() {
-    if (levels_.HasGolder()) {
+    if (plan_.hasGolder) {
         board_.BuildGolder();
     }
-    if (levels_.HasTrain()) {
+    if (plan_.hasCart) {
         board_.BuildCart();
     }
     turns_.Open();
@@ -146,8 +142,7 @@ void GameController::BeginTurns() {
 
 void GameController::SetVictory() {
     const VehicleContainer& container = VehicleContainer::Ins();
-    const int reward = levels_.Gold() + container.GolderCount() * levels_.GolderPrice() +
-                       container.GoldCount() * levels_.GoldPrice();
+    const int reward = plan_.RewardFor(container.GoldCount(), container.GolderCount());
     int won = 0;
     levels_.GetLevel(levels_.Chapter(), levels_.Stage(), won);
     levels_.RecordResult(true);
@@ -185,14 +180,14 @@ StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
     award.shots = turns_.Shots();
-    award.par = starRules_.ParOf(levels_.CurrentLevel(), levels_.IsAlwaysWin());
+    award.par = starRules_.ParOf(levels_.CurrentLevel(), plan_.wonWhenStepsRunOut);
     award.stars = starRules_.StarsFor(award.shots, award.par);
     return award;
 }
 
 void GameController::SetFail() {
     levels_.RecordResult(false);
-    ui_.ShowFail(levels_.Power());
+    ui_.ShowFail(plan_.power);
     AFHelp::SendAFData("gameLose", "chapter", std::to_string(player_.Level()));
     levelRunning_ = false;
     if (listener_ != nullptr) {
@@ -217,7 +212,7 @@ void GameController::LeaveLevel() {
     shooter_.Clear();
     VehicleContainer::Ins().Clear();
     // The same board again, without the cart, the carriers and the gold of the run.
-    board_.Build(levels_.MapIdx1(), levels_.MapIdx2(), levels_.ColumnIdxs(), levels_.ColumnTypes());
+    board_.Build(plan_.board);
 }
 
 }  // namespace game

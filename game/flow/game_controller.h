@@ -7,6 +7,7 @@
 #include "game/flow/level_start_tips.h"
 #include "game/flow/play_clock.h"
 #include "game/flow/turn_machine.h"
+#include "game/levels/level_plan.h"
 #include "game/levels/star_rules.h"
 #include "game/player/power_shop.h"
 
@@ -79,6 +80,8 @@ public:
     Vehicle* ControlledVehicle() const { return turns_.ControlledVehicle(); }
     // From a level start that passed the power check until its victory or failure.
     bool IsLevelRunning() const { return levelRunning_; }
+    // The plan of the level in play, or of the last one played.
+    const LevelPlan& Plan() const { return plan_; }
 
     // Start-up, in order: layers, effects, vehicle counters, player data, level table, board,
     // interface, shooter, hands; then the button handlers, the social service and the 1-second
@@ -124,6 +127,7 @@ private:
     HelpRenderer& help_;
     const StarRules starRules_;
     const std::vector<WinStars*> resultStars_;
+    LevelPlan plan_;
     TurnMachine turns_;
     PowerShop shop_;
     LevelStartTips tips_;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/ui/button.h"
-#include "game/levels/level_manager.h"
+#include "game/levels/level_plan.h"
 #include "game/player/player_manager.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
@@ -34,21 +34,20 @@ void LevelStartTips::Listen() {
     }
 }
 
-bool LevelStartTips::ShowDue(const LevelManager& levels) {
-    if (levels.HasColumn() && !player_.CheckColumnHelp()) {
+bool LevelStartTips::ShowDue(const LevelPlan& plan) {
+    if (plan.hasColumns && !player_.CheckColumnHelp()) {
         player_.SaveColumnHelp(true);
         ui_.ShowColumnTip();
-    } else if (levels.HasGold() && !player_.CheckGoldHelp()) {
+    } else if (plan.hasGold && !player_.CheckGoldHelp()) {
         player_.SaveGoldHelp(true);
         ui_.ShowGoldTip();
-    } else if (levels.HasGolder() && !player_.CheckGolderHelp()) {
+    } else if (plan.hasGolder && !player_.CheckGolderHelp()) {
         player_.SaveGolderHelp(true);
         ui_.ShowGolderTip();
-    } else if (levels.Step() <= 0 || levels.HasGold() || levels.HasGolder() ||
-               player_.CheckStepHelp()) {
+    } else if (plan.stepLimit <= 0 || plan.hasGold || plan.hasGolder || player_.CheckStepHelp()) {
         return false;
     } else {
-        ui_.ShowStepTip(levels.Step());
+        ui_.ShowStepTip(plan.stepLimit);
         player_.SaveStepHelp(true);
     }
     return true;

@@ -9,7 +9,8 @@ class Button;
 namespace game {
 
 class HelpRenderer;
-class LevelManager;
+struct LevelPlan;
+
 class PlayerManager;
 class Shooter;
 class UIManager;
@@ -44,9 +45,9 @@ public:
 
     // Adds the OK buttons' handlers; once, at start-up.
     void Listen();
-    // At the end of the start animation of the level that `levels` has built: shows the tip due,
-    // if any. False when none is: play may open at once.
-    bool ShowDue(const LevelManager& levels);
+    // At the end of the start animation of the level planned so: shows the tip due, if any.
+    // False when none is: play may open at once.
+    bool ShowDue(const LevelPlan& plan);
 
 private:
     PlayerManager& player_;

@@ -8,6 +8,7 @@
 #include "game/effects/camera_manager.h"
 #include "game/flow/game_flow_listener.h"
 #include "game/levels/level_manager.h"
+#include "game/levels/level_plan.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/next_vehicle_renderer.h"
@@ -37,6 +38,7 @@ std::string_view TurnStateName(TurnState state) {
 
 TurnMachine::TurnMachine(const Parts& parts)
     : levels_(parts.levels),
+      plan_(parts.plan),
       vehicles_(parts.vehicles),
       ui_(parts.ui),
       camera_(parts.camera),
@@ -116,7 +118,7 @@ bool TurnMachine::GoalsMet() {
     const std::vector<int>& composes = container.ComposeGrades();
     const std::vector<int>& remains = container.RemainGrades();
     ui_.SetGoals(remains, composes);
-    return levels_.CheckFinishCondition(composes, remains);
+    return plan_.goals.Met(composes, remains);
 }
 
 bool TurnMachine::WonAtTurnStart(float pull) {
@@ -134,21 +136,21 @@ TurnOutcome TurnMachine::UpdateSpawn(engine::Scene& scene) {
     if (WonAtTurnStart(0.0f)) {
         return End(TurnOutcome::Won);
     }
-    if (levels_.CheckConditionStep()(step_)) {
+    if (plan_.CanSpawn(step_)) {
         const int grade = TakeNextGrade(scene);
         vehicle_ =
             engine::HandleTo(vehicles_.SpawnControlledVehicle(grade, shooter_.GetSpawnPosition()));
         ui_.SetStep(step_);
         --step_;
-        if (levels_.CheckConditionStep()(step_)) {
-            nextGrade_ = levels_.GetRandomVehicleGrade(scene.random());
+        if (plan_.CanSpawn(step_)) {
+            nextGrade_ = plan_.DrawLaunchGrade(scene.random());
         }
         ShowNextGrade(nextGrade_);
         Enter(TurnState::Find);
         return TurnOutcome::Playing;
     }
     ui_.SetStep(step_);
-    if (levels_.IsAlwaysWin()) {
+    if (plan_.wonWhenStepsRunOut) {
         return End(TurnOutcome::Won);
     }
     Enter(TurnState::Settle);
@@ -156,7 +158,7 @@ TurnOutcome TurnMachine::UpdateSpawn(engine::Scene& scene) {
 }
 
 int TurnMachine::TakeNextGrade(engine::Scene& scene) {
-    const int grade = nextGrade_ >= 0 ? nextGrade_ : levels_.GetRandomVehicleGrade(scene.random());
+    const int grade = nextGrade_ >= 0 ? nextGrade_ : plan_.DrawLaunchGrade(scene.random());
     nextGrade_ = -1;
     return grade;
 }

@@ -15,6 +15,8 @@ class CameraManager;
 class GameFlowListener;
 class HelpRenderer;
 class LevelManager;
+struct LevelPlan;
+
 class NextVehicleRenderer;
 class Shooter;
 class UIManager;
@@ -45,7 +47,8 @@ class TurnMachine {
 public:
     // What the turns use; all must outlive the machine.
     struct Parts {
-        LevelManager& levels;
+        const LevelManager& levels;  // the level in play's chapter and stage
+        const LevelPlan& plan;       // the level in play's, kept by the level run
         VehicleManager& vehicles;
         UIManager& ui;
         CameraManager& camera;
@@ -110,7 +113,8 @@ private:
     int TakeNextGrade(engine::Scene& scene);
     void ShowNextGrade(int grade);
 
-    LevelManager& levels_;
+    const LevelManager& levels_;
+    const LevelPlan& plan_;
     VehicleManager& vehicles_;
     UIManager& ui_;
     CameraManager& camera_;

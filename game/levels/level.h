@@ -1,7 +1,7 @@
 #pragma once
 
-// game/levels/: Levels: the level table and its errors, a level's rules, set-up and finish
-// conditions, stars.
+// game/levels/: Levels: the level table and its errors, a level's rules, the plan of a run (its
+// set-up and goal checks), the difficulty record, stars.
 
 #include <optional>
 #include <vector>
@@ -14,9 +14,9 @@ namespace game {
 using LevelList = std::optional<std::vector<int>>;
 
 // One row of the level table, exactly as the table's authors wrote it: grades, maps, column
-// positions and column templates count from 1 here; whoever reads them subtracts 1. A key missing
-// from the row leaves an int at 0 and a list absent. No behaviour; rows are never changed after
-// they are read.
+// positions and column templates count from 1 here (LevelManager::Build turns a row into the
+// LevelPlan of a run, which counts from 0). A key missing from the row leaves an int at 0 and a
+// list absent. No behaviour; rows are never changed after they are read.
 struct Level {
     int Chapter = 0;         // chapter of the row, from 1; the rows of one chapter stand together
     int Stage = 0;           // the authors' stage number; ignored: the stage is the row's position

@@ -31,7 +31,7 @@ void LevelManager::Adopt(int vehicleTypeCount, int level, std::vector<Level> row
         chapters[static_cast<std::size_t>(row.Chapter - 1)].push_back(std::move(row));
     }
     vehicleTypeCount_ = vehicleTypeCount;
-    levelss_ = std::move(chapters);
+    chapters_ = std::move(chapters);
 
     int chapter = 0;
     int stage = 0;
@@ -43,10 +43,10 @@ void LevelManager::Adopt(int vehicleTypeCount, int level, std::vector<Level> row
 }
 
 const Level& LevelManager::CurrentLevel() const {
-    if (levelss_.empty()) {
+    if (chapters_.empty()) {
         throw std::logic_error("LevelManager has no current level: call Init first");
     }
-    return levelss_[static_cast<std::size_t>(chapter_)][static_cast<std::size_t>(stage_)];
+    return chapters_[static_cast<std::size_t>(chapter_)][static_cast<std::size_t>(stage_)];
 }
 
 bool LevelManager::GetChapterStage(int level, int& chapter, int& stage) const {
@@ -108,7 +108,7 @@ void LevelManager::SetLastLevel() {
 
 int LevelManager::LevelCount() const {
     int count = 0;
-    for (const std::vector<Level>& chapter : levelss_) {
+    for (const std::vector<Level>& chapter : chapters_) {
         count += static_cast<int>(chapter.size());
     }
     return count;
@@ -122,7 +122,7 @@ int LevelManager::GetStageCount(int chapter) const {
     if (chapter < 0 || chapter >= ChapterCount()) {
         return 0;
     }
-    return static_cast<int>(levelss_[static_cast<std::size_t>(chapter)].size());
+    return static_cast<int>(chapters_[static_cast<std::size_t>(chapter)].size());
 }
 
 bool LevelManager::HasNextLevel() const {

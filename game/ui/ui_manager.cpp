@@ -57,14 +57,10 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     ShowHome(true);
 }
 
-void UIManager::Build(int chapter, int stage, int stageCount, int step,
-                      const std::vector<int>& conditionClears,
-                      const std::vector<int>& conditionComposes, bool isGoldGoal) {
+void UIManager::Build(int chapter, int stage, int stageCount, const LevelPlan& plan) {
     levelRenderer.Set(chapter, stage, stageCount);
-    stepRenderer.Set(step);
-    conditionClears_ = conditionClears;
-    conditionComposes_ = conditionComposes;
-    isGoldGoal_ = isGoldGoal;
+    stepRenderer.Set(plan.stepLimit);
+    goals_ = plan.goals;
 }
 
 void UIManager::SetHomeLevel(int chapter) {
@@ -93,21 +89,21 @@ void UIManager::SetStep(int step) {
 
 void UIManager::SetGoals(const std::vector<int>& curtRemains,
                          const std::vector<int>& curtComposes) {
-    SetGoals(hudGoals, curtRemains, conditionClears_, curtComposes, conditionComposes_,
-             isGoldGoal_);
+    SetGoals(hudGoals, curtRemains, curtComposes);
     VehicleContainer::Ins().ClearComposePosss();
 }
 
-void UIManager::SetGoals(const std::vector<Goal*>& goals, const std::vector<int>& remains,
-                         const std::vector<int>& clears, const std::vector<int>& composes,
-                         const std::vector<int>& composeTargets, bool isGold) {
+void UIManager::SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
+                         const std::vector<int>& composes) {
+    const std::vector<int>& clears = goals_.clear;
+    const std::vector<int>& composeTargets = goals_.make;
     std::size_t i = 0;
-    auto next = [&goals, &i]() -> Goal& {
-        Goal& goal = *goals.at(i++);
+    auto next = [&slots, &i]() -> Goal& {
+        Goal& goal = *slots.at(i++);
         goal.node().SetActive(true);
         return goal;
     };
-    if (isGold) {
+    if (goals_.gold) {
         next().ShowGold();
     }
     for (std::size_t g = 0; g < clears.size(); ++g) {
@@ -121,8 +117,8 @@ void UIManager::SetGoals(const std::vector<Goal*>& goals, const std::vector<int>
             next().ShowCompose(static_cast<int>(g), left);
         }
     }
-    for (; i < goals.size(); ++i) {
-        goals[i]->node().SetActive(false);
+    for (; i < slots.size(); ++i) {
+        slots[i]->node().SetActive(false);
     }
 }
 
@@ -166,8 +162,7 @@ void UIManager::SetStartAnim() {
         goal->SetShowComposeDirectly();
         goal->Clear();
     }
-    SetGoals(hudGoals, curtRemains_, conditionClears_, curtComposes_, conditionComposes_,
-             isGoldGoal_);
+    SetGoals(hudGoals, curtRemains_, curtComposes_);
     hudGoalAdjust.Adjust();
     for (Goal* goal : hudGoals) {
         goal->ShowContent(false);
@@ -179,8 +174,7 @@ void UIManager::SetStartAnim() {
 }
 
 void UIManager::SetBannerGoalsShowAnim() {
-    SetGoals(bannerGoals, curtRemains_, conditionClears_, curtComposes_, conditionComposes_,
-             isGoldGoal_);
+    SetGoals(bannerGoals, curtRemains_, curtComposes_);
     for (Goal* goal : bannerGoals) {
         goal->ShowAnim(true);
     }

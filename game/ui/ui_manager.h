@@ -9,6 +9,7 @@
 #include "engine/animation/curve.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
+#include "game/levels/level_plan.h"
 
 namespace engine {
 class Button;
@@ -83,11 +84,9 @@ public:
     // Wires the popups, the banner and the buttons, and shows the home screen. Once, at start-up.
     void Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
               std::function<void()> onStartAnimFinish);
-    // A new level's heads-up display; called from inside the begin callback. Grades with a
-    // target of 0 or less have no goal.
-    void Build(int chapter, int stage, int stageCount, int step,
-               const std::vector<int>& conditionClears, const std::vector<int>& conditionComposes,
-               bool isGoldGoal);
+    // A new level's heads-up display: its progress, the plan's step limit and goals; called
+    // from inside the begin callback. Grades with a target of 0 or less have no goal.
+    void Build(int chapter, int stage, int stageCount, const LevelPlan& plan);
 
     void SetHomeLevel(int chapter);  // shows chapter + 1
     // Home screen and power panel shown, heads-up display and banner hidden; or the reverse.
@@ -123,7 +122,7 @@ public:
     void ShowFail(int power);
     void ShowFinish(int gold);
 
-    bool IsGoldGoal() const { return isGoldGoal_; }
+    bool IsGoldGoal() const { return goals_.gold; }
 
 private:
     void OnPlayBtnClick();
@@ -132,9 +131,8 @@ private:
     void OnFinishBtnClick();
     void ShowInfoPower();
 
-    void SetGoals(const std::vector<Goal*>& goals, const std::vector<int>& remains,
-                  const std::vector<int>& clears, const std::vector<int>& composes,
-                  const std::vector<int>& composeTargets, bool isGold);
+    void SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
+                  const std::vector<int>& composes);
     void SetStartAnim();
     void SetBannerGoalsShowAnim();
     void SetBannerGoalsMoveAnim();
@@ -147,11 +145,9 @@ private:
 
     Check onStartAnimBegin_;
     std::function<void()> onStartAnimFinish_;
-    bool isGoldGoal_ = false;
     std::vector<int> curtRemains_;   // a level before any merge: one of each grade
     std::vector<int> curtComposes_;  // and nothing merged
-    std::vector<int> conditionClears_;
-    std::vector<int> conditionComposes_;
+    LevelGoals goals_;               // of the level in play
 };
 
 }  // namespace game

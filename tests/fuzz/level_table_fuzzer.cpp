@@ -8,6 +8,7 @@
 #include "game/board/board_scene.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
+#include "game/levels/level_manager.h"
 #include "game/levels/level_table.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -47,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         levels.SetLevel(chapter, stage);
         // A loss and two wins walk the tiers 1, 0, 1, 2, so every launch list is drawn from.
         for (const bool won : {false, true, true, true}) {
-            levels.Build();
+            const game::LevelPlan plan = levels.Build();
             for (int draw = 0; draw < 100; ++draw) {
-                levels.GetVehicleGrade(draw);
+                plan.LaunchGrade(draw);
             }
             levels.RecordResult(won);
         }

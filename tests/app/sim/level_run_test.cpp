@@ -86,8 +86,8 @@ TEST_F(LevelRun, AnAlwaysWinLevelWinsTheFrameAfterItsLastShotAndPaysItsPickups) 
     const game::VehicleContainer& counts = game::VehicleContainer::Ins();
     const game::LevelManager& levels = session->GameRun().Levels();
     EXPECT_GT(counts.GoldCount(), 0);  // the shots took pickups, so the bonus shows
-    EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.GoldPrice() +
-                                      counts.GolderCount() * levels.GolderPrice());
+    EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.goldPrice +
+                                      counts.GolderCount() * levels.golderPrice);
     EXPECT_EQ(Player().Gold(), Log().LastReward());
 }
 

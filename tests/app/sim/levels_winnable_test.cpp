@@ -30,7 +30,7 @@ protected:
             session.Frame();
             const sim::Trace& log = session.TraceLog();
             if (log.Victories() + log.Fails() > 0) {
-                EXPECT_EQ(session.GameRun().Levels().CurtDiff(), log.Victories() > 0 ? 2 : 0);
+                EXPECT_EQ(session.GameRun().Levels().Tier(), log.Victories() > 0 ? 2 : 0);
                 return log.Victories() > 0;
             }
         }

@@ -104,7 +104,7 @@ TEST_F(SceneDresserTest, GradesAreToldApartInGreyscaleByLightnessOrBody) {
 
 TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
     MapManager& board = game->Board();
-    board.Build(0, 0, {0}, {0});
+    board.Build(BoardPlan{0, 0, {{0, 0}}});
     board.BuildCart();
     board.BuildGolder();
     RunFrame();
@@ -149,7 +149,7 @@ TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {
 
 TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRaised) {
     MapManager& board = game->Board();
-    board.Build(0, 1, {}, {});  // four corner cells blocked, 0.4 high
+    board.Build(BoardPlan{0, 1, {}});  // four corner cells blocked, 0.4 high
     RunFrame();
     DressScene(game->Scene().Root());
     engine::Node* tiles = board.node().Find("Tiles");
@@ -169,7 +169,7 @@ TEST_F(SceneDresserTest, TheBoardHasATilePerCellAndBlockedCellsShowDarkerAndRais
     EXPECT_EQ(blocks, 4);
 
     // The next level's board: the tiles follow its blocked cells.
-    board.Build(0, 0, {}, {});
+    board.Build(BoardPlan{0, 0, {}});
     RunFrame();
     DressScene(game->Scene().Root());
     EXPECT_EQ(tiles->Child(0).GetBehaviour<MeshRenderer>()->colour,
@@ -180,7 +180,7 @@ TEST_F(SceneDresserTest, ThePlayAreaAndTheBoardAreStillAndWhatMovesIsNot) {
     // Still meshes are drawn merged, in one draw; a moving one among them would be merged anew
     // every frame.
     MapManager& board = game->Board();
-    board.Build(0, 1, {0}, {0});  // blocked corners and a column
+    board.Build(BoardPlan{0, 1, {{0, 0}}});  // blocked corners and a column
     board.BuildCart();
     Vehicle& vehicle = game->VehicleSpawner().SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
     RunFrame();

@@ -49,16 +49,16 @@ protected:
 };
 
 TEST_F(BoardBuildTest, TheMapsCellsAndTheCellsUnderColumnsAreBlocked) {
-    board.Build(0, 1, {0, 3}, {1, 2});
+    board.Build(BoardPlan{0, 1, {{0, 1}, {3, 2}}});
     EXPECT_EQ(BlockedCells(), (std::vector<int>{0, 1, 5}));  // column 3 stands on a map cell
-    board.Build(1, 0, {2}, {0});
+    board.Build(BoardPlan{1, 0, {{2, 0}}});
     EXPECT_EQ(BlockedCells(), (std::vector<int>{11}));
-    board.Build(0, 0, {}, {});
+    board.Build(BoardPlan{0, 0, {}});
     EXPECT_EQ(BlockedCells(), (std::vector<int>{}));
 }
 
 TEST_F(BoardBuildTest, EachBuildReplacesTheMapPieceAndTheColumns) {
-    board.Build(0, 1, {0, 1}, {0, 2});
+    board.Build(BoardPlan{0, 1, {{0, 0}, {1, 2}}});
     Frames(1);
     ASSERT_EQ(board.columnContainer->ChildCount(), 2u);
     engine::Node& second = board.columnContainer->Child(1);
@@ -69,7 +69,7 @@ TEST_F(BoardBuildTest, EachBuildReplacesTheMapPieceAndTheColumns) {
     EXPECT_EQ(board.mapContainer->Child(0).ChildCount(), 2u);  // one node per blocked cell
     EXPECT_EQ(board.mapContainer->Child(0).Child(1).WorldPosition(), glm::vec3(-0.5f, 0.25f, 0));
 
-    board.Build(1, 0, {3}, {1});
+    board.Build(BoardPlan{1, 0, {{3, 1}}});
     Frames(1);
     ASSERT_EQ(board.columnContainer->ChildCount(), 1u);
     EXPECT_EQ(board.columnContainer->Child(0).Name(), "board.columnTemplates.RISE");
@@ -78,28 +78,28 @@ TEST_F(BoardBuildTest, EachBuildReplacesTheMapPieceAndTheColumns) {
 }
 
 TEST_F(BoardBuildTest, NumbersOutsideTheirArraysStopTheBuildAndLeaveTheLastBoard) {
-    board.Build(0, 1, {0}, {0});
+    board.Build(BoardPlan{0, 1, {{0, 0}}});
     const auto before = board.Blocks();
-    EXPECT_THROW(board.Build(2, 0, {}, {}), std::out_of_range);
-    EXPECT_THROW(board.Build(1, 1, {}, {}), std::out_of_range);
-    EXPECT_THROW(board.Build(0, 0, {4}, {0}), std::out_of_range);
-    EXPECT_THROW(board.Build(0, 0, {0}, {3}), std::out_of_range);
+    EXPECT_THROW(board.Build(BoardPlan{2, 0, {}}), std::out_of_range);
+    EXPECT_THROW(board.Build(BoardPlan{1, 1, {}}), std::out_of_range);
+    EXPECT_THROW(board.Build(BoardPlan{0, 0, {{4, 0}}}), std::out_of_range);
+    EXPECT_THROW(board.Build(BoardPlan{0, 0, {{0, 3}}}), std::out_of_range);
     Frames(1);
     EXPECT_EQ(board.Blocks(), before);
     EXPECT_EQ(board.columnContainer->ChildCount(), 1u);
 }
 
 TEST_F(BoardBuildTest, RandomCellsOfAnOpenMapAreDistinctCellCentres) {
-    board.Build(0, 0, {}, {});
-    const auto positions = board.GetRandomPos({5, 0, 7});
+    board.Build(BoardPlan{0, 0, {}});
+    const auto positions = board.GetRandomPos(12);
     ASSERT_EQ(positions.size(), 12u);
     EXPECT_EQ(CellsOf(positions).size(), 12u);
 }
 
 TEST_F(BoardBuildTest, RandomCellsAreNeverBlockedNorUnderAColumn) {
-    board.Build(0, 1, {2, 1}, {0, 0});  // blocks 0 and 5, columns over 11 and 6
+    board.Build(BoardPlan{0, 1, {{2, 0}, {1, 0}}});  // blocks 0 and 5, columns over 11 and 6
     for (int call = 0; call < 20; ++call) {
-        const auto positions = board.GetRandomPos({4, 4});
+        const auto positions = board.GetRandomPos(8);
         const std::set<int> cells = CellsOf(positions);
         EXPECT_EQ(cells.size(), 8u);
         for (const int blocked : {0, 5, 6, 11}) {
@@ -109,26 +109,27 @@ TEST_F(BoardBuildTest, RandomCellsAreNeverBlockedNorUnderAColumn) {
 }
 
 TEST_F(BoardBuildTest, TheOrderChangesFromCallToCall) {
-    board.Build(0, 0, {}, {});
-    const auto first = board.GetRandomPos({12});
-    const auto second = board.GetRandomPos({12});
+    board.Build(BoardPlan{0, 0, {}});
+    const auto first = board.GetRandomPos(12);
+    const auto second = board.GetRandomPos(12);
     EXPECT_NE(first, second);
     EXPECT_EQ(CellsOf(second).size(), 12u);
 }
 
 TEST_F(BoardBuildTest, NoVehiclesGiveNoCellsButStillReshuffle) {
-    board.Build(0, 0, {}, {});
+    board.Build(BoardPlan{0, 0, {}});
     std::vector<int> identity(12);
     std::iota(identity.begin(), identity.end(), 0);
     ASSERT_EQ(board.RandomPoss(), identity);
-    EXPECT_TRUE(board.GetRandomPos({0, 0}).empty());
+    EXPECT_TRUE(board.GetRandomPos(0).empty());
+    EXPECT_TRUE(board.GetRandomPos(-3).empty());
     EXPECT_NE(board.RandomPoss(), identity);
     EXPECT_TRUE(std::is_permutation(board.RandomPoss().begin(), board.RandomPoss().end(),
                                     identity.begin()));
 }
 
 TEST_F(BoardBuildTest, EachCallSwapsAsManyRandomPairsAsThereAreCells) {
-    board.Build(0, 1, {}, {});  // blocks cells 0 and 5
+    board.Build(BoardPlan{0, 1, {}});  // blocks cells 0 and 5
     scene.random().Seed(42);
     engine::Random draws(42);
     std::vector<int> expected(12);
@@ -139,7 +140,7 @@ TEST_F(BoardBuildTest, EachCallSwapsAsManyRandomPairsAsThereAreCells) {
             const int b = draws.Range(0, 12);
             std::swap(expected[static_cast<std::size_t>(a)], expected[static_cast<std::size_t>(b)]);
         }
-        const auto positions = board.GetRandomPos({3});
+        const auto positions = board.GetRandomPos(3);
         EXPECT_EQ(board.RandomPoss(), expected);
         std::vector<int> firstFree;
         std::copy_if(expected.begin(), expected.end(), std::back_inserter(firstFree),
@@ -151,8 +152,8 @@ TEST_F(BoardBuildTest, EachCallSwapsAsManyRandomPairsAsThereAreCells) {
 }
 
 TEST_F(BoardBuildTest, TooFewFreeCellsLeaveTheLastPositionsAtTheOrigin) {
-    board.Build(0, 1, {2, 1}, {0, 0});  // 8 free cells
-    const auto positions = board.GetRandomPos({10});
+    board.Build(BoardPlan{0, 1, {{2, 0}, {1, 0}}});  // 8 free cells
+    const auto positions = board.GetRandomPos(10);
     ASSERT_EQ(positions.size(), 10u);
     EXPECT_EQ(CellsOf({positions.begin(), positions.begin() + 8}).size(), 8u);
     EXPECT_EQ(positions[8], glm::vec3(0.0f));
@@ -160,7 +161,7 @@ TEST_F(BoardBuildTest, TooFewFreeCellsLeaveTheLastPositionsAtTheOrigin) {
 }
 
 TEST_F(BoardBuildTest, RandomCellsBeforeTheFirstBuildAreRefused) {
-    EXPECT_THROW(board.GetRandomPos({1}), std::logic_error);
+    EXPECT_THROW(board.GetRandomPos(1), std::logic_error);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(BoardSceneTest, TheAssetsBoardHasItsMapsColumnsCartCarriersAndGold) {
     EXPECT_TRUE(templates.Has("board.mapGroups[2].maps[1]"));
 
     // Every level of the game can be built on it.
-    board.Build(2, 2, {0, 7}, {0, 2});
+    board.Build(BoardPlan{2, 2, {{0, 0}, {7, 2}}});
     board.BuildGold();
     board.BuildGolder();
     board.BuildCart();

@@ -20,7 +20,7 @@ class ColumnTest : public testing::BoardFixture {
 protected:
     engine::Node& Column(const std::string& flat) {
         MapManager& board = Board(OneColumn(flat));
-        board.Build(0, 0, {0}, {0});
+        board.Build(BoardPlan{0, 0, {{0, 0}}});
         return board.columnContainer->Child(0);
     }
     static engine::Node& Block(engine::Node& column) { return *column.Find("Block"); }

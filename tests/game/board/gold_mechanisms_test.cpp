@@ -116,7 +116,7 @@ TEST_F(GoldMechanismsTest, ABodyThatIsNoVehicleTakesNoGold) {
 TEST_F(GoldMechanismsTest, GoldLiesOnEveryCellBlockedOrNot) {
     MapManager& grid = Board(R"({"crs": [3, 2], "size": [2, 1],
         "mapGroups": [{"maps": [{"blocks": [[0, 0], [2, 1]]}]}]})");
-    grid.Build(0, 0, {}, {});
+    grid.Build(BoardPlan{0, 0, {}});
     grid.BuildGold();
     ASSERT_EQ(grid.goldContainer->ChildCount(), 6u);
     for (int i = 0; i < 6; ++i) {

@@ -26,7 +26,7 @@ protected:
         game->Effects().Init();
         VehicleContainer::Ins().Init(game->VehicleSpawner().VehicleTypeCount());
         game->Board().Init();
-        game->Board().Build(0, 0, {}, {});
+        game->Board().Build(BoardPlan{0, 0, {}});
         game->Shooting().Init();
     }
 

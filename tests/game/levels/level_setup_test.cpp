@@ -8,50 +8,92 @@
 
 #include "engine/core/random.h"
 #include "game/levels/level_manager.h"
+#include "game/levels/level_plan.h"
 #include "tests/game/levels/playable_row.h"
 
 namespace game {
 namespace {
 
-using testing::BuiltWith;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using testing::ManagerOf;
+using testing::PlanOf;
 using testing::PlayableRow;
 
-using Condition = LevelManager::FinishCondition;
-constexpr Condition COMPOSE = &LevelManager::CheckFinishConditionCompose;
-constexpr Condition CLEAR = &LevelManager::CheckFinishConditionClear;
+constexpr GoalCheck MAKE = GoalCheck::Make;
+constexpr GoalCheck CLEAR = GoalCheck::Clear;
 
-TEST(LevelSetup, RowAccessorsReadTheCurrentRow) {
+TEST(LevelSetup, ThePlanReadsTheCurrentRow) {
     Level second = PlayableRow();
     second.Map = std::vector<int>{1, 4};
     second.Gold = 70;
     second.Food = 8;
     second.StepLimit = 12;
-    LevelManager manager = BuiltWith({PlayableRow(), second});
-    EXPECT_EQ(manager.Gold(), 30);
-    EXPECT_EQ(manager.Power(), 5);
-    EXPECT_EQ(manager.Step(), 20);
-    EXPECT_EQ(manager.MapIdx1(), 1) << "Map [2, 3] counts from 1";
-    EXPECT_EQ(manager.MapIdx2(), 2);
+    LevelManager manager = ManagerOf({PlayableRow(), second});
+    const LevelPlan first = manager.Build();
+    EXPECT_EQ(first.gold, 30);
+    EXPECT_EQ(first.power, 5);
+    EXPECT_EQ(first.stepLimit, 20);
+    EXPECT_EQ(first.board.mapGroup, 1) << "Map [2, 3] counts from 1";
+    EXPECT_EQ(first.board.map, 2);
 
     ASSERT_TRUE(manager.SetNextLevel());
-    EXPECT_EQ(manager.Gold(), 70);
-    EXPECT_EQ(manager.Power(), 8);
-    EXPECT_EQ(manager.Step(), 12);
-    EXPECT_EQ(manager.MapIdx1(), 0);
-    EXPECT_EQ(manager.MapIdx2(), 3);
+    const LevelPlan next = manager.Build();
+    EXPECT_EQ(next.gold, 70);
+    EXPECT_EQ(next.power, 8);
+    EXPECT_EQ(next.stepLimit, 12);
+    EXPECT_EQ(next.board.mapGroup, 0);
+    EXPECT_EQ(next.board.map, 3);
+    EXPECT_EQ(first.gold, 30) << "a plan is a value: the next level's leaves it as it was";
 }
 
-TEST(LevelSetup, ScenePricesDefaultToOne) {
-    LevelManager manager;
-    EXPECT_EQ(manager.GoldPrice(), 1);
-    EXPECT_EQ(manager.GolderPrice(), 1);
+// Every number of the row that names a grade, map, column position or column type counts from 1;
+// in the plan it counts from 0. Counts, weights, steps, power and gold stay as written.
+TEST(LevelSetup, ARowWithEveryMechanismBecomesItsPlanCountedFromZero) {
+    Level row = PlayableRow({1, 2, 3, 4, 5, 6, 7});
+    row.Map = std::vector<int>{3, 1};
+    row.StepLimit = 15;
+    row.InitialScene = std::vector<int>{2, 3, 5, 1};
+    row.LaunchCar_2 = std::vector<int>{1, 60, 4, 40};
+    row.Target1 = std::vector<int>{3, 2};
+    row.Target2 = std::vector<int>{1, 4};
+    row.Gold = 12;
+    row.Food = 4;
+    row.Column = std::vector<int>{6, 2};
+    LevelManager manager = ManagerOf({row});
+    manager.goldPrice = 2;
+    manager.golderPrice = 3;
+
+    LevelPlan expected;
+    expected.board = {2, 0, {{5, 1}}};
+    expected.startingVehicles = {{1, 3}, {4, 1}};
+    expected.goals.make = {0, 0, 2, 0, 0};
+    expected.goals.clear = {1, 0, 0, 1, 0};
+    expected.goals.gold = true;
+    expected.goals.checks = {GoalCheck::Make, GoalCheck::Clear};
+    expected.stepLimit = 15;
+    expected.limitedSteps = true;
+    expected.wonWhenStepsRunOut = true;
+    expected.power = 4;
+    expected.gold = 12;
+    expected.goldPrice = 2;
+    expected.golderPrice = 3;
+    expected.hasGold = expected.hasGolder = expected.hasCart = expected.hasColumns = true;
+    expected.launchWeights = {{0, 60}, {3, 100}};
+    EXPECT_TRUE(manager.Build() == expected);
+}
+
+TEST(LevelSetup, ScenePricesDefaultToOneAndReachThePlan) {
+    LevelManager manager = ManagerOf({PlayableRow()});
+    EXPECT_EQ(manager.Build().goldPrice, 1);
+    EXPECT_EQ(manager.Build().golderPrice, 1);
     manager.goldPrice = 4;
     manager.golderPrice = 6;
-    EXPECT_EQ(manager.GoldPrice(), 4);
-    EXPECT_EQ(manager.GolderPrice(), 6);
+    const LevelPlan plan = manager.Build();
+    EXPECT_EQ(plan.goldPrice, 4);
+    EXPECT_EQ(plan.golderPrice, 6);
+    EXPECT_EQ(plan.RewardFor(3, 2), 30 + 3 * 4 + 2 * 6) << "the row's gold, pickups, carrier hits";
 }
 
 TEST(LevelSetup, EmptyMechanismGivesAPlainLevelThatNeverEndsByItsGoals) {
@@ -59,32 +101,32 @@ TEST(LevelSetup, EmptyMechanismGivesAPlainLevelThatNeverEndsByItsGoals) {
     row.Target1 = std::vector<int>{1, 3};  // lists of absent codes are not read
     row.Target2 = std::vector<int>{2};
     row.Column = std::vector<int>{2, 1};
-    const LevelManager manager = BuiltWith(row);
+    const LevelPlan plan = PlanOf(row);
 
-    EXPECT_FALSE(manager.IsAlwaysWin());
-    EXPECT_FALSE(manager.HasTrain());
-    EXPECT_FALSE(manager.HasColumn());
-    EXPECT_FALSE(manager.HasGold());
-    EXPECT_FALSE(manager.HasGolder());
-    EXPECT_THAT(manager.ColumnIdxs(), IsEmpty());
-    EXPECT_THAT(manager.ColumnTypes(), IsEmpty());
-    EXPECT_THAT(manager.ConditionComposeVehicles(), ElementsAre(0, 0, 0, 0, 0));
-    EXPECT_THAT(manager.ConditionClearVehicles(), ElementsAre(0, 0, 0, 0, 0));
-    EXPECT_THAT(manager.CheckFinishConditions(), IsEmpty());
+    EXPECT_FALSE(plan.wonWhenStepsRunOut);
+    EXPECT_FALSE(plan.hasCart);
+    EXPECT_FALSE(plan.hasColumns);
+    EXPECT_FALSE(plan.hasGold);
+    EXPECT_FALSE(plan.hasGolder);
+    EXPECT_THAT(plan.board.columns, IsEmpty());
+    EXPECT_THAT(plan.goals.make, ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(plan.goals.clear, ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_FALSE(plan.goals.gold);
+    EXPECT_THAT(plan.goals.checks, IsEmpty());
     for (int step : {20, 1, 0, -1}) {
-        EXPECT_TRUE(manager.CheckConditionStep()(step)) << "step " << step;
+        EXPECT_TRUE(plan.CanSpawn(step)) << "step " << step;
     }
 }
 
-// Each code's flags and goal conditions, alone and combined, in the order of the codes.
+// Each code's flags and goal checks, alone and combined, in the order of the codes.
 TEST(LevelSetup, MechanismCodes) {
     struct Case {
         std::vector<int> codes;
         bool alwaysWin, gold, golder, train, column, limitedSteps;
-        std::vector<Condition> conditions;
+        std::vector<GoalCheck> conditions;
     };
     const Case cases[] = {
-        {{1}, false, false, false, false, false, false, {COMPOSE}},
+        {{1}, false, false, false, false, false, false, {MAKE}},
         {{2}, false, false, false, false, false, true, {}},
         {{3}, false, false, false, false, false, false, {CLEAR}},
         {{4}, true, true, false, false, false, false, {}},
@@ -92,22 +134,23 @@ TEST(LevelSetup, MechanismCodes) {
         {{6}, false, false, false, true, false, false, {}},
         {{7}, true, false, true, false, false, false, {}},
         {{4, 2}, true, true, false, false, false, true, {}},
-        {{3, 1}, false, false, false, false, false, false, {CLEAR, COMPOSE}},
-        {{1, 3, 1}, false, false, false, false, false, false, {COMPOSE, CLEAR, COMPOSE}},
+        {{3, 1}, false, false, false, false, false, false, {CLEAR, MAKE}},
+        {{1, 3, 1}, false, false, false, false, false, false, {MAKE, CLEAR, MAKE}},
         {{0, 8, -1, 99}, false, false, false, false, false, false, {}},
-        {{1, 2, 3, 4, 5, 6, 7}, true, true, true, true, true, true, {COMPOSE, CLEAR}},
+        {{1, 2, 3, 4, 5, 6, 7}, true, true, true, true, true, true, {MAKE, CLEAR}},
     };
     for (const Case& c : cases) {
-        const LevelManager manager = BuiltWith(PlayableRow(c.codes));
+        const LevelPlan plan = PlanOf(PlayableRow(c.codes));
         const std::string codes = ::testing::PrintToString(c.codes);
-        EXPECT_EQ(manager.IsAlwaysWin(), c.alwaysWin) << codes;
-        EXPECT_EQ(manager.HasGold(), c.gold) << codes;
-        EXPECT_EQ(manager.HasGolder(), c.golder) << codes;
-        EXPECT_EQ(manager.HasTrain(), c.train) << codes;
-        EXPECT_EQ(manager.HasColumn(), c.column) << codes;
-        EXPECT_EQ(manager.CheckConditionStep()(0), !c.limitedSteps) << codes;
-        EXPECT_TRUE(manager.CheckConditionStep()(1)) << codes;
-        EXPECT_THAT(manager.CheckFinishConditions(), ElementsAreArray(c.conditions)) << codes;
+        EXPECT_EQ(plan.wonWhenStepsRunOut, c.alwaysWin) << codes;
+        EXPECT_EQ(plan.hasGold, c.gold) << codes;
+        EXPECT_EQ(plan.hasGolder, c.golder) << codes;
+        EXPECT_EQ(plan.goals.gold, c.gold || c.golder) << codes;
+        EXPECT_EQ(plan.hasCart, c.train) << codes;
+        EXPECT_EQ(plan.hasColumns, c.column) << codes;
+        EXPECT_EQ(plan.CanSpawn(0), !c.limitedSteps) << codes;
+        EXPECT_TRUE(plan.CanSpawn(1)) << codes;
+        EXPECT_THAT(plan.goals.checks, ElementsAreArray(c.conditions)) << codes;
     }
 }
 
@@ -125,7 +168,7 @@ TEST(LevelSetup, ComposeGoalsComeFromTarget1Pairs) {
     for (const Case& c : cases) {
         Level row = PlayableRow({1});
         row.Target1 = c.target1;
-        EXPECT_THAT(BuiltWith(row).ConditionComposeVehicles(), ElementsAreArray(c.goals))
+        EXPECT_THAT(PlanOf(row).goals.make, ElementsAreArray(c.goals))
             << ::testing::PrintToString(c.target1);
     }
 }
@@ -133,38 +176,37 @@ TEST(LevelSetup, ComposeGoalsComeFromTarget1Pairs) {
 TEST(LevelSetup, ClearGoalsComeFromTarget2Grades) {
     Level row = PlayableRow({3});
     row.Target2 = std::vector<int>{5, 2, 5};
-    EXPECT_THAT(BuiltWith(row).ConditionClearVehicles(), ElementsAre(0, 1, 0, 0, 1));
+    EXPECT_THAT(PlanOf(row).goals.clear, ElementsAre(0, 1, 0, 0, 1));
 }
 
 TEST(LevelSetup, ColumnsAreReadOnlyWithCode5) {
     Level row = PlayableRow({5});
     row.Column = std::vector<int>{2, 1, 4, 3};
-    const LevelManager withColumns = BuiltWith(row);
-    EXPECT_TRUE(withColumns.HasColumn());
-    EXPECT_THAT(withColumns.ColumnIdxs(), ElementsAre(1, 3));
-    EXPECT_THAT(withColumns.ColumnTypes(), ElementsAre(0, 2));
+    const LevelPlan withColumns = PlanOf(row);
+    EXPECT_TRUE(withColumns.hasColumns);
+    EXPECT_THAT(withColumns.board.columns,
+                ElementsAre(ColumnPlacement{1, 0}, ColumnPlacement{3, 2}));
 
     row.Column = std::vector<int>{2, 1, 4};  // an odd last entry is ignored
-    EXPECT_THAT(BuiltWith(row).ColumnIdxs(), ElementsAre(1));
+    EXPECT_THAT(PlanOf(row).board.columns, ElementsAre(ColumnPlacement{1, 0}));
 
     row.Mechanism = std::vector<int>{6};
     row.Column = std::vector<int>{2, 1, 4, 3};
-    const LevelManager without = BuiltWith(row);
-    EXPECT_FALSE(without.HasColumn());
-    EXPECT_THAT(without.ColumnIdxs(), IsEmpty());
-    EXPECT_THAT(without.ColumnTypes(), IsEmpty());
+    const LevelPlan without = PlanOf(row);
+    EXPECT_FALSE(without.hasColumns);
+    EXPECT_THAT(without.board.columns, IsEmpty());
 }
 
 TEST(LevelSetup, InitialVehiclesComeInGradeCountPairs) {
     Level row = PlayableRow();
     row.InitialScene = std::vector<int>{1, 4, 3, 2, 5};
-    const LevelManager manager = BuiltWith(row);
-    EXPECT_THAT(manager.UnctrlVehicleGrades(), ElementsAre(0, 2));
-    EXPECT_THAT(manager.UnctrlVehicleCounts(), ElementsAre(4, 2));
+    const LevelPlan plan = PlanOf(row);
+    EXPECT_THAT(plan.startingVehicles, ElementsAre(StartingVehicles{0, 4}, StartingVehicles{2, 2}));
+    EXPECT_EQ(plan.StartingVehicleCount(), 6);
 
-    const LevelManager none = BuiltWith(PlayableRow());
-    EXPECT_THAT(none.UnctrlVehicleGrades(), IsEmpty());
-    EXPECT_THAT(none.UnctrlVehicleCounts(), IsEmpty());
+    const LevelPlan none = PlanOf(PlayableRow());
+    EXPECT_THAT(none.startingVehicles, IsEmpty());
+    EXPECT_EQ(none.StartingVehicleCount(), 0);
 }
 
 // A level with every mechanism followed by a plain one: nothing of the first may carry over.
@@ -174,41 +216,43 @@ TEST(LevelSetup, BuildStartsFromNothingForEachLevel) {
     busy.Target2 = std::vector<int>{4};
     busy.Column = std::vector<int>{1, 1};
     busy.InitialScene = std::vector<int>{1, 2};
-    LevelManager manager = BuiltWith({busy, PlayableRow()});
-    ASSERT_TRUE(manager.HasColumn());
+    LevelManager manager = ManagerOf({busy, PlayableRow()});
+    ASSERT_TRUE(manager.Build().hasColumns);
     ASSERT_TRUE(manager.SetNextLevel());
-    manager.Build();
+    const LevelPlan plan = manager.Build();
 
-    EXPECT_FALSE(manager.IsAlwaysWin() || manager.HasTrain() || manager.HasColumn() ||
-                 manager.HasGold() || manager.HasGolder());
-    EXPECT_THAT(manager.ColumnIdxs(), IsEmpty());
-    EXPECT_THAT(manager.ConditionComposeVehicles(), ElementsAre(0, 0, 0, 0, 0));
-    EXPECT_THAT(manager.ConditionClearVehicles(), ElementsAre(0, 0, 0, 0, 0));
-    EXPECT_THAT(manager.CheckFinishConditions(), IsEmpty());
-    EXPECT_TRUE(manager.CheckConditionStep()(0));
-    EXPECT_THAT(manager.UnctrlVehicleGrades(), IsEmpty());
+    EXPECT_FALSE(plan.wonWhenStepsRunOut || plan.hasCart || plan.hasColumns || plan.hasGold ||
+                 plan.hasGolder || plan.goals.gold);
+    EXPECT_THAT(plan.board.columns, IsEmpty());
+    EXPECT_THAT(plan.goals.make, ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(plan.goals.clear, ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(plan.goals.checks, IsEmpty());
+    EXPECT_TRUE(plan.CanSpawn(0));
+    EXPECT_THAT(plan.startingVehicles, IsEmpty());
 }
 
 TEST(LevelSetup, BuildAndDrawsNeedTheirSetUp) {
-    LevelManager manager;
+    const LevelManager manager;
     EXPECT_THROW(manager.Build(), std::logic_error);
-    EXPECT_THROW(manager.GetVehicleGrade(0), std::logic_error);
-    manager.Init(testing::GRADES, 0, {PlayableRow()});
-    EXPECT_THROW(manager.GetVehicleGrade(0), std::logic_error) << "Init alone does not build";
+    EXPECT_THROW(LevelPlan{}.LaunchGrade(0), std::logic_error) << "a plan without launch grades";
 }
 
-TEST(LaunchWeights, EveryTierSlotHoldsItsRowListAndTier1IsCurrentAtFirst) {
+// Each tier's list of the row, as the plan of a run at that tier holds it.
+TEST(LaunchWeights, EachTierPlansItsRowListAndTier1IsCurrentAtFirst) {
     Level row = PlayableRow();
     row.LaunchCar_1 = std::vector<int>{1, 70, 2, 30};
     row.LaunchCar_2 = std::vector<int>{1, 50, 2, 30, 3, 20};
     row.LaunchCar_3 = std::vector<int>{2, 60, 3, 40};
-    const LevelManager manager = BuiltWith(row);
-    EXPECT_EQ(manager.CurtDiff(), 1);
-    EXPECT_EQ(manager.CtrlVehicleDiffs()[0], *row.LaunchCar_1);
-    EXPECT_EQ(manager.CtrlVehicleDiffs()[1], *row.LaunchCar_2);
-    EXPECT_EQ(manager.CtrlVehicleDiffs()[2], *row.LaunchCar_3);
-    EXPECT_THAT(manager.CtrlVehicleGrades(), ElementsAre(0, 1, 2));
-    EXPECT_THAT(manager.CtrlVehicleWeights(), ElementsAre(50, 80, 100));
+    LevelManager manager = ManagerOf({row});
+    EXPECT_EQ(manager.Tier(), 1);
+    EXPECT_THAT(manager.Build().launchWeights,
+                ElementsAre(LaunchWeight{0, 50}, LaunchWeight{1, 80}, LaunchWeight{2, 100}));
+    manager.SetTier(0);
+    EXPECT_THAT(manager.Build().launchWeights,
+                ElementsAre(LaunchWeight{0, 70}, LaunchWeight{1, 100}));
+    manager.SetTier(2);
+    EXPECT_THAT(manager.Build().launchWeights,
+                ElementsAre(LaunchWeight{1, 60}, LaunchWeight{2, 100}));
 }
 
 // Draw -> grade for tier lists whose weights add up to exactly, less than and more than 100.
@@ -230,9 +274,9 @@ TEST(LaunchWeights, DrawMapsToTheFirstGradeWhoseCumulativeWeightIsAboveIt) {
     for (const Case& c : cases) {
         Level row = PlayableRow();
         row.LaunchCar_2 = c.launch;
-        const LevelManager manager = BuiltWith(row);
+        const LevelPlan plan = PlanOf(row);
         for (const auto& [draw, grade] : c.gradeByDraw) {
-            EXPECT_EQ(manager.GetVehicleGrade(draw), grade)
+            EXPECT_EQ(plan.LaunchGrade(draw), grade)
                 << ::testing::PrintToString(c.launch) << " draw " << draw;
         }
     }
@@ -242,12 +286,12 @@ TEST(LaunchWeights, DrawMapsToTheFirstGradeWhoseCumulativeWeightIsAboveIt) {
 TEST(LaunchWeights, SeededDrawsFollowTheWeights) {
     Level row = PlayableRow();
     row.LaunchCar_2 = std::vector<int>{1, 50, 2, 30, 3, 20};
-    const LevelManager manager = BuiltWith(row);
+    const LevelPlan plan = PlanOf(row);
     engine::Random random(2024);
     std::vector<int> counts(3, 0);
     constexpr int DRAWS = 10000;
     for (int i = 0; i < DRAWS; ++i) {
-        const int grade = manager.GetRandomVehicleGrade(random);
+        const int grade = plan.DrawLaunchGrade(random);
         ASSERT_GE(grade, 0);
         ASSERT_LT(grade, 3);
         ++counts[static_cast<std::size_t>(grade)];
@@ -257,27 +301,27 @@ TEST(LaunchWeights, SeededDrawsFollowTheWeights) {
     EXPECT_NEAR(counts[2], 2000, 200);
 
     row.LaunchCar_2 = std::vector<int>{2, 40, 4, 50};
-    const LevelManager ninety = BuiltWith(row);
+    const LevelPlan ninety = PlanOf(row);
     int first = 0;
     for (int i = 0; i < DRAWS; ++i) {
-        first += ninety.GetRandomVehicleGrade(random) == 1 ? 1 : 0;
+        first += ninety.DrawLaunchGrade(random) == 1 ? 1 : 0;
     }
     EXPECT_NEAR(first, 5000, 250) << "40 in 100 plus the 10 left over";
 }
 
 TEST(LaunchWeights, ATierChangeAppliesFromTheNextBuild) {
-    LevelManager manager = BuiltWith(PlayableRow());
-    ASSERT_THAT(manager.CtrlVehicleGrades(), ElementsAre(1));  // tier 1: LaunchCar_2
+    LevelManager manager = ManagerOf({PlayableRow()});
+    const LevelPlan running = manager.Build();
+    ASSERT_THAT(running.launchWeights, ElementsAre(LaunchWeight{1, 100}));  // tier 1: LaunchCar_2
     manager.RecordResult(true);
-    EXPECT_EQ(manager.CurtDiff(), 2);
-    EXPECT_THAT(manager.CtrlVehicleGrades(), ElementsAre(1)) << "the running level keeps its tier";
-    manager.Build();
-    EXPECT_THAT(manager.CtrlVehicleGrades(), ElementsAre(2));
+    EXPECT_EQ(manager.Tier(), 2);
+    EXPECT_THAT(running.launchWeights, ElementsAre(LaunchWeight{1, 100}))
+        << "the running level keeps its tier";
+    EXPECT_THAT(manager.Build().launchWeights, ElementsAre(LaunchWeight{2, 100}));
     manager.RecordResult(false);
     manager.RecordResult(false);
-    manager.Build();
-    EXPECT_EQ(manager.CurtDiff(), 0);
-    EXPECT_THAT(manager.CtrlVehicleGrades(), ElementsAre(0));
+    EXPECT_EQ(manager.Tier(), 0);
+    EXPECT_THAT(manager.Build().launchWeights, ElementsAre(LaunchWeight{0, 100}));
 }
 
 }  // namespace

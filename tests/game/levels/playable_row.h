@@ -5,6 +5,7 @@
 
 #include "game/levels/level.h"
 #include "game/levels/level_manager.h"
+#include "game/levels/level_plan.h"
 
 namespace game::testing {
 
@@ -31,16 +32,16 @@ inline Level PlayableRow(std::vector<int> mechanism = {}) {
     return row;
 }
 
-// A manager over these rows (one chapter) with the first row built.
-inline LevelManager BuiltWith(std::vector<Level> rows) {
+// A manager over these rows (one chapter), the first row current, at tier 1.
+inline LevelManager ManagerOf(std::vector<Level> rows) {
     LevelManager manager;
     manager.Init(GRADES, 0, std::move(rows));
-    manager.Build();
     return manager;
 }
 
-inline LevelManager BuiltWith(Level row) {
-    return BuiltWith(std::vector<Level>{std::move(row)});
+// The plan of a run of this row, at tier 1.
+inline LevelPlan PlanOf(Level row) {
+    return ManagerOf({std::move(row)}).Build();
 }
 
 }  // namespace game::testing

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"
 #include "game/effects/effect_manager.h"
+#include "game/levels/level_plan.h"
 #include "game/ui/goal.h"
 #include "game/ui/group_adjust.h"
 #include "game/ui/level_renderer.h"
@@ -15,6 +16,15 @@
 
 namespace game {
 namespace {
+
+LevelPlan PlanOf(int stepLimit, std::vector<int> clears, std::vector<int> composes, bool gold) {
+    LevelPlan plan;
+    plan.stepLimit = stepLimit;
+    plan.goals.clear = std::move(clears);
+    plan.goals.make = std::move(composes);
+    plan.goals.gold = gold;
+    return plan;
+}
 
 // The interface started as the game flow starts it: chapter 2, 150 gold, 7 power. The begin
 // callback builds a level with a gold goal and compose targets for grades 2 and 4 (3 and 5
@@ -34,7 +44,7 @@ protected:
         std::vector<int> composes(GRADES, 0);
         composes[2] = 3;
         composes[4] = 5;
-        ui.Build(2, 1, 4, 12, std::vector<int>(GRADES, 0), composes, true);
+        ui.Build(2, 1, 4, PlanOf(12, std::vector<int>(GRADES, 0), composes, true));
         return true;
     }
 
@@ -206,7 +216,7 @@ TEST_F(UIManagerTest, EverySlotIsFilledInOrderGoldClearsThenComposes) {
     std::vector<int> composes(GRADES, 0);
     composes[0] = -2;  // no goal
     composes[3] = 2;
-    ui.Build(0, 0, 1, -1, clears, composes, false);
+    ui.Build(0, 0, 1, PlanOf(-1, clears, composes, false));
     ui.ShowHome(false);
     ui.SetGoals(std::vector<int>(GRADES, 0), std::vector<int>(GRADES, 0));
     EXPECT_TRUE(ui.hudGoals[0]->node().ActiveSelf());  // the clear goal's slot
