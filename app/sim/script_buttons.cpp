@@ -41,16 +41,16 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"goldTipSure", [](Game& g) { return &Popups(g).goldTipSureBtn; }},
         {"golderTipSure", [](Game& g) { return &Popups(g).golderTipSureBtn; }},
         {"map", [](Game& g) { return g.Scene().Interface().mapBtn; }},
-        {"mapBack", [](Game& g) { return g.Scene().Interface().levelMap->backBtn; }},
-        {"mapPrev", [](Game& g) { return g.Scene().Interface().levelMap->prevBtn; }},
-        {"mapNext", [](Game& g) { return g.Scene().Interface().levelMap->nextBtn; }},
+        {"mapBack", [](Game& g) { return &g.Scene().Interface().levelMap->backBtn; }},
+        {"mapPrev", [](Game& g) { return &g.Scene().Interface().levelMap->prevBtn; }},
+        {"mapNext", [](Game& g) { return &g.Scene().Interface().levelMap->nextBtn; }},
 
-        {"pause", [](Game& g) { return Pause(g).pauseBtn; }},
-        {"resume", [](Game& g) { return Pause(g).resumeBtn; }},
-        {"restart", [](Game& g) { return Pause(g).restartBtn; }},
-        {"home", [](Game& g) { return Pause(g).homeBtn; }},
-        {"pauseMusic", [](Game& g) { return Pause(g).musicBtn; }},
-        {"pauseSound", [](Game& g) { return Pause(g).soundBtn; }}};
+        {"pause", [](Game& g) { return &Pause(g).pauseBtn; }},
+        {"resume", [](Game& g) { return &Pause(g).resumeBtn; }},
+        {"restart", [](Game& g) { return &Pause(g).restartBtn; }},
+        {"home", [](Game& g) { return &Pause(g).homeBtn; }},
+        {"pauseMusic", [](Game& g) { return &Pause(g).musicBtn; }},
+        {"pauseSound", [](Game& g) { return &Pause(g).soundBtn; }}};
     return buttons;
 }
 

@@ -96,7 +96,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
                        .golder = popup.golderTipSureBtn},
         .starRules = stars,
         .resultStars = {},
-        .pauseButton = ui.pause->pauseBtn,
+        .pauseButton = &ui.pause->pauseBtn,
         .nextVehicle = ui.nextVehicle,
     };
     for (engine::Node* panel : {&popup.win, &popup.finish}) {
@@ -111,7 +111,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
-    volumeControls_->AlsoOn(*ui.pause->musicBtn, *ui.pause->soundBtn);
+    volumeControls_->AlsoOn(ui.pause->musicBtn, ui.pause->soundBtn);
     levelSelect_ =
         std::make_unique<LevelSelect>(player_, levels_, *ui.manager, *ui.levelMap, *ui.mapBtn);
 

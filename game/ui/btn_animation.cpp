@@ -6,11 +6,11 @@
 namespace game {
 
 void BtnAnimation::Down() {
-    animation->Play(AnimationName::BTN_DOWN);
+    animation.Play(AnimationName::BTN_DOWN);
 }
 
 void BtnAnimation::Up() {
-    animation->Play(AnimationName::BTN_UP);
+    animation.Play(AnimationName::BTN_UP);
 }
 
 void BtnAnimation::OnPointerDown(const engine::PointerEventData& /*event*/) {

@@ -18,7 +18,10 @@ class BtnAnimation : public engine::Behaviour,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler {
 public:
-    engine::ClipPlayer* animation = nullptr;  // holds "BtnDown" and "BtnUp"; from the scene
+    // animation holds "BtnDown" and "BtnUp".
+    explicit BtnAnimation(engine::ClipPlayer& clips) : animation(clips) {}
+
+    engine::ClipPlayer& animation;
 
     void Down();
     void Up();

@@ -26,27 +26,27 @@ void Goal::ShowCompose(int grade, int num) {
 void Goal::ShowClear(int grade, int num) {
     vehicleIdx_ = grade;
     showsClear_ = true;
-    goalImage->sprite = vehicleSprites.at(static_cast<std::size_t>(grade));
-    clear->SetActive(true);
+    goalImage.sprite = vehicleSprites.at(static_cast<std::size_t>(grade));
+    clear.SetActive(true);
     const bool counting = IsComposeChange();
     const bool done = counting && num <= 0;
-    effectFinish->SetActive(done);
-    backImage->sprite = done ? finishBack : nomalBack;
-    finish->SetActive(done);
-    numText->text = std::to_string(num);
-    numText->node().SetActive(counting && !done);
+    effectFinish.SetActive(done);
+    backImage.sprite = done ? finishBack : nomalBack;
+    finish.SetActive(done);
+    numText.text = std::to_string(num);
+    numText.node().SetActive(counting && !done);
 }
 
 void Goal::ShowComposeDirectly(int grade, int num) {
     vehicleIdx_ = grade;
     showsClear_ = false;
-    effectFinish->SetActive(false);
-    backImage->sprite = nomalBack;
-    goalImage->sprite = vehicleSprites.at(static_cast<std::size_t>(grade));
-    numText->text = std::to_string(num);
-    numText->node().SetActive(true);
-    clear->SetActive(false);
-    finish->SetActive(false);
+    effectFinish.SetActive(false);
+    backImage.sprite = nomalBack;
+    goalImage.sprite = vehicleSprites.at(static_cast<std::size_t>(grade));
+    numText.text = std::to_string(num);
+    numText.node().SetActive(true);
+    clear.SetActive(false);
+    finish.SetActive(false);
     oldNum_ = num;
 }
 
@@ -60,7 +60,7 @@ void Goal::ShowComposeChange(int grade, int num) {
     // only wobble the slot again. A slot destroyed meanwhile is left alone.
     const engine::Handle<Goal> self = engine::HandleTo(*this);
     for (const glm::vec3& pos : VehicleContainer::Ins().DequeueComposePoss(grade)) {
-        goalMoveTemplate->Spawn(sprite, pos, target, [self, num] {
+        goalMoveTemplate.Spawn(sprite, pos, target, [self, num] {
             if (Goal* goal = self.Get()) {
                 goal->Land(num);
             }
@@ -70,39 +70,39 @@ void Goal::ShowComposeChange(int grade, int num) {
 }
 
 void Goal::Land(int num) {
-    anim->Play(AnimationName::JELLY);
+    anim.Play(AnimationName::JELLY);
     if (num > 0) {
-        numText->text = std::to_string(num);
+        numText.text = std::to_string(num);
         return;
     }
-    effectFinish->SetActive(true);
-    backImage->sprite = finishBack;
-    numText->node().SetActive(false);
-    finish->SetActive(true);
+    effectFinish.SetActive(true);
+    backImage.sprite = finishBack;
+    numText.node().SetActive(false);
+    finish.SetActive(true);
 }
 
 void Goal::ShowGold() {
     showsClear_ = false;
-    effectFinish->SetActive(false);
-    backImage->sprite = nomalBack;
-    goalImage->sprite = goldSprite;
-    numText->node().SetActive(false);
-    clear->SetActive(false);
-    finish->SetActive(false);
+    effectFinish.SetActive(false);
+    backImage.sprite = nomalBack;
+    goalImage.sprite = goldSprite;
+    numText.node().SetActive(false);
+    clear.SetActive(false);
+    finish.SetActive(false);
 }
 
 void Goal::ShowContent(bool isShow) {
-    goalImage->node().SetActive(isShow);
+    goalImage.node().SetActive(isShow);
 }
 
 void Goal::ShowAnim(bool hasTextAnim) {
-    if (anim != nullptr && anim->IsActiveAndEnabled()) {
-        anim->Play(hasTextAnim ? AnimationName::GOAL_SHOW_T : AnimationName::GOAL_SHOW);
+    if (anim.IsActiveAndEnabled()) {
+        anim.Play(hasTextAnim ? AnimationName::GOAL_SHOW_T : AnimationName::GOAL_SHOW);
     }
 }
 
 bool Goal::IsPlaying() const {
-    return anim != nullptr && anim->IsPlaying();
+    return anim.IsPlaying();
 }
 
 void Goal::Clear() {

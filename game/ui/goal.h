@@ -19,6 +19,19 @@ namespace game {
 class GoalTip;
 class MoveRenderer;
 
+// A goal slot's widgets, made by its builder.
+struct GoalWidgets {
+    engine::Node& effectFinish;  // shown while the goal is complete
+    engine::Image& backImage;
+    engine::Image& goalImage;
+    engine::Node& clear;   // crosses the icon out: a clear goal
+    engine::Node& finish;  // marker of a complete goal
+    engine::Text& numText;
+    engine::ClipPlayer& anim;              // "GoalShowT", "GoalShow" and "Jelly"
+    const MoveRenderer& goalMoveTemplate;  // the icons that fly to the slot
+    GoalTip* goalTip;                      // optional: null for a slot without a tip
+};
+
 // One goal slot of the banner or the heads-up display: collect gold (an icon), clear the board of
 // a grade (the grade's icon crossed out and, during play, how many of it are still on the board),
 // or compose vehicles of a grade (the grade's icon and the merges still to make).
@@ -31,24 +44,18 @@ class MoveRenderer;
 // Pressing a compose goal of the heads-up display during play (change mode, grade 1 or above)
 // shows its tip with the grade below, twice; releasing hides it.
 class Goal : public engine::Behaviour,
+             public GoalWidgets,
              public IPlayable,
              public engine::IPointerDownHandler,
              public engine::IPointerUpHandler {
 public:
+    explicit Goal(const GoalWidgets& widgets) : GoalWidgets(widgets) {}
+
     // From the scene.
-    engine::Node* effectFinish = nullptr;  // shown while the goal is complete
-    engine::Image* backImage = nullptr;
-    engine::Image* goalImage = nullptr;
-    engine::Node* clear = nullptr;   // crosses the icon out: a clear goal
-    engine::Node* finish = nullptr;  // marker of a complete goal
-    engine::Text* numText = nullptr;
-    engine::ClipPlayer* anim = nullptr;       // "GoalShowT", "GoalShow" and "Jelly"
     std::string nomalBack;                    // background of an open goal
     std::string finishBack;                   // background of a complete goal
     std::vector<std::string> vehicleSprites;  // icon of each grade
     std::string goldSprite;
-    const MoveRenderer* goalMoveTemplate = nullptr;
-    GoalTip* goalTip = nullptr;  // may be unset: no tip
 
     void SetShowComposeDirectly();
     void SetShowComposeChange();

@@ -6,8 +6,8 @@
 namespace game {
 
 void GoalTip::Show(const std::string& s1, const std::string& s2) {
-    v1->sprite = s1;
-    v2->sprite = s2;
+    v1.sprite = s1;
+    v2.sprite = s2;
     node().SetActive(true);
 }
 

@@ -13,8 +13,11 @@ namespace game {
 // The tip of a compose goal: the two vehicles that merge into the goal's vehicle.
 class GoalTip : public engine::Behaviour {
 public:
-    engine::Image* v1 = nullptr;  // from the scene
-    engine::Image* v2 = nullptr;
+    // The images of the two vehicles, made by the builder.
+    GoalTip(engine::Image& first, engine::Image& second) : v1(first), v2(second) {}
+
+    engine::Image& v1;
+    engine::Image& v2;
 
     // Shows the tip with the two sprites.
     void Show(const std::string& s1, const std::string& s2);

@@ -29,39 +29,51 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
                 const MoveRenderer& flight, bool withTip) {
     const UiSprites& s = build.sprites;
     engine::Node& node = UiParts::Rect(parent, name, pos, SLOT_SIZE).node();
-    Goal& goal = node.AddBehaviour<Goal>();
-    goal.effectFinish = &Picture(node, "effectFinish", s.glow, {0.0f, 0.0f}, {130.0f, 130.0f},
-                                 {1.0f, 0.9f, 0.4f, 0.8f})
-                             .node();
-    goal.backImage = &Picture(node, "back", s.goalBack, {0.0f, 0.0f}, SLOT_SIZE);
-    goal.goalImage = &Picture(node, "icon", s.grades.front(), {0.0f, 10.0f}, {58.0f, 58.0f});
+    engine::Node& effectFinish = Picture(node, "effectFinish", s.glow, {0.0f, 0.0f},
+                                         {130.0f, 130.0f}, {1.0f, 0.9f, 0.4f, 0.8f})
+                                     .node();
+    engine::Image& backImage = Picture(node, "back", s.goalBack, {0.0f, 0.0f}, SLOT_SIZE);
+    engine::Image& goalImage =
+        Picture(node, "icon", s.grades.front(), {0.0f, 10.0f}, {58.0f, 58.0f});
     // A clear goal crosses its grade out.
-    goal.clear = &Picture(node, "clear", s.clearMark, {0.0f, 10.0f}, {64.0f, 64.0f}).node();
-    goal.finish = &Picture(node, "finish", s.finishMark, {28.0f, -28.0f}, {40.0f, 40.0f}).node();
+    engine::Node& clear = Picture(node, "clear", s.clearMark, {0.0f, 10.0f}, {64.0f, 64.0f}).node();
+    engine::Node& finish =
+        Picture(node, "finish", s.finishMark, {28.0f, -28.0f}, {40.0f, 40.0f}).node();
     // Dark on the light card, inside its lower edge.
-    goal.numText = &Label(node, "num", "0", {0.0f, -28.0f}, {84.0f, 30.0f}, 28.0f);
-    goal.numText->color = GOAL_NUMBER;
-    goal.anim = &build.clips.Player(
+    engine::Text& numText = Label(node, "num", "0", {0.0f, -28.0f}, {84.0f, 30.0f}, 28.0f);
+    numText.color = GOAL_NUMBER;
+    engine::ClipPlayer& anim = build.clips.Player(
         node, {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW});
-    goal.nomalBack = s.goalBack;
-    goal.finishBack = s.goalFinish;
-    goal.vehicleSprites = s.grades;
-    goal.goldSprite = s.coin;
-    goal.goalMoveTemplate = &flight;
-    goal.effectFinish->SetActive(false);
-    goal.clear->SetActive(false);
-    goal.finish->SetActive(false);
+    effectFinish.SetActive(false);
+    clear.SetActive(false);
+    finish.SetActive(false);
+    GoalTip* goalTip = nullptr;
     if (withTip) {
         // Below the slot: the two vehicles that merge into the goal's.
         engine::Node& tipNode =
             Picture(node, "tip", s.panel, {0.0f, -120.0f}, {200.0f, 90.0f}).node();
-        GoalTip& tip = tipNode.AddBehaviour<GoalTip>();
-        tip.v1 = &Picture(tipNode, "v1", s.grades.front(), {-55.0f, 0.0f}, {64.0f, 64.0f});
+        engine::Image& v1 =
+            Picture(tipNode, "v1", s.grades.front(), {-55.0f, 0.0f}, {64.0f, 64.0f});
         Label(tipNode, "plus", "+", {0.0f, 0.0f}, {30.0f, 40.0f}, 34.0f);
-        tip.v2 = &Picture(tipNode, "v2", s.grades.front(), {55.0f, 0.0f}, {64.0f, 64.0f});
+        engine::Image& v2 = Picture(tipNode, "v2", s.grades.front(), {55.0f, 0.0f}, {64.0f, 64.0f});
+        goalTip = &tipNode.AddBehaviour<GoalTip>(v1, v2);
         tipNode.SetActive(false);
-        goal.goalTip = &tip;
     }
+    Goal& goal = node.AddBehaviour<Goal>(GoalWidgets{
+        .effectFinish = effectFinish,
+        .backImage = backImage,
+        .goalImage = goalImage,
+        .clear = clear,
+        .finish = finish,
+        .numText = numText,
+        .anim = anim,
+        .goalMoveTemplate = flight,
+        .goalTip = goalTip,
+    });
+    goal.nomalBack = s.goalBack;
+    goal.finishBack = s.goalFinish;
+    goal.vehicleSprites = s.grades;
+    goal.goldSprite = s.coin;
     return goal;
 }
 
@@ -70,18 +82,23 @@ LevelRenderer& BuildLevelBar(UiBuild& build, engine::Node& parent, const SceneVa
     const float width = values.Float("width", 300.0f, 1.0f, 10000.0f);
     const glm::vec2 pos = values.Vec2("position", {0.0f, 425.0f});
     engine::Node& node = UiParts::Rect(parent, "level", pos, {width, 40.0f}).node();
-    LevelRenderer& level = node.AddBehaviour<LevelRenderer>();
-    level.width = width;
     Picture(node, "bar", s.bar, {0.0f, 0.0f}, {width, 12.0f}, {0.25f, 0.25f, 0.3f, 1.0f});
     engine::Image& progress =
         Picture(node, "progress", s.bar, {0.0f, 0.0f}, {width, 12.0f}, {0.3f, 0.85f, 0.4f, 1.0f});
     progress.filled = true;
-    level.progressImage = &progress;
     // Markers are placed from the bar's left end.
-    level.pointContainer =
-        &UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
-    level.starContainer = &UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
-    level.levelText = &Label(node, "levelText", "LEVEL 1", {0.0f, 34.0f}, {width, 36.0f}, 28.0f);
+    engine::Node& points =
+        UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
+    engine::Node& stars = UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
+    engine::Text& levelText =
+        Label(node, "levelText", "LEVEL 1", {0.0f, 34.0f}, {width, 36.0f}, 28.0f);
+    LevelRenderer& level = node.AddBehaviour<LevelRenderer>(LevelBarWidgets{
+        .levelText = levelText,
+        .progressImage = progress,
+        .starContainer = stars,
+        .pointContainer = points,
+    });
+    level.width = width;
     const float marker = values.Float("markerSize", 28.0f, 1.0f, 1000.0f);
     auto markerTemplate = [marker](const std::string& name, const std::string& sprite) {
         return engine::NodeTemplate(name, [marker, sprite](engine::Node& copy) {
@@ -128,21 +145,31 @@ StepRenderer& BuildStepCounter(UiBuild& build, engine::Node& parent, const std::
     const int slots = values.Int("digits", 3, 2, 9);
     const glm::vec2 digit = values.Vec2("digitSize", {36.0f, 52.0f});
     engine::Node& node = UiParts::Rect(parent, name, pos, {digit.x * slots, digit.y}).node();
-    StepRenderer& step = node.AddBehaviour<StepRenderer>();
-    step.curveScale = values.KeyedCurve("curveScale", engine::Curve::Linear(0.3f, 1.4f, 1.0f));
-    step.curveAlpha = values.KeyedCurve("curveAlpha", engine::Curve::Linear(0.3f, 0.3f, 1.0f));
-    step.num = &UiParts::Rect(node, "num", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
-    step.numContainer =
-        &UiParts::Rect(*step.num, "numContainer", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    const engine::Curve curveScale =
+        values.KeyedCurve("curveScale", engine::Curve::Linear(0.3f, 1.4f, 1.0f));
+    const engine::Curve curveAlpha =
+        values.KeyedCurve("curveAlpha", engine::Curve::Linear(0.3f, 0.3f, 1.0f));
+    engine::Node& num = UiParts::Rect(node, "num", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    engine::Node& numContainer =
+        UiParts::Rect(num, "numContainer", {0.0f, 0.0f}, {digit.x * slots, digit.y}).node();
+    std::vector<engine::Image*> images;
     for (int i = 0; i < slots; ++i) {
         // Slots left to right, centred on the counter.
         const float x = digit.x * (static_cast<float>(i) - static_cast<float>(slots - 1) * 0.5f);
-        step.images.push_back(&Picture(*step.numContainer, "digit" + std::to_string(i),
-                                       s.digits.front(), {x, 0.0f}, digit));
+        images.push_back(&Picture(numContainer, "digit" + std::to_string(i), s.digits.front(),
+                                  {x, 0.0f}, digit));
     }
-    step.infinity =
-        &Picture(node, "infinity", s.infinity, {0.0f, 0.0f}, {digit.x * 2, digit.y}).node();
-    step.infinity->SetActive(false);
+    engine::Node& infinity =
+        Picture(node, "infinity", s.infinity, {0.0f, 0.0f}, {digit.x * 2, digit.y}).node();
+    infinity.SetActive(false);
+    StepRenderer& step = node.AddBehaviour<StepRenderer>(StepCounterWidgets{
+        .num = num,
+        .numContainer = numContainer,
+        .infinity = infinity,
+        .images = std::move(images),
+    });
+    step.curveScale = curveScale;
+    step.curveAlpha = curveAlpha;
     step.sprite1s = s.smallDigits;
     step.sprite2s = s.digits;
     return step;

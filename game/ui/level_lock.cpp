@@ -7,18 +7,18 @@
 namespace game {
 
 void LevelLock::SetLevel(int level) {
-    levelText->text = std::to_string(level + 1);
+    levelText.text = std::to_string(level + 1);
 }
 
 void LevelLock::SetLock(bool isLock) {
-    lockImage->sprite = isLock ? no : ok;
-    levelText->node().SetActive(!isLock);
+    lockImage.sprite = isLock ? no : ok;
+    levelText.node().SetActive(!isLock);
 }
 
 void LevelLock::ShowVehicle(bool isShow) {
-    vehicle->SetActive(isShow);
-    tip->SetActive(isShow);
-    tipText->text = levelText->text;
+    vehicle.SetActive(isShow);
+    tip.SetActive(isShow);
+    tipText.text = levelText.text;
 }
 
 }  // namespace game

@@ -12,16 +12,22 @@ class Text;
 
 namespace game {
 
+// A level marker's widgets, made by its builder.
+struct LevelLockWidgets {
+    engine::Image& lockImage;
+    engine::Text& levelText;
+    engine::Node& vehicle;
+    engine::Node& tip;
+    engine::Text& tipText;
+};
+
 // One level's marker on a level map: its number, a lock or open sprite, and the vehicle with a
 // tip that marks the current level.
-class LevelLock : public engine::Behaviour {
+class LevelLock : public engine::Behaviour, public LevelLockWidgets {
 public:
+    explicit LevelLock(const LevelLockWidgets& widgets) : LevelLockWidgets(widgets) {}
+
     // From the scene.
-    engine::Image* lockImage = nullptr;
-    engine::Text* levelText = nullptr;
-    engine::Node* vehicle = nullptr;
-    engine::Node* tip = nullptr;
-    engine::Text* tipText = nullptr;
     std::string no;  // sprite of a locked level
     std::string ok;  // sprite of an open level
 

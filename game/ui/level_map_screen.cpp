@@ -12,12 +12,12 @@
 namespace game {
 
 void LevelMapScreen::Wire() {
-    backBtn->AddListener([this] { Close(); });
-    prevBtn->AddListener([this] { ShowPage(page_ - 1); });
-    nextBtn->AddListener([this] { ShowPage(page_ + 1); });
+    backBtn.AddListener([this] { Close(); });
+    prevBtn.AddListener([this] { ShowPage(page_ - 1); });
+    nextBtn.AddListener([this] { ShowPage(page_ + 1); });
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        slots[i].button->AddListener([this, i] { Press(i); });
-        slots[i].button->AddRefusedListener([this] { ShowLockedHint(); });
+        slots[i].button.AddListener([this, i] { Press(i); });
+        slots[i].button.AddRefusedListener([this] { ShowLockedHint(); });
     }
 }
 
@@ -81,31 +81,27 @@ engine::Button* LevelMapScreen::LevelButton(int level) const {
     if (place < 0 || place >= page.count) {
         return nullptr;
     }
-    return slots[static_cast<std::size_t>(place)].button;
+    return &slots[static_cast<std::size_t>(place)].button;
 }
 
 void LevelMapScreen::ShowLockedHint() {
-    if (hintText != nullptr) {
-        hintText->text = "Locked: win level " + std::to_string(reached_ + 1) + " first";
-    }
+    hintText.text = "Locked: win level " + std::to_string(reached_ + 1) + " first";
 }
 
 void LevelMapScreen::Fill() {
-    if (hintText != nullptr) {
-        hintText->text.clear();
-    }
-    prevBtn->node().SetActive(page_ > 0);
-    nextBtn->node().SetActive(page_ + 1 < PageCount());
+    hintText.text.clear();
+    prevBtn.node().SetActive(page_ > 0);
+    nextBtn.node().SetActive(page_ + 1 < PageCount());
     if (pages_.empty()) {
         for (const Slot& slot : slots) {
-            slot.button->node().SetActive(false);
+            slot.button.node().SetActive(false);
         }
         return;
     }
     const Page& page = pages_[static_cast<std::size_t>(page_)];
-    titleText->text = chapterLabel + std::to_string(page.chapter + 1);
+    titleText.text = chapterLabel + std::to_string(page.chapter + 1);
     if (page.parts > 1) {
-        titleText->text +=
+        titleText.text +=
             " (" + std::to_string(page.part + 1) + "/" + std::to_string(page.parts) + ")";
     }
     int earned = 0;
@@ -113,24 +109,24 @@ void LevelMapScreen::Fill() {
          ++level) {
         earned += stars_->Best(level);
     }
-    starsText->text =
+    starsText.text =
         std::to_string(earned) + " / " + std::to_string(page.chapterLevels * LevelStars::MOST);
 
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Slot& slot = slots[i];
         const int level = page.firstLevel + static_cast<int>(i);
         const bool shown = static_cast<int>(i) < page.count;
-        slot.button->node().SetActive(shown);
+        slot.button.node().SetActive(shown);
         if (!shown) {
-            slot.marker->ShowVehicle(false);
+            slot.marker.ShowVehicle(false);
             continue;
         }
         const bool locked = level > reached_;
-        slot.marker->SetLevel(level);
-        slot.marker->SetLock(locked);
-        slot.marker->ShowVehicle(level == reached_);
-        slot.button->interactable = !locked;
-        slot.lock->SetActive(locked);
+        slot.marker.SetLevel(level);
+        slot.marker.SetLock(locked);
+        slot.marker.ShowVehicle(level == reached_);
+        slot.button.interactable = !locked;
+        slot.lock.SetActive(locked);
         const int best = stars_->Best(level);
         for (std::size_t s = 0; s < slot.stars.size(); ++s) {
             slot.stars[s]->node().SetActive(!locked);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/vec4.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -19,29 +20,35 @@ namespace game {
 class LevelLock;
 class LevelStars;
 
+// The level map's widgets, made by its builder.
+struct LevelMapWidgets {
+    // One place of a page.
+    struct Slot {
+        LevelLock& marker;
+        engine::Button& button;
+        engine::Node& lock;                 // the padlock, shown on a locked level
+        std::vector<engine::Image*> stars;  // the level's best stars, left to right; none null
+    };
+
+    std::vector<Slot> slots;  // a page's places, in reading order
+    engine::Text& titleText;
+    engine::Text& starsText;  // the stars of the chapter: earned / most
+    engine::Button& backBtn;
+    engine::Button& prevBtn;
+    engine::Button& nextBtn;
+    engine::Text& hintText;  // says why a locked level does nothing when pressed
+};
+
 // The level map: a page per chapter (a chapter longer than the page's places takes several),
 // each level a marker with its number, its best stars and whether it is open. The levels up to
 // the level reached are open and the level reached carries the vehicle (LevelLock); a locked
 // level shows a padlock and no number. A press on an open level hands it to onSelect; back
 // closes the map, the arrows turn the pages.
-class LevelMapScreen : public engine::Behaviour {
+class LevelMapScreen : public engine::Behaviour, public LevelMapWidgets {
 public:
-    // One place of a page.
-    struct Slot {
-        LevelLock* marker = nullptr;
-        engine::Button* button = nullptr;
-        engine::Node* lock = nullptr;       // the padlock, shown on a locked level
-        std::vector<engine::Image*> stars;  // the level's best stars, left to right
-    };
+    explicit LevelMapScreen(LevelMapWidgets widgets) : LevelMapWidgets(std::move(widgets)) {}
 
     // From the scene.
-    std::vector<Slot> slots;  // a page's places, in reading order
-    engine::Text* titleText = nullptr;
-    engine::Text* starsText = nullptr;  // the stars of the chapter: earned / most
-    engine::Button* backBtn = nullptr;
-    engine::Button* prevBtn = nullptr;
-    engine::Button* nextBtn = nullptr;
-    engine::Text* hintText = nullptr;  // says why a locked level does nothing when pressed
     std::string chapterLabel = "CHAPTER ";
     glm::vec4 litColour{1.0f};
     glm::vec4 dimColour{0.18f, 0.2f, 0.34f, 0.85f};

@@ -24,20 +24,20 @@ void Place(const engine::NodeTemplate& marker, engine::Node& container, float x)
 
 void LevelRenderer::Set(int c, int s, int count) {
     // The old markers go at the end of the frame; the new ones show from this frame on.
-    Tool::ClearChildren(*starContainer);
-    Tool::ClearChildren(*pointContainer);
+    Tool::ClearChildren(starContainer);
+    Tool::ClearChildren(pointContainer);
     float step = width;
     if (count >= 2) {
         step = width / static_cast<float>(count - 1);
     }
     for (int k = 0; k <= s; ++k) {
-        Place(starTemplate, *starContainer, step * static_cast<float>(k));
+        Place(starTemplate, starContainer, step * static_cast<float>(k));
     }
     for (int k = s + 1; k < count; ++k) {
-        Place(pointTemplate, *pointContainer, step * static_cast<float>(k));
+        Place(pointTemplate, pointContainer, step * static_cast<float>(k));
     }
-    progressImage->SetFillAmount(step * static_cast<float>(s) / width);
-    levelText->text = "LEVEL " + std::to_string(c + 1);
+    progressImage.SetFillAmount(step * static_cast<float>(s) / width);
+    levelText.text = "LEVEL " + std::to_string(c + 1);
 }
 
 }  // namespace game

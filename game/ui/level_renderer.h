@@ -11,16 +11,22 @@ class Text;
 
 namespace game {
 
+// The level bar's widgets, made by its builder.
+struct LevelBarWidgets {
+    engine::Text& levelText;
+    engine::Image& progressImage;  // filled image
+    engine::Node& starContainer;
+    engine::Node& pointContainer;
+};
+
 // The level progress bar of the heads-up display: "LEVEL " and the chapter number, one star per
 // stage reached, one point per stage still ahead, and a fill bar.
-class LevelRenderer : public engine::Behaviour {
+class LevelRenderer : public engine::Behaviour, public LevelBarWidgets {
 public:
+    explicit LevelRenderer(const LevelBarWidgets& widgets) : LevelBarWidgets(widgets) {}
+
     // From the scene.
-    float width = 100.0f;  // length of the bar, canvas units of the containers
-    engine::Text* levelText = nullptr;
-    engine::Image* progressImage = nullptr;  // filled image
-    engine::Node* starContainer = nullptr;
-    engine::Node* pointContainer = nullptr;
+    float width = 100.0f;                // length of the bar, canvas units of the containers
     engine::NodeTemplate starTemplate;   // a rectangle node: one star marker
     engine::NodeTemplate pointTemplate;  // a rectangle node: one point marker
 

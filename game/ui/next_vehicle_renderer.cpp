@@ -10,7 +10,7 @@ namespace game {
 void NextVehicleRenderer::Show(int grade, const glm::vec3& worldPoint) {
     grade_ = grade;
     worldPoint_ = worldPoint;
-    icon->sprite = gradeSprites.at(static_cast<std::size_t>(grade));
+    icon.sprite = gradeSprites.at(static_cast<std::size_t>(grade));
     node().SetActive(true);
     Place();
 }

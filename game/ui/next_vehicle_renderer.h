@@ -21,8 +21,11 @@ namespace game {
 // the interface (its parent), in whose plane it is placed.
 class NextVehicleRenderer : public engine::Behaviour {
 public:
+    // icon shows the grade's sprite.
+    explicit NextVehicleRenderer(engine::Image& gradeIcon) : icon(gradeIcon) {}
+
+    engine::Image& icon;
     // From the scene builder.
-    engine::Image* icon = nullptr;          // shows the grade's sprite
     std::vector<std::string> gradeSprites;  // one per grade, lowest first
     glm::vec2 offset{0.0f};                 // from the world point's place, canvas units
     engine::Handle<engine::Camera> camera;  // the camera that shows the scene

@@ -14,13 +14,13 @@ NextVehicleRenderer& BuildNextVehicle(UiBuild& build, engine::Node& parent,
     engine::Image& card =
         UiParts::Picture(parent, "nextVehicle", build.sprites.goalBack, {0.0f, 0.0f}, size);
     card.raycastTarget = false;
-    NextVehicleRenderer& next = card.node().AddBehaviour<NextVehicleRenderer>();
     engine::Text& label = UiParts::Label(card.node(), "label", values.String("text", "NEXT"),
                                          {0.0f, size.y * 0.5f - 18.0f}, {size.x, 26.0f}, 20.0f);
     label.color = {0.16f, 0.18f, 0.30f, 1.0f};  // dark on the light card
-    next.icon = &UiParts::Picture(card.node(), "icon", build.sprites.grades.front(), {0.0f, -10.0f},
-                                  glm::vec2(size.x * 0.7f));
-    next.icon->raycastTarget = false;
+    engine::Image& icon = UiParts::Picture(card.node(), "icon", build.sprites.grades.front(),
+                                           {0.0f, -10.0f}, glm::vec2(size.x * 0.7f));
+    icon.raycastTarget = false;
+    NextVehicleRenderer& next = card.node().AddBehaviour<NextVehicleRenderer>(icon);
     next.gradeSprites = build.sprites.grades;
     // Right of the launch point, clear of the vehicle and of the pull behind it.
     next.offset = values.Vec2("offset", {150.0f, 10.0f});

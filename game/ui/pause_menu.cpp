@@ -7,36 +7,36 @@
 namespace game {
 
 void PauseMenu::Init() {
-    pauseBtn->AddListener([this] { Open(); });
-    resumeBtn->AddListener([this] { Close(); });
-    restartBtn->AddListener([this] {
+    pauseBtn.AddListener([this] { Open(); });
+    resumeBtn.AddListener([this] { Close(); });
+    restartBtn.AddListener([this] {
         Close();
         if (onRestart) {
             onRestart();
         }
     });
-    homeBtn->AddListener([this] {
+    homeBtn.AddListener([this] {
         Close();
         if (onHome) {
             onHome();
         }
     });
-    pauseBtn->interactable = false;
-    menu->SetActive(false);
+    pauseBtn.interactable = false;
+    menu.SetActive(false);
 }
 
 void PauseMenu::Open() {
-    menu->SetActive(true);
+    menu.SetActive(true);
     scene().SetPaused(true);
 }
 
 void PauseMenu::Close() {
-    menu->SetActive(false);
+    menu.SetActive(false);
     scene().SetPaused(false);
 }
 
 bool PauseMenu::IsOpen() const {
-    return menu->ActiveSelf();
+    return menu.ActiveSelf();
 }
 
 }  // namespace game

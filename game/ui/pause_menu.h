@@ -11,21 +11,25 @@ class Node;
 
 namespace game {
 
+// The pause menu's widgets, made by its builder.
+struct PauseMenuWidgets {
+    engine::Node& menu;  // the backdrop and the panel; hidden while closed
+    engine::Button& pauseBtn;
+    engine::Button& resumeBtn;
+    engine::Button& restartBtn;
+    engine::Button& homeBtn;
+    engine::Button& musicBtn;  // their labels and steps are the volume controls'
+    engine::Button& soundBtn;
+};
+
 // The pause menu of a level in play. The pause button of the heads-up display opens it: the
 // scene pauses (the game's clocks stand still, nothing moves, its routines wait) and a small
 // menu over everything offers resume, restart, home and the music and sound volumes. Restart and
 // home close the menu, let the scene run again and hand over to the game flow, which charges a
 // restart as it charges a retry. The game flow makes the pause button usable while the turns run.
-class PauseMenu : public engine::Behaviour {
+class PauseMenu : public engine::Behaviour, public PauseMenuWidgets {
 public:
-    // From the scene.
-    engine::Node* menu = nullptr;  // the backdrop and the panel; hidden while closed
-    engine::Button* pauseBtn = nullptr;
-    engine::Button* resumeBtn = nullptr;
-    engine::Button* restartBtn = nullptr;
-    engine::Button* homeBtn = nullptr;
-    engine::Button* musicBtn = nullptr;  // their labels and steps are the volume controls'
-    engine::Button* soundBtn = nullptr;
+    explicit PauseMenu(const PauseMenuWidgets& widgets) : PauseMenuWidgets(widgets) {}
 
     // From the game flow: what restart and home do once the menu has closed.
     std::function<void()> onRestart;

@@ -26,27 +26,34 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
 
     // Over everything, the popups too; the backdrop keeps touches off the board and the HUD.
     engine::Node& menu = UiParts::Stretched(root, "pauseMenu").node();
-    PauseMenu& pauseMenu = menu.AddBehaviour<PauseMenu>();
     engine::Image& back = menu.AddBehaviour<engine::Image>();
     back.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
     engine::Node& panel = UiParts::Picture(menu, "panel", s.panel, {0.0f, 0.0f}, PANEL).node();
     UiParts::Label(panel, "title", values.String("title", "PAUSED"), {0.0f, PANEL.y * 0.5f - 60.0f},
                    {PANEL.x - 80.0f, 56.0f}, 40.0f);
-    const auto wide = [&](const char* name, const char* key, const char* text, float y) {
-        return &UiParts::PushButton(panel, name, values.String(key, text), {0.0f, y}, WIDE_BUTTON,
-                                    s.button, build.clips);
+    const auto wide = [&](const char* name, const char* key, const char* text,
+                          float y) -> engine::Button& {
+        return UiParts::PushButton(panel, name, values.String(key, text), {0.0f, y}, WIDE_BUTTON,
+                                   s.button, build.clips);
     };
-    pauseMenu.menu = &menu;
-    pauseMenu.pauseBtn = &pause;
-    pauseMenu.resumeBtn = wide("resumeBtn", "resume", "RESUME", 120.0f);
-    pauseMenu.restartBtn = wide("restartBtn", "restart", "RESTART", 20.0f);
-    pauseMenu.homeBtn = wide("homeBtn", "home", "HOME", -80.0f);
-    pauseMenu.musicBtn =
-        &UiParts::PushButton(panel, "pauseMusicBtn", values.String("music", "MUSIC"),
-                             {-100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
-    pauseMenu.soundBtn =
-        &UiParts::PushButton(panel, "pauseSoundBtn", values.String("sound", "SOUND"),
-                             {100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
+    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 120.0f);
+    engine::Button& restartBtn = wide("restartBtn", "restart", "RESTART", 20.0f);
+    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -80.0f);
+    engine::Button& musicBtn =
+        UiParts::PushButton(panel, "pauseMusicBtn", values.String("music", "MUSIC"),
+                            {-100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
+    engine::Button& soundBtn =
+        UiParts::PushButton(panel, "pauseSoundBtn", values.String("sound", "SOUND"),
+                            {100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
+    PauseMenu& pauseMenu = menu.AddBehaviour<PauseMenu>(PauseMenuWidgets{
+        .menu = menu,
+        .pauseBtn = pause,
+        .resumeBtn = resumeBtn,
+        .restartBtn = restartBtn,
+        .homeBtn = homeBtn,
+        .musicBtn = musicBtn,
+        .soundBtn = soundBtn,
+    });
     pauseMenu.Init();
     return pauseMenu;
 }

@@ -23,12 +23,12 @@ void StepRenderer::Set(int value) {
         oldNum_ = value;
     }
     if (value < 0) {
-        numContainer->SetActive(false);
-        infinity->SetActive(true);
+        numContainer.SetActive(false);
+        infinity.SetActive(true);
         return;
     }
-    numContainer->SetActive(true);
-    infinity->SetActive(false);
+    numContainer.SetActive(true);
+    infinity.SetActive(false);
     std::size_t firstHidden = 0;
     if (value == 10) {
         ShowDigit(*images.at(0), sprite2s, 1);
@@ -66,7 +66,7 @@ engine::Routine StepRenderer::Pulse() {
 }
 
 void StepRenderer::Apply(float time) {
-    num->SetLocalScale(glm::vec3(curveScale.Evaluate(time)));
+    num.SetLocalScale(glm::vec3(curveScale.Evaluate(time)));
     // Only the alpha: the digits keep their tint.
     const float alpha = curveAlpha.Evaluate(time);
     for (engine::Image* image : images) {

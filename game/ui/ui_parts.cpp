@@ -144,8 +144,8 @@ engine::Button& PushButton(engine::Node& parent, const std::string& name, const 
     engine::Node& node = face.node();
     Label(node, "label", label, glm::vec2(0.0f), size, size.y * 0.45f);
     auto& button = node.AddBehaviour<engine::Button>();
-    auto& press = node.AddBehaviour<BtnAnimation>();
-    press.animation = &clips.Player(node, {AnimationName::BTN_DOWN, AnimationName::BTN_UP});
+    node.AddBehaviour<BtnAnimation>(
+        clips.Player(node, {AnimationName::BTN_DOWN, AnimationName::BTN_UP}));
     return button;
 }
 

@@ -13,7 +13,7 @@ namespace game {
 
 void WinStars::Set(int level, int earned) {
     earned_ = std::clamp(earned, 0, static_cast<int>(stars.size()));
-    levelText->text = levelLabel + std::to_string(level + 1);
+    levelText.text = levelLabel + std::to_string(level + 1);
     Dim();
 }
 

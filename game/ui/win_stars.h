@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -15,15 +16,22 @@ class Text;
 
 namespace game {
 
+// The result panel's stars and level number, made by its builder.
+struct WinStarsWidgets {
+    std::vector<engine::Image*> stars;  // left to right, none null
+    engine::Text& levelText;
+};
+
 // The stars a won level earned, on its result popup, with the level's own number. Set before the
 // popup opens; each time the popup shows, the earned stars light up one after another, each
 // popping in along popCurve with its sound (EffectManager::PlayStar), beside dim places for the
 // stars not earned.
-class WinStars : public engine::Behaviour {
+class WinStars : public engine::Behaviour, public WinStarsWidgets {
 public:
+    // The first `earned` stars light up.
+    explicit WinStars(WinStarsWidgets widgets) : WinStarsWidgets(std::move(widgets)) {}
+
     // From the scene.
-    std::vector<engine::Image*> stars;  // left to right; the first `earned` light up
-    engine::Text* levelText = nullptr;
     std::string levelLabel = "LEVEL ";  // before the number
     engine::Curve popCurve;             // scale of a star as it lights, over seconds of frame time
     float firstDelay = 0.3f;            // seconds of real time from the popup showing to star 1

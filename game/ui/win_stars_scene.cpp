@@ -1,4 +1,7 @@
 // The stars and level number on the win and finish popups.
+#include <utility>
+#include <vector>
+
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,18 +11,19 @@
 namespace game {
 
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values) {
-    WinStars& widget = panel.AddBehaviour<WinStars>();
     const float y = values.Float("y", 30.0f);
-    widget.levelText = &UiParts::Label(panel, "level", "", {0.0f, values.Float("levelY", 100.0f)},
-                                       {300.0f, 36.0f}, 28.0f);
-    widget.levelLabel = values.String("levelLabel", widget.levelLabel);
+    engine::Text& levelText = UiParts::Label(
+        panel, "level", "", {0.0f, values.Float("levelY", 100.0f)}, {300.0f, 36.0f}, 28.0f);
     // The middle star stands a little higher and larger, as on a podium.
     const glm::vec2 places[] = {{-110.0f, y}, {0.0f, y + 12.0f}, {110.0f, y}};
     const float sizes[] = {84.0f, 104.0f, 84.0f};
+    std::vector<engine::Image*> stars;
     for (std::size_t i = 0; i < std::size(places); ++i) {
-        widget.stars.push_back(&UiParts::Picture(
-            panel, "star" + std::to_string(i), build.sprites.star, places[i], glm::vec2(sizes[i])));
+        stars.push_back(&UiParts::Picture(panel, "star" + std::to_string(i), build.sprites.star,
+                                          places[i], glm::vec2(sizes[i])));
     }
+    WinStars& widget = panel.AddBehaviour<WinStars>(WinStarsWidgets{std::move(stars), levelText});
+    widget.levelLabel = values.String("levelLabel", widget.levelLabel);
     widget.popCurve = values.KeyedCurve(
         "popCurve", engine::Curve({{0.0f, 0.2f}, {0.12f, 1.35f}, {0.22f, 0.92f}, {0.3f, 1.0f}}));
     widget.firstDelay = values.Float("firstDelay", widget.firstDelay, 0.0f, 10.0f);

@@ -38,8 +38,8 @@ TEST_F(FirstLevel, ShowsNoStepLimitAndNoStepTip) {
     Until([&] { return sim::Shot::CanStart(*session); });
     EXPECT_FALSE(PopupOpened("stepTip"));
     const game::StepRenderer& steps = session->GameRun().Ui().stepRenderer;
-    EXPECT_TRUE(steps.infinity->ActiveSelf()) << "the step counter shows no limit";
-    EXPECT_FALSE(steps.numContainer->ActiveSelf());
+    EXPECT_TRUE(steps.infinity.ActiveSelf()) << "the step counter shows no limit";
+    EXPECT_FALSE(steps.numContainer.ActiveSelf());
 }
 
 }  // namespace

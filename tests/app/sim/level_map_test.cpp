@@ -72,12 +72,12 @@ TEST_F(LevelMapRun, ALockedLevelPressedSaysWhatOpensIt) {
     Reached(0, 10, 0);
     Press("map");
     ASSERT_TRUE(Map().IsOpen());
-    EXPECT_EQ(Map().hintText->text, "");
+    EXPECT_EQ(Map().hintText.text, "");
     EXPECT_FALSE(session->CanPress("level-2"));
     session->Press("level-2");  // as a finger would
     Frames(1);
     EXPECT_TRUE(Map().IsOpen()) << "nothing starts";
-    EXPECT_EQ(Map().hintText->text, "Locked: win level 1 first");
+    EXPECT_EQ(Map().hintText.text, "Locked: win level 1 first");
     Press("level-1");
     EXPECT_EQ(InPlay(), std::make_pair(0, 0));
 }

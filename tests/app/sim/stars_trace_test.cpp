@@ -117,7 +117,7 @@ TEST_F(StarsInPlay, TheResultPopupShowsTheLevelsNumberAndLightsTheStarsTheWinEar
         game::WinStars& shown = StarsOn(panel);
         Until([&] { return shown.Lit() == award.stars; }, 60 * 5);
         EXPECT_TRUE(panel->ActiveInHierarchy());
-        EXPECT_EQ(shown.levelText->text, "LEVEL " + std::to_string(award.level + 1));
+        EXPECT_EQ(shown.levelText.text, "LEVEL " + std::to_string(award.level + 1));
         Frames(60);
         EXPECT_EQ(shown.Lit(), award.stars) << "no more than the stars earned";
     }

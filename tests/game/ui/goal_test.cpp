@@ -49,9 +49,9 @@ TEST_F(GoalTest, TwoMergesFlyTwoIconsAndTheNumberChangesWhenTheyLand) {
     EXPECT_TRUE(game.Vehicles().GetComposePoss(GRADE).empty());
     EXPECT_EQ(goal.OldNum(), 1);
     Frames(5);
-    EXPECT_EQ(goal.numText->text, "3");  // still in the air
-    FramesUntil([this] { return goal.numText->text == "1"; });
-    EXPECT_TRUE(goal.anim->IsPlaying(AnimationName::JELLY));
+    EXPECT_EQ(goal.numText.text, "3");  // still in the air
+    FramesUntil([this] { return goal.numText.text == "1"; });
+    EXPECT_TRUE(goal.anim.IsPlaying(AnimationName::JELLY));
     Frames(1);
     EXPECT_EQ(Flying(), 0);  // each copy removes itself on landing
     EXPECT_FALSE(Shown(goal.finish));
@@ -63,8 +63,8 @@ TEST_F(GoalTest, TheLastMergeLandsOnTheFinishedLook) {
     FramesUntil([this] { return Flying() == 0; });
     EXPECT_TRUE(Shown(goal.effectFinish));
     EXPECT_TRUE(Shown(goal.finish));
-    EXPECT_FALSE(Shown(&goal.numText->node()));
-    EXPECT_EQ(goal.backImage->sprite, goal.finishBack);
+    EXPECT_FALSE(Shown(&goal.numText.node()));
+    EXPECT_EQ(goal.backImage.sprite, goal.finishBack);
 }
 
 TEST_F(GoalTest, ANumberThatDoesNotDropChangesNothing) {
@@ -81,18 +81,18 @@ TEST_F(GoalTest, ADropWithoutQueuedMergesFliesNothingButIsAccepted) {
     goal.ShowCompose(GRADE, 2);
     EXPECT_EQ(Flying(), 0);
     EXPECT_EQ(goal.OldNum(), 2);
-    EXPECT_EQ(goal.numText->text, "3");
+    EXPECT_EQ(goal.numText.text, "3");
 }
 
 TEST_F(GoalTest, DirectModeSetsIconAndNumberAtOnce) {
     goal.SetShowComposeDirectly();
     goal.ShowCompose(4, 7);
-    EXPECT_EQ(goal.goalImage->sprite, "grade/5");
-    EXPECT_EQ(goal.numText->text, "7");
+    EXPECT_EQ(goal.goalImage.sprite, "grade/5");
+    EXPECT_EQ(goal.numText.text, "7");
     EXPECT_EQ(goal.VehicleIdx(), 4);
     goal.ShowGold();
-    EXPECT_EQ(goal.goalImage->sprite, goal.goldSprite);
-    EXPECT_FALSE(Shown(&goal.numText->node()));
+    EXPECT_EQ(goal.goalImage.sprite, goal.goldSprite);
+    EXPECT_FALSE(Shown(&goal.numText.node()));
     EXPECT_EQ(goal.VehicleIdx(), 4);  // gold changes neither kept value
 }
 
@@ -100,8 +100,8 @@ TEST_F(GoalTest, PressingAComposeGoalDuringPlayShowsTheGradeBelowUntilReleased) 
     engine::Node& tip = goal.goalTip->node();
     goal.OnPointerDown({});
     EXPECT_TRUE(Shown(&tip));
-    EXPECT_EQ(goal.goalTip->v1->sprite, "grade/2");
-    EXPECT_EQ(goal.goalTip->v2->sprite, "grade/2");
+    EXPECT_EQ(goal.goalTip->v1.sprite, "grade/2");
+    EXPECT_EQ(goal.goalTip->v2.sprite, "grade/2");
     goal.OnPointerUp({});
     EXPECT_FALSE(Shown(&tip));
 }
@@ -137,37 +137,37 @@ float Contrast(glm::vec3 a, glm::vec3 b) {
 
 TEST_F(GoalTest, TheCountReadsDarkOnTheLightCardAndInsideIt) {
     for (Goal* slot : {ui.hudGoals[0], ui.bannerGoals[0]}) {
-        const engine::UiRect card = slot->backImage->Rect().Rect();
-        const glm::vec3 offset = slot->numText->node().LocalPosition();
-        engine::UiRect number = slot->numText->Rect().Rect();
+        const engine::UiRect card = slot->backImage.Rect().Rect();
+        const glm::vec3 offset = slot->numText.node().LocalPosition();
+        engine::UiRect number = slot->numText.Rect().Rect();
         number.min += glm::vec2(offset);
         EXPECT_TRUE(card.Contains(number.min) && card.Contains(number.Max()))
             << "the count pokes out of its card";
         // The card's sprite is white; the count must stand out from it.
-        EXPECT_GE(Contrast(glm::vec3(slot->numText->color), glm::vec3(1.0f)), 4.5f);
-        EXPECT_GE(slot->numText->fontSize, 24.0f) << "canvas units: phone pixels at 540 wide";
+        EXPECT_GE(Contrast(glm::vec3(slot->numText.color), glm::vec3(1.0f)), 4.5f);
+        EXPECT_GE(slot->numText.fontSize, 24.0f) << "canvas units: phone pixels at 540 wide";
     }
 }
 
 TEST_F(GoalTest, AClearGoalCrossesItsGradeOutCountsTheBoardAndNeverShowsAZero) {
     goal.SetShowComposeDirectly();
     goal.ShowClear(GRADE, 1);  // before play: the count is not known yet
-    EXPECT_EQ(goal.goalImage->sprite, "grade/3");
+    EXPECT_EQ(goal.goalImage.sprite, "grade/3");
     EXPECT_TRUE(Shown(goal.clear));
-    EXPECT_FALSE(Shown(&goal.numText->node()));
+    EXPECT_FALSE(Shown(&goal.numText.node()));
     goal.SetShowComposeChange();
     goal.ShowClear(GRADE, 2);  // two on the board
     EXPECT_TRUE(Shown(goal.clear));
-    EXPECT_TRUE(Shown(&goal.numText->node()));
-    EXPECT_EQ(goal.numText->text, "2");
+    EXPECT_TRUE(Shown(&goal.numText.node()));
+    EXPECT_EQ(goal.numText.text, "2");
     EXPECT_FALSE(Shown(goal.finish));
     goal.ShowClear(GRADE, 0);  // none left: done, no stray 0
-    EXPECT_FALSE(Shown(&goal.numText->node()));
+    EXPECT_FALSE(Shown(&goal.numText.node()));
     EXPECT_TRUE(Shown(goal.finish));
-    EXPECT_EQ(goal.backImage->sprite, goal.finishBack);
+    EXPECT_EQ(goal.backImage.sprite, goal.finishBack);
     goal.ShowClear(GRADE, 1);  // a new one came: open again
     EXPECT_FALSE(Shown(goal.finish));
-    EXPECT_EQ(goal.numText->text, "1");
+    EXPECT_EQ(goal.numText.text, "1");
     // Pressing a clear goal shows no merge tip.
     goal.OnPointerDown({});
     EXPECT_FALSE(Shown(&goal.goalTip->node()));
@@ -178,7 +178,7 @@ TEST_F(GoalTest, AComposeGoalNeverLooksLikeAClearGoal) {
     goal.ShowClear(GRADE, 3);
     goal.ShowCompose(GRADE, 3);
     EXPECT_FALSE(Shown(goal.clear)) << "a compose goal shows its grade whole";
-    EXPECT_TRUE(Shown(&goal.numText->node()));
+    EXPECT_TRUE(Shown(&goal.numText.node()));
     goal.ShowClear(GRADE, 3);
     goal.ShowGold();
     EXPECT_FALSE(Shown(goal.clear));

@@ -33,7 +33,7 @@ protected:
     int ShownSlots() const {
         int shown = 0;
         for (const auto& slot : map.slots) {
-            shown += Shown(&slot.button->node()) ? 1 : 0;
+            shown += Shown(&slot.button.node()) ? 1 : 0;
         }
         return shown;
     }
@@ -53,48 +53,48 @@ TEST_F(LevelMapScreenTest, OpensAtTheLevelReachedWithOpenAndLockedMarkers) {
     EXPECT_EQ(map.PageCount(), 3);
     EXPECT_EQ(map.CurrentPage(), 1);
     EXPECT_EQ(map.Chapter(), 1);
-    EXPECT_EQ(map.titleText->text, "CHAPTER 2 (1/2)");
-    EXPECT_EQ(map.starsText->text, "0 / 30");
+    EXPECT_EQ(map.titleText.text, "CHAPTER 2 (1/2)");
+    EXPECT_EQ(map.starsText.text, "0 / 30");
     EXPECT_EQ(ShownSlots(), 8);
 
     // Level 3 won (no stars saved yet), level 4 the level reached, level 5 on locked.
-    EXPECT_EQ(Slot(0).marker->levelText->text, "4");
-    EXPECT_TRUE(Slot(0).button->IsInteractable());
+    EXPECT_EQ(Slot(0).marker.levelText.text, "4");
+    EXPECT_TRUE(Slot(0).button.IsInteractable());
     EXPECT_FALSE(Shown(Slot(0).lock));
-    EXPECT_FALSE(Shown(Slot(0).marker->vehicle));
-    EXPECT_EQ(Slot(1).marker->levelText->text, "5");
-    EXPECT_TRUE(Shown(Slot(1).marker->vehicle));
-    EXPECT_EQ(Slot(1).marker->tipText->text, "5");
-    EXPECT_TRUE(Slot(1).button->IsInteractable());
+    EXPECT_FALSE(Shown(Slot(0).marker.vehicle));
+    EXPECT_EQ(Slot(1).marker.levelText.text, "5");
+    EXPECT_TRUE(Shown(Slot(1).marker.vehicle));
+    EXPECT_EQ(Slot(1).marker.tipText.text, "5");
+    EXPECT_TRUE(Slot(1).button.IsInteractable());
     for (std::size_t i = 2; i < 8; ++i) {
-        EXPECT_FALSE(Slot(i).button->IsInteractable()) << i;
+        EXPECT_FALSE(Slot(i).button.IsInteractable()) << i;
         EXPECT_TRUE(Shown(Slot(i).lock)) << i;
-        EXPECT_FALSE(Shown(&Slot(i).marker->levelText->node())) << i;
+        EXPECT_FALSE(Shown(&Slot(i).marker.levelText.node())) << i;
         EXPECT_FALSE(Shown(&Slot(i).stars[0]->node())) << i;
-        EXPECT_EQ(Slot(i).marker->lockImage->sprite, Slot(i).marker->no);
+        EXPECT_EQ(Slot(i).marker.lockImage.sprite, Slot(i).marker.no);
     }
-    EXPECT_TRUE(Shown(&map.prevBtn->node()));
-    EXPECT_TRUE(Shown(&map.nextBtn->node()));
+    EXPECT_TRUE(Shown(&map.prevBtn.node()));
+    EXPECT_TRUE(Shown(&map.nextBtn.node()));
 }
 
 TEST_F(LevelMapScreenTest, PagesShowTheirChaptersLevelsAndBestStars) {
     map.Open({3, 10}, 4, stars);
     EXPECT_TRUE(Press("mapPrevBtn"));
     EXPECT_EQ(map.CurrentPage(), 0);
-    EXPECT_EQ(map.titleText->text, "CHAPTER 1");
-    EXPECT_EQ(map.starsText->text, "6 / 9");
+    EXPECT_EQ(map.titleText.text, "CHAPTER 1");
+    EXPECT_EQ(map.starsText.text, "6 / 9");
     EXPECT_EQ(ShownSlots(), 3);
     EXPECT_EQ(LitStars(0), 3);
     EXPECT_EQ(LitStars(1), 1);
     EXPECT_EQ(LitStars(2), 2);
-    EXPECT_FALSE(Shown(&map.prevBtn->node())) << "no page before the first";
+    EXPECT_FALSE(Shown(&map.prevBtn.node())) << "no page before the first";
 
     map.ShowPage(2);
-    EXPECT_EQ(map.titleText->text, "CHAPTER 2 (2/2)");
+    EXPECT_EQ(map.titleText.text, "CHAPTER 2 (2/2)");
     EXPECT_EQ(ShownSlots(), 2);
-    EXPECT_EQ(Slot(1).marker->levelText->text, "13");
-    EXPECT_FALSE(Shown(&map.nextBtn->node()));
-    EXPECT_EQ(map.LevelButton(12), Slot(1).button);
+    EXPECT_EQ(Slot(1).marker.levelText.text, "13");
+    EXPECT_FALSE(Shown(&map.nextBtn.node()));
+    EXPECT_EQ(map.LevelButton(12), &Slot(1).button);
     EXPECT_EQ(map.LevelButton(3), nullptr) << "on another page";
 
     map.Open({3, 10}, 40, stars);  // a level reached beyond the table: its last page
@@ -105,7 +105,7 @@ TEST_F(LevelMapScreenTest, OnlyAnOpenLevelIsHandedOnAndBackCloses) {
     map.Open({3, 10}, 4, stars);
     EXPECT_TRUE(Press("level0"));
     EXPECT_FALSE(Press("level2")) << "locked";
-    input.Press(*Slot(2).button);
+    input.Press(Slot(2).button);
     EXPECT_EQ(selected, std::vector<int>{3});
     EXPECT_TRUE(Press("mapBackBtn"));
     EXPECT_FALSE(map.IsOpen());

@@ -26,10 +26,6 @@ std::vector<float> MarkerXs(const engine::Node& container) {
 class LevelRendererTest : public ::testing::Test {
 protected:
     LevelRendererTest() {
-        bar.levelText = &root.CreateChild("text").AddBehaviour<engine::Text>();
-        bar.progressImage = &root.CreateChild("fill").AddBehaviour<engine::Image>();
-        bar.starContainer = &root.CreateChild("stars");
-        bar.pointContainer = &root.CreateChild("points");
         auto marker = [](engine::Node& node) { node.AddBehaviour<engine::RectTransform>(); };
         bar.starTemplate = engine::NodeTemplate("star", marker);
         bar.pointTemplate = engine::NodeTemplate("point", marker);
@@ -37,7 +33,12 @@ protected:
 
     engine::Scene scene;
     engine::Node& root = scene.CreateNode("level");
-    LevelRenderer& bar = root.AddBehaviour<LevelRenderer>();
+    LevelRenderer& bar = root.AddBehaviour<LevelRenderer>(LevelBarWidgets{
+        .levelText = root.CreateChild("text").AddBehaviour<engine::Text>(),
+        .progressImage = root.CreateChild("fill").AddBehaviour<engine::Image>(),
+        .starContainer = root.CreateChild("stars"),
+        .pointContainer = root.CreateChild("points"),
+    });
 };
 
 TEST_F(LevelRendererTest, StarsUpToTheStagePointsAfterItAndTheFill) {
@@ -50,12 +51,12 @@ TEST_F(LevelRendererTest, StarsUpToTheStagePointsAfterItAndTheFill) {
                           Case{1, 3, {0, 50}, {100}, 0.5f}}) {
         bar.Set(0, c.stage, c.count);
         scene.FlushDestroyed();
-        EXPECT_EQ(MarkerXs(*bar.starContainer), c.stars) << c.stage << " of " << c.count;
-        EXPECT_EQ(MarkerXs(*bar.pointContainer), c.points) << c.stage << " of " << c.count;
-        EXPECT_FLOAT_EQ(bar.progressImage->FillAmount(), c.fill);
+        EXPECT_EQ(MarkerXs(bar.starContainer), c.stars) << c.stage << " of " << c.count;
+        EXPECT_EQ(MarkerXs(bar.pointContainer), c.points) << c.stage << " of " << c.count;
+        EXPECT_FLOAT_EQ(bar.progressImage.FillAmount(), c.fill);
     }
     bar.Set(4, 0, 2);
-    EXPECT_EQ(bar.levelText->text, "LEVEL 5");
+    EXPECT_EQ(bar.levelText.text, "LEVEL 5");
 }
 
 TEST(LevelMap, MarkersUpToTheCurrentAreOpenAndOnlyTheCurrentShowsTheVehicle) {
@@ -65,12 +66,14 @@ TEST(LevelMap, MarkersUpToTheCurrentAreOpenAndOnlyTheCurrentShowsTheVehicle) {
     std::vector<LevelLock*> locks;
     for (int k = 0; k < 5; ++k) {
         engine::Node& node = map.CreateChild("lock" + std::to_string(k));
-        LevelLock& lock = node.AddBehaviour<LevelLock>();
-        lock.lockImage = &node.CreateChild("image").AddBehaviour<engine::Image>();
-        lock.levelText = &node.CreateChild("text").AddBehaviour<engine::Text>();
-        lock.vehicle = &node.CreateChild("vehicle");
-        lock.tip = &node.CreateChild("tip");
-        lock.tipText = &lock.tip->CreateChild("text").AddBehaviour<engine::Text>();
+        engine::Node& tip = node.CreateChild("tip");
+        LevelLock& lock = node.AddBehaviour<LevelLock>(LevelLockWidgets{
+            .lockImage = node.CreateChild("image").AddBehaviour<engine::Image>(),
+            .levelText = node.CreateChild("text").AddBehaviour<engine::Text>(),
+            .vehicle = node.CreateChild("vehicle"),
+            .tip = tip,
+            .tipText = tip.CreateChild("text").AddBehaviour<engine::Text>(),
+        });
         lock.no = "lock/no";
         lock.ok = "lock/ok";
         locks.push_back(&lock);
@@ -78,13 +81,13 @@ TEST(LevelMap, MarkersUpToTheCurrentAreOpenAndOnlyTheCurrentShowsTheVehicle) {
     levels.Set(2);
     for (int k = 0; k < 5; ++k) {
         const LevelLock& lock = *locks[static_cast<std::size_t>(k)];
-        EXPECT_EQ(lock.levelText->text, std::to_string(k + 1));
-        EXPECT_EQ(lock.lockImage->sprite, k <= 2 ? "lock/ok" : "lock/no");
-        EXPECT_EQ(lock.levelText->node().ActiveSelf(), k <= 2);
-        EXPECT_EQ(lock.vehicle->ActiveSelf(), k == 2);
-        EXPECT_EQ(lock.tip->ActiveSelf(), k == 2);
+        EXPECT_EQ(lock.levelText.text, std::to_string(k + 1));
+        EXPECT_EQ(lock.lockImage.sprite, k <= 2 ? "lock/ok" : "lock/no");
+        EXPECT_EQ(lock.levelText.node().ActiveSelf(), k <= 2);
+        EXPECT_EQ(lock.vehicle.ActiveSelf(), k == 2);
+        EXPECT_EQ(lock.tip.ActiveSelf(), k == 2);
     }
-    EXPECT_EQ(locks[2]->tipText->text, "3");
+    EXPECT_EQ(locks[2]->tipText.text, "3");
 }
 
 TEST(GroupAdjust, TakesTheOffsetOfTheNumberOfShownChildren) {

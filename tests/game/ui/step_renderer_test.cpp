@@ -11,17 +11,19 @@ class StepRendererTest : public testing_support::SceneFixture {
 protected:
     StepRenderer& Counter(int slots) {
         engine::Node& node = scene.CreateNode("step");
-        StepRenderer& step = node.AddBehaviour<StepRenderer>();
+        engine::Node& num = node.CreateChild("num");
+        engine::Node& numContainer = num.CreateChild("numContainer");
+        engine::Node& infinity = node.CreateChild("infinity");
+        std::vector<engine::Image*> images;
+        for (int i = 0; i < slots; ++i) {
+            auto& image = numContainer.CreateChild("digit").AddBehaviour<engine::Image>();
+            image.color = {0.2f, 0.4f, 0.6f, 1.0f};
+            images.push_back(&image);
+        }
+        StepRenderer& step = node.AddBehaviour<StepRenderer>(
+            StepCounterWidgets{num, numContainer, infinity, images});
         step.curveScale = engine::Curve::Linear(0.25f, 1.5f, 1.0f);
         step.curveAlpha = engine::Curve::Linear(0.25f, 0.2f, 1.0f);
-        step.num = &node.CreateChild("num");
-        step.numContainer = &step.num->CreateChild("numContainer");
-        step.infinity = &node.CreateChild("infinity");
-        for (int i = 0; i < slots; ++i) {
-            auto& image = step.numContainer->CreateChild("digit").AddBehaviour<engine::Image>();
-            image.color = {0.2f, 0.4f, 0.6f, 1.0f};
-            step.images.push_back(&image);
-        }
         for (int d = 0; d < 10; ++d) {
             step.sprite1s.push_back("a/" + std::to_string(d));
             step.sprite2s.push_back("b/" + std::to_string(d));
@@ -37,7 +39,7 @@ protected:
         }
         return shown;
     }
-    static bool Pulsing(const StepRenderer& step) { return step.num->LocalScale().x > 1.0f; }
+    static bool Pulsing(const StepRenderer& step) { return step.num.LocalScale().x > 1.0f; }
 };
 
 TEST_F(StepRendererTest, DigitsFromTheLeftUpToTenAndFromTheRightAbove) {
@@ -51,26 +53,26 @@ TEST_F(StepRendererTest, DigitsFromTheLeftUpToTenAndFromTheRightAbove) {
         StepRenderer& step = Counter(c.slots);
         step.Set(c.num);
         EXPECT_EQ(Slots(step), c.shown) << c.num << " in " << c.slots << " slots";
-        EXPECT_TRUE(step.numContainer->ActiveSelf());
-        EXPECT_FALSE(step.infinity->ActiveSelf());
+        EXPECT_TRUE(step.numContainer.ActiveSelf());
+        EXPECT_FALSE(step.infinity.ActiveSelf());
     }
 }
 
 TEST_F(StepRendererTest, ANegativeNumberShowsInfinityAndPulsesOnEachChange) {
     StepRenderer& step = Counter(3);
     step.Set(-1);
-    EXPECT_FALSE(step.numContainer->ActiveSelf());
-    EXPECT_TRUE(step.infinity->ActiveSelf());
+    EXPECT_FALSE(step.numContainer.ActiveSelf());
+    EXPECT_TRUE(step.infinity.ActiveSelf());
     EXPECT_TRUE(Pulsing(step));
     Frames(30);
     EXPECT_FALSE(Pulsing(step));
     step.Set(-5);
-    EXPECT_TRUE(step.infinity->ActiveSelf());
+    EXPECT_TRUE(step.infinity.ActiveSelf());
     EXPECT_TRUE(Pulsing(step));
     EXPECT_EQ(step.OldNum(), -5);
     step.Set(4);  // and back to digits
     EXPECT_EQ(Slots(step), (std::vector<std::string>{"b/4", "-", "-"}));
-    EXPECT_FALSE(step.infinity->ActiveSelf());
+    EXPECT_FALSE(step.infinity.ActiveSelf());
 }
 
 TEST_F(StepRendererTest, TheSameNumberPulsesOnceAndZeroOnAFreshCounterNotAtAll) {
@@ -80,7 +82,7 @@ TEST_F(StepRendererTest, TheSameNumberPulsesOnceAndZeroOnAFreshCounterNotAtAll) 
     step.Set(6);
     EXPECT_TRUE(Pulsing(step));
     Frames(30);
-    EXPECT_FLOAT_EQ(step.num->LocalScale().x, 1.0f);  // ends on the curve's last value
+    EXPECT_FLOAT_EQ(step.num.LocalScale().x, 1.0f);  // ends on the curve's last value
     step.Set(6);
     EXPECT_FALSE(Pulsing(step));
 }

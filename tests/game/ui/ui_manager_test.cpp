@@ -50,11 +50,11 @@ protected:
 
     // Gold, then grade 2 with n2 left, then grade 4 with n4 left, then hidden slots.
     void ExpectGoals(const std::vector<Goal*>& goals, int n2, int n4) {
-        EXPECT_EQ(goals[0]->goalImage->sprite, goals[0]->goldSprite);
-        EXPECT_EQ(goals[1]->goalImage->sprite, "grade/3");
-        EXPECT_EQ(goals[1]->numText->text, std::to_string(n2));
-        EXPECT_EQ(goals[2]->goalImage->sprite, "grade/5");
-        EXPECT_EQ(goals[2]->numText->text, std::to_string(n4));
+        EXPECT_EQ(goals[0]->goalImage.sprite, goals[0]->goldSprite);
+        EXPECT_EQ(goals[1]->goalImage.sprite, "grade/3");
+        EXPECT_EQ(goals[1]->numText.text, std::to_string(n2));
+        EXPECT_EQ(goals[2]->goalImage.sprite, "grade/5");
+        EXPECT_EQ(goals[2]->numText.text, std::to_string(n4));
         for (std::size_t i = 0; i < goals.size(); ++i) {
             EXPECT_EQ(goals[i]->node().ActiveSelf(), i < 3) << "slot " << i;
         }
@@ -109,8 +109,8 @@ TEST_F(UIManagerTest, PlayRunsTheStartAnimationAndThenStartsPlay) {
     EXPECT_FALSE(Shown(ui.home));
     EXPECT_TRUE(Shown(&ui.hud.node()));
     ExpectGoals(ui.hudGoals, 3, 5);
-    EXPECT_FALSE(Shown(&ui.hudGoals[1]->goalImage->node()));  // icons wait for the banner
-    EXPECT_EQ(ui.levelRenderer.levelText->text, "LEVEL 3");
+    EXPECT_FALSE(Shown(&ui.hudGoals[1]->goalImage.node()));  // icons wait for the banner
+    EXPECT_EQ(ui.levelRenderer.levelText.text, "LEVEL 3");
     EXPECT_EQ(ui.stepRenderer.images[1]->sprite, "digit/small/1");
     EXPECT_EQ(ui.stepRenderer.images[2]->sprite, "digit/small/2");
 
@@ -129,7 +129,7 @@ TEST_F(UIManagerTest, PlayRunsTheStartAnimationAndThenStartsPlay) {
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(ui.hudGoals[i]->IsComposeChange());
         EXPECT_FALSE(ui.hudGoals[i]->IsPlaying());
-        EXPECT_TRUE(Shown(&ui.hudGoals[i]->goalImage->node()));
+        EXPECT_TRUE(Shown(&ui.hudGoals[i]->goalImage.node()));
     }
 }
 
@@ -153,8 +153,8 @@ TEST_F(UIManagerTest, GoalsDuringPlayCountDownAndDropMergesWithoutAGoal) {
     game.Vehicles().IncreaseCompose(6, {0, 0, -3});
     ui.SetGoals(std::vector<int>(GRADES, 1), composes);
     EXPECT_TRUE(game.Vehicles().GetComposePoss(6).empty());
-    FramesUntil([this] { return ui.hudGoals[1]->numText->text == "2"; });
-    EXPECT_EQ(ui.hudGoals[2]->numText->text, "5");
+    FramesUntil([this] { return ui.hudGoals[1]->numText.text == "2"; });
+    EXPECT_EQ(ui.hudGoals[2]->numText.text, "5");
     // More merges than the target still show the finished look, not a negative count.
     composes[4] = 9;
     game.Vehicles().IncreaseCompose(4, {0, 0, -3});
@@ -222,7 +222,7 @@ TEST_F(UIManagerTest, EverySlotIsFilledInOrderGoldClearsThenComposes) {
     EXPECT_TRUE(ui.hudGoals[0]->node().ActiveSelf());  // the clear goal's slot
     EXPECT_TRUE(ui.hudGoals[1]->node().ActiveSelf());
     EXPECT_FALSE(ui.hudGoals[2]->node().ActiveSelf());
-    EXPECT_TRUE(ui.stepRenderer.infinity->ActiveSelf());
+    EXPECT_TRUE(ui.stepRenderer.infinity.ActiveSelf());
 }
 
 }  // namespace

@@ -3,15 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/clip_player.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "game/common/animation_name.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_scene.h"
 #include "game/ui/goal.h"
+#include "game/ui/goal_tip.h"
+#include "game/ui/level_lock.h"
+#include "game/ui/level_map_screen.h"
+#include "game/ui/pause_menu.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -68,9 +78,58 @@ TEST_F(UiSceneTest, EveryGoalClipBindsToTheSlotItPlaysOn) {
     for (Goal* goal : ui.hudGoals) {
         for (const char* clip :
              {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW}) {
-            EXPECT_NO_THROW(goal->anim->Play(clip)) << clip;
+            EXPECT_NO_THROW(goal->anim.Play(clip)) << clip;
         }
     }
+}
+
+// The builders hand their widgets over by field; one handed to the wrong field would show, fill
+// or wire the wrong part of the screen.
+TEST_F(UiSceneTest, EachWidgetIsTheNodeItsBuilderMadeForIt) {
+    GameScene game(ShippedData(), "scene.json", audio);
+    const Goal& goal = *game.UI().hudGoals.front();
+    const PauseMenu& pause = *game.Interface().pause;
+    const LevelMapScreen& map = *game.Interface().levelMap;
+    const LevelMapScreen::Slot& slot = map.slots.front();
+    const std::vector<std::pair<const engine::Node*, std::string>> widgets = {
+        {&goal.effectFinish, "effectFinish"},
+        {&goal.backImage.node(), "back"},
+        {&goal.goalImage.node(), "icon"},
+        {&goal.clear, "clear"},
+        {&goal.finish, "finish"},
+        {&goal.numText.node(), "num"},
+        {&goal.anim.node(), "goal0"},
+        {&goal.goalTip->node(), "tip"},
+        {&goal.goalTip->v1.node(), "v1"},
+        {&goal.goalTip->v2.node(), "v2"},
+        {&pause.menu, "pauseMenu"},
+        {&pause.pauseBtn.node(), "pauseBtn"},
+        {&pause.resumeBtn.node(), "resumeBtn"},
+        {&pause.restartBtn.node(), "restartBtn"},
+        {&pause.homeBtn.node(), "homeBtn"},
+        {&pause.musicBtn.node(), "pauseMusicBtn"},
+        {&pause.soundBtn.node(), "pauseSoundBtn"},
+        {&map.titleText.node(), "title"},
+        {&map.starsText.node(), "stars"},
+        {&map.backBtn.node(), "mapBackBtn"},
+        {&map.prevBtn.node(), "mapPrevBtn"},
+        {&map.nextBtn.node(), "mapNextBtn"},
+        {&map.hintText.node(), "hint"},
+        {&slot.button.node(), "level0"},
+        {&slot.marker.node(), "level0"},
+        {&slot.lock, "lock"},
+        {&slot.marker.lockImage.node(), "level0"},
+        {&slot.marker.levelText.node(), "number"},
+        {&slot.marker.vehicle, "glow0"},
+        {&slot.marker.tip, "tip"},
+        {&slot.marker.tipText.node(), "text"},
+    };
+    for (const auto& [node, name] : widgets) {
+        EXPECT_EQ(node->Name(), name);
+    }
+    EXPECT_EQ(goal.goalTip->node().Parent(), &goal.node());
+    EXPECT_EQ(slot.lock.Parent(), &slot.button.node());
+    EXPECT_EQ(slot.marker.tip.Parent(), &slot.button.node());
 }
 
 TEST_F(UiSceneTest, BadValuesStopTheBuildNamingTheKey) {

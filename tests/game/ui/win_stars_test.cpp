@@ -26,14 +26,21 @@ protected:
                 engine::AudioClip::Silence("star", 0.5, 1000));
             effects.starAudios.push_back(
                 engine::HandleTo(sound.AddBehaviour<engine::AudioSource>(device, clip)));
-            widget.stars.push_back(
-                &panel.CreateChild("star" + std::to_string(i)).AddBehaviour<engine::Image>());
         }
-        widget.levelText = &panel.CreateChild("level").AddBehaviour<engine::Text>();
         widget.popCurve = engine::Curve({{0.0f, 0.2f}, {0.1f, 1.4f}, {0.2f, 1.0f}});
         widget.firstDelay = 0.3f;
         widget.starInterval = 0.1f;
         panel.SetActive(false);
+    }
+
+    // Three stars and the level's number on the panel.
+    static WinStarsWidgets Widgets(engine::Node& on) {
+        std::vector<engine::Image*> stars;
+        for (int i = 0; i < 3; ++i) {
+            stars.push_back(
+                &on.CreateChild("star" + std::to_string(i)).AddBehaviour<engine::Image>());
+        }
+        return {stars, on.CreateChild("level").AddBehaviour<engine::Text>()};
     }
 
     bool Lit(int i) const { return widget.stars[i]->color == widget.litColour; }
@@ -43,12 +50,12 @@ protected:
     engine::NullAudioDevice device{[this] { return realTime_; }};
     EffectManager& effects = scene.CreateNode("EffectManager").AddBehaviour<EffectManager>();
     engine::Node& panel = scene.CreateNode("win");
-    WinStars& widget = panel.AddBehaviour<WinStars>();
+    WinStars& widget = panel.AddBehaviour<WinStars>(Widgets(panel));
 };
 
 TEST_F(WinStarsTest, TheEarnedStarsLightOneAfterAnotherEachWithItsSoundOnceThePopupShows) {
     widget.Set(4, 2);
-    EXPECT_EQ(widget.levelText->text, "LEVEL 5");
+    EXPECT_EQ(widget.levelText.text, "LEVEL 5");
     Frames(30);
     EXPECT_EQ(widget.Lit(), 0) << "nothing lights while the popup is closed";
 
@@ -80,7 +87,7 @@ TEST_F(WinStarsTest, EachOpeningOfThePopupLightsTheStarsAgainFromDim) {
     widget.Set(0, 3);
     panel.SetActive(true);
     FramesUntil([&] { return widget.Lit() == 3; }, 120);
-    EXPECT_EQ(widget.levelText->text, "LEVEL 1");
+    EXPECT_EQ(widget.levelText.text, "LEVEL 1");
 
     panel.SetActive(false);
     widget.Set(1, 1);
@@ -93,7 +100,7 @@ TEST_F(WinStarsTest, EachOpeningOfThePopupLightsTheStarsAgainFromDim) {
     EXPECT_EQ(widget.Lit(), 1);
     EXPECT_TRUE(Lit(0));
     EXPECT_FALSE(Lit(1));
-    EXPECT_EQ(widget.levelText->text, "LEVEL 2");
+    EXPECT_EQ(widget.levelText.text, "LEVEL 2");
 }
 
 }  // namespace
