@@ -103,7 +103,7 @@ bool GameController::OnStartAnimBegin() {
         board_.BuildGold();
     }
     ui_.Build(levels_.Chapter(), levels_.Stage(), levels_.GetStageCount(), plan_);
-    turns_.Reset(plan_.stepLimit);
+    turns_.Reset();
     SpawnStartingVehicles();
     levelRunning_ = true;
     if (listener_ != nullptr) {

@@ -53,10 +53,9 @@ public:
         StarRules starRules;
         // The stars on the win and finish popups; set at every victory, before the popup opens.
         std::vector<WinStars*> resultStars;
-        // Optional: the pause button, usable exactly while the turns run.
-        engine::Button* pauseButton = nullptr;
-        // Optional: the card that shows the next vehicle's grade beside the launch area.
-        NextVehicleRenderer* nextVehicle = nullptr;
+        engine::Button& pauseButton;  // usable exactly while the turns run
+        // The card that shows the next vehicle's grade beside the launch area.
+        NextVehicleRenderer& nextVehicle;
     };
 
     explicit GameController(const Parts& parts);

@@ -96,8 +96,8 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
                        .golder = popup.golderTipSureBtn},
         .starRules = stars,
         .resultStars = {},
-        .pauseButton = &ui.pause->pauseBtn,
-        .nextVehicle = ui.nextVehicle,
+        .pauseButton = ui.pause->pauseBtn,
+        .nextVehicle = *ui.nextVehicle,
     };
     for (engine::Node* panel : {&popup.win, &popup.finish}) {
         if (WinStars* shown = panel->GetBehaviour<WinStars>()) {

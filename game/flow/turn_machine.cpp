@@ -48,8 +48,8 @@ TurnMachine::TurnMachine(const Parts& parts)
       nextVehicle_(parts.nextVehicle),
       coneWidth_(parts.shooter.angleRange) {}
 
-void TurnMachine::Reset(int steps) {
-    step_ = steps;
+void TurnMachine::Reset() {
+    step_ = plan_.stepLimit;
     nextGrade_ = -1;
     ShowNextGrade(-1);
     shots_ = 0;
@@ -70,9 +70,7 @@ void TurnMachine::ShowDueHand() {
 }
 
 void TurnMachine::Enter(TurnState next) {
-    if (pauseButton_ != nullptr) {
-        pauseButton_->interactable = next != TurnState::None;
-    }
+    pauseButton_.interactable = next != TurnState::None;
     if (next == TurnState::None) {
         // Play stopped (won, lost or left): the tutorial hands go with it.
         help_.Clear();
@@ -164,13 +162,10 @@ int TurnMachine::TakeNextGrade(engine::Scene& scene) {
 }
 
 void TurnMachine::ShowNextGrade(int grade) {
-    if (nextVehicle_ == nullptr) {
-        return;
-    }
     if (grade < 0) {
-        nextVehicle_->Hide();
+        nextVehicle_.Hide();
     } else {
-        nextVehicle_->Show(grade, shooter_.GetSpawnPosition());
+        nextVehicle_.Show(grade, shooter_.GetSpawnPosition());
     }
 }
 

@@ -54,10 +54,9 @@ public:
         CameraManager& camera;
         Shooter& shooter;
         HelpRenderer& help;
-        // Optional: the pause button, usable exactly while the turns run.
-        engine::Button* pauseButton = nullptr;
-        // Optional: the card that shows the next vehicle's grade beside the launch area.
-        NextVehicleRenderer* nextVehicle = nullptr;
+        engine::Button& pauseButton;  // usable exactly while the turns run
+        // The card that shows the next vehicle's grade beside the launch area.
+        NextVehicleRenderer& nextVehicle;
     };
 
     explicit TurnMachine(const Parts& parts);
@@ -65,15 +64,13 @@ public:
     // Optional; told every change of state. Must outlive the machine.
     void SetListener(GameFlowListener* listener) { listener_ = listener; }
 
-    // A new level run: the step counter at the level's start, no shots yet, no grade drawn and
-    // the card hidden.
-    void Reset(int steps);
+    // A new level run of the plan: the step counter at its step limit, no shots yet, no grade
+    // drawn and the card hidden.
+    void Reset();
     // The aim of the current level, straight ahead on the very first level and within the
     // slingshot's cone on the others, and the tutorial hand due on it.
     void PrepareAim();
-    // The tutorial hand of the first two levels over the launch point: the drag hand on the
-    // first, the angle hand on the second; none on the others.
-    void ShowDueHand();
+
     // Play opens: the first vehicle comes in the next frame.
     void Open() { Enter(TurnState::Spawn); }
     // Play stops: no state runs until the next Open.
@@ -94,6 +91,9 @@ public:
     Vehicle* ControlledVehicle() const { return vehicle_.Get(); }
 
 private:
+    // The tutorial hand of the first two levels over the launch point: the drag hand on the
+    // first, the angle hand on the second; none on the others.
+    void ShowDueHand();
     // The one transition: runs the enter actions of `next`, which runs from the next frame on.
     void Enter(TurnState next);
 
@@ -120,8 +120,8 @@ private:
     CameraManager& camera_;
     Shooter& shooter_;
     HelpRenderer& help_;
-    engine::Button* pauseButton_;
-    NextVehicleRenderer* nextVehicle_;
+    engine::Button& pauseButton_;
+    NextVehicleRenderer& nextVehicle_;
     GameFlowListener* listener_ = nullptr;
 
     TurnState state_ = TurnState::None;
