@@ -17,7 +17,7 @@
 #include "engine/time/local_date_source.h"
 #include "engine/ui/ui_input.h"
 #include "game/common/ui_camera.h"
-#include "game/flow/af_help.h"
+#include "game/flow/analytics.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
@@ -44,12 +44,12 @@ public:
         try {
             analytics_ = std::make_unique<engine::JsonLinesAnalyticsSink>(
                 engine::UserDataFolder() / engine::ANALYTICS_FILE_NAME);
-            game::AFHelp::SetSink(analytics_.get());
         } catch (const std::exception& e) {
             std::cerr << "merge-cars: analytics are off: " << e.what() << '\n';
         }
         game_ = std::make_unique<game::Game>(options.run.ScenePath(), options.run.LevelsPath(),
                                              *store_, *date_, audio, options.debug);
+        game_->Events().SetSink(analytics_.get());
         // Every game differs unless a seed is asked for.
         const auto seed = options.run.seed != 0
                               ? options.run.seed
@@ -58,12 +58,6 @@ public:
         game_->Scene().Scene().random().Seed(seed);
         ui_ = std::make_unique<engine::UiInput>(*game_->Scene().Interface().canvas,
                                                 game_->Scene().Common().uiCamera->Camera());
-    }
-
-    ~PlayRun() override {
-        if (game::AFHelp::Sink() == analytics_.get()) {
-            game::AFHelp::SetSink(nullptr);
-        }
     }
 
     game::Game& GameOf() override { return *game_; }

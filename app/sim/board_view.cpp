@@ -33,7 +33,7 @@ BoardView BoardView::Of(Session& session) {
         view.launchGrade = launched->Grade();
     }
     for (const game::Vehicle* vehicle :
-         game::VehicleContainer::Ins().node().GetBehavioursInChildren<game::Vehicle>()) {
+         scene.Vehicles().node().GetBehavioursInChildren<game::Vehicle>()) {
         if (vehicle != launched && vehicle->State() == game::VehicleState::NORMAL) {
             view.vehicles.push_back({vehicle->Grade(), Flat(vehicle->node().WorldPosition())});
         }
@@ -46,7 +46,7 @@ BoardView BoardView::Of(Session& session) {
         }
     }
     const game::LevelGoals& goals = run.Controller().Plan().goals;
-    const std::vector<int>& made = game::VehicleContainer::Ins().ComposeGrades();
+    const std::vector<int>& made = scene.Vehicles().ComposeGrades();
     for (std::size_t grade = 0; grade < goals.make.size(); ++grade) {
         const int done = grade < made.size() ? made[grade] : 0;
         view.composeNeeds.push_back(std::max(0, goals.make[grade] - done));

@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "game/common/ui_camera.h"
-#include "game/flow/af_help.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_scene.h"
 #include "game/flow/game_setup.h"
@@ -52,7 +51,7 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
         game_->Levels().SetTier(*options.tier);
     }
     trace_ = std::make_unique<Trace>(scene, trace);
-    game::AFHelp::SetSink(trace_.get());
+    game_->Events().SetSink(trace_.get());
     game_->Controller().SetListener(trace_.get());
     game::PopupRenderer& popup = game_->Ui().popup;
     popup.onOpen = [this, &popup](const engine::Node& node) { trace_->OnPopupOpen(popup, node); };
@@ -61,9 +60,6 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
 }
 
 Session::~Session() {
-    if (game::AFHelp::Sink() == trace_.get()) {
-        game::AFHelp::SetSink(nullptr);
-    }
     ui_.reset();
     game_.reset();
     store_.reset();
@@ -76,7 +72,7 @@ void Session::Frame() {
     realTime_ = timing.realTime;
     scene.RunFrame(timing.deltaTime, timing.realTime);
     scene.pointer().NextFrame();
-    trace_->CheckMerges(game::VehicleContainer::Ins().ComposeGrades());
+    trace_->CheckMerges(game_->Scene().Vehicles().ComposeGrades());
 }
 
 long long Session::FrameCount() const {
@@ -141,7 +137,7 @@ glm::vec2 Session::AimScreenPoint(float angle, float pull) {
 
 void Session::End() {
     game::PlayerManager& pm = game_->Player();
-    const game::VehicleContainer& container = game::VehicleContainer::Ins();
+    const game::VehicleContainer& container = game_->Scene().Vehicles();
     trace_->End(pm.Level(), pm.Power(), pm.Gold(), container.RemainGrades(),
                 container.ComposeGrades());
 }

@@ -33,8 +33,6 @@ enum class Outcome { Playing, Won, Lost };
 // as JSON lines that `sim --script` plays with the setup's flags to the same frames: every
 // press waits for its button, and after each shot a wait of exactly the frames the board took
 // to come to rest.
-//
-// The game's managers are single instances: only one run may exist at a time in a process.
 class LevelRun {
 public:
     // Frames a shot may take to come to rest before the next one is aimed anyway (a cart or

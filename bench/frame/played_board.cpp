@@ -68,7 +68,7 @@ void PlayedBoard::StartLevel() {
 }
 
 void PlayedBoard::ReplaceStartingVehicles() {
-    game::VehicleContainer& container = game::VehicleContainer::Ins();
+    game::VehicleContainer& container = session_->GameRun().Scene().Vehicles();
     const game::Vehicle* controlled = session_->GameRun().Controller().ControlledVehicle();
     for (game::Vehicle* vehicle : std::vector<game::Vehicle*>(container.Vehicles())) {
         if (vehicle != controlled) {
@@ -97,8 +97,7 @@ bool PlayedBoard::Intact() const {
     game::Game& run = session_->GameRun();
     const int top = run.Scene().VehicleSpawner().VehicleTypeCount() - 1;
     return run.Controller().IsLevelRunning() &&
-           game::VehicleContainer::Ins().RemainGrades()[static_cast<std::size_t>(top)] ==
-               load_.vehicles;
+           run.Scene().Vehicles().RemainGrades()[static_cast<std::size_t>(top)] == load_.vehicles;
 }
 
 }  // namespace bench

@@ -39,7 +39,7 @@ AudioClip::AudioClip(std::string name, const std::vector<float>& levels, int sam
 }
 
 AudioClip::AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
-                     std::function<std::vector<float>()> make, Synthesis when)
+                     std::function<std::vector<float>()> make, OneWorker* background)
     : name_(std::move(name)), sampleCount_(sampleCount), sampleRate_(sampleRate) {
     CheckRate(name_, sampleRate_);
     auto synthesise = [make = std::move(make), sampleCount] {
@@ -47,14 +47,14 @@ AudioClip::AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // Without threads there is no background: the samples are made on first use.
-    static_cast<void>(when);
+    static_cast<void>(background);
 #else
-    if (when == Synthesis::IN_BACKGROUND) {
+    if (background != nullptr) {
         // The clips made in the background take turns on one worker, so that only one of
         // them holds its levels as floats at a time.
         auto made = std::make_shared<std::promise<std::vector<Sample>>>();
         samples_ = made->get_future().share();
-        RunOnTheWorker([made, synthesise = std::move(synthesise)] {
+        background->Run([made, synthesise = std::move(synthesise)] {
             try {
                 made->set_value(synthesise());
             } catch (...) {

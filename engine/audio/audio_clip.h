@@ -12,11 +12,7 @@
 
 namespace engine {
 
-// When the samples of a synthesised clip are made.
-enum class Synthesis {
-    ON_FIRST_USE,   // by the first call of Samples(): never, when no device mixes the clip
-    IN_BACKGROUND,  // by the background worker, in turn with the others, so start-up need not wait
-};
+class OneWorker;
 
 // A sound: mono PCM at a sample rate, made from levels in -1 … 1 (beyond them clipped). Sounds
 // may be loaded or synthesised at start-up; a clip never changes once made. A synthesised clip
@@ -31,10 +27,13 @@ public:
 
     // sampleRate in samples per second, above 0; throws std::invalid_argument otherwise.
     AudioClip(std::string name, const std::vector<float>& levels, int sampleRate);
-    // A clip of sampleCount samples whose levels `make` synthesises, as `when` says; what it
-    // returns is cut or padded with silence to sampleCount.
+    // A clip of sampleCount samples whose levels `make` synthesises; what it returns is cut or
+    // padded with silence to sampleCount. With a background worker they are made there, in turn
+    // with its other jobs, so that start-up need not wait (the worker must outlive the job, which
+    // its destructor sees to); without one, by the first call of Samples(): never, when no device
+    // mixes the clip.
     AudioClip(std::string name, std::size_t sampleCount, int sampleRate,
-              std::function<std::vector<float>()> make, Synthesis when);
+              std::function<std::vector<float>()> make, OneWorker* background);
 
     // A clip of silence lasting `seconds` (at least 0).
     static AudioClip Silence(std::string name, double seconds, int sampleRate = 44100);

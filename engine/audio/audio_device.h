@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/one_worker.h"
 
 namespace engine {
 
@@ -27,9 +28,10 @@ public:
     // device) let their voices go quietly instead of calling into a freed device.
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
-    // When synthesised clips should be made for this device: a device that mixes samples wants
-    // them in the background from start-up; one that only times clips never needs them.
-    virtual Synthesis SynthesisFor() const { return Synthesis::IN_BACKGROUND; }
+    // Where synthesised clips are made for this device: a device that mixes samples wants them
+    // made in the background from start-up, on its own worker, which it joins when it goes;
+    // one that only times clips never needs them (null: made on first use).
+    virtual OneWorker* SynthesisWorker() { return &synthesis_; }
 
     // Starts the clip at `position` seconds into it; returns a voice id, never 0.
     virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings,
@@ -45,6 +47,7 @@ public:
 
 private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    OneWorker synthesis_;  // its thread starts with the first clip made on it
 };
 
 }  // namespace engine

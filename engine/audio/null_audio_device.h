@@ -24,7 +24,7 @@ public:
     void Seek(VoiceId voice, double position) override;
     void Change(VoiceId voice, const VoiceSettings& settings) override;
     // Clips are only timed here: their samples are never needed.
-    Synthesis SynthesisFor() const override { return Synthesis::ON_FIRST_USE; }
+    OneWorker* SynthesisWorker() override { return nullptr; }
 
     // Voices not yet finished (finished ones are dropped when next looked at).
     std::size_t VoiceCount() const { return voices_.size(); }

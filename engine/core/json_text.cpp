@@ -1,5 +1,6 @@
 #include "engine/core/json_text.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -55,26 +56,46 @@ std::size_t TooDeep(std::string_view text) {
     return std::string_view::npos;
 }
 
-// Builds the document as the library's own parser does, and keeps the key being read and the
+// Builds the document from the library's reading events, and keeps the key being read and the
 // library's message when the text is refused.
-class KeyTrackingParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+class DocumentBuilder : public Json::json_sax_t {
 public:
-    explicit KeyTrackingParser(Json& document) : json_sax_dom_parser(document, false) {}
+    explicit DocumentBuilder(Json& document) : document_(document) {}
 
-    bool start_object(std::size_t size) {
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) override {
+        open_.push_back(&Put(Json::object()));
         keys_.emplace_back();
-        return json_sax_dom_parser::start_object(size);
+        return true;
     }
-    bool key(std::string& name) {
+    bool key(string_t& name) override {
         keys_.back() = name;
-        return json_sax_dom_parser::key(name);
+        member_ = &(*open_.back())[name];
+        return true;
     }
-    bool end_object() {
+    bool end_object() override {
         keys_.pop_back();
-        return json_sax_dom_parser::end_object();
+        open_.pop_back();
+        return true;
     }
-    template <class Exception>
-    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    bool start_array(std::size_t) override {
+        open_.push_back(&Put(Json::array()));
+        return true;
+    }
+    bool end_array() override {
+        open_.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&,
+                     const Json::exception& error) override {
         position_ = position;
         // Drop the library's "[json.exception.parse_error.101] " tag.
         std::string_view what = error.what();
@@ -82,7 +103,7 @@ public:
             what.remove_prefix(tagEnd + 2);
         }
         message_ = std::string{what};
-        return json_sax_dom_parser::parse_error(position, token, error);
+        return false;
     }
 
     std::size_t Position() const { return position_; }
@@ -90,6 +111,28 @@ public:
     std::string Key() const { return keys_.empty() ? "" : keys_.back(); }
 
 private:
+    bool Add(Json value) {
+        Put(std::move(value));
+        return true;
+    }
+    // Puts the value where the document is at: the root, the end of the open array, or the
+    // member whose key was read last (a repeated key keeps the last value, as the library does).
+    Json& Put(Json value) {
+        if (open_.empty()) {
+            document_ = std::move(value);
+            return document_;
+        }
+        if (open_.back()->is_array()) {
+            open_.back()->push_back(std::move(value));
+            return open_.back()->back();
+        }
+        *member_ = std::move(value);
+        return *member_;
+    }
+
+    Json& document_;
+    std::vector<Json*> open_;        // the arrays and objects being filled, innermost last
+    Json* member_ = nullptr;         // the member of the innermost object whose key was read last
     std::vector<std::string> keys_;  // the key being read in each open object
     std::size_t position_ = 0;
     std::string message_;
@@ -121,7 +164,7 @@ Json ParseJsonText(std::string_view text) {
             "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " arrays and objects");
     }
     Json root;
-    KeyTrackingParser parser{root};
+    DocumentBuilder parser{root};
     if (!Json::sax_parse(text.begin(), text.end(), &parser)) {
         // The library counts the byte it stopped at from 1.
         const std::size_t byte = parser.Position();

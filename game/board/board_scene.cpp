@@ -111,11 +111,12 @@ void ReadCart(MapManager& board, engine::Node& boardNode, engine::PhysicsScene& 
 }
 
 void ReadGolders(MapManager& board, engine::Node& boardNode, engine::PhysicsScene& physics,
-                 engine::TemplateLibrary& templates, const SceneValues& values) {
+                 engine::TemplateLibrary& templates, const SceneValues& values,
+                 const SceneServices& services) {
     const std::vector<SceneValues> golders = values.Objects("golders");
     for (std::size_t i = 0; i < golders.size(); ++i) {
         const SceneValues& golder = golders[i];
-        board.golderTemplates.push_back(GolderTemplate(golder.Path(), golder, physics));
+        board.golderTemplates.push_back(GolderTemplate(golder.Path(), golder, physics, services));
         templates.Add(board.golderTemplates.back());
         const std::string number = std::to_string(i);
         board.golderSTs.push_back(
@@ -128,11 +129,12 @@ void ReadGolders(MapManager& board, engine::Node& boardNode, engine::PhysicsScen
 }  // namespace
 
 MapManager& BuildBoard(SceneContext& ctx) {
-    return BuildBoard(ctx.scene, ctx.physics, ctx.templates, ctx.data.Child("board"));
+    return BuildBoard(ctx.scene, ctx.physics, ctx.templates, ctx.data.Child("board"), ctx.services);
 }
 
 MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
-                       engine::TemplateLibrary& templates, const SceneValues& values) {
+                       engine::TemplateLibrary& templates, const SceneValues& values,
+                       const SceneServices& services) {
     engine::Node& node = scene.CreateNode("Board");
     node.SetLocalPosition(values.Vec3("position", glm::vec3(0.0f)));
     MapManager& board = node.AddBehaviour<MapManager>();
@@ -152,9 +154,9 @@ MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
     ReadMaps(board, physics, templates, values);
     ReadColumns(board, node, physics, templates, values);
     ReadCart(board, node, physics, templates, values.Child("cart"));
-    ReadGolders(board, node, physics, templates, values);
+    ReadGolders(board, node, physics, templates, values, services);
     const SceneValues gold = values.Child("gold");
-    board.goldTemplate = GoldTemplate(gold.Path(), gold, physics);
+    board.goldTemplate = GoldTemplate(gold.Path(), gold, physics, services);
     templates.Add(board.goldTemplate);
     return board;
 }

@@ -30,9 +30,12 @@ class MapManager;
 //
 // The board is not initialised: the game calls MapManager::Init at start-up.
 // Bodies are made on the context's (or the given) physics scene, which must outlive the board.
+// The gold pickups and carriers count on the services' vehicle container and play its effects:
+// those must be built before the first of them is instantiated.
 MapManager& BuildBoard(SceneContext& ctx);
 MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
-                       engine::TemplateLibrary& templates, const SceneValues& board);
+                       engine::TemplateLibrary& templates, const SceneValues& board,
+                       const SceneServices& services);
 
 // What the level table is checked against on this board: its map groups, column places and
 // templates, and the free cells each map leaves for the starting vehicles.

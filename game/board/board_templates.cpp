@@ -125,14 +125,14 @@ engine::NodeTemplate CartTemplate(const std::string& name, const SceneValues& va
 }
 
 engine::NodeTemplate GolderTemplate(const std::string& name, const SceneValues& values,
-                                    engine::PhysicsScene& physics) {
+                                    engine::PhysicsScene& physics, const SceneServices& services) {
     GolderSettings settings;
     settings.interval = NonNegativeFloat(values, "interval", settings.interval);
     settings.speed = NonNegativeFloat(values, "speed", settings.speed);
     settings.min = NonNegativeFloat(values, "min", settings.min);
     const BoxBody box = ReadBox(values, glm::vec3(0.8f, 0.5f, 0.8f));
-    return engine::NodeTemplate(name, [=, &physics](engine::Node& root) {
-        auto& golder = root.AddBehaviour<GolderController>();
+    return engine::NodeTemplate(name, [=, &physics, &services](engine::Node& root) {
+        auto& golder = root.AddBehaviour<GolderController>(services.Vehicles(), services.Effects());
         golder.interval = settings.interval;
         golder.speed = settings.speed;
         golder.min = settings.min;
@@ -142,7 +142,7 @@ engine::NodeTemplate GolderTemplate(const std::string& name, const SceneValues& 
 }
 
 engine::NodeTemplate GoldTemplate(const std::string& name, const SceneValues& values,
-                                  engine::PhysicsScene& physics) {
+                                  engine::PhysicsScene& physics, const SceneServices& services) {
     const float spawnInterval = NonNegativeFloat(values, "spawnInterval", 1.0f);
     const BoxBody box = ReadBox(values, glm::vec3(0.6f));
     std::shared_ptr<const engine::Clip> clip;
@@ -153,8 +153,8 @@ engine::NodeTemplate GoldTemplate(const std::string& name, const SceneValues& va
             values.Fail("clip", std::string("a clip (") + error.what() + ")", json);
         }
     }
-    return engine::NodeTemplate(name, [=, &physics](engine::Node& root) {
-        auto& pickup = root.AddBehaviour<GoldController>();
+    return engine::NodeTemplate(name, [=, &physics, &services](engine::Node& root) {
+        auto& pickup = root.AddBehaviour<GoldController>(services.Vehicles(), services.Effects());
         pickup.spawnInterval = spawnInterval;
         root.SetLayer(box.layer);
         engine::BodyDef def;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/scene/node_template.h"
+#include "game/scene_data/scene_services.h"
 #include "game/scene_data/scene_values.h"
 
 namespace engine {
@@ -42,12 +43,12 @@ engine::NodeTemplate CartTemplate(const std::string& name, const SceneValues& va
 // A gold carrier: GolderController ("interval", "speed", "min") and a kinematic box ("size",
 // default 0.8 x 0.5 x 0.8) on the root, and its visible part, a child "Renderer".
 engine::NodeTemplate GolderTemplate(const std::string& name, const SceneValues& values,
-                                    engine::PhysicsScene& physics);
+                                    engine::PhysicsScene& physics, const SceneServices& services);
 
 // A gold pickup: GoldController ("spawnInterval") with a trigger box ("size", default
 // 0.6 x 0.6 x 0.6) on the root, its gold piece, a child "Gold", and a clip player on the root
 // holding the "clip" that plays when the gold comes back (none when absent).
 engine::NodeTemplate GoldTemplate(const std::string& name, const SceneValues& values,
-                                  engine::PhysicsScene& physics);
+                                  engine::PhysicsScene& physics, const SceneServices& services);
 
 }  // namespace game

@@ -16,8 +16,8 @@ void GoldController::OnTriggerEnter(engine::Node& other) {
     vehicle->SetOverloadingVehicle();
     StopAllRoutines();
     StartRoutine(Respawn());
-    EffectManager::Ins().PlayGoldExplosion(node().WorldPosition());
-    VehicleContainer::Ins().IncreaseGoldCount();
+    effects_.PlayGoldExplosion(node().WorldPosition());
+    container_.IncreaseGoldCount();
 }
 
 engine::Routine GoldController::Respawn() {

@@ -76,8 +76,8 @@ void GolderController::OnContactBegin(const engine::Contact& contact) {
     StopAllRoutines();
     StartRoutine(Move());
     vehicle->SetExplodingVehicle();
-    VehicleContainer::Ins().IncreaseGolderCount();
-    EffectManager::Ins().PlayGoldExplosion(vehicle->node().WorldPosition());
+    container_.IncreaseGolderCount();
+    effects_.PlayGoldExplosion(vehicle->node().WorldPosition());
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 // game/common/: What every subsystem of the game shares: layers, the walls of the play area, the
-// canvases and cameras, clip names, singletons and small tools.
+// canvases and cameras, clip names and small tools.
 
 namespace game {
 

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "game/common/singleton.h"
+#include "engine/scene/behaviour.h"
 
 namespace game {
 
 // Names the five physics layers the game moves vehicles between and casts rays against, as layer
 // indices (to put an object on a layer) and as masks (to cast against it). The scene sets the
 // masks; Init resolves the indices at start-up, before anything spawns or casts.
-class LayerManager : public Singleton<LayerManager> {
+class LayerManager : public engine::Behaviour {
 public:
     // Masks set by the scene; each should hold exactly one layer.
     std::uint32_t controlled = 0;

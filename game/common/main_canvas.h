@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/common/singleton.h"
+#include "engine/scene/behaviour.h"
 
 namespace game {
 
 // The canvas node under which flying sprites are created.
-class MainCanvas : public Singleton<MainCanvas> {};
+class MainCanvas : public engine::Behaviour {};
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/rendering/camera.h"
-#include "game/common/singleton.h"
+#include "engine/scene/behaviour.h"
 
 namespace game {
 
 // The camera that draws the interface; screen points become UI positions through it.
-class UICamera : public Singleton<UICamera> {
+class UICamera : public engine::Behaviour {
 public:
     engine::Camera* camera = nullptr;  // set by the scene
     engine::Camera& Camera() const { return *camera; }

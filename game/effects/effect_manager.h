@@ -6,9 +6,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/node_template.h"
-#include "game/common/singleton.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ namespace game {
 //
 // Every audio source, effect object and template is set by the scene builder; bgms, composeAudios
 // and composeTemplates each need at least one entry.
-class EffectManager : public Singleton<EffectManager> {
+class EffectManager : public engine::Behaviour {
 public:
     using Audio = engine::Handle<engine::AudioSource>;
 

@@ -213,7 +213,10 @@ void AddTemplates(EffectManager& manager, engine::AudioDevice& audio,
 }  // namespace
 
 EffectManager& BuildEffects(SceneContext& ctx) {
-    return BuildEffects(ctx.scene, ctx.audio, ctx.templates, ctx.data.Child("effects"));
+    EffectManager& effects =
+        BuildEffects(ctx.scene, ctx.audio, ctx.templates, ctx.data.Child("effects"));
+    ctx.services.effects = &effects;
+    return effects;
 }
 
 EffectManager& BuildEffects(engine::Scene& scene, engine::AudioDevice& audio,
@@ -225,7 +228,7 @@ EffectManager& BuildEffects(engine::Scene& scene, engine::AudioDevice& audio,
     ReadTuning(manager, effects);
 
     const SoundBank bank =
-        SynthesiseSoundBank(effects.Int("composeSounds", 7, 1, 21), 0x50D, audio.SynthesisFor());
+        SynthesiseSoundBank(effects.Int("composeSounds", 7, 1, 21), 0x50D, audio.SynthesisWorker());
     const SceneValues volumes = effects.Child("volumes");
     SoundSources sources(node, audio, volumes);
     AddSounds(manager, sources, bank);

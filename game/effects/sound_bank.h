@@ -29,8 +29,9 @@ struct SoundBank {
     std::vector<ClipPtr> stars;  // one bright ping per star of a win, each a third higher
 };
 
-// composeSteps: number of merge chimes, at least 1. The seed drives the noise and the coins.
+// composeSteps: number of merge chimes, at least 1. The seed drives the noise and the coins. The
+// clips are made on the background worker, in turn; without one, each on its first use.
 SoundBank SynthesiseSoundBank(int composeSteps, std::uint64_t seed = 0x50D,
-                              engine::Synthesis when = engine::Synthesis::ON_FIRST_USE);
+                              engine::OneWorker* background = nullptr);
 
 }  // namespace game

@@ -155,6 +155,9 @@ CommonObjects BuildCommon(SceneContext& ctx) {
     objects.uiCamera = &ui.node().AddBehaviour<UICamera>();
     objects.uiCamera->camera = &ui;
     objects.canvas = &ctx.scene.CreateNode("MainCanvas").AddBehaviour<MainCanvas>();
+    ctx.services.layers = objects.layers;
+    ctx.services.uiCamera = objects.uiCamera;
+    ctx.services.canvas = objects.canvas;
     return objects;
 }
 

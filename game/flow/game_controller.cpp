@@ -6,7 +6,7 @@
 #include "game/board/map_manager.h"
 #include "game/common/layer_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/flow/af_help.h"
+#include "game/flow/analytics.h"
 #include "game/flow/social_sdk.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
@@ -20,7 +20,12 @@
 namespace game {
 
 GameController::GameController(const Parts& parts)
-    : player_(parts.player),
+    : layers_(parts.layers),
+      effects_(parts.effects),
+      vehicleContainer_(parts.vehicleContainer),
+      analytics_(parts.analytics),
+      social_(parts.social),
+      player_(parts.player),
       levels_(parts.levels),
       vehicles_(parts.vehicles),
       board_(parts.board),
@@ -29,12 +34,13 @@ GameController::GameController(const Parts& parts)
       help_(parts.help),
       starRules_(parts.starRules),
       resultStars_(parts.resultStars),
-      turns_({parts.levels, plan_, parts.vehicles, parts.ui, parts.camera, parts.shooter,
-              parts.help, parts.pauseButton, parts.nextVehicle}),
-      shop_({parts.player, parts.ui, parts.buyPowerButton, parts.buyPowerConfirmButton, *this}),
+      turns_({parts.levels, plan_, parts.vehicles, parts.vehicleContainer, parts.ui, parts.camera,
+              parts.shooter, parts.help, parts.pauseButton, parts.nextVehicle}),
+      shop_({parts.player, parts.ui, parts.analytics, parts.buyPowerButton,
+             parts.buyPowerConfirmButton, *this}),
       tips_({parts.player, parts.ui, parts.help, parts.shooter, parts.tipButtons,
              [this] { BeginTurns(); }}),
-      clock_(*this) {}
+      clock_(*this, parts.analytics) {}
 
 void GameController::SetListener(GameFlowListener* listener) {
     listener_ = listener;
@@ -42,10 +48,10 @@ void GameController::SetListener(GameFlowListener* listener) {
 }
 
 void GameController::Start() {
-    LayerManager::Ins().Init();
-    EffectManager::Ins().Init();
+    layers_.Init();
+    effects_.Init();
     const int n = vehicles_.VehicleTypeCount();
-    VehicleContainer::Ins().Init(n);
+    vehicleContainer_.Init(n);
     player_.Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
@@ -66,8 +72,8 @@ void GameController::Start() {
     shop_.Listen();
     tips_.Listen();
 
-    if (!SocialSdk::IsInitialized()) {
-        SocialSdk::Initialize();
+    if (!social_.IsInitialized()) {
+        social_.Initialize();
     }
     clock_.Start();
 }
@@ -87,15 +93,15 @@ void GameController::Update() {
 
 bool GameController::OnStartAnimBegin() {
     shooter_.Clear();
-    VehicleContainer::Ins().Clear();
+    vehicleContainer_.Clear();
     const std::string level = std::to_string(player_.Level());
     plan_ = levels_.Build();
     if (!shop_.CoverLevelStart(plan_.power)) {
-        AFHelp::SendAFData("noFood", "chapter", level);
+        analytics_.Send("noFood", "chapter", level);
         return false;
     }
     clock_.StartLevel();
-    AFHelp::SendAFData("gameStart", "chapter", level);
+    analytics_.Send("gameStart", "chapter", level);
     player_.DecreasePower(plan_.power);
     ui_.SetPower(player_.Power());
     board_.Build(plan_.board);
@@ -141,8 +147,8 @@ void GameController::BeginTurns() {
 }
 
 void GameController::SetVictory() {
-    const VehicleContainer& container = VehicleContainer::Ins();
-    const int reward = plan_.RewardFor(container.GoldCount(), container.GolderCount());
+    const int reward =
+        plan_.RewardFor(vehicleContainer_.GoldCount(), vehicleContainer_.GolderCount());
     int won = 0;
     levels_.GetLevel(levels_.Chapter(), levels_.Stage(), won);
     levels_.RecordResult(true);
@@ -159,8 +165,8 @@ void GameController::SetVictory() {
         shown->Set(won, stars.stars);
     }
     ui_.SetGold(player_.Gold());
-    AFHelp::SendAFData("gameWin", "chapter", wonLevel, "chapterTime",
-                       std::to_string(clock_.LevelSeconds()));
+    analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime",
+                    std::to_string(clock_.LevelSeconds()));
     levelRunning_ = false;
     if (listener_ != nullptr) {
         listener_->OnVictory(reward);
@@ -188,7 +194,7 @@ StarAward GameController::RateWin(int level) const {
 void GameController::SetFail() {
     levels_.RecordResult(false);
     ui_.ShowFail(plan_.power);
-    AFHelp::SendAFData("gameLose", "chapter", std::to_string(player_.Level()));
+    analytics_.Send("gameLose", "chapter", std::to_string(player_.Level()));
     levelRunning_ = false;
     if (listener_ != nullptr) {
         listener_->OnFail();
@@ -210,7 +216,7 @@ void GameController::LeaveLevel() {
     turns_.Stop();
     levelRunning_ = false;
     shooter_.Clear();
-    VehicleContainer::Ins().Clear();
+    vehicleContainer_.Clear();
     // The same board again, without the cart, the carriers and the gold of the run.
     board_.Build(plan_.board);
 }

@@ -17,15 +17,20 @@ class Button;
 
 namespace game {
 
+class Analytics;
 class CameraManager;
+class EffectManager;
 class HelpRenderer;
+class LayerManager;
 class LevelManager;
 class MapManager;
 class NextVehicleRenderer;
 class PlayerManager;
 class Shooter;
+class SocialSdk;
 class UIManager;
 class Vehicle;
+class VehicleContainer;
 class VehicleManager;
 class WinStars;
 
@@ -38,6 +43,12 @@ class GameController : public engine::Behaviour {
 public:
     // What the level run uses; all must outlive the controller.
     struct Parts {
+        // The scene's shared objects, started here; the game's analytics and social service.
+        LayerManager& layers;
+        EffectManager& effects;
+        VehicleContainer& vehicleContainer;
+        const Analytics& analytics;
+        SocialSdk& social;
         PlayerManager& player;
         LevelManager& levels;
         VehicleManager& vehicles;
@@ -117,6 +128,11 @@ private:
     // Stops a level in play without a result: no turns, no vehicles, no mechanisms running.
     void LeaveLevel();
 
+    LayerManager& layers_;
+    EffectManager& effects_;
+    VehicleContainer& vehicleContainer_;
+    const Analytics& analytics_;
+    SocialSdk& social_;
     PlayerManager& player_;
     LevelManager& levels_;
     VehicleManager& vehicles_;

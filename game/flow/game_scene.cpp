@@ -21,7 +21,7 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     : data_(std::move(data)) {
     scene_.SetPhysics(&physics_);
     const SceneValues values(data_, source);
-    SceneContext ctx{scene_, physics_, audio, templates_, values};
+    SceneContext ctx{scene_, physics_, audio, templates_, values, services_};
     common_ = BuildCommon(ctx);
     effects_ = &BuildEffects(ctx);
     cameraView_ = &BuildCameraManager(*common_.mainCamera, values.Child("camera"));

@@ -48,6 +48,8 @@ public:
     engine::Scene& Scene() { return scene_; }
     engine::PhysicsScene& Physics() { return physics_; }
     engine::TemplateLibrary& Templates() { return templates_; }
+    // The objects the builders shared out: the layers, cameras, canvas, effects and vehicles.
+    const SceneServices& Services() const { return services_; }
     const CommonObjects& Common() const { return common_; }
     EffectManager& Effects() { return *effects_; }
     CameraManager& CameraView() { return *cameraView_; }
@@ -75,6 +77,7 @@ private:
     engine::PhysicsScene physics_;
     engine::TemplateLibrary templates_;
     engine::Scene scene_;
+    SceneServices services_;
     CommonObjects common_;
     EffectManager* effects_ = nullptr;
     CameraManager* cameraView_ = nullptr;

@@ -73,11 +73,17 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
     RequireMaps(scene_->Board(), scenePath);
 
-    // Last in creation order, so that every other behaviour has been constructed (and its single
-    // instance registered) before its Start runs the start-up.
+    // Last in creation order, so that every other behaviour has been constructed before its
+    // Start runs the start-up.
+    const SceneServices& services = scene_->Services();
     const UiObjects& ui = scene_->Interface();
     const PopupRenderer& popup = ui.manager->popup;
     GameController::Parts parts{
+        .layers = services.Layers(),
+        .effects = services.Effects(),
+        .vehicleContainer = services.Vehicles(),
+        .analytics = analytics_,
+        .social = social_,
         .player = player_,
         .levels = levels_,
         .vehicles = scene_->VehicleSpawner(),

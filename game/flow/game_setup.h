@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/flow/analytics.h"
 #include "game/flow/level_select.h"
+#include "game/flow/social_sdk.h"
 #include "game/flow/volume_controls.h"
 #include "game/levels/level_manager.h"
 #include "game/player/audio_settings.h"
@@ -26,7 +28,7 @@ class UIManager;
 // level table, the GameController with every reference it needs, and the level map's part of the
 // flow (LevelSelect). The controller
 // starts everything in the first frame (its Start). The app brings the devices: the store, the
-// local date, the audio device, and the analytics sink through AFHelp.
+// local date, the audio device, and the analytics sink (Events().SetSink).
 //
 // Besides its scene sections, the scene data may hold "player" (initGold, powerPrice,
 // powerLimit), "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold) and "stars" (the
@@ -46,10 +48,14 @@ public:
     PlayerManager& Player() { return player_; }
     AudioSettings& Volumes() { return volumes_; }
     LevelManager& Levels() { return levels_; }
+    // Where the game's analytics events go; the app sets its sink before the first frame.
+    Analytics& Events() { return analytics_; }
     UIManager& Ui();
 
 private:
     // Declared before the scene, which refers to them, so that they go after it.
+    Analytics analytics_;
+    SocialSdk social_;
     PlayerManager player_;
     AudioSettings volumes_;
     LevelManager levels_;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/timed_calls.h"
-#include "game/flow/af_help.h"
+#include "game/flow/analytics.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,7 @@ constexpr double TICK = 1.0;         // seconds of game time per count
 }  // namespace
 
 void PlayClock::Start() {
-    engine::Invoke(host_, LOGIN_DELAY, [] { AFHelp::SendAFData("login"); });
+    engine::Invoke(host_, LOGIN_DELAY, [this] { analytics_.Send("login"); });
     engine::Invoke(host_, TICK, [this] { Tick(); });
 }
 
@@ -25,7 +25,7 @@ void PlayClock::Tick() {
 }
 
 void PlayClock::OnQuit() {
-    AFHelp::SendAFData("gameClose", "playTime", std::to_string(seconds_));
+    analytics_.Send("gameClose", "playTime", std::to_string(seconds_));
 }
 
 void PlayClock::OnPause(bool paused) {

@@ -6,13 +6,16 @@ class Behaviour;
 
 namespace game {
 
+class Analytics;
+
 // Counts seconds of play, a tick every second of game time from start-up, and reports them to
 // the analytics: "login" a second after start-up, "gameClose" with the play time when the app
 // quits or goes to the background.
 class PlayClock {
 public:
-    // host runs the 1-second calls; it must outlive the clock.
-    explicit PlayClock(engine::Behaviour& host) : host_(host) {}
+    // host runs the 1-second calls; both must outlive the clock.
+    PlayClock(engine::Behaviour& host, const Analytics& analytics)
+        : host_(host), analytics_(analytics) {}
 
     // Starts the login call and the count; once, at start-up.
     void Start();
@@ -32,6 +35,8 @@ private:
     void Tick();
 
     engine::Behaviour& host_;
+    const Analytics& analytics_;
+
     int seconds_ = 0;
     int levelSeconds_ = 0;
 };

@@ -40,6 +40,7 @@ TurnMachine::TurnMachine(const Parts& parts)
     : levels_(parts.levels),
       plan_(parts.plan),
       vehicles_(parts.vehicles),
+      vehicleContainer_(parts.vehicleContainer),
       ui_(parts.ui),
       camera_(parts.camera),
       shooter_(parts.shooter),
@@ -112,9 +113,8 @@ TurnOutcome TurnMachine::Update(engine::Scene& scene) {
 }
 
 bool TurnMachine::GoalsMet() {
-    const VehicleContainer& container = VehicleContainer::Ins();
-    const std::vector<int>& composes = container.ComposeGrades();
-    const std::vector<int>& remains = container.RemainGrades();
+    const std::vector<int>& composes = vehicleContainer_.ComposeGrades();
+    const std::vector<int>& remains = vehicleContainer_.RemainGrades();
     ui_.SetGoals(remains, composes);
     return plan_.goals.Met(composes, remains);
 }

@@ -21,6 +21,7 @@ class NextVehicleRenderer;
 class Shooter;
 class UIManager;
 class Vehicle;
+class VehicleContainer;
 class VehicleManager;
 
 // The turns of a level in play; one state runs per frame.
@@ -50,6 +51,7 @@ public:
         const LevelManager& levels;  // the level in play's chapter and stage
         const LevelPlan& plan;       // the level in play's, kept by the level run
         VehicleManager& vehicles;
+        const VehicleContainer& vehicleContainer;  // the counts the goals are checked on
         UIManager& ui;
         CameraManager& camera;
         Shooter& shooter;
@@ -116,6 +118,7 @@ private:
     const LevelManager& levels_;
     const LevelPlan& plan_;
     VehicleManager& vehicles_;
+    const VehicleContainer& vehicleContainer_;
     UIManager& ui_;
     CameraManager& camera_;
     Shooter& shooter_;

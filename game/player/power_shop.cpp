@@ -5,7 +5,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/flow/af_help.h"
+#include "game/flow/analytics.h"
 #include "game/player/player_manager.h"
 #include "game/player/refill_countdown.h"
 #include "game/ui/popup_renderer.h"
@@ -22,6 +22,7 @@ constexpr const char* NO_GASOLINE = "NO GASOLINE";
 PowerShop::PowerShop(const Parts& parts)
     : player_(parts.player),
       ui_(parts.ui),
+      analytics_(parts.analytics),
       buyButton_(parts.buyButton),
       confirmButton_(parts.confirmButton),
       host_(parts.host) {}
@@ -92,7 +93,7 @@ void PowerShop::OnConfirmClick() {
     player_.BuyPower(offered_.power, offered_.gold);
     ui_.SetPower(player_.Power());
     ui_.SetGold(player_.Gold());
-    AFHelp::SendAFData("buyFood", "chapter", std::to_string(player_.Level()));
+    analytics_.Send("buyFood", "chapter", std::to_string(player_.Level()));
 }
 
 engine::Routine PowerShop::CountDownToRefill() {

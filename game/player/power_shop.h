@@ -9,6 +9,7 @@ class Button;
 
 namespace game {
 
+class Analytics;
 class PlayerManager;
 class UIManager;
 
@@ -29,6 +30,7 @@ public:
     struct Parts {
         PlayerManager& player;
         UIManager& ui;
+        const Analytics& analytics;
         engine::Button& buyButton;      // the home screen's
         engine::Button& confirmButton;  // the offer's BUY
         engine::Behaviour& host;        // runs the countdown
@@ -63,6 +65,7 @@ private:
 
     PlayerManager& player_;
     UIManager& ui_;
+    const Analytics& analytics_;
     engine::Button& buyButton_;
     engine::Button& confirmButton_;
     engine::Behaviour& host_;

@@ -4,6 +4,7 @@
 // defaults and errors that name the key, and the builders' context.
 
 #include "engine/scene/node_template.h"
+#include "game/scene_data/scene_services.h"
 #include "game/scene_data/scene_values.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ struct SceneContext {
     engine::AudioDevice& audio;
     engine::TemplateLibrary& templates;
     const SceneValues& data;  // the top object of scene.json
+    SceneServices& services;  // this game's shared objects, set by their builders as they go
 };
 
 }  // namespace game

@@ -28,9 +28,9 @@ void HelpRenderer::PlaceOver(const glm::vec3& pos) {
     const glm::vec3 screen = camera->WorldToScreenPoint(pos);
     // A point that misses the plane leaves the point at the parent's origin; the hand then shows
     // somewhere on the interface rather than nowhere.
-    const glm::vec2 local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
-                                                            UICamera::Ins().Camera())
-                                .value_or(glm::vec2(0.0f));
+    const glm::vec2 local =
+        engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen), uiCamera_.Camera())
+            .value_or(glm::vec2(0.0f));
     engine::Node& moved = *rect;
     moved.SetLocalPosition(glm::vec3(local, moved.LocalPosition().z));
 }

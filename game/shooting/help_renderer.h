@@ -8,6 +8,8 @@
 
 namespace game {
 
+class UICamera;
+
 // Shows the tutorial hand of the first two levels over the launch point: the drag hand on the very
 // first level, the angle hand on the second. The node of this behaviour sits on a rectangle node
 // of the interface (its parent), in whose plane the hand is placed.
@@ -16,13 +18,16 @@ namespace game {
 // and y are its anchored position.
 class HelpRenderer : public engine::Behaviour {
 public:
+    // uiCamera: the camera that draws the interface.
+    explicit HelpRenderer(const UICamera& uiCamera) : uiCamera_(uiCamera) {}
+
     // From the scene.
     engine::Handle<engine::Node> rect;   // moved over the world point
     engine::Handle<engine::Node> hand1;  // the drag hand
     engine::Handle<engine::Node> hand2;  // the angle hand
 
     // From the scene builder: the camera that shows the scene, through which the world point is
-    // seen. The interface's camera is UICamera's.
+    // seen.
     engine::Handle<engine::Camera> camera;
 
     void Init();
@@ -36,6 +41,8 @@ public:
 private:
     void PlaceOver(const glm::vec3& pos);
     void Show(bool dragHand, bool angleHand);
+
+    const UICamera& uiCamera_;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ void Shooter::Init() {
 }
 
 void Shooter::Clear() {
-    EffectManager::Ins().StopDrag();
+    effects_.StopDrag();
     ShowPointer(false);
 }
 
@@ -50,7 +50,7 @@ bool Shooter::RayCast(std::uint32_t mask, engine::SceneRayHit& hit) {
 bool Shooter::UpdateFindVehicle(const engine::Node& vehicle) {
     engine::SceneRayHit hit;
     // Cast every frame, touched or not, so isHit and ray always tell what lies under the finger.
-    isHit = RayCast(LayerManager::Ins().MControlled(), hit);
+    isHit = RayCast(layers_.MControlled(), hit);
     const engine::Pointer& finger = scene().pointer();
     if (!finger.GameWentDown() || !isHit || hit.node != &vehicle) {
         return true;
@@ -66,7 +66,7 @@ bool Shooter::UpdateFindVehicle(const engine::Node& vehicle) {
 
 std::optional<glm::vec3> Shooter::GroundUnderFinger() {
     engine::SceneRayHit hit;
-    isHit = RayCast(LayerManager::Ins().MGround(), hit);
+    isHit = RayCast(layers_.MGround(), hit);
     if (!isHit) {
         return std::nullopt;
     }
@@ -82,7 +82,7 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
     if (held == nullptr) {
         // The held vehicle was destroyed under the finger: the drag ends without a shot.
         ShowPointer(false);
-        EffectManager::Ins().StopDrag();
+        effects_.StopDrag();
         return false;
     }
     if (scene().pointer().GameReleased() || releasePending_) {
@@ -110,14 +110,14 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
     const float pull = DragGeometry::ClampPull(glm::length(v), off, minDistance, longest);
     held->SetWorldPosition(anchor + DragGeometry::PullOffset(angle, pull));
     normalForce_ = pull / (off + longest);
-    EffectManager::Ins().PlayDrag(held->WorldPosition(), rot, normalForce_);
+    effects_.PlayDrag(held->WorldPosition(), rot, normalForce_);
     SetRoute(normalForce_);
     return true;
 }
 
 bool Shooter::Release(engine::Node& held, glm::vec3& force) {
     ShowPointer(false);
-    EffectManager::Ins().StopDrag();
+    effects_.StopDrag();
     // Where the finger was lifted, or where it last was over the ground.
     const glm::vec3 lifted = GroundUnderFinger().value_or(fingerPoint_);
     const glm::vec3 moved = (lifted - pressPoint_) * glm::vec3(1.0f, 0.0f, 1.0f);
@@ -129,7 +129,7 @@ bool Shooter::Release(engine::Node& held, glm::vec3& force) {
     }
     const glm::vec3 d = dragStart->WorldPosition() - held.WorldPosition();
     force = d * DragGeometry::ForceFactor(forceCurve, normalForce_);
-    EffectManager::Ins().PlayShoot();
+    effects_.PlayShoot();
     return false;
 }
 

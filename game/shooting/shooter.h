@@ -13,6 +13,9 @@
 
 namespace game {
 
+class EffectManager;
+class LayerManager;
+
 // The slingshot. The turn state machine calls it once a frame with the vehicle on the launch
 // area: UpdateFindVehicle until a touch goes down on that vehicle, then UpdateDragVehicle, which
 // pulls it back behind dragStart along an aim inside the cone while the finger is held, turns the
@@ -25,6 +28,10 @@ namespace game {
 // than 0 at its last key.
 class Shooter : public engine::Behaviour {
 public:
+    // The effects the pull and the shot play; the layers its rays are cast against.
+    Shooter(EffectManager& effects, const LayerManager& layers)
+        : effects_(effects), layers_(layers) {}
+
     // Tuning, from the scene.
     float angleRange = 0.0f;   // full width of the aiming cone, degrees
     float borderWidth = 1.0f;  // half-width of the route's lane, world units
@@ -93,6 +100,8 @@ private:
     // The finger's point on the ground now, if the ray meets it.
     std::optional<glm::vec3> GroundUnderFinger();
 
+    EffectManager& effects_;
+    const LayerManager& layers_;
     float normalForce_ = 0.0f;
     bool releasePending_ = false;  // the press that took the vehicle was lifted in its own frame
     bool dragCancelled_ = false;

@@ -118,10 +118,10 @@ engine::Node& BuildHand(engine::Node& help, const std::string& name, const Scene
     return hand;
 }
 
-HelpRenderer& BuildHelp(engine::Camera& mainCamera, engine::Node& canvas,
-                        const SceneValues& values) {
+HelpRenderer& BuildHelp(engine::Camera& mainCamera, engine::Node& canvas, const SceneValues& values,
+                        const UICamera& uiCamera) {
     engine::Node& node = canvas.CreateChild("help");
-    HelpRenderer& help = node.AddBehaviour<HelpRenderer>();
+    HelpRenderer& help = node.AddBehaviour<HelpRenderer>(uiCamera);
     help.rect = engine::HandleTo(node);
     help.camera = engine::HandleTo(mainCamera);
     help.hand1 = engine::HandleTo(BuildHand(node, "dragHand", values.Child("drag"), "arrow/down"));
@@ -135,13 +135,13 @@ HelpRenderer& BuildHelp(engine::Camera& mainCamera, engine::Node& canvas,
 ShootingObjects BuildShooter(SceneContext& ctx, engine::Camera& mainCamera, engine::Node& canvas) {
     const SceneValues values = ctx.data.Child("shooter");
     engine::Node& root = ctx.scene.CreateNode("shooter");
-    Shooter& shooter = root.AddBehaviour<Shooter>();
+    Shooter& shooter = root.AddBehaviour<Shooter>(ctx.services.Effects(), ctx.services.Layers());
     ReadTuning(shooter, values);
     BuildSlingshot(shooter, root, values);
     BuildPointer(shooter, root, values);
     shooter.camera = engine::HandleTo(mainCamera);
     shooter.physics = &ctx.physics;
-    return {shooter, BuildHelp(mainCamera, canvas, values.Child("hands"))};
+    return {shooter, BuildHelp(mainCamera, canvas, values.Child("hands"), ctx.services.UiCamera())};
 }
 
 }  // namespace game

@@ -59,7 +59,7 @@ void Goal::ShowComposeChange(int grade, int num) {
     // Every icon of this drop carries the same number: the first to land shows it, the others
     // only wobble the slot again. A slot destroyed meanwhile is left alone.
     const engine::Handle<Goal> self = engine::HandleTo(*this);
-    for (const glm::vec3& pos : VehicleContainer::Ins().DequeueComposePoss(grade)) {
+    for (const glm::vec3& pos : vehicles_.DequeueComposePoss(grade)) {
         goalMoveTemplate.Spawn(sprite, pos, target, [self, num] {
             if (Goal* goal = self.Get()) {
                 goal->Land(num);

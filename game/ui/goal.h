@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class VehicleContainer;
+
 class GoalTip;
 class MoveRenderer;
 
@@ -49,7 +51,9 @@ class Goal : public engine::Behaviour,
              public engine::IPointerDownHandler,
              public engine::IPointerUpHandler {
 public:
-    explicit Goal(const GoalWidgets& widgets) : GoalWidgets(widgets) {}
+    // Icons fly from the merge positions the container keeps.
+    Goal(const GoalWidgets& widgets, VehicleContainer& vehicles)
+        : GoalWidgets(widgets), vehicles_(vehicles) {}
 
     // From the scene.
     std::string nomalBack;                    // background of an open goal
@@ -98,6 +102,8 @@ private:
     bool showsClear_ = false;  // the slot shows a clear goal
     int vehicleIdx_ = 0;
     int oldNum_ = 0;
+
+    VehicleContainer& vehicles_;
 };
 
 }  // namespace game

@@ -59,17 +59,19 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
         goalTip = &tipNode.AddBehaviour<GoalTip>(v1, v2);
         tipNode.SetActive(false);
     }
-    Goal& goal = node.AddBehaviour<Goal>(GoalWidgets{
-        .effectFinish = effectFinish,
-        .backImage = backImage,
-        .goalImage = goalImage,
-        .clear = clear,
-        .finish = finish,
-        .numText = numText,
-        .anim = anim,
-        .goalMoveTemplate = flight,
-        .goalTip = goalTip,
-    });
+    Goal& goal = node.AddBehaviour<Goal>(
+        GoalWidgets{
+            .effectFinish = effectFinish,
+            .backImage = backImage,
+            .goalImage = goalImage,
+            .clear = clear,
+            .finish = finish,
+            .numText = numText,
+            .anim = anim,
+            .goalMoveTemplate = flight,
+            .goalTip = goalTip,
+        },
+        build.services.Vehicles());
     goal.nomalBack = s.goalBack;
     goal.finishBack = s.goalFinish;
     goal.vehicleSprites = s.grades;

@@ -15,8 +15,8 @@ namespace game {
 
 void MoveRenderer::Spawn(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
                          std::function<void()> onFinish) const {
-    engine::Node& node = look.Instantiate(MainCanvas::Ins().node());
-    MoveRenderer& copy = node.AddBehaviour<MoveRenderer>();
+    engine::Node& node = look.Instantiate(canvas_.node());
+    MoveRenderer& copy = node.AddBehaviour<MoveRenderer>(canvas_, uiCamera_);
     copy.curve = curve;
     copy.camera = camera;
     copy.look = look;
@@ -31,7 +31,7 @@ void MoveRenderer::StartMove(const std::string& sprite, glm::vec3 wp1, glm::vec3
     const glm::vec3 screen = camera->WorldToScreenPoint(wp1);
     // A point whose ray misses the canvas leaves the copy where its recipe put it.
     if (const auto local = engine::RectangleScreenPointToLocal(
-            *rect->ParentRect(), glm::vec2(screen), UICamera::Ins().Camera())) {
+            *rect->ParentRect(), glm::vec2(screen), uiCamera_.Camera())) {
         rect->SetAnchoredPosition(*local);
     }
     engine::Handle<engine::Node> self = engine::HandleTo(node());

@@ -16,11 +16,18 @@ class RectTransform;
 
 namespace game {
 
+class MainCanvas;
+class UICamera;
+
 // A small icon that flies from a point of the game scene to a place of the interface (a merge
 // into a goal's widget). The object in the scene is only the template: Spawn makes a copy under
 // the canvas, and each copy destroys itself when its flight ends.
 class MoveRenderer : public engine::Behaviour {
 public:
+    // Copies fly under the canvas, placed through the interface camera.
+    MoveRenderer(MainCanvas& canvas, const UICamera& uiCamera)
+        : canvas_(canvas), uiCamera_(uiCamera) {}
+
     // From the scene.
     engine::Curve curve;  // fraction of the way over seconds of frame time; ends at 1
     engine::Image* image = nullptr;
@@ -40,6 +47,10 @@ public:
     // On a copy: the flight itself.
     void StartMove(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
                    std::function<void()> onFinish);
+
+private:
+    MainCanvas& canvas_;
+    const UICamera& uiCamera_;
 };
 
 }  // namespace game

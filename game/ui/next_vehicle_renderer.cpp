@@ -27,7 +27,7 @@ void NextVehicleRenderer::Update() {
 void NextVehicleRenderer::Place() {
     const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint_);
     if (const auto local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
-                                                           UICamera::Ins().Camera())) {
+                                                           uiCamera_.Camera())) {
         node().SetLocalPosition(glm::vec3(*local + offset, node().LocalPosition().z));
     }
 }

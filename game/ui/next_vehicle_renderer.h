@@ -15,14 +15,17 @@ class Image;
 
 namespace game {
 
+class UICamera;
+
 // The grade of the vehicle that comes next, on a small card beside the launch area: shown one
 // turn ahead, so the player can plan the shot of the vehicle in hand. The card keeps over its
 // world point while the camera's view widens and narrows. Its node sits on a rectangle node of
 // the interface (its parent), in whose plane it is placed.
 class NextVehicleRenderer : public engine::Behaviour {
 public:
-    // icon shows the grade's sprite.
-    explicit NextVehicleRenderer(engine::Image& gradeIcon) : icon(gradeIcon) {}
+    // icon shows the grade's sprite; the card is placed on the interface through its camera.
+    NextVehicleRenderer(engine::Image& gradeIcon, const UICamera& uiCamera)
+        : icon(gradeIcon), uiCamera_(uiCamera) {}
 
     engine::Image& icon;
     // From the scene builder.
@@ -43,6 +46,8 @@ private:
 
     glm::vec3 worldPoint_{0.0f};
     int grade_ = -1;
+
+    const UICamera& uiCamera_;
 };
 
 }  // namespace game

@@ -20,7 +20,8 @@ NextVehicleRenderer& BuildNextVehicle(UiBuild& build, engine::Node& parent,
     engine::Image& icon = UiParts::Picture(card.node(), "icon", build.sprites.grades.front(),
                                            {0.0f, -10.0f}, glm::vec2(size.x * 0.7f));
     icon.raycastTarget = false;
-    NextVehicleRenderer& next = card.node().AddBehaviour<NextVehicleRenderer>(icon);
+    NextVehicleRenderer& next =
+        card.node().AddBehaviour<NextVehicleRenderer>(icon, build.services.UiCamera());
     next.gradeSprites = build.sprites.grades;
     // Right of the launch point, clear of the vehicle and of the pull behind it.
     next.offset = values.Vec2("offset", {150.0f, 10.0f});

@@ -78,7 +78,7 @@ void PopupRenderer::OnBuyRefused() {
 void PopupRenderer::ShowPowerGet(int power) {
     powerGetText.text = "+" + std::to_string(power);
     StartShow(powerGet);
-    EffectManager::Ins().PlayGet();
+    effects_.PlayGet();
 }
 
 void PopupRenderer::ShowTip(const std::string& title, const std::string& content) {

@@ -17,6 +17,8 @@ class Text;
 
 namespace game {
 
+class EffectManager;
+
 class StepRenderer;
 
 // The popup layer's backdrop, panels and what they show, made by its builder.
@@ -70,7 +72,9 @@ struct PopupWidgets {
 // Every open and close runs as a routine of this layer, so its node must stay shown.
 class PopupRenderer : public engine::Behaviour, public PopupWidgets {
 public:
-    explicit PopupRenderer(const PopupWidgets& widgets) : PopupWidgets(widgets) {}
+    // The popups play their sounds through the effects.
+    PopupRenderer(const PopupWidgets& widgets, EffectManager& effects)
+        : PopupWidgets(widgets), effects_(effects) {}
 
     // From the scene.
     engine::Curve showCurve;      // uniform scale while opening, seconds of frame time
@@ -125,6 +129,8 @@ private:
     engine::Handle<engine::Node> curtShow_;
     std::vector<engine::Handle<engine::Node>> fores_;
     int goldBalance_ = 0;
+
+    EffectManager& effects_;
 };
 
 }  // namespace game

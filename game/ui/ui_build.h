@@ -36,6 +36,7 @@ struct UiBuild {
     UiSprites sprites;
     UiParts::ClipLibrary clips;
     engine::TemplateLibrary& templates;
+    const SceneServices& services;        // the camera, canvas, effects and vehicles they hand out
     glm::vec2 reference{540.0f, 960.0f};  // the canvas's reference resolution
 
     // Frames pinned to the top and bottom edges of a screen's node (UiParts::EdgeFrame).

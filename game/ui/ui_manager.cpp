@@ -90,7 +90,7 @@ void UIManager::SetStep(int step) {
 void UIManager::SetGoals(const std::vector<int>& curtRemains,
                          const std::vector<int>& curtComposes) {
     SetGoals(hudGoals, curtRemains, curtComposes);
-    VehicleContainer::Ins().ClearComposePosss();
+    vehicles_.ClearComposePosss();
 }
 
 void UIManager::SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
@@ -245,7 +245,7 @@ void UIManager::ShowFinish(int gold) {
 }
 
 void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
-    EffectManager& effects = EffectManager::Ins();
+    EffectManager& effects = effects_;
     won ? effects.ShowWin(true) : effects.ShowFail(true);
     StartRoutine(OpenResultPopup(won, std::move(openPopup)));
 }
@@ -253,7 +253,7 @@ void UIManager::ShowResult(bool won, std::function<void()> openPopup) {
 engine::Routine UIManager::OpenResultPopup(bool won, std::function<void()> openPopup) {
     co_await engine::WaitRealSeconds{finishShowDelay};
     infoPower.SetActive(true);
-    EffectManager& effects = EffectManager::Ins();
+    EffectManager& effects = effects_;
     if (won) {
         effects.ShowWin(false);
         effects.PlayWin();

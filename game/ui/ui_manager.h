@@ -20,6 +20,9 @@ class Text;
 
 namespace game {
 
+class EffectManager;
+class VehicleContainer;
+
 class Goal;
 class GroupAdjust;
 class LevelRenderer;
@@ -70,7 +73,9 @@ class UIManager : public engine::Behaviour, public UiWidgets {
 public:
     using Check = std::function<bool()>;
 
-    explicit UIManager(UiWidgets widgets) : UiWidgets(std::move(widgets)) {}
+    // The result effects play through the effects; the goals read the merges the container keeps.
+    UIManager(UiWidgets widgets, EffectManager& effects, VehicleContainer& vehicles)
+        : UiWidgets(std::move(widgets)), effects_(effects), vehicles_(vehicles) {}
 
     // From the scene.
     float finishShowDelay = 1.0f;      // seconds of real time from a level's end to its result
@@ -148,6 +153,9 @@ private:
     std::vector<int> curtRemains_;   // a level before any merge: one of each grade
     std::vector<int> curtComposes_;  // and nothing merged
     LevelGoals goals_;               // of the level in play
+
+    EffectManager& effects_;
+    VehicleContainer& vehicles_;
 };
 
 }  // namespace game

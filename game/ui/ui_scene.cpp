@@ -110,7 +110,8 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     const SceneValues values = build.values.Child("flight");
     const glm::vec2 size = values.Vec2("size", {56.0f, 56.0f});
     engine::Node& node = root.CreateChild("goalMove");
-    MoveRenderer& flight = node.AddBehaviour<MoveRenderer>();
+    MoveRenderer& flight =
+        node.AddBehaviour<MoveRenderer>(build.services.Canvas(), build.services.UiCamera());
     flight.curve = values.KeyedCurve("curve", engine::Curve::EaseInOut(0.6f));
     flight.camera = &mainCamera;
     flight.look = engine::NodeTemplate("goalMove", [size](engine::Node& copy) {
@@ -131,7 +132,7 @@ ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine
     const SceneValues values = build.values.Child("layout");
     ScreenLayout& layout = root.AddBehaviour<ScreenLayout>();
     layout.canvas = &canvas;
-    layout.uiCamera = UICamera::Ins().camera;
+    layout.uiCamera = build.services.UiCamera().camera;
     layout.mainCamera = &mainCamera;
     layout.safeArea = &safeArea;
     layout.column = &column;
@@ -147,8 +148,12 @@ ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine
 UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
     const std::size_t grades = ctx.data.Child("vehicles").Objects("grades").size();
     const int gradeCount = grades == 0 ? 10 : static_cast<int>(grades);
-    return UiBuild{ui, UiSprites::Read(ui.Child("sprites"), gradeCount), UiParts::ClipLibrary(ui),
-                   ctx.templates, ReferenceResolution(ui)};
+    return UiBuild{ui,
+                   UiSprites::Read(ui.Child("sprites"), gradeCount),
+                   UiParts::ClipLibrary(ui),
+                   ctx.templates,
+                   ctx.services,
+                   ReferenceResolution(ui)};
 }
 
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas) {
@@ -188,25 +193,27 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     const PopupLayer popups = BuildPopups(build, root);
     objects.pause = &BuildPauseMenu(build, root, *hud.hud.node().Find("top"));
 
-    UIManager& manager = root.AddBehaviour<UIManager>(UiWidgets{
-        .home = home.home,
-        .homeLevelText = home.levelText,
-        .playBtn = home.playBtn,
-        .infoPower = info.panel,
-        .infoGoldText = info.goldText,
-        .infoPowerText = info.powerText,
-        .hud = hud.hud,
-        .levelRenderer = hud.levelRenderer,
-        .stepRenderer = hud.stepRenderer,
-        .hudGoalAdjust = hud.goalAdjust,
-        .hudGoals = std::move(hud.goals),
-        .goalBanner = banner.banner,
-        .bannerGoals = std::move(banner.goals),
-        .popup = popups.popup,
-        .retryBtn = popups.retryBtn,
-        .nextBtn = popups.nextBtn,
-        .finishBtn = popups.finishBtn,
-    });
+    UIManager& manager = root.AddBehaviour<UIManager>(
+        UiWidgets{
+            .home = home.home,
+            .homeLevelText = home.levelText,
+            .playBtn = home.playBtn,
+            .infoPower = info.panel,
+            .infoGoldText = info.goldText,
+            .infoPowerText = info.powerText,
+            .hud = hud.hud,
+            .levelRenderer = hud.levelRenderer,
+            .stepRenderer = hud.stepRenderer,
+            .hudGoalAdjust = hud.goalAdjust,
+            .hudGoals = std::move(hud.goals),
+            .goalBanner = banner.banner,
+            .bannerGoals = std::move(banner.goals),
+            .popup = popups.popup,
+            .retryBtn = popups.retryBtn,
+            .nextBtn = popups.nextBtn,
+            .finishBtn = popups.finishBtn,
+        },
+        ctx.services.Effects(), ctx.services.Vehicles());
     manager.finishShowDelay = finishShowDelay;
     manager.bannerGoalsShowTime = bannerGoalsShowTime;
     manager.goalMoveCurve = std::move(goalMoveCurve);

@@ -38,7 +38,7 @@ engine::Routine WinStars::LightUp() {
         engine::Node& star = stars[static_cast<std::size_t>(i)]->node();
         stars[static_cast<std::size_t>(i)]->color = litColour;
         lit_ = i + 1;
-        EffectManager::Ins().PlayStar(i);
+        effects_.PlayStar(i);
         for (float time = 0.0f; time < end;) {
             time += scene().DeltaTime();
             star.SetLocalScale(glm::vec3(popCurve.Evaluate(time)));

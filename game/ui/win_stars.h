@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class EffectManager;
+
 // The result panel's stars and level number, made by its builder.
 struct WinStarsWidgets {
     std::vector<engine::Image*> stars;  // left to right, none null
@@ -28,8 +30,9 @@ struct WinStarsWidgets {
 // stars not earned.
 class WinStars : public engine::Behaviour, public WinStarsWidgets {
 public:
-    // The first `earned` stars light up.
-    explicit WinStars(WinStarsWidgets widgets) : WinStarsWidgets(std::move(widgets)) {}
+    // The first `earned` stars light up; each plays its sound through the effects.
+    WinStars(WinStarsWidgets widgets, EffectManager& effects)
+        : WinStarsWidgets(std::move(widgets)), effects_(effects) {}
 
     // From the scene.
     std::string levelLabel = "LEVEL ";  // before the number
@@ -54,6 +57,8 @@ private:
 
     int earned_ = 0;
     int lit_ = 0;
+
+    EffectManager& effects_;
 };
 
 }  // namespace game

@@ -22,7 +22,8 @@ WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& 
         stars.push_back(&UiParts::Picture(panel, "star" + std::to_string(i), build.sprites.star,
                                           places[i], glm::vec2(sizes[i])));
     }
-    WinStars& widget = panel.AddBehaviour<WinStars>(WinStarsWidgets{std::move(stars), levelText});
+    WinStars& widget = panel.AddBehaviour<WinStars>(WinStarsWidgets{std::move(stars), levelText},
+                                                    build.services.Effects());
     widget.levelLabel = values.String("levelLabel", widget.levelLabel);
     widget.popCurve = values.KeyedCurve(
         "popCurve", engine::Curve({{0.0f, 0.2f}, {0.12f, 1.35f}, {0.22f, 0.92f}, {0.3f, 1.0f}}));

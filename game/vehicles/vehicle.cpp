@@ -16,7 +16,11 @@
 
 namespace game {
 
-Vehicle::Vehicle() : curt_(std::make_shared<NormalVehicle>(*this)) {}
+Vehicle::Vehicle(const LayerManager& layers, VehicleContainer& container, EffectManager& effects)
+    : layers_(layers),
+      container_(container),
+      effects_(effects),
+      curt_(std::make_shared<NormalVehicle>(*this)) {}
 
 VehicleState Vehicle::State() const {
     return curt_->State();
@@ -31,40 +35,39 @@ std::string Vehicle::GetVehiceName(int grade, int spawn) {
 }
 
 void Vehicle::SpawnControlled(glm::vec3 position) {
-    Spawn(LayerManager::Ins().SControlled(), position, true);
+    Spawn(layers_.SControlled(), position, true);
 }
 
 void Vehicle::SpawnUncontrolled(glm::vec3 position) {
-    Spawn(LayerManager::Ins().SUncontrolled(), position, false);
+    Spawn(layers_.SUncontrolled(), position, false);
 }
 
 void Vehicle::Spawn(int layer, glm::vec3 position, bool isKinematic) {
-    VehicleContainer& container = VehicleContainer::Ins();
     node().SetLayer(layer);
     node().SetWorldPosition(position);
     node().SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     body->SetKinematic(isKinematic);
-    spawnId_ = container.Count();
+    spawnId_ = container_.Count();
     node().SetName(GetVehiceName(grade, spawnId_));
     curt_ = std::make_shared<NormalVehicle>(*this);
     // A clip the template plays on its own is let finish before the normal clip.
     OnClipEnd(&Vehicle::PlayNormalAnim);
-    container.IncreaseRemain(grade);
+    container_.IncreaseRemain(grade);
     if (!listed_) {
-        container.Add(*this);
+        container_.Add(*this);
         listed_ = true;
     }
 }
 
 void Vehicle::OnDestroy() {
     if (listed_) {
-        VehicleContainer::Ins().Remove(*this);
+        container_.Remove(*this);
         listed_ = false;
     }
 }
 
 void Vehicle::Push(glm::vec3 velocity) {
-    node().SetLayer(LayerManager::Ins().SUncontrolled());
+    node().SetLayer(layers_.SUncontrolled());
     PushUncontrolled(velocity);
 }
 
@@ -93,8 +96,8 @@ float Vehicle::GetMotion() const {
 }
 
 void Vehicle::OnContactBegin(const engine::Contact& contact) {
-    if (contact.other->Layer() != LayerManager::Ins().SGround()) {
-        EffectManager::Ins().PlayCollide();
+    if (contact.other->Layer() != layers_.SGround()) {
+        effects_.PlayCollide();
     }
     Vehicle* other = contact.other->GetBehaviour<Vehicle>();
     // A top-grade vehicle has nothing to merge into, so two of them just bump.
@@ -126,7 +129,7 @@ void Vehicle::SetExplodingVehicle() {
 
 void Vehicle::LeaveTheBoard(void (Vehicle::*atClipEnd)()) {
     body->SetVelocity(glm::vec3(0.0f));
-    node().SetLayer(LayerManager::Ins().SDestroying());
+    node().SetLayer(layers_.SDestroying());
     animation->Play(AnimationName::VEHICLE_EXPLODE);
     StopAllRoutines();
     OnClipEnd(atClipEnd);
@@ -152,24 +155,23 @@ void Vehicle::Compose() {
         Explode();  // the top grade has nothing to become
         return;
     }
-    VehicleContainer& container = VehicleContainer::Ins();
-    engine::Node& copy = nextVehicleTemplate->Instantiate(container.node());
+    engine::Node& copy = nextVehicleTemplate->Instantiate(container_.node());
     Vehicle& merged = *copy.GetBehaviour<Vehicle>();
     const glm::vec3 position = node().WorldPosition();
     merged.SpawnUncontrolled(position);
     merged.PushUncontrolled(velocity_);
-    container.IncreaseCompose(merged.grade, position);
-    EffectManager::Ins().PlayCompose(node().WorldPosition());
+    container_.IncreaseCompose(merged.grade, position);
+    effects_.PlayCompose(node().WorldPosition());
     Explode();
 }
 
 void Vehicle::Explode() {
-    VehicleContainer::Ins().DecreaseRemain(grade);
+    container_.DecreaseRemain(grade);
     node().Destroy();
 }
 
 void Vehicle::ExplodeWithEffect() {
-    EffectManager::Ins().PlayVehicleExplosion(node().WorldPosition());
+    effects_.PlayVehicleExplosion(node().WorldPosition());
     Explode();
 }
 

@@ -15,7 +15,10 @@ class RigidBody;
 
 namespace game {
 
+class EffectManager;
+class LayerManager;
 class Shaker;
+class VehicleContainer;
 
 // One vehicle on the board: a body, a clip player, a shaker on its visual child, a grade and the
 // template of the next grade. Its state object (IVehicle) decides what contacts, overloads and
@@ -30,7 +33,8 @@ class Shaker;
 // Times are seconds of real time (the scene's RealTime).
 class Vehicle : public engine::Behaviour {
 public:
-    Vehicle();
+    // The layers it moves between, the container that counts it and the effects it plays.
+    Vehicle(const LayerManager& layers, VehicleContainer& container, EffectManager& effects);
 
     // Set by the template.
     int grade = 0;  // 0-based; equals the index of its template in the vehicle manager's list
@@ -93,6 +97,9 @@ private:
     void LeaveTheBoard(void (Vehicle::*atClipEnd)());
     float Now() const;
 
+    const LayerManager& layers_;
+    VehicleContainer& container_;
+    EffectManager& effects_;
     bool listed_ = false;  // in VehicleContainer's Vehicles since the spawn
     int spawnId_ = 0;
     float pushTime_ = 0.0f;

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "game/common/singleton.h"
+#include "engine/scene/behaviour.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class Vehicle;
 // Init sizes the counters once at start-up; Clear empties the board and zeroes everything at the
 // start of each level run. Grades must lie in 0 .. count - 1 (checked: a bad grade throws
 // std::out_of_range rather than writing past the arrays).
-class VehicleContainer : public Singleton<VehicleContainer> {
+class VehicleContainer : public engine::Behaviour {
 public:
     // Raised by one at every spawn and once more at every merge.
     int Count() const { return count_; }

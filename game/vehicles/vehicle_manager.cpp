@@ -21,7 +21,7 @@ constexpr float SUPPORT_REACH = 1.0f;
 
 Vehicle& VehicleManager::Create(int grade) const {
     const engine::NodeTemplate& recipe = vehicleTemplates.at(static_cast<std::size_t>(grade));
-    return *recipe.Instantiate(VehicleContainer::Ins().node()).GetBehaviour<Vehicle>();
+    return *recipe.Instantiate(container_.node()).GetBehaviour<Vehicle>();
 }
 
 Vehicle& VehicleManager::SpawnControlledVehicle(int grade, glm::vec3 position) {
@@ -42,7 +42,7 @@ float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
         return motion;
     }
     // What lies right under the vehicle, apart from vehicles: the board, the cart or a column.
-    const LayerManager& layers = LayerManager::Ins();
+    const LayerManager& layers = layers_;
     const std::uint32_t vehicles =
         layers.MControlled() | layers.MUncontrolled() | layers.MDestroying();
     const engine::Ray down{vehicle.node().WorldPosition(), glm::vec3(0.0f, -1.0f, 0.0f)};
@@ -60,7 +60,7 @@ float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
 
 bool VehicleManager::CheckVehicleMotion() const {
     float sum = 0.0f;
-    for (const Vehicle* vehicle : VehicleContainer::Ins().Vehicles()) {
+    for (const Vehicle* vehicle : container_.Vehicles()) {
         if (vehicle->node().IsDestroyed() || !vehicle->node().ActiveInHierarchy()) {
             continue;  // cleared away this frame; gone from the board
         }

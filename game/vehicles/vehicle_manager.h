@@ -14,12 +14,18 @@ class PhysicsScene;
 namespace game {
 
 class ExplosionArea;
+class LayerManager;
 class Vehicle;
+class VehicleContainer;
 
 // Makes vehicles of a grade from the templates, under VehicleContainer's node, and tells whether
 // the board has come to rest.
 class VehicleManager : public engine::Behaviour {
 public:
+    // The vehicles go under the container's node; the layers tell vehicles from the rest.
+    VehicleManager(VehicleContainer& container, const LayerManager& layers)
+        : container_(container), layers_(layers) {}
+
     // From the scene.
     float minFinishMotion = 0.1f;  // summed speed at or under which the board is at rest, units/s
     // Seconds of game time the game waits for rest once the steps are spent; then it judges the
@@ -53,6 +59,9 @@ private:
     // A fresh copy of the grade's template under the container; grade in 0 .. count - 1, else
     // std::out_of_range.
     Vehicle& Create(int grade) const;
+
+    VehicleContainer& container_;
+    const LayerManager& layers_;
 };
 
 }  // namespace game

@@ -114,7 +114,7 @@ std::string TemplateName(int grade) {
 }
 
 void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::PhysicsScene& physics,
-                  const engine::TemplateLibrary& templates) {
+                  const engine::TemplateLibrary& templates, const SceneServices& services) {
     engine::BodyDef def;
     def.shape = engine::BodyShape::Box(recipe.size * 0.5f);
     def.mass = recipe.mass;
@@ -134,7 +134,8 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     shaker.frequency = recipe.shaker.frequency;
     shaker.moveSpeed = recipe.shaker.moveSpeed;
 
-    auto& vehicle = root.AddBehaviour<Vehicle>();
+    auto& vehicle =
+        root.AddBehaviour<Vehicle>(services.Layers(), services.Vehicles(), services.Effects());
     vehicle.grade = recipe.grade;
     vehicle.nextVehicleTemplate =
         recipe.nextTemplate.empty() ? nullptr : &templates.Get(recipe.nextTemplate);
@@ -167,10 +168,11 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
                         values.Colour("colour", glm::vec4(fallbackColour, 1.0f)), body, shaker,
                         clips, g + 1 < count ? TemplateName(g + 1) : std::string()});
         engine::TemplateLibrary* templates = &context.templates;
-        engine::NodeTemplate vehicle(TemplateName(g),
-                                     [recipe, &physics, templates](engine::Node& root) {
-                                         BuildVehicle(root, *recipe, physics, *templates);
-                                     });
+        const SceneServices* services = &context.services;
+        engine::NodeTemplate vehicle(
+            TemplateName(g), [recipe, &physics, templates, services](engine::Node& root) {
+                BuildVehicle(root, *recipe, physics, *templates, *services);
+            });
         context.templates.Add(vehicle);
         result.push_back(std::move(vehicle));
         colours.push_back(recipe->colour);
@@ -200,9 +202,11 @@ VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent) {
     engine::Node& top = parent != nullptr ? *parent : context.scene.Root();
 
     auto& container = top.CreateChild("VehicleContainer").AddBehaviour<VehicleContainer>();
+    context.services.vehicles = &container;
     ExplosionArea& area = BuildExplosionArea(top, physics, vehicles.Child("explosionArea"));
 
-    auto& manager = top.CreateChild("VehicleManager").AddBehaviour<VehicleManager>();
+    auto& manager = top.CreateChild("VehicleManager")
+                        .AddBehaviour<VehicleManager>(container, context.services.Layers());
     manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
     manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
     manager.physics = &physics;

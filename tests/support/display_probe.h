@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -34,4 +35,24 @@ inline std::string NoDisplayReason() {
     return reason;
 }
 
+// Whether the tests run under CI (the CI environment variable set, e.g. CI=true), whose machine
+// must make the windows the desktop tests draw in: there a missing display is a fault.
+inline bool DisplayRequired() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && *ci != '\0';
+}
+
 }  // namespace testing_support
+
+// Ends the test when `reason` (from NoDisplayReason) says no display can be made: it fails under
+// CI and is skipped elsewhere.
+#define REQUIRE_DISPLAY(reason)                                                      \
+    do {                                                                             \
+        const std::string why = (reason);                                            \
+        if (!why.empty()) {                                                          \
+            if (testing_support::DisplayRequired()) {                                \
+                GTEST_FAIL() << "no display can be made, and CI needs one: " << why; \
+            }                                                                        \
+            GTEST_SKIP() << "no display can be made: " << why;                       \
+        }                                                                            \
+    } while (false)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "app/sim/run_sim.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "tests/support/display_probe.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -225,17 +225,6 @@ protected:
         noDisplay_ = nullptr;
     }
 
-    void SetUp() override {
-        home_ = fs::temp_directory_path() /
-                ("merge-cars-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-    }
-    void TearDown() override { fs::remove_all(home_); }
-
-    bool Displayless() const { return !noDisplay_->empty(); }
-
     // Starts the game with the flags; its save, analytics and home stay in a scratch folder.
     // Every frame is 1/60 s of game time, however long the machine takes to draw it.
     Outcome Start(const std::string& flags, const std::string& videoDriver = "offscreen",
@@ -272,16 +261,14 @@ protected:
         EXPECT_GT(colours.size(), 200u);
     }
 
-    fs::path home_;
+    engine::TemporaryFolder folder_;
+    const fs::path home_ = folder_.Path();  // the game's home, save and analytics
     static std::string* noDisplay_;
 };
 
 std::string* DesktopGameTest::noDisplay_ = nullptr;
 
-#define SKIP_WITHOUT_DISPLAY()                                     \
-    if (Displayless()) {                                           \
-        GTEST_SKIP() << "no display can be made: " << *noDisplay_; \
-    }
+#define SKIP_WITHOUT_DISPLAY() REQUIRE_DISPLAY(*noDisplay_)
 
 TEST_F(DesktopGameTest, TheHomeScreenShowsTheTitleTheCountersAndTheBoard) {
     SKIP_WITHOUT_DISPLAY();

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "tests/support/display_probe.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -34,17 +34,9 @@ namespace fs = std::filesystem;
 class DesktopSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string noDisplay = testing_support::NoDisplayReason();
-        if (!noDisplay.empty()) {
-            GTEST_SKIP() << noDisplay;
-        }
+        REQUIRE_DISPLAY(testing_support::NoDisplayReason());
         // No sound card is needed, and the analytics log goes to a folder of the test's own.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        home_ = fs::temp_directory_path() /
-                ("merge-cars-session-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
-        fs::create_directories(home_);
         setenv("HOME", home_.c_str(), 1);
         setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
     }
@@ -61,12 +53,7 @@ protected:
         window_ = SDL_GL_GetCurrentWindow();
         ASSERT_NE(window_, nullptr);
     }
-    void TearDown() override {
-        session_.reset();
-        if (!home_.empty()) {
-            fs::remove_all(home_);
-        }
-    }
+    void TearDown() override { session_.reset(); }
 
     game::Game& Game() { return session_->GameOf(); }
     game::GameController& Controller() { return Game().Controller(); }
@@ -240,7 +227,8 @@ protected:
         EXPECT_NE(Controller().ControlledVehicle(), nullptr);
     }
 
-    fs::path home_;
+    engine::TemporaryFolder folder_;
+    const fs::path home_ = folder_.Path();
     std::unique_ptr<desktop::DesktopSession> session_;
     SDL_Window* window_ = nullptr;
     std::vector<std::string> states_;  // the turn state after each frame

@@ -65,8 +65,12 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
     ShootTheUnwinnableLevelsTwoSteps();
     Until([&] { return Controller().CurrentState() == game::TurnState::Settle; });
     // A vehicle kept in motion, as one caught by a mechanism may be.
-    game::Vehicle& moving =
-        *game::VehicleContainer::Ins().node().GetBehavioursInChildren<game::Vehicle>().front();
+    game::Vehicle& moving = *session->GameRun()
+                                 .Scene()
+                                 .Vehicles()
+                                 .node()
+                                 .GetBehavioursInChildren<game::Vehicle>()
+                                 .front();
     const float settle = session->GameRun().Scene().VehicleSpawner().settleTime;
     const int bound = static_cast<int>(settle * 60.0f) + 1;
     int frames = 0;

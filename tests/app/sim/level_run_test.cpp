@@ -83,7 +83,7 @@ TEST_F(LevelRun, AnAlwaysWinLevelWinsTheFrameAfterItsLastShotAndPaysItsPickups) 
     session->Frame();  // the spawn state: steps used up
     ASSERT_EQ(Log().Victories(), 1);
     EXPECT_EQ(session->FrameCount(), release + 1);
-    const game::VehicleContainer& counts = game::VehicleContainer::Ins();
+    const game::VehicleContainer& counts = session->GameRun().Scene().Vehicles();
     const game::LevelManager& levels = session->GameRun().Levels();
     EXPECT_GT(counts.GoldCount(), 0);  // the shots took pickups, so the bonus shows
     EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.goldPrice +

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
@@ -16,7 +18,15 @@ namespace {
 constexpr int TRIES = 20;
 constexpr long long FRAMES_PER_TRY = 60LL * 60 * 4;  // four minutes of play, at 60 frames a second
 
-class LevelsWinnable : public testing_support::SimFixture, public ::testing::Test {
+// The number of levels in the shipped table.
+int ShippedLevels() {
+    std::ifstream in(ASSETS_DIR "/levels.json");
+    return static_cast<int>(nlohmann::json::parse(in).size());
+}
+
+// One test per level of the shipped table, named after it:
+// Shipped/LevelsWinnable.TheBotWinsWithinTwentyTries/Level12.
+class LevelsWinnable : public testing_support::SimFixture, public ::testing::TestWithParam<int> {
 protected:
     // One fresh game at the level with this seed, played by the bot to its first result.
     bool BotWins(int level, std::uint64_t seed) {
@@ -38,19 +48,21 @@ protected:
     }
 };
 
-TEST_F(LevelsWinnable, TheBotWinsEveryLevelWithinTwentyTries) {
-    std::ifstream in(ASSETS_DIR "/levels.json");
-    const int levels = static_cast<int>(nlohmann::json::parse(in).size());
-    for (int level = 0; level < levels; ++level) {
-        int tries = 0;
-        bool won = false;
-        while (!won && tries < TRIES) {
-            won = BotWins(level, static_cast<std::uint64_t>(tries) + 1);
-            ++tries;
-        }
-        EXPECT_TRUE(won) << "level " << level << " not won in " << TRIES << " tries";
-        std::cout << "level " << level << ": won after " << tries << " tries\n";
+TEST_P(LevelsWinnable, TheBotWinsWithinTwentyTries) {
+    const int level = GetParam();
+    int tries = 0;
+    bool won = false;
+    while (!won && tries < TRIES) {
+        won = BotWins(level, static_cast<std::uint64_t>(tries) + 1);
+        ++tries;
     }
+    EXPECT_TRUE(won) << "level " << level << " not won in " << TRIES << " tries";
+    std::cout << "level " << level << ": won after " << tries << " tries\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelsWinnable, ::testing::Range(0, ShippedLevels()),
+                         [](const ::testing::TestParamInfo<int>& level) {
+                             return "Level" + std::to_string(level.param);
+                         });
 
 }  // namespace

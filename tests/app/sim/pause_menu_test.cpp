@@ -46,8 +46,11 @@ protected:
     engine::Scene& Scene() { return session->GameRun().Scene().Scene(); }
     std::vector<glm::vec3> VehiclePositions() {
         std::vector<glm::vec3> at;
-        for (game::Vehicle* vehicle :
-             game::VehicleContainer::Ins().node().GetBehavioursInChildren<game::Vehicle>()) {
+        for (game::Vehicle* vehicle : session->GameRun()
+                                          .Scene()
+                                          .Vehicles()
+                                          .node()
+                                          .GetBehavioursInChildren<game::Vehicle>()) {
             at.push_back(vehicle->node().WorldPosition());
         }
         return at;

@@ -75,13 +75,13 @@ TEST_P(Touches, TwoTapsOnATipsOkStartTheTurnsOnce) {
     Frames(1);
     Press("play");
     UntilOpen(Popups().stepTip);
-    const int vehicles = game::VehicleContainer::Ins().Count();
+    const int vehicles = session->GameRun().Scene().Vehicles().Count();
 
     Tap("stepTipSure");
     Tap("stepTipSure");
     Until([&] { return Controller().CurrentState() == game::TurnState::Find; });
     Frames(60);
-    EXPECT_EQ(game::VehicleContainer::Ins().Count(), vehicles + 1) << "one launch vehicle";
+    EXPECT_EQ(session->GameRun().Scene().Vehicles().Count(), vehicles + 1) << "one launch vehicle";
     EXPECT_EQ(Controller().Step(), 1) << "one step of 2 spent";
 }
 

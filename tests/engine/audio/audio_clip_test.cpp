@@ -11,12 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/one_worker.h"
+
 namespace engine {
 namespace {
 
 TEST(AudioClip, ASynthesisedClipIsTimedBeforeItsSamplesAreMade) {
-    for (const Synthesis when : {Synthesis::ON_FIRST_USE, Synthesis::IN_BACKGROUND}) {
-        SCOPED_TRACE(when == Synthesis::ON_FIRST_USE ? "on first use" : "in the background");
+    OneWorker worker;
+    for (OneWorker* const when : {static_cast<OneWorker*>(nullptr), &worker}) {
+        SCOPED_TRACE(when == nullptr ? "on first use" : "in the background");
         std::atomic<int> made{0};
         const AudioClip clip(
             "beep", 300, 100,
@@ -26,7 +29,7 @@ TEST(AudioClip, ASynthesisedClipIsTimedBeforeItsSamplesAreMade) {
             },
             when);
         EXPECT_DOUBLE_EQ(clip.Duration(), 3.0);
-        if (when == Synthesis::ON_FIRST_USE) {
+        if (when == nullptr) {
             EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
         }
         ASSERT_EQ(clip.Samples().size(), 300u);
@@ -36,6 +39,7 @@ TEST(AudioClip, ASynthesisedClipIsTimedBeforeItsSamplesAreMade) {
 }
 
 TEST(AudioClip, BackgroundClipsAreMadeOneAfterAnotherOnOneWorkerInTheOrderMade) {
+    OneWorker worker;
     std::promise<void> open;
     const std::shared_future<void> gate = open.get_future().share();
     std::mutex mutex;
@@ -52,7 +56,7 @@ TEST(AudioClip, BackgroundClipsAreMadeOneAfterAnotherOnOneWorkerInTheOrderMade) 
                 made.emplace_back(i, std::this_thread::get_id());
                 return std::vector<float>(10, 0.1f * static_cast<float>(i));
             },
-            Synthesis::IN_BACKGROUND);
+            &worker);
     }
     open.set_value();
     for (const AudioClip& clip : clips) {
@@ -72,7 +76,7 @@ TEST(AudioClip, ShortSynthesisIsPaddedWithSilence) {
         [] {
             return std::vector<float>{1.0f, 1.0f};
         },
-        Synthesis::ON_FIRST_USE);
+        nullptr);
     EXPECT_EQ(clip.Samples(), (std::vector<AudioClip::Sample>{32767, 32767, 0, 0}));
 }
 

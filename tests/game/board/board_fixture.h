@@ -19,8 +19,8 @@ protected:
 
     MapManager& Board(const std::string& boardJson) {
         data = nlohmann::json::parse(boardJson);
-        MapManager& board =
-            BuildBoard(scene, physics, templates, SceneValues(data, "scene.json", "board"));
+        MapManager& board = BuildBoard(scene, physics, templates,
+                                       SceneValues(data, "scene.json", "board"), services);
         board.Init();
         return board;
     }

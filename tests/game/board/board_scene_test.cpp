@@ -8,6 +8,8 @@
 #include "game/board/column_controller.h"
 #include "game/board/gold_controller.h"
 #include "game/board/golder_controller.h"
+#include "game/effects/effect_manager.h"
+#include "game/vehicles/vehicle_container.h"
 #include "tests/game/board/board_fixture.h"
 
 namespace game {
@@ -17,6 +19,12 @@ using ::testing::HasSubstr;
 
 class BoardSceneTest : public testing::BoardFixture {
 protected:
+    // What the gold pickups and carriers are made with.
+    BoardSceneTest() {
+        services.effects = &scene.CreateNode("effects").AddBehaviour<EffectManager>();
+        services.vehicles = &scene.CreateNode("vehicles").AddBehaviour<VehicleContainer>();
+    }
+
     std::string ErrorOf(const std::string& json) {
         try {
             Board(json);

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/scene/scene.h"
-#include "game/common/main_canvas.h"
 
 namespace game {
 namespace {
@@ -29,7 +28,6 @@ TEST_F(LayerManagerTest, ResolvesEachMaskToItsHighestLayer) {
     EXPECT_EQ(layers.SDestroying(), 10);
     EXPECT_EQ(layers.SGround(), 0);
     EXPECT_EQ(layers.SBlock(), 31);
-    EXPECT_EQ(&LayerManager::Ins(), &layers);
 }
 
 TEST_F(LayerManagerTest, AnEmptyMaskStopsInitAndLeavesTheLaterLayersUnresolved) {
@@ -46,19 +44,6 @@ TEST_F(LayerManagerTest, AnEmptyMaskStopsInitAndLeavesTheLaterLayersUnresolved) 
     }
     EXPECT_EQ(layers.SUncontrolled(), 9);
     EXPECT_EQ(layers.SGround(), 0);
-}
-
-TEST(Singleton, TheNewestInstanceAnswersAndADestroyedOneNoLonger) {
-    engine::Scene scene;
-    MainCanvas& first = scene.CreateNode("a").AddBehaviour<MainCanvas>();
-    EXPECT_EQ(&MainCanvas::Ins(), &first);
-    engine::Node& second = scene.CreateNode("b");
-    MainCanvas& newer = second.AddBehaviour<MainCanvas>();
-    EXPECT_EQ(&MainCanvas::Ins(), &newer);
-    second.Destroy();
-    scene.FlushDestroyed();
-    EXPECT_FALSE(MainCanvas::HasIns());
-    EXPECT_THROW(MainCanvas::Ins(), std::logic_error);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
 
     // A context for a builder that reads `values` (its own scene data) into this world.
     game::SceneContext ContextFor(const game::SceneValues& values) {
-        return {scene, physics, audio, templates, values};
+        return {scene, physics, audio, templates, values, services};
     }
 
     nlohmann::json worldData = game::LoadSceneJson(ASSETS_DIR "/scene.json");
@@ -39,7 +39,8 @@ protected:
     engine::PhysicsScene physics;  // before the scene's nodes go: they are left without bodies
     engine::NullAudioDevice audio{[this] { return realTime_; }};
     engine::TemplateLibrary templates;
-    game::SceneContext context{scene, physics, audio, templates, worldValues};
+    game::SceneServices services;  // filled in by the builders as they run
+    game::SceneContext context{scene, physics, audio, templates, worldValues, services};
     game::CommonObjects common;
 };
 

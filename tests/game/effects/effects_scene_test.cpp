@@ -57,7 +57,6 @@ TEST_F(EffectsSceneTest, TheShippedDataBuildsAManagerWithEverySoundAndEffect) {
                              "effects.compose0", "effects.compose3"}) {
         EXPECT_TRUE(templates.Has(name)) << name;
     }
-    EXPECT_EQ(&EffectManager::Ins(), &manager);
 }
 
 TEST_F(EffectsSceneTest, AbsentValuesKeepTheManagersDefaults) {

@@ -24,7 +24,7 @@ protected:
     ShotOnTheGameScene() {
         game->Common().layers->Init();
         game->Effects().Init();
-        VehicleContainer::Ins().Init(game->VehicleSpawner().VehicleTypeCount());
+        game->Vehicles().Init(game->VehicleSpawner().VehicleTypeCount());
         game->Board().Init();
         game->Board().Build(BoardPlan{0, 0, {}});
         game->Shooting().Init();
@@ -100,7 +100,7 @@ TEST_F(ShotOnTheGameScene, AStraightShotMergesWithTheVehicleOfItsGradeAhead) {
     const float backWall = centre.z - game->Common().world->sizeI.z * 0.5f;
     EXPECT_GT(heldAtRelease.z - 0.85f, backWall);
 
-    const std::vector<int>& composed = VehicleContainer::Ins().ComposeGrades();
+    const std::vector<int>& composed = game->Vehicles().ComposeGrades();
     for (int i = 0; i < 600 && composed[1] == 0; ++i) {
         Frame();
     }
@@ -108,8 +108,8 @@ TEST_F(ShotOnTheGameScene, AStraightShotMergesWithTheVehicleOfItsGradeAhead) {
     for (int i = 0; i < 60; ++i) {
         Frame();
     }
-    EXPECT_EQ(VehicleContainer::Ins().RemainGrades()[0], 0);
-    EXPECT_EQ(VehicleContainer::Ins().RemainGrades()[1], 1);
+    EXPECT_EQ(game->Vehicles().RemainGrades()[0], 0);
+    EXPECT_EQ(game->Vehicles().RemainGrades()[1], 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/time/local_date_source.h"
+#include "game/flow/analytics.h"
 #include "game/player/player_manager.h"
 #include "game/ui/ui_scene.h"
 #include "tests/game/ui/game_ui_fixture.h"
@@ -36,7 +37,9 @@ protected:
     engine::MemoryKeyValueStore store;
     engine::FixedLocalDate today{{2021, 3, 5}};
     PlayerManager player{store, today};
-    PowerShop shop{{player, ui, *game.Interface().buyPowerBtn, popup.buyPowerSureBtn, ui}};
+    Analytics analytics;
+    PowerShop shop{
+        {player, ui, analytics, *game.Interface().buyPowerBtn, popup.buyPowerSureBtn, ui}};
 };
 
 struct BuyButtonCase {

@@ -31,6 +31,7 @@ protected:
         physics.World().SetGravity({0, 0, 0});
         effects = &scene.CreateNode("effects").AddBehaviour<game::EffectManager>();
         effects->smoke = engine::HandleTo(scene.CreateNode("smoke"));
+        services.effects = effects;
         camera = common.mainCamera;
         canvas = &common.canvas->node();
 

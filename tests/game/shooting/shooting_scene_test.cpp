@@ -5,6 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/node.h"
+#include "game/common/layer_manager.h"
+#include "game/common/ui_camera.h"
+#include "game/effects/effect_manager.h"
 #include "game/shooting/drag_geometry.h"
 #include "game/shooting/hand_renderer.h"
 #include "tests/game/shooting/shooting_fixture.h"
@@ -53,7 +56,10 @@ TEST_P(ShootingSceneErrorsTest, ABadValueIsNamedByItsKey) {
     engine::Camera& camera = scene.CreateNode("camera").AddBehaviour<engine::Camera>();
     const nlohmann::json data = {{"shooter", nlohmann::json::parse(c.json)}};
     const SceneValues values(data, "scene.json");
-    SceneContext context{scene, physics, audio, templates, values};
+    SceneServices services{&scene.CreateNode("layers").AddBehaviour<LayerManager>(), nullptr,
+                           nullptr, &scene.CreateNode("effects").AddBehaviour<EffectManager>()};
+    services.uiCamera = &camera.node().AddBehaviour<UICamera>();
+    SceneContext context{scene, physics, audio, templates, values, services};
     try {
         BuildShooter(context, camera, scene.CreateNode("canvas"));
         FAIL() << "no error for " << c.json;

@@ -56,7 +56,7 @@ protected:
     GameScene game;
     UIManager& ui = game.UI();
     PopupRenderer& popup = ui.popup;
-    engine::UiInput input{*game.Interface().canvas, UICamera::Ins().Camera()};
+    engine::UiInput input{*game.Interface().canvas, game.Common().uiCamera->Camera()};
 };
 
 }  // namespace game

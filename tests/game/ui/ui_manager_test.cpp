@@ -166,7 +166,7 @@ TEST_F(UIManagerTest, AWinShowsItsEffectThenThePopupWithTheReward) {
     ASSERT_TRUE(Press("playBtn"));
     FramesUntil([this] { return finished > 0; });
     ui.ShowWin(30);
-    engine::Node& effect = *EffectManager::Ins().winEffect;
+    engine::Node& effect = *game.Effects().winEffect;
     EXPECT_TRUE(effect.ActiveSelf());
     Frames(50);
     EXPECT_TRUE(effect.ActiveSelf());
@@ -190,7 +190,7 @@ TEST_F(UIManagerTest, FailAndFinishShowTheirPopups) {
     ui.ShowFail(4);
     FramesUntil([this] { return Shown(popup.fail); });
     EXPECT_EQ(popup.failPowerText.text, "-4");
-    EXPECT_FALSE(EffectManager::Ins().failEffect->ActiveSelf());
+    EXPECT_FALSE(game.Effects().failEffect->ActiveSelf());
     ui.ShowFinish(90);
     FramesUntil([this] { return Shown(popup.finish); });
     EXPECT_EQ(popup.finishGoldText.text, "+90");

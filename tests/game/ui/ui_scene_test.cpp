@@ -56,7 +56,7 @@ TEST_F(UiSceneTest, TheShippedSectionBuildsEveryButtonThePlayerAndTheRunnerPress
     GameScene game(ShippedData(), "scene.json", audio, true);
     const engine::Canvas& canvas = *game.Interface().canvas;
     EXPECT_EQ(canvas.ReferenceResolution(), glm::vec2(540.0f, 960.0f));
-    engine::UiInput input{*game.Interface().canvas, UICamera::Ins().Camera()};
+    engine::UiInput input{*game.Interface().canvas, game.Common().uiCamera->Camera()};
     // The runner presses the scene's button fields by name without "Btn".
     for (const std::string name :
          {"play", "retry", "next", "finish", "buyPower", "buyPowerSure", "buyPowerClose",

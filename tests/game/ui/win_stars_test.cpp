@@ -50,7 +50,7 @@ protected:
     engine::NullAudioDevice device{[this] { return realTime_; }};
     EffectManager& effects = scene.CreateNode("EffectManager").AddBehaviour<EffectManager>();
     engine::Node& panel = scene.CreateNode("win");
-    WinStars& widget = panel.AddBehaviour<WinStars>(Widgets(panel));
+    WinStars& widget = panel.AddBehaviour<WinStars>(Widgets(panel), effects);
 };
 
 TEST_F(WinStarsTest, TheEarnedStarsLightOneAfterAnotherEachWithItsSoundOnceThePopupShows) {

@@ -106,6 +106,7 @@ private:
         effects->composeAudios = {game::EffectManager::Audio{}};
         effects->composeTemplates = {engine::NodeTemplate(COMPOSE, [](engine::Node&) {})};
         effects->vehicleExplosionTemplate = engine::NodeTemplate(EXPLOSION, [](engine::Node&) {});
+        services.effects = effects;
     }
     engine::Node& Probe(int grade) {
         return manager->vehicleTemplates.at(static_cast<std::size_t>(grade))

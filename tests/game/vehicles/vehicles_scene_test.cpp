@@ -10,6 +10,8 @@
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/common/layer_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/vehicles/explosion_area.h"
 #include "game/vehicles/shaker.h"
 #include "game/vehicles/vehicle.h"
@@ -25,7 +27,7 @@ protected:
     VehiclesScene Build(const nlohmann::json& vehicles) {
         data_ = {{"vehicles", vehicles}};
         values_ = std::make_unique<SceneValues>(data_, "scene.json");
-        SceneContext context{scene, physics, audio, templates, *values_};
+        SceneContext context{scene, physics, audio, templates, *values_, services};
         return BuildVehicles(context);
     }
     engine::Node& Make(int grade) {
@@ -36,6 +38,9 @@ protected:
     engine::Scene scene;
     engine::NullAudioDevice audio{[] { return 0.0; }};
     engine::TemplateLibrary templates;
+    // What a vehicle is made with: the layers (all 0 until resolved) and the effects.
+    SceneServices services{&scene.CreateNode("layers").AddBehaviour<LayerManager>(), nullptr,
+                           nullptr, &scene.CreateNode("effects").AddBehaviour<EffectManager>()};
 
 private:
     nlohmann::json data_;

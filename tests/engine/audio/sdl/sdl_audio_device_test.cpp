@@ -1,7 +1,7 @@
 #include "engine/audio/sdl/sdl_audio_device.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,12 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/temporary_folder.h"
+
 namespace engine {
 namespace {
 
 TEST(SdlAudioDeviceTest, VoicesAreMixedIntoTheOutputAndEndWhenPlayed) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                      ("merge-cars-audio-" + std::to_string(::getpid()) + ".raw");
+    const TemporaryFolder folder;
+    const std::filesystem::path out = folder.Path() / "output.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);  // ms between blocks: the test need not wait in real time
@@ -42,7 +44,6 @@ TEST(SdlAudioDeviceTest, VoicesAreMixedIntoTheOutputAndEndWhenPlayed) {
     while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
         samples.push_back(sample);
     }
-    std::filesystem::remove(out);
     const auto loud = std::count_if(samples.begin(), samples.end(),
                                     [](float s) { return std::abs(s - 0.4f) < 1e-4f; });
     // 4410 frames of 0.5 at volume 0.8, on each of two channels.

@@ -20,10 +20,7 @@ namespace {
 class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string reason = testing_support::NoDisplayReason();
-        if (!reason.empty()) {
-            GTEST_SKIP() << "no display can be made: " << reason;
-        }
+        REQUIRE_DISPLAY(testing_support::NoDisplayReason());
         window = std::make_unique<SdlWindow>(WindowSettings{"test", {540, 960}, false, false});
         pixels = window->DrawableSize();
         pointer.NextFrame();

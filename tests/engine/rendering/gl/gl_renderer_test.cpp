@@ -23,10 +23,7 @@ constexpr const char* FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.t
 class GlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string reason = testing_support::NoDisplayReason();
-        if (!reason.empty()) {
-            GTEST_SKIP() << "no display can be made: " << reason;
-        }
+        REQUIRE_DISPLAY(testing_support::NoDisplayReason());
         window = std::make_unique<SdlWindow>(WindowSettings{"test", {200, 200}, false, false});
         renderer = std::make_unique<GlRenderer>(FONT, nullptr);
         Node& eye = scene.CreateNode("camera");

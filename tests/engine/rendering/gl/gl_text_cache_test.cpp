@@ -18,10 +18,7 @@ constexpr const char* FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.t
 class TextCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string reason = testing_support::NoDisplayReason();
-        if (!reason.empty()) {
-            GTEST_SKIP() << "no display can be made: " << reason;
-        }
+        REQUIRE_DISPLAY(testing_support::NoDisplayReason());
         window = std::make_unique<SdlWindow>(WindowSettings{"test", {64, 64}, false, false});
         atlas = std::make_unique<TextureAtlas>();
         texts = std::make_unique<TextCache>(FONT, *atlas);
