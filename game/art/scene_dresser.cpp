@@ -115,8 +115,8 @@ void DressLand(engine::Node& land, const engine::Node* floor) {
 // Walls show as a low rim along the floor: the node is scaled to the wall's full size, so the
 // rim's size and offset are given in its local units.
 void DressWalls(const CollidedWorld& world) {
-    for (engine::Node* wall : {world.left, world.rigt, world.fore, world.back}) {
-        if (wall == nullptr || wall->GetBehaviour<MeshRenderer>() != nullptr) {
+    for (engine::Node* wall : {&world.left, &world.rigt, &world.fore, &world.back}) {
+        if (wall->GetBehaviour<MeshRenderer>() != nullptr) {
             continue;
         }
         const glm::vec3 scale = wall->LocalScale();
@@ -125,12 +125,12 @@ void DressWalls(const CollidedWorld& world) {
             AddStill(*wall, Primitive::Box, {1.0f, WALL_HEIGHT / scale.y, 1.0f}, WALL);
         rim.offset = {0.0f, (bottom + WALL_HEIGHT * 0.5f) / scale.y, 0.0f};
     }
-    if (world.ground != nullptr && world.ground->GetBehaviour<MeshRenderer>() == nullptr) {
-        AddStill(*world.ground, Primitive::Box, glm::vec3(1.0f), FLOOR);
+    if (world.ground.GetBehaviour<MeshRenderer>() == nullptr) {
+        AddStill(world.ground, Primitive::Box, glm::vec3(1.0f), FLOOR);
     }
     if (engine::Node* land = world.node().Find("dragGround");
         land != nullptr && land->GetBehaviour<MeshRenderer>() == nullptr) {
-        DressLand(*land, world.ground);
+        DressLand(*land, &world.ground);
     }
 }
 

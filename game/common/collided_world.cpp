@@ -5,24 +5,12 @@
 namespace game {
 namespace {
 
-void Place(engine::Node* wall, const glm::vec3& scale, const glm::vec3& position) {
-    if (wall == nullptr) {
-        return;
-    }
-    wall->SetLocalScale(scale);
-    wall->SetWorldPosition(position);
+void Place(engine::Node& wall, const glm::vec3& scale, const glm::vec3& position) {
+    wall.SetLocalScale(scale);
+    wall.SetWorldPosition(position);
 }
 
 }  // namespace
-
-void CollidedWorld::SetWalls(const std::array<engine::Node*, 6>& walls) {
-    left = walls[0];
-    rigt = walls[1];
-    fore = walls[2];
-    back = walls[3];
-    ceil = walls[4];
-    ground = walls[5];
-}
 
 void CollidedWorld::PlaceWalls() {
     const glm::vec3 t = (sizeO - sizeI) / 2.0f;  // wall thickness on each axis

@@ -79,7 +79,19 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
     const SceneValues values = ctx.data.Child("world");
     engine::Node& root = ctx.scene.CreateNode("CollidedWorld");
     root.SetLocalPosition(values.Vec3("position", glm::vec3(0.0f)));
-    CollidedWorld& world = root.AddBehaviour<CollidedWorld>();
+    std::array<engine::Node*, 6> walls{};
+    const char* names[6] = {"left", "rigt", "fore", "back", "ceil", "ground"};
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        walls[i] = &root.CreateChild(names[i]);
+    }
+    CollidedWorld& world = root.AddBehaviour<CollidedWorld>(PlayAreaWalls{
+        .left = *walls[0],
+        .rigt = *walls[1],
+        .fore = *walls[2],
+        .back = *walls[3],
+        .ceil = *walls[4],
+        .ground = *walls[5],
+    });
     world.sizeI = values.Vec3("sizeI", world.sizeI);
     world.sizeO = values.Vec3("sizeO", world.sizeO);
     // The walls are as thick as the space between the two boxes: none would be no wall.
@@ -87,12 +99,6 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
         glm::any(glm::lessThanEqual(world.sizeI, glm::vec3(0.0f)))) {
         values.Fail("sizeO", "above sizeI on every axis, and sizeI above 0", values.Find("sizeO"));
     }
-    std::array<engine::Node*, 6> walls{};
-    const char* names[6] = {"left", "rigt", "fore", "back", "ceil", "ground"};
-    for (std::size_t i = 0; i < walls.size(); ++i) {
-        walls[i] = &root.CreateChild(names[i]);
-    }
-    world.SetWalls(walls);
     world.PlaceWalls();
 
     engine::BodyDef wall;
@@ -103,11 +109,11 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
     floor.friction = values.Float("groundFriction", 0.6f, 0.0f, 10.0f);
     floor.restitution = 0.0f;
     for (engine::Node* node : walls) {
-        const bool isFloor = node == world.ground;
+        const bool isFloor = node == &world.ground;
         node->SetLayer(Tool::GetSingleIdx(isFloor ? layers.ground : layers.block));
         node->AddBehaviour<engine::RigidBody>(physics, isFloor ? floor : wall);
     }
-    ground = world.ground;
+    ground = &world.ground;
 
     // The finger drags a vehicle back towards the player, past the play area: a wide ground
     // under everything lets the drag's ray find the ground wherever the finger goes. Only rays

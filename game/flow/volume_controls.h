@@ -32,7 +32,7 @@ public:
 
 private:
     struct Label {
-        engine::Text* text = nullptr;
+        engine::Text* text = nullptr;  // optional: null for a button without a label
         std::string caption;
         void Show(int percent) const;
     };

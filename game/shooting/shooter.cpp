@@ -40,7 +40,7 @@ void Shooter::ShowPointer(bool shown) {
 
 bool Shooter::RayCast(std::uint32_t mask, engine::SceneRayHit& hit) {
     ray = camera->ScreenPointToRay(scene().pointer().position);
-    const std::optional<engine::SceneRayHit> found = physics->RayCast(ray, mask);
+    const std::optional<engine::SceneRayHit> found = physics.RayCast(ray, mask);
     if (found) {
         hit = *found;
     }

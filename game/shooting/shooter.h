@@ -28,9 +28,9 @@ class LayerManager;
 // than 0 at its last key.
 class Shooter : public engine::Behaviour {
 public:
-    // The effects the pull and the shot play; the layers its rays are cast against.
-    Shooter(EffectManager& effects, const LayerManager& layers)
-        : effects_(effects), layers_(layers) {}
+    // The effects the pull and the shot play; the layers its rays are cast against, in world.
+    Shooter(EffectManager& effects, const LayerManager& layers, engine::PhysicsScene& world)
+        : physics(world), effects_(effects), layers_(layers) {}
 
     // Tuning, from the scene.
     float angleRange = 0.0f;   // full width of the aiming cone, degrees
@@ -48,8 +48,8 @@ public:
     std::vector<engine::Handle<engine::Node>> routes;  // the route markers
 
     // Engine objects, from the scene builder.
-    engine::Handle<engine::Camera> camera;    // the main camera, for touch rays
-    engine::PhysicsScene* physics = nullptr;  // the world the rays are cast in
+    engine::Handle<engine::Camera> camera;  // the main camera, for touch rays
+    engine::PhysicsScene& physics;          // the world the rays are cast in
 
     // Kept state; never reset.
     bool isHit = false;  // whether the last ray hit

@@ -135,12 +135,12 @@ HelpRenderer& BuildHelp(engine::Camera& mainCamera, engine::Node& canvas, const 
 ShootingObjects BuildShooter(SceneContext& ctx, engine::Camera& mainCamera, engine::Node& canvas) {
     const SceneValues values = ctx.data.Child("shooter");
     engine::Node& root = ctx.scene.CreateNode("shooter");
-    Shooter& shooter = root.AddBehaviour<Shooter>(ctx.services.Effects(), ctx.services.Layers());
+    Shooter& shooter =
+        root.AddBehaviour<Shooter>(ctx.services.Effects(), ctx.services.Layers(), ctx.physics);
     ReadTuning(shooter, values);
     BuildSlingshot(shooter, root, values);
     BuildPointer(shooter, root, values);
     shooter.camera = engine::HandleTo(mainCamera);
-    shooter.physics = &ctx.physics;
     return {shooter, BuildHelp(mainCamera, canvas, values.Child("hands"), ctx.services.UiCamera())};
 }
 

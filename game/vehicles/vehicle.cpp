@@ -16,8 +16,10 @@
 
 namespace game {
 
-Vehicle::Vehicle(const LayerManager& layers, VehicleContainer& container, EffectManager& effects)
-    : layers_(layers),
+Vehicle::Vehicle(const VehicleParts& parts, const LayerManager& layers, VehicleContainer& container,
+                 EffectManager& effects)
+    : VehicleParts(parts),
+      layers_(layers),
       container_(container),
       effects_(effects),
       curt_(std::make_shared<NormalVehicle>(*this)) {}
@@ -46,7 +48,7 @@ void Vehicle::Spawn(int layer, glm::vec3 position, bool isKinematic) {
     node().SetLayer(layer);
     node().SetWorldPosition(position);
     node().SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    body->SetKinematic(isKinematic);
+    body.SetKinematic(isKinematic);
     spawnId_ = container_.Count();
     node().SetName(GetVehiceName(grade, spawnId_));
     curt_ = std::make_shared<NormalVehicle>(*this);
@@ -72,8 +74,8 @@ void Vehicle::Push(glm::vec3 velocity) {
 }
 
 void Vehicle::PushUncontrolled(glm::vec3 velocity) {
-    body->SetKinematic(false);
-    body->SetVelocity(velocity);
+    body.SetKinematic(false);
+    body.SetVelocity(velocity);
     pushTime_ = Now();
 }
 
@@ -92,7 +94,7 @@ float Vehicle::GetPushDuration() const {
 }
 
 float Vehicle::GetMotion() const {
-    return glm::length(body->Velocity());
+    return glm::length(body.Velocity());
 }
 
 void Vehicle::OnContactBegin(const engine::Contact& contact) {
@@ -110,14 +112,14 @@ void Vehicle::OnContactBegin(const engine::Contact& contact) {
 }
 
 void Vehicle::SetNormalVehicle() {
-    animation->Stop();
+    animation.Stop();
     StopAllRoutines();
-    animation->Play(AnimationName::VEHICLE_NORMAL);
+    animation.Play(AnimationName::VEHICLE_NORMAL);
     curt_ = std::make_shared<NormalVehicle>(*this);
 }
 
 void Vehicle::SetComposingVehicle() {
-    velocity_ = body->Velocity();
+    velocity_ = body.Velocity();
     LeaveTheBoard(&Vehicle::Compose);
     curt_ = std::make_shared<ComposingVehicle>(*this);
 }
@@ -128,26 +130,26 @@ void Vehicle::SetExplodingVehicle() {
 }
 
 void Vehicle::LeaveTheBoard(void (Vehicle::*atClipEnd)()) {
-    body->SetVelocity(glm::vec3(0.0f));
+    body.SetVelocity(glm::vec3(0.0f));
     node().SetLayer(layers_.SDestroying());
-    animation->Play(AnimationName::VEHICLE_EXPLODE);
+    animation.Play(AnimationName::VEHICLE_EXPLODE);
     StopAllRoutines();
     OnClipEnd(atClipEnd);
 }
 
 void Vehicle::SetOverloadingVehicle() {
-    animation->Play(AnimationName::VEHICLE_OVERLOAD);
+    animation.Play(AnimationName::VEHICLE_OVERLOAD);
     StopAllRoutines();
     OnClipEnd(&Vehicle::ExplodeWithEffect);
     curt_ = std::make_shared<OverloadingVehicle>(*this);
 }
 
 void Vehicle::OnClipEnd(void (Vehicle::*action)()) {
-    Tool::OnAnimationFinish(*this, [this, action] { (this->*action)(); }, {animation});
+    Tool::OnAnimationFinish(*this, [this, action] { (this->*action)(); }, {&animation});
 }
 
 void Vehicle::PlayNormalAnim() {
-    animation->Play(AnimationName::VEHICLE_NORMAL);
+    animation.Play(AnimationName::VEHICLE_NORMAL);
 }
 
 void Vehicle::Compose() {

@@ -20,6 +20,13 @@ class LayerManager;
 class Shaker;
 class VehicleContainer;
 
+// A vehicle's parts on its node and its visual child, made by its template.
+struct VehicleParts {
+    game::Shaker& shaker;           // on the visual child
+    engine::ClipPlayer& animation;  // plays the vehicle clips
+    engine::RigidBody& body;        // on this node
+};
+
 // One vehicle on the board: a body, a clip player, a shaker on its visual child, a grade and the
 // template of the next grade. Its state object (IVehicle) decides what contacts, overloads and
 // resumes do; clip ends drive the rest (a composing or exploding vehicle lasts as long as its
@@ -31,19 +38,18 @@ class VehicleContainer;
 //
 // Every vehicle is counted in VehicleContainer's RemainGrades from its spawn to its destruction.
 // Times are seconds of real time (the scene's RealTime).
-class Vehicle : public engine::Behaviour {
+class Vehicle : public engine::Behaviour, public VehicleParts {
 public:
-    // The layers it moves between, the container that counts it and the effects it plays.
-    Vehicle(const LayerManager& layers, VehicleContainer& container, EffectManager& effects);
+    // Its parts; the layers it moves between, the container that counts it and the effects it
+    // plays.
+    Vehicle(const VehicleParts& parts, const LayerManager& layers, VehicleContainer& container,
+            EffectManager& effects);
 
     // Set by the template.
     int grade = 0;  // 0-based; equals the index of its template in the vehicle manager's list
     // The next grade's template (kept by the scene's template library), or null at the top
     // grade: such vehicles never merge.
     const engine::NodeTemplate* nextVehicleTemplate = nullptr;
-    game::Shaker* shaker = nullptr;           // on the visual child
-    engine::ClipPlayer* animation = nullptr;  // plays the vehicle clips
-    engine::RigidBody* body = nullptr;        // on this node
 
     int Grade() const { return grade; }
     // Serial number from VehicleContainer's Count at the spawn; unique within a level run.
@@ -53,7 +59,7 @@ public:
     float PushTime() const { return pushTime_; }
     void SetPushTime(float pushTime) { pushTime_ = pushTime; }
     VehicleState State() const;
-    game::Shaker& Shaker() const { return *shaker; }
+    game::Shaker& Shaker() const { return shaker; }
 
     // Puts a fresh copy on the launch area: controlled layer, kinematic.
     void SpawnControlled(glm::vec3 position);

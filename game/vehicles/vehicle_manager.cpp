@@ -38,7 +38,7 @@ Vehicle& VehicleManager::SpawnUncontrolledVehicle(int grade, glm::vec3 position)
 
 float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
     const float motion = vehicle.GetMotion();
-    if (physics == nullptr || motion <= 0.0f) {
+    if (motion <= 0.0f) {
         return motion;
     }
     // What lies right under the vehicle, apart from vehicles: the board, the cart or a column.
@@ -46,7 +46,7 @@ float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
     const std::uint32_t vehicles =
         layers.MControlled() | layers.MUncontrolled() | layers.MDestroying();
     const engine::Ray down{vehicle.node().WorldPosition(), glm::vec3(0.0f, -1.0f, 0.0f)};
-    const std::optional<engine::SceneRayHit> support = physics->RayCast(down, ~vehicles);
+    const std::optional<engine::SceneRayHit> support = physics.RayCast(down, ~vehicles);
     if (!support) {
         // Nothing at all below: it has left the board (pushed over an edge by the cart, say)
         // and falls for good, which is no motion on the board.
@@ -55,7 +55,7 @@ float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
     if (support->body == nullptr || support->distance > SUPPORT_REACH) {
         return motion;
     }
-    return glm::length(vehicle.body->Velocity() - support->body->Velocity());
+    return glm::length(vehicle.body.Velocity() - support->body->Velocity());
 }
 
 bool VehicleManager::CheckVehicleMotion() const {

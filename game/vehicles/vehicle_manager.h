@@ -22,9 +22,11 @@ class VehicleContainer;
 // the board has come to rest.
 class VehicleManager : public engine::Behaviour {
 public:
-    // The vehicles go under the container's node; the layers tell vehicles from the rest.
-    VehicleManager(VehicleContainer& container, const LayerManager& layers)
-        : container_(container), layers_(layers) {}
+    // The vehicles go under the container's node; the layers tell vehicles from the rest; world:
+    // where the supports under vehicles are looked for.
+    VehicleManager(VehicleContainer& container, const LayerManager& layers,
+                   engine::PhysicsScene& world)
+        : physics(world), container_(container), layers_(layers) {}
 
     // From the scene.
     float minFinishMotion = 0.1f;  // summed speed at or under which the board is at rest, units/s
@@ -42,9 +44,7 @@ public:
     // A free vehicle on the board at `position` (world).
     Vehicle& SpawnUncontrolledVehicle(int grade, glm::vec3 position);
 
-    // The world the supports under vehicles are looked for in, from the scene builder; without
-    // one, speeds count as they are.
-    engine::PhysicsScene* physics = nullptr;
+    engine::PhysicsScene& physics;
 
     // True while the board is in motion: some vehicle is not NORMAL (composing, exploding or
     // overloading, however still), or the speeds of all add up to more than minFinishMotion.

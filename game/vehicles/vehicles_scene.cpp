@@ -135,13 +135,11 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     shaker.moveSpeed = recipe.shaker.moveSpeed;
 
     auto& vehicle =
-        root.AddBehaviour<Vehicle>(services.Layers(), services.Vehicles(), services.Effects());
+        root.AddBehaviour<Vehicle>(VehicleParts{shaker, animation, body}, services.Layers(),
+                                   services.Vehicles(), services.Effects());
     vehicle.grade = recipe.grade;
     vehicle.nextVehicleTemplate =
         recipe.nextTemplate.empty() ? nullptr : &templates.Get(recipe.nextTemplate);
-    vehicle.shaker = &shaker;
-    vehicle.animation = &animation;
-    vehicle.body = &body;
 }
 
 std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
@@ -205,11 +203,11 @@ VehiclesScene BuildVehicles(SceneContext& context, engine::Node* parent) {
     context.services.vehicles = &container;
     ExplosionArea& area = BuildExplosionArea(top, physics, vehicles.Child("explosionArea"));
 
-    auto& manager = top.CreateChild("VehicleManager")
-                        .AddBehaviour<VehicleManager>(container, context.services.Layers());
+    auto& manager =
+        top.CreateChild("VehicleManager")
+            .AddBehaviour<VehicleManager>(container, context.services.Layers(), physics);
     manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
     manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
-    manager.physics = &physics;
     manager.explosionArea = engine::HandleTo(area);
     std::vector<glm::vec4> colours;
     manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, colours);

@@ -78,7 +78,7 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
         // Dropping from a point high over the board, put back there every frame, so it meets
         // nothing that could stop it.
         moving.node().SetWorldPosition({0.0f, 2.0f, 2.0f});
-        moving.body->SetVelocity({0.0f, -1.0f, 0.0f});
+        moving.body.SetVelocity({0.0f, -1.0f, 0.0f});
         session->Frame();
         ++frames;
         if (Log().Fails() == 0) {

@@ -133,9 +133,9 @@ TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
 TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {
     DressScene(game->Scene().Root());
     const CollidedWorld& world = *game->Common().world;
-    EXPECT_NE(world.ground->GetBehaviour<MeshRenderer>(), nullptr);
-    EXPECT_EQ(world.ceil->GetBehaviour<MeshRenderer>(), nullptr);
-    for (engine::Node* wall : {world.left, world.rigt, world.fore, world.back}) {
+    EXPECT_NE(world.ground.GetBehaviour<MeshRenderer>(), nullptr);
+    EXPECT_EQ(world.ceil.GetBehaviour<MeshRenderer>(), nullptr);
+    for (const engine::Node* wall : {&world.left, &world.rigt, &world.fore, &world.back}) {
         const MeshRenderer* rim = wall->GetBehaviour<MeshRenderer>();
         ASSERT_NE(rim, nullptr) << wall->Name();
         const glm::mat4 m = wall->WorldMatrix();
@@ -187,8 +187,8 @@ TEST_F(SceneDresserTest, ThePlayAreaAndTheBoardAreStillAndWhatMovesIsNot) {
     DressScene(game->Scene().Root());
     const CollidedWorld& world = *game->Common().world;
     std::vector<const MeshRenderer*> still;
-    for (engine::Node* node : {world.left, world.rigt, world.fore, world.back, world.ground,
-                               world.node().Find("dragGround")}) {
+    for (const engine::Node* node : {&world.left, &world.rigt, &world.fore, &world.back,
+                                     &world.ground, world.node().Find("dragGround")}) {
         still.push_back(node->GetBehaviour<MeshRenderer>());
     }
     for (const MeshRenderer* mesh :

@@ -19,16 +19,16 @@ void ExpectVec(const glm::vec3& actual, const glm::vec3& expected, const char* w
 TEST(CollidedWorld, DefaultSizesGiveOneUnitWallsAroundTheFreeSpace) {
     engine::Scene scene;
     engine::Node& world = scene.CreateNode("world");
-    CollidedWorld& walls = world.AddBehaviour<CollidedWorld>();
     std::array<engine::Node*, 6> nodes{};
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i] = &world.CreateChild("wall" + std::to_string(i));
     }
-    walls.SetWalls(nodes);
+    CollidedWorld& walls = world.AddBehaviour<CollidedWorld>(
+        PlayAreaWalls{*nodes[0], *nodes[1], *nodes[2], *nodes[3], *nodes[4], *nodes[5]});
     walls.PlaceWalls();
 
     struct Expected {
-        engine::Node* wall;
+        const engine::Node& wall;
         glm::vec3 position;
         glm::vec3 scale;
         const char* what;
@@ -41,8 +41,8 @@ TEST(CollidedWorld, DefaultSizesGiveOneUnitWallsAroundTheFreeSpace) {
              Expected{walls.fore, {0, 0.5f, 1}, {3, 3, 1}, "front"},
              Expected{walls.back, {0, 0.5f, -1}, {3, 3, 1}, "back"},
          }) {
-        ExpectVec(e.wall->WorldPosition(), e.position, e.what);
-        ExpectVec(e.wall->LocalScale(), e.scale, e.what);
+        ExpectVec(e.wall.WorldPosition(), e.position, e.what);
+        ExpectVec(e.wall.LocalScale(), e.scale, e.what);
     }
 }
 
@@ -50,13 +50,13 @@ TEST(CollidedWorld, WallsFollowTheNodeAndTheSizes) {
     engine::Scene scene;
     engine::Node& world = scene.CreateNode("world");
     world.SetLocalPosition({10, 2, -4});
-    CollidedWorld& walls = world.AddBehaviour<CollidedWorld>();
-    walls.sizeI = {6, 4, 10};
-    walls.sizeO = {8, 5, 14};
     engine::Node& floor = scene.CreateNode("floor");
     engine::Node& back = scene.CreateNode("back");
-    walls.ground = &floor;
-    walls.back = &back;
+    engine::Node& other = scene.CreateNode("other");  // the walls this test does not look at
+    CollidedWorld& walls = world.AddBehaviour<CollidedWorld>(PlayAreaWalls{
+        .left = other, .rigt = other, .fore = other, .back = back, .ceil = other, .ground = floor});
+    walls.sizeI = {6, 4, 10};
+    walls.sizeO = {8, 5, 14};
     walls.PlaceWalls();
     ExpectVec(floor.WorldPosition(), {10, 2 - 0.25f, -4}, "floor");
     ExpectVec(floor.LocalScale(), {8, 0.5f, 14}, "floor");

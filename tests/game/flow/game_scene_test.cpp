@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/audio/null_audio_device.h"
 #include "engine/physics/scene/rigid_body.h"
 #include "game/common/collided_world.h"
@@ -36,6 +38,22 @@ TEST_F(GameSceneTest, TheAssetsBuildAClosedPlayAreaWithResolvableLayers) {
     const glm::vec3 centre = game->Common().world->node().WorldPosition();
     EXPECT_LT(std::abs(box.WorldPosition().x - centre.x), half.x);
     EXPECT_NEAR(box.WorldPosition().y, 0.5f, 0.05f);  // resting on the floor
+}
+
+TEST_F(GameSceneTest, EachWallIsTheNodeNamedForItAndTheFloorIsTheGround) {
+    auto game = GameScene::Load(ASSETS_DIR "/scene.json", audio);
+    const CollidedWorld& world = *game->Common().world;
+    const std::pair<const engine::Node*, const char*> walls[] = {
+        {&world.left, "left"}, {&world.rigt, "rigt"}, {&world.fore, "fore"},
+        {&world.back, "back"}, {&world.ceil, "ceil"}, {&world.ground, "ground"}};
+    for (const auto& [wall, name] : walls) {
+        EXPECT_EQ(wall->Name(), name);
+        EXPECT_EQ(wall->Parent(), &world.node()) << name;
+    }
+    EXPECT_EQ(game->Common().ground, &world.ground);
+    // The floor lies under the free space and the left wall to its left.
+    EXPECT_LT(world.ground.WorldPosition().y, world.node().WorldPosition().y);
+    EXPECT_LT(world.left.WorldPosition().x, world.rigt.WorldPosition().x);
 }
 
 TEST_F(GameSceneTest, GradeColoursAreTheBuiltVehiclesColoursOneAGrade) {

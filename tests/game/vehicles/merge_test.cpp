@@ -43,14 +43,14 @@ TEST_F(MergeTest, AShotVehicleHittingAnOlderOneOfItsGradeComposesWhereItStoodAnd
     EXPECT_EQ(container->Count(), 6);
     EXPECT_EQ(shot.node().Name(), "G1-S6");
     EXPECT_EQ(shot.node().Layer(), CONTROLLED);
-    EXPECT_TRUE(shot.body->IsKinematic());
+    EXPECT_TRUE(shot.body.IsKinematic());
     EXPECT_EQ(container->RemainGrades()[0], 3);  // counted from the moment it is on the launch
     Frames(10);
     EXPECT_FLOAT_EQ(shot.node().WorldPosition().z, 3.0f);  // waits to be shot
 
     shot.Push({0.0f, 0.0f, -8.0f});
     EXPECT_EQ(shot.node().Layer(), UNCONTROLLED);
-    EXPECT_FALSE(shot.body->IsKinematic());
+    EXPECT_FALSE(shot.body.IsKinematic());
     EXPECT_FLOAT_EQ(shot.PushTime(), static_cast<float>(realTime_));
     FramesUntil([&] { return shot.State() != State::NORMAL; }, 120);
     ASSERT_EQ(shot.State(), State::COMPOSING);
@@ -65,7 +65,7 @@ TEST_F(MergeTest, AShotVehicleHittingAnOlderOneOfItsGradeComposesWhereItStoodAnd
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(container->Count(), 8);
     EXPECT_LT(glm::distance(merged->node().WorldPosition(), where), 0.05f);
-    EXPECT_LT(merged->body->Velocity().z, -0.5f);  // the shot's speed carries over
+    EXPECT_LT(merged->body.Velocity().z, -0.5f);  // the shot's speed carries over
     ASSERT_EQ(container->GetComposePoss(1).size(), 1u);
     EXPECT_LT(glm::distance(container->GetComposePoss(1)[0], where), 0.05f);
     EXPECT_EQ(container->RemainGrades(), (std::vector<int>{1, 2, 1, 1, 0, 0, 0, 0, 0, 0}));

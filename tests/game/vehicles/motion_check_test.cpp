@@ -13,7 +13,7 @@ protected:
     // A vehicle held still on the launch area, then given a speed along x (units per second).
     Vehicle& Moving(float speed, float z) {
         Vehicle& vehicle = OnLaunch(0, 0.0f, z);
-        vehicle.body->SetVelocity({speed, 0.0f, 0.0f});
+        vehicle.body.SetVelocity({speed, 0.0f, 0.0f});
         return vehicle;
     }
 };
@@ -93,7 +93,7 @@ TEST_P(RidingTest, AVehicleCountsItsSpeedOverWhatItStandsOn) {
     Vehicle& rider = manager->SpawnUncontrolledVehicle(0, {5.0f, 0.5f + Rest(0), 5.0f});
     Frames(1);
     body.SetVelocity(GetParam().support);
-    rider.body->SetVelocity(GetParam().vehicle);
+    rider.body.SetVelocity(GetParam().vehicle);
     EXPECT_EQ(manager->CheckVehicleMotion(), GetParam().inMotion);
 }
 
@@ -109,13 +109,13 @@ TEST_F(MotionCheckTest, AVehicleWithNothingBelowHasLeftTheBoardAndIsNotMotion) {
     // Beyond the floor and the wide ground that only the drag's rays see.
     Vehicle& fallen = OnBoard(0, 60.0f, 0.0f);
     Frames(1);
-    fallen.body->SetVelocity({0.0f, -19.0f, 0.0f});
+    fallen.body.SetVelocity({0.0f, -19.0f, 0.0f});
     EXPECT_FALSE(manager->CheckVehicleMotion());
     // One flying high over the board (under the play area's ceiling) still moves.
     Vehicle& flying = OnBoard(0, 0.0f, 0.0f);
     flying.node().SetWorldPosition({0.0f, 2.5f, 0.0f});
     Frames(1);
-    flying.body->SetVelocity({0.0f, -3.0f, 2.0f});
+    flying.body.SetVelocity({0.0f, -3.0f, 2.0f});
     EXPECT_TRUE(manager->CheckVehicleMotion());
 }
 

@@ -66,14 +66,14 @@ TEST_F(VehiclesSceneTest, WithoutDataTenGradesChainIntoEachOtherAndTheValuesTake
         } else {
             EXPECT_EQ(vehicle.nextVehicleTemplate, nullptr);
         }
-        EXPECT_GT(vehicle.body->Definition().mass, lastMass);  // heavier grade by grade
-        lastMass = vehicle.body->Definition().mass;
+        EXPECT_GT(vehicle.body.Definition().mass, lastMass);  // heavier grade by grade
+        lastMass = vehicle.body.Definition().mass;
         const Shaker& shaker = vehicle.Shaker();
         EXPECT_EQ(shaker.range, glm::vec3(1.0f));
         EXPECT_FLOAT_EQ(shaker.frequency, 1.0f);
         EXPECT_FLOAT_EQ(shaker.moveSpeed, 1.0f);
         EXPECT_FALSE(shaker.enabled);
-        EXPECT_EQ(vehicle.animation->ClipNames().size(), 3u);
+        EXPECT_EQ(vehicle.animation.ClipNames().size(), 3u);
     }
 }
 
