@@ -44,7 +44,7 @@ protected:
     glm::vec3 ShootAside() {
         game::Vehicle& vehicle = *Controller().ControlledVehicle();
         Shoot(25.0f, 0.9f);
-        return vehicle.body->Velocity();
+        return vehicle.body.Velocity();
     }
 };
 
