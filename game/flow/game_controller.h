@@ -57,6 +57,9 @@ public:
         CameraManager& camera;
         Shooter& shooter;
         HelpRenderer& help;
+        engine::Button& pauseButton;  // usable exactly while the turns run
+        // The card that shows the next vehicle's grade beside the launch area.
+        NextVehicleRenderer& nextVehicle;
         engine::Button& buyPowerButton;         // the home screen's
         engine::Button& buyPowerConfirmButton;  // the offer's BUY
         LevelStartTips::Buttons tipButtons;
@@ -64,9 +67,6 @@ public:
         StarRules starRules;
         // The stars on the win and finish popups; set at every victory, before the popup opens.
         std::vector<WinStars*> resultStars;
-        engine::Button& pauseButton;  // usable exactly while the turns run
-        // The card that shows the next vehicle's grade beside the launch area.
-        NextVehicleRenderer& nextVehicle;
     };
 
     explicit GameController(const Parts& parts);

@@ -92,6 +92,8 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         .camera = scene_->CameraView(),
         .shooter = scene_->Shooting(),
         .help = scene_->Help(),
+        .pauseButton = ui.pause->pauseBtn,
+        .nextVehicle = *ui.nextVehicle,
         .buyPowerButton = *ui.buyPowerBtn,
         .buyPowerConfirmButton = popup.buyPowerSureBtn,
         .tipButtons = {.drag = popup.dragTipSureBtn,
@@ -102,8 +104,6 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
                        .golder = popup.golderTipSureBtn},
         .starRules = stars,
         .resultStars = {},
-        .pauseButton = ui.pause->pauseBtn,
-        .nextVehicle = *ui.nextVehicle,
     };
     for (engine::Node* panel : {&popup.win, &popup.finish}) {
         if (WinStars* shown = panel->GetBehaviour<WinStars>()) {

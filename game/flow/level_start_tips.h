@@ -10,17 +10,16 @@ namespace game {
 
 class HelpRenderer;
 struct LevelPlan;
-
 class PlayerManager;
 class Shooter;
 class UIManager;
 
 // The one-time tips at a level start, each seen once in the life of the save: the first level
 // with columns gets the column tip, else the first with gold pickups the gold tip, else the first
-// with the gold carrier its tip, else the first with a step limit the step tip; at most one per
-// level start. Each flag is saved as its tip opens, so a tip stays seen even if the game is
-// closed before it is confirmed. A tip's OK opens play; the drag and angle tips' OK also show
-// their tutorial hand over the launch point.
+// with the gold carrier its tip, else the first other level with a step limit the step tip; at
+// most one per level start. Each flag is saved as its tip opens, so a tip stays seen even if the
+// game is closed before it is confirmed. A tip's OK opens play; the drag and angle tips' OK also
+// show their tutorial hand over the launch point.
 class LevelStartTips {
 public:
     // The OK buttons of the tips.
