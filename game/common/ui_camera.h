@@ -8,8 +8,10 @@ namespace game {
 // The camera that draws the interface; screen points become UI positions through it.
 class UICamera : public engine::Behaviour {
 public:
-    engine::Camera* camera = nullptr;  // set by the scene
-    engine::Camera& Camera() const { return *camera; }
+    explicit UICamera(engine::Camera& uiCamera) : camera(uiCamera) {}
+
+    engine::Camera& camera;
+    engine::Camera& Camera() const { return camera; }
 };
 
 }  // namespace game

@@ -158,8 +158,7 @@ CommonObjects BuildCommon(SceneContext& ctx) {
                                       {0.0f, 12.0f, 9.0f}, {-55.0f, 0.0f, 0.0f});
     engine::Camera& ui = BuildCamera(ctx, cameras.Child("ui"), "UICamera", true,
                                      {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 0.0f});
-    objects.uiCamera = &ui.node().AddBehaviour<UICamera>();
-    objects.uiCamera->camera = &ui;
+    objects.uiCamera = &ui.node().AddBehaviour<UICamera>(ui);
     objects.canvas = &ctx.scene.CreateNode("MainCanvas").AddBehaviour<MainCanvas>();
     ctx.services.layers = objects.layers;
     ctx.services.uiCamera = objects.uiCamera;

@@ -34,7 +34,7 @@ GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevic
     const ShootingObjects shooting = BuildShooter(ctx, *common_.mainCamera, common_.canvas->node());
     shooter_ = &shooting.shooter;
     help_ = &shooting.help;
-    ui_ = BuildUi(ctx, *common_.mainCamera, *common_.canvas);
+    ui_ = BuildUi(ctx, *common_.mainCamera, *cameraView_, *common_.canvas);
     FitLayout(*ui_.layout);
     if (debugPanel) {
         debugPanel_ = &BuildDebugPanel(ctx, ui_);
@@ -45,7 +45,6 @@ void GameScene::FitLayout(ScreenLayout& layout) {
     // World units: the roofs of the largest vehicles, which must show on the far row too.
     constexpr float VEHICLE_HEIGHT = 0.8f;
     const glm::vec2 range = cameraView_->viewRange;
-    layout.cameraView = cameraView_;
     layout.pullWidening =
         std::tan(glm::radians(range.y) * 0.5f) / std::tan(glm::radians(range.x) * 0.5f);
     layout.viewPoints = BoardViewPoints(*board_, *shooter_, VEHICLE_HEIGHT);

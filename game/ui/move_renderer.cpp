@@ -1,5 +1,6 @@
 #include "game/ui/move_renderer.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/rendering/camera.h"
@@ -16,19 +17,22 @@ namespace game {
 void MoveRenderer::Spawn(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
                          std::function<void()> onFinish) const {
     engine::Node& node = look.Instantiate(canvas_.node());
-    MoveRenderer& copy = node.AddBehaviour<MoveRenderer>(canvas_, uiCamera_);
+    MoveRenderer& copy = node.AddBehaviour<MoveRenderer>(canvas_, uiCamera_, camera);
     copy.curve = curve;
-    copy.camera = camera;
     copy.look = look;
-    copy.image = node.GetBehaviour<engine::Image>();
-    copy.rect = node.GetBehaviour<engine::RectTransform>();
     copy.StartMove(sprite, wp1, wp2, std::move(onFinish));
 }
 
 void MoveRenderer::StartMove(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
                              std::function<void()> onFinish) {
+    auto* image = node().GetBehaviour<engine::Image>();
+    auto* rect = node().GetBehaviour<engine::RectTransform>();
+    if (image == nullptr || rect == nullptr) {
+        throw std::logic_error("a flying icon's node \"" + node().Name() +
+                               "\" has no RectTransform or no Image: its look must make both");
+    }
     image->sprite = sprite;
-    const glm::vec3 screen = camera->WorldToScreenPoint(wp1);
+    const glm::vec3 screen = camera.WorldToScreenPoint(wp1);
     // A point whose ray misses the canvas leaves the copy where its recipe put it.
     if (const auto local = engine::RectangleScreenPointToLocal(
             *rect->ParentRect(), glm::vec2(screen), uiCamera_.Camera())) {

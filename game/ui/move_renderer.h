@@ -24,18 +24,18 @@ class UICamera;
 // the canvas, and each copy destroys itself when its flight ends.
 class MoveRenderer : public engine::Behaviour {
 public:
-    // Copies fly under the canvas, placed through the interface camera.
-    MoveRenderer(MainCanvas& canvas, const UICamera& uiCamera)
-        : canvas_(canvas), uiCamera_(uiCamera) {}
+    // Copies fly under the canvas, from a point that sceneCamera shows, placed through the
+    // interface camera.
+    MoveRenderer(MainCanvas& canvas, const UICamera& uiCamera, engine::Camera& sceneCamera)
+        : camera(sceneCamera), canvas_(canvas), uiCamera_(uiCamera) {}
 
     // From the scene.
     engine::Curve curve;  // fraction of the way over seconds of frame time; ends at 1
-    engine::Image* image = nullptr;
-    engine::RectTransform* rect = nullptr;
-    // From the scene builder: the camera that shows the game scene, and the recipe of a copy's
-    // nodes (a rectangle with an image, anchored at the canvas's lower left corner, where the
-    // canvas's pivot is, so that an anchored position is a point of the canvas).
-    engine::Camera* camera = nullptr;
+    // The camera that shows the game scene.
+    engine::Camera& camera;
+    // From the scene builder: the recipe of a copy's nodes (a rectangle with an image, anchored at
+    // the canvas's lower left corner, where the canvas's pivot is, so that an anchored position is
+    // a point of the canvas).
     engine::NodeTemplate look;
 
     // On the template: a copy under MainCanvas flies `sprite` from the world point wp1 of the
@@ -44,7 +44,8 @@ public:
     void Spawn(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
                std::function<void()> onFinish) const;
 
-    // On a copy: the flight itself.
+    // On a copy: the flight itself; the copy's node has the rectangle and the image of `look`
+    // (std::logic_error otherwise).
     void StartMove(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
                    std::function<void()> onFinish);
 

@@ -18,18 +18,18 @@ void ScreenLayout::Apply(glm::vec2 pixels, const ScreenInsets& insets) {
     }
     screen_ = pixels;
     insets_ = insets;
-    canvas->SetScreenSize(pixels);
-    canvas->FitCamera(*uiCamera);
+    canvas.SetScreenSize(pixels);
+    canvas.FitCamera(uiCamera);
 
     // The safe area in canvas units: the canvas less the insets.
-    const float scale = canvas->ScaleFactor();
+    const float scale = canvas.ScaleFactor();
     const glm::vec2 lowInset = glm::vec2(insets.left, insets.bottom) / scale;
     const glm::vec2 highInset = glm::vec2(insets.right, insets.top) / scale;
-    safeArea->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
-    safeArea->SetPivot(glm::vec2(0.0f));
-    safeArea->SetSizeDelta(-(lowInset + highInset));
-    safeArea->SetAnchoredPosition(lowInset);
-    const glm::vec2 safeSize = canvas->Size() - lowInset - highInset;
+    safeArea.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+    safeArea.SetPivot(glm::vec2(0.0f));
+    safeArea.SetSizeDelta(-(lowInset + highInset));
+    safeArea.SetAnchoredPosition(lowInset);
+    const glm::vec2 safeSize = canvas.Size() - lowInset - highInset;
     PlaceColumn(safeSize);
 
     // Beside the column on a wide screen, below its top band on a portrait one.
@@ -49,26 +49,24 @@ void ScreenLayout::Apply(glm::vec2 pixels, const ScreenInsets& insets) {
 void ScreenLayout::PlaceColumn(glm::vec2 safeSize) {
     columnAtSide_ = safeSize.x > safeSize.y && safeSize.x >= columnWidth + minBoardWidth;
     if (columnAtSide_) {
-        column->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-        column->SetPivot({0.0f, 0.5f});
-        column->SetSizeDelta({columnWidth, 0.0f});
+        column.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        column.SetPivot({0.0f, 0.5f});
+        column.SetSizeDelta({columnWidth, 0.0f});
     } else {
-        column->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
-        column->SetPivot(glm::vec2(0.5f));
-        column->SetSizeDelta(glm::vec2(0.0f));
+        column.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+        column.SetPivot(glm::vec2(0.5f));
+        column.SetSizeDelta(glm::vec2(0.0f));
     }
-    column->SetAnchoredPosition(glm::vec2(0.0f));
+    column.SetAnchoredPosition(glm::vec2(0.0f));
 }
 
 void ScreenLayout::FrameBoard() {
-    mainCamera->viewportSize = screen_;
-    const ViewFrame frame = FrameView(mainCamera->ViewMatrix(), screen_, boardRegion_, viewPoints);
-    mainCamera->fieldOfView = frame.fieldOfView;
-    mainCamera->lensShift = frame.lensShift;
-    if (cameraView != nullptr) {
-        const float wide = std::tan(glm::radians(frame.fieldOfView) * 0.5f) * pullWidening;
-        cameraView->viewRange = {frame.fieldOfView, glm::degrees(2.0f * std::atan(wide))};
-    }
+    mainCamera.viewportSize = screen_;
+    const ViewFrame frame = FrameView(mainCamera.ViewMatrix(), screen_, boardRegion_, viewPoints);
+    mainCamera.fieldOfView = frame.fieldOfView;
+    mainCamera.lensShift = frame.lensShift;
+    const float wide = std::tan(glm::radians(frame.fieldOfView) * 0.5f) * pullWidening;
+    cameraView.viewRange = {frame.fieldOfView, glm::degrees(2.0f * std::atan(wide))};
 }
 
 }  // namespace game

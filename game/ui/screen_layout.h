@@ -27,22 +27,28 @@ struct ScreenInsets {
     bool operator==(const ScreenInsets&) const = default;
 };
 
+// What the layout places and frames, made by the interface's and the scene's builders.
+struct ScreenLayoutParts {
+    engine::Canvas& canvas;
+    engine::Camera& uiCamera;
+    engine::Camera& mainCamera;
+    CameraManager& cameraView;        // its rest and full-pull views follow the framing
+    engine::RectTransform& safeArea;  // the canvas less the insets
+    engine::RectTransform& column;    // holds the home screen, the HUD, the goal banner
+};
+
 // Fits the interface and the main camera's view to the screen's shape, from 3:4 tablets through
 // tall phones to landscape. The interface stands in a column of the reference width inside the
 // safe area: the whole safe area on a portrait screen (its top band holding the top bar, the level
 // bar and the goals, its bottom the buttons), its left side on a screen wide enough to show the
 // board beside it. The main camera keeps its pose and takes the field of view and lens shift that
 // show the whole board and launch area, as large as they fit, where the interface leaves room.
-class ScreenLayout : public engine::Behaviour {
+class ScreenLayout : public engine::Behaviour, public ScreenLayoutParts {
 public:
+    explicit ScreenLayout(const ScreenLayoutParts& parts) : ScreenLayoutParts(parts) {}
+
     // From the scene.
-    engine::Canvas* canvas = nullptr;
-    engine::Camera* uiCamera = nullptr;
-    engine::Camera* mainCamera = nullptr;
-    CameraManager* cameraView = nullptr;        // its rest and full-pull views follow the framing
-    engine::RectTransform* safeArea = nullptr;  // the canvas less the insets
-    engine::RectTransform* column = nullptr;    // holds the home screen, the HUD, the goal banner
-    float columnWidth = 540.0f;                 // canvas units
+    float columnWidth = 540.0f;         // canvas units
     float topBand = 280.0f;             // canvas units at the column's top kept from the board
     float minBoardWidth = 400.0f;       // canvas units the board needs beside a column at the side
     float margin = 10.0f;               // canvas units kept clear around the board

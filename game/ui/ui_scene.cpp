@@ -110,10 +110,9 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     const SceneValues values = build.values.Child("flight");
     const glm::vec2 size = values.Vec2("size", {56.0f, 56.0f});
     engine::Node& node = root.CreateChild("goalMove");
-    MoveRenderer& flight =
-        node.AddBehaviour<MoveRenderer>(build.services.Canvas(), build.services.UiCamera());
+    MoveRenderer& flight = node.AddBehaviour<MoveRenderer>(build.services.Canvas(),
+                                                           build.services.UiCamera(), mainCamera);
     flight.curve = values.KeyedCurve("curve", engine::Curve::EaseInOut(0.6f));
-    flight.camera = &mainCamera;
     flight.look = engine::NodeTemplate("goalMove", [size](engine::Node& copy) {
         auto& rect = copy.AddBehaviour<engine::RectTransform>();
         rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
@@ -126,16 +125,10 @@ MoveRenderer& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& ma
     return flight;
 }
 
-ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root, engine::Canvas& canvas,
-                                engine::Camera& mainCamera, engine::RectTransform& safeArea,
-                                engine::RectTransform& column) {
+ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root,
+                                const ScreenLayoutParts& parts) {
     const SceneValues values = build.values.Child("layout");
-    ScreenLayout& layout = root.AddBehaviour<ScreenLayout>();
-    layout.canvas = &canvas;
-    layout.uiCamera = build.services.UiCamera().camera;
-    layout.mainCamera = &mainCamera;
-    layout.safeArea = &safeArea;
-    layout.column = &column;
+    ScreenLayout& layout = root.AddBehaviour<ScreenLayout>(parts);
     layout.columnWidth = build.reference.x;
     layout.topBand = values.Float("topBand", layout.topBand, 0.0f, build.reference.y);
     layout.minBoardWidth = values.Float("minBoardWidth", layout.minBoardWidth, 1.0f, 1e5f);
@@ -156,7 +149,8 @@ UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
                    ReferenceResolution(ui)};
 }
 
-UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas) {
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& cameraView,
+                  MainCanvas& canvas) {
     const SceneValues values = ctx.data.Child("ui");
     UiBuild build = ReadUiBuild(ctx, values);
     UiObjects objects;
@@ -173,7 +167,15 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& can
     // the whole screen.
     engine::RectTransform& safeArea = UiParts::Stretched(root, "safeArea");
     engine::RectTransform& column = UiParts::Stretched(safeArea.node(), "column");
-    objects.layout = &BuildScreenLayout(build, root, *objects.canvas, mainCamera, safeArea, column);
+    objects.layout = &BuildScreenLayout(build, root,
+                                        ScreenLayoutParts{
+                                            .canvas = *objects.canvas,
+                                            .uiCamera = build.services.UiCamera().camera,
+                                            .mainCamera = mainCamera,
+                                            .cameraView = cameraView,
+                                            .safeArea = safeArea,
+                                            .column = column,
+                                        });
 
     // Drawing order: the screens (the level map over the others, under the gasoline and gold
     // bar), the result and purchase popups over them, the flying icons (made later, so last)

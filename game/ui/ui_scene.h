@@ -11,6 +11,7 @@ class Canvas;
 
 namespace game {
 
+class CameraManager;
 class LevelMapScreen;
 class MainCanvas;
 class NextVehicleRenderer;
@@ -37,8 +38,10 @@ struct UiObjects {
 // reference pixels on MainCanvas's node, the layout that fits it to the screen, the home screen
 // (with its level map button and the level map), the heads-up display, the goal banner, the music
 // and sound volume buttons, the popups and the template of the flying merge icons. mainCamera
-// shows the game scene (the icons start where it shows a merge). Sprites are names only. Bad
+// shows the game scene (the icons start where it shows a merge), and the layout frames its views
+// through cameraView. Sprites are names only. Bad
 // values throw SceneDataError naming the key.
-UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, MainCanvas& canvas);
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& cameraView,
+                  MainCanvas& canvas);
 
 }  // namespace game

@@ -58,7 +58,7 @@ TEST_P(ShootingSceneErrorsTest, ABadValueIsNamedByItsKey) {
     const SceneValues values(data, "scene.json");
     SceneServices services{&scene.CreateNode("layers").AddBehaviour<LayerManager>(), nullptr,
                            nullptr, &scene.CreateNode("effects").AddBehaviour<EffectManager>()};
-    services.uiCamera = &camera.node().AddBehaviour<UICamera>();
+    services.uiCamera = &camera.node().AddBehaviour<UICamera>(camera);
     SceneContext context{scene, physics, audio, templates, values, services};
     try {
         BuildShooter(context, camera, scene.CreateNode("canvas"));
