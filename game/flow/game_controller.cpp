@@ -36,8 +36,9 @@ GameController::GameController(const Parts& parts)
       resultStars_(parts.resultStars),
       turns_({parts.levels, plan_, parts.vehicles, parts.vehicleContainer, parts.ui, parts.camera,
               parts.shooter, parts.help, parts.pauseButton, parts.nextVehicle}),
-      shop_({parts.player, parts.ui, parts.analytics, parts.buyPowerButton,
-             parts.buyPowerConfirmButton, *this}),
+      shopScreen_(parts.ui),
+      shop_({parts.player, shopScreen_, parts.buyPowerButton, parts.buyPowerConfirmButton, *this,
+             [this] { analytics_.Send("buyFood", "chapter", std::to_string(player_.Level())); }}),
       tips_({parts.player, parts.ui, parts.help, parts.shooter, parts.tipButtons,
              [this] { BeginTurns(); }}),
       clock_(*this, parts.analytics) {}

@@ -4,6 +4,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/flow/game_flow_listener.h"
+#include "game/flow/interface_shop_screen.h"
 #include "game/flow/level_start_tips.h"
 #include "game/flow/play_clock.h"
 #include "game/flow/turn_machine.h"
@@ -144,6 +145,7 @@ private:
     const std::vector<WinStars*> resultStars_;
     LevelPlan plan_;
     TurnMachine turns_;
+    InterfaceShopScreen shopScreen_;
     PowerShop shop_;
     LevelStartTips tips_;
     PlayClock clock_;

@@ -1,31 +1,26 @@
 #include "game/player/power_shop.h"
 
-#include <string>
+#include <utility>
 
 #include "engine/scene/behaviour.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
-#include "game/flow/analytics.h"
 #include "game/player/player_manager.h"
 #include "game/player/refill_countdown.h"
-#include "game/ui/popup_renderer.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
 
 constexpr double COUNTDOWN_PERIOD = 1.0;  // seconds of real time between refill countdown lines
-constexpr const char* NO_GASOLINE = "NO GASOLINE";
 
 }  // namespace
 
-PowerShop::PowerShop(const Parts& parts)
+PowerShop::PowerShop(Parts parts)
     : player_(parts.player),
-      ui_(parts.ui),
-      analytics_(parts.analytics),
+      screen_(parts.screen),
       buyButton_(parts.buyButton),
       confirmButton_(parts.confirmButton),
-      host_(parts.host) {}
+      host_(parts.host),
+      onPurchase_(std::move(parts.onPurchase)) {}
 
 PowerOffer PowerShop::FullOffer(const PlayerManager& player) {
     PowerOffer offer;
@@ -46,7 +41,7 @@ void PowerShop::Listen() {
 void PowerShop::ApplyDueRefill() {
     if (player_.SecondsToRefill() == 0) {
         player_.CheckReward();
-        ui_.SetPower(player_.Power());
+        screen_.ShowPower(player_.Power());
     }
 }
 
@@ -57,8 +52,7 @@ bool PowerShop::CoverLevelStart(int cost) {
         return true;
     }
     if (player_.Gold() < player_.PowerPrice() * (cost - player_.Power())) {
-        ui_.ShowHome(true);
-        ui_.ShowTip(NO_GASOLINE, RefillCountdownText(player_.SecondsToRefill()));
+        screen_.ShowNoGasoline(RefillCountdownText(player_.SecondsToRefill()));
         if (!countingDown_) {
             host_.StartRoutine(CountDownToRefill());
         }
@@ -70,7 +64,7 @@ bool PowerShop::CoverLevelStart(int cost) {
 
 void PowerShop::OnBuyClick() {
     if (player_.Power() >= player_.PowerLimit()) {
-        ui_.ShowTip("GASOLINE FULL", "gasoline full");
+        screen_.ShowFull();
         return;
     }
     const PowerOffer full = FullOffer(player_);
@@ -82,36 +76,35 @@ void PowerShop::OnBuyClick() {
 }
 
 void PowerShop::Offer(const PowerOffer& offer, bool canBuy) {
-    ui_.ShowBuyPower(offer.power, offer.gold, canBuy);
+    screen_.ShowOffer(offer, canBuy);
     if (canBuy) {
         offered_ = offer;
     }
 }
 
 void PowerShop::OnConfirmClick() {
-    ui_.ShowPowerGet(offered_.power);
+    screen_.ShowBought(offered_.power);
     player_.BuyPower(offered_.power, offered_.gold);
-    ui_.SetPower(player_.Power());
-    ui_.SetGold(player_.Gold());
-    analytics_.Send("buyFood", "chapter", std::to_string(player_.Level()));
+    screen_.ShowPower(player_.Power());
+    screen_.ShowGold(player_.Gold());
+    onPurchase_();
 }
 
 engine::Routine PowerShop::CountDownToRefill() {
-    const PopupRenderer& popup = ui_.popup;
     countingDown_ = true;
     for (;;) {
         co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
         // It ends with the tip.
-        if (popup.CurtShow() != &popup.tip || popup.tipTitleText.text != NO_GASOLINE) {
+        if (!screen_.NoGasolineShown()) {
             break;
         }
         if (player_.SecondsToRefill() == 0) {
             // The refill has come: the tip has nothing left to say.
             ApplyDueRefill();
-            ui_.popup.Hide();
+            screen_.CloseNoGasoline();
             break;
         }
-        popup.tipContentText.text = RefillCountdownText(player_.SecondsToRefill());
+        screen_.SetNoGasolineCountdown(RefillCountdownText(player_.SecondsToRefill()));
     }
     countingDown_ = false;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/routines/routine.h"
 
 namespace engine {
@@ -9,9 +12,7 @@ class Button;
 
 namespace game {
 
-class Analytics;
 class PlayerManager;
-class UIManager;
 
 // Gasoline (the player's power) offered for gold.
 struct PowerOffer {
@@ -19,6 +20,27 @@ struct PowerOffer {
     int gold = 0;
 
     bool operator==(const PowerOffer&) const = default;
+};
+
+// What the shop shows the player; the game's interface is one (InterfaceShopScreen).
+class ShopScreen {
+public:
+    virtual ~ShopScreen() = default;
+    // The player's power and gold as they are now.
+    virtual void ShowPower(int power) = 0;
+    virtual void ShowGold(int gold) = 0;
+    // The offer, its BUY usable only if canBuy.
+    virtual void ShowOffer(const PowerOffer& offer, bool canBuy) = 0;
+    // The confirmation of a purchase, with the power received.
+    virtual void ShowBought(int power) = 0;
+    // The tip that the power is full already.
+    virtual void ShowFull() = 0;
+    // The home screen with the no-gasoline tip, which says how long the refill takes.
+    virtual void ShowNoGasoline(const std::string& countdown) = 0;
+    // Whether the no-gasoline tip is still up; its countdown line; closing it.
+    virtual bool NoGasolineShown() const = 0;
+    virtual void SetNoGasolineCountdown(const std::string& countdown) = 0;
+    virtual void CloseNoGasoline() = 0;
 };
 
 // Sells gasoline for gold: on the home screen's buy button, and when a level start lacks
@@ -29,14 +51,14 @@ class PowerShop {
 public:
     struct Parts {
         PlayerManager& player;
-        UIManager& ui;
-        const Analytics& analytics;
-        engine::Button& buyButton;      // the home screen's
-        engine::Button& confirmButton;  // the offer's BUY
-        engine::Behaviour& host;        // runs the countdown
+        ShopScreen& screen;
+        engine::Button& buyButton;         // the home screen's
+        engine::Button& confirmButton;     // the offer's BUY
+        engine::Behaviour& host;           // runs the countdown
+        std::function<void()> onPurchase;  // told after each purchase
     };
 
-    explicit PowerShop(const Parts& parts);
+    explicit PowerShop(Parts parts);
 
     // The largest purchase the player's gold pays for, up to the power limit.
     static PowerOffer FullOffer(const PlayerManager& player);
@@ -64,11 +86,11 @@ private:
     engine::Routine CountDownToRefill();
 
     PlayerManager& player_;
-    UIManager& ui_;
-    const Analytics& analytics_;
+    ShopScreen& screen_;
     engine::Button& buyButton_;
     engine::Button& confirmButton_;
     engine::Behaviour& host_;
+    std::function<void()> onPurchase_;
     PowerOffer offered_;
     bool countingDown_ = false;  // the no-gasoline tip's countdown runs
 };

@@ -8,7 +8,7 @@
 
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/time/local_date_source.h"
-#include "game/flow/analytics.h"
+#include "game/flow/interface_shop_screen.h"
 #include "game/player/player_manager.h"
 #include "game/ui/ui_scene.h"
 #include "tests/game/ui/game_ui_fixture.h"
@@ -37,9 +37,10 @@ protected:
     engine::MemoryKeyValueStore store;
     engine::FixedLocalDate today{{2021, 3, 5}};
     PlayerManager player{store, today};
-    Analytics analytics;
-    PowerShop shop{
-        {player, ui, analytics, *game.Interface().buyPowerBtn, popup.buyPowerSureBtn, ui}};
+    InterfaceShopScreen screen{ui};
+    int purchases = 0;
+    PowerShop shop{{player, screen, *game.Interface().buyPowerBtn, popup.buyPowerSureBtn, ui,
+                    [this] { ++purchases; }}};
 };
 
 struct BuyButtonCase {
@@ -135,6 +136,7 @@ TEST_F(PowerShopTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     EXPECT_EQ(popup.powerGetText.text, "+6");
     EXPECT_EQ(player.Power(), 10);
     EXPECT_EQ(player.Gold(), 94);
+    EXPECT_EQ(purchases, 1);
     EXPECT_EQ(ui.infoPowerText.text, "10");
     EXPECT_EQ(ui.infoGoldText.text, "94");
     FramesUntil([this] { return popup.CurtAnim() == nullptr; });
