@@ -153,9 +153,8 @@ void DesktopSession::Draw() {
     renderer_->CountFragments(countFragments);
     game::DressScene(scene.Root());
     renderer_->Begin(pixels, SKY);
-    renderer_->DrawScene(scene, *game.Scene().Common().mainCamera);
-    renderer_->DrawCanvas(*game.Scene().Interface().canvas,
-                          game.Scene().Common().uiCamera->Camera());
+    renderer_->DrawScene(scene, game.Scene().Common().mainCamera);
+    renderer_->DrawCanvas(game.Scene().Interface().canvas, game.Scene().Common().uiCamera.Camera());
     renderer_->End();
     for (const Screenshot& shot : options_.screenshots) {
         if (shot.frame ? *shot.frame == frame : last) {

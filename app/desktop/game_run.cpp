@@ -56,8 +56,8 @@ public:
                               : static_cast<std::uint64_t>(
                                     std::chrono::steady_clock::now().time_since_epoch().count());
         game_->Scene().Scene().random().Seed(seed);
-        ui_ = std::make_unique<engine::UiInput>(*game_->Scene().Interface().canvas,
-                                                game_->Scene().Common().uiCamera->Camera());
+        ui_ = std::make_unique<engine::UiInput>(game_->Scene().Interface().canvas,
+                                                game_->Scene().Common().uiCamera.Camera());
     }
 
     game::Game& GameOf() override { return *game_; }
@@ -71,7 +71,11 @@ public:
         return !frameLimit_ || static_cast<long long>(scene.FrameCount()) < *frameLimit_;
     }
 
-    void Pause(bool paused) override { game_->Controller().OnApplicationPause(paused); }
+    // While the window is away the game stands still, and the time away counts for nothing in it.
+    void Pause(bool paused) override {
+        away_ = paused ? engine::PauseHold(game_->Scene().Scene()) : engine::PauseHold();
+        game_->Controller().OnApplicationPause(paused);
+    }
     void Quit() override { game_->Controller().OnApplicationQuit(); }
 
 private:
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<engine::UiInput> ui_;
     std::unique_ptr<engine::FrameClock> clock_;
     std::optional<long long> frameLimit_;
+    engine::PauseHold away_;  // while the window is away; goes before the game
 };
 
 // The headless runner's loop (run_sim.cpp), one frame at a time.

@@ -16,7 +16,7 @@ const game::PopupRenderer& Popups(game::Game& game) {
 }
 
 const game::PauseMenu& Pause(game::Game& game) {
-    return *game.Scene().Interface().pause;
+    return game.Scene().Interface().pause;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"retry", [](Game& g) { return &g.Ui().retryBtn; }},
         {"next", [](Game& g) { return &g.Ui().nextBtn; }},
         {"finish", [](Game& g) { return &g.Ui().finishBtn; }},
-        {"buyPower", [](Game& g) { return g.Scene().Interface().buyPowerBtn; }},
+        {"buyPower", [](Game& g) { return &g.Scene().Interface().buyPowerBtn; }},
         {"buyPowerSure", [](Game& g) { return &Popups(g).buyPowerSureBtn; }},
         {"buyPowerClose", [](Game& g) { return &Popups(g).buyPowerCloseBtn; }},
         {"powerGetSure", [](Game& g) { return &Popups(g).powerGetBtn; }},
@@ -40,10 +40,10 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"columnTipSure", [](Game& g) { return &Popups(g).columnTipSureBtn; }},
         {"goldTipSure", [](Game& g) { return &Popups(g).goldTipSureBtn; }},
         {"golderTipSure", [](Game& g) { return &Popups(g).golderTipSureBtn; }},
-        {"map", [](Game& g) { return g.Scene().Interface().mapBtn; }},
-        {"mapBack", [](Game& g) { return &g.Scene().Interface().levelMap->backBtn; }},
-        {"mapPrev", [](Game& g) { return &g.Scene().Interface().levelMap->prevBtn; }},
-        {"mapNext", [](Game& g) { return &g.Scene().Interface().levelMap->nextBtn; }},
+        {"map", [](Game& g) { return &g.Scene().Interface().mapBtn; }},
+        {"mapBack", [](Game& g) { return &g.Scene().Interface().levelMap.backBtn; }},
+        {"mapPrev", [](Game& g) { return &g.Scene().Interface().levelMap.prevBtn; }},
+        {"mapNext", [](Game& g) { return &g.Scene().Interface().levelMap.nextBtn; }},
 
         {"pause", [](Game& g) { return &Pause(g).pauseBtn; }},
         {"resume", [](Game& g) { return &Pause(g).resumeBtn; }},

@@ -108,8 +108,10 @@ bool ScriptPlayer::Run(Session& session, const Action& action) {
                        switch (app.event) {
                            case AppAction::Event::Pause:
                                controller.OnApplicationPause(true);
+                               session.SetAway(true);
                                break;
                            case AppAction::Event::Resume:
+                               session.SetAway(false);
                                controller.OnApplicationPause(false);
                                break;
                            case AppAction::Event::Quit:

@@ -50,33 +50,43 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     if (options.tier) {
         game_->Levels().SetTier(*options.tier);
     }
-    trace_ = std::make_unique<Trace>(scene, trace);
+    trace_ = std::make_unique<Trace>([this] { return frames_; }, trace);
     game_->Events().SetSink(trace_.get());
     game_->Controller().SetListener(trace_.get());
     game::PopupRenderer& popup = game_->Ui().popup;
     popup.onOpen = [this, &popup](const engine::Node& node) { trace_->OnPopupOpen(popup, node); };
-    ui_ = std::make_unique<engine::UiInput>(*game_->Scene().Interface().canvas,
-                                            game_->Scene().Common().uiCamera->Camera());
+    ui_ = std::make_unique<engine::UiInput>(game_->Scene().Interface().canvas,
+                                            game_->Scene().Common().uiCamera.Camera());
 }
 
 Session::~Session() {
+    away_.Release();
     ui_.reset();
     game_.reset();
     store_.reset();
 }
 
 void Session::Frame() {
+    ++frames_;
+    const engine::FrameTiming timing = clock_.NextFrame();
+    if (Away()) {
+        awayTime_ += timing.deltaTime;
+        return;
+    }
     engine::Scene& scene = game_->Scene().Scene();
     ui_->Process(scene.pointer());
-    const engine::FrameTiming timing = clock_.NextFrame();
-    realTime_ = timing.realTime;
+    realTime_ = timing.realTime - awayTime_;
     scene.RunFrame(timing.deltaTime, timing.realTime);
     scene.pointer().NextFrame();
     trace_->CheckMerges(game_->Scene().Vehicles().ComposeGrades());
 }
 
-long long Session::FrameCount() const {
-    return static_cast<long long>(game_->Scene().Scene().FrameCount());
+void Session::SetAway(bool away) {
+    if (away && !Away()) {
+        away_ = engine::PauseHold(game_->Scene().Scene());
+    } else if (!away) {
+        away_.Release();
+    }
 }
 
 void Session::TouchDown(glm::vec2 screen) {
@@ -93,7 +103,7 @@ void Session::TouchUp(glm::vec2 screen) {
 
 engine::Button* Session::FindButton(const std::string& name) {
     if (const std::optional<int> number = LevelButtonNumber(name)) {
-        return game_->Scene().Interface().levelMap->LevelButton(*number - 1);
+        return game_->Scene().Interface().levelMap.LevelButton(*number - 1);
     }
     for (const ScriptButton& button : ScriptButtons()) {
         if (name == button.name) {
@@ -115,7 +125,7 @@ void Session::Press(const std::string& name) {
 }
 
 glm::vec2 Session::ScreenPoint(const glm::vec3& world) {
-    return glm::vec2(game_->Scene().Common().mainCamera->WorldToScreenPoint(world));
+    return glm::vec2(game_->Scene().Common().mainCamera.WorldToScreenPoint(world));
 }
 
 glm::vec2 Session::LaunchScreenPoint() {

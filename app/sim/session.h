@@ -12,6 +12,7 @@
 #include "app/sim/temporary_save.h"
 #include "app/sim/trace.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/scene/pause_hold.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/local_date_source.h"
 
@@ -40,9 +41,16 @@ public:
 
     static constexpr float FRAME_TIME = 1.0f / 60.0f;  // seconds
 
-    // Runs one frame with the pointer as set since the last one.
+    // Runs one frame with the pointer as set since the last one; while away, the frame passes
+    // without a frame of the game.
     void Frame();
-    long long FrameCount() const;
+    // The runner's frames so far, those away included.
+    long long FrameCount() const { return frames_; }
+    // The app went to the background (away) or came back. While away the scene is paused and
+    // gets no frames, as a hidden window gets none, while the runner's clock runs on; the sound
+    // stands still, as the speaker does.
+    void SetAway(bool away);
+    bool Away() const { return away_.Holds(); }
 
     // Pointer for the next frame, screen pixels from the bottom left.
     void TouchDown(glm::vec2 screen);
@@ -76,11 +84,14 @@ private:
     std::unique_ptr<engine::SqliteKeyValueStore> store_;
     engine::FixedLocalDate date_;
     engine::FixedStepClock clock_{FRAME_TIME};
-    double realTime_ = 0.0;
+    long long frames_ = 0;
+    double realTime_ = 0.0;  // seconds of real time the sound has played: the clock's, less away
+    double awayTime_ = 0.0;
     std::unique_ptr<engine::NullAudioDevice> audio_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<engine::UiInput> ui_;
     std::unique_ptr<Trace> trace_;
+    engine::PauseHold away_;  // while away
 };
 
 }  // namespace sim

@@ -31,7 +31,7 @@ void Trace::Write(const std::string& key, ordered_json value) {
         return;
     }
     ordered_json line;
-    line["f"] = scene_.FrameCount();
+    line["f"] = frame_();
     line[key] = std::move(value);
     *out_ << line.dump() << '\n';
 }
@@ -43,7 +43,7 @@ void Trace::Send(const std::string& name, const engine::AnalyticsParams& params)
         return;
     }
     ordered_json line;
-    line["f"] = scene_.FrameCount();
+    line["f"] = frame_();
     line["event"] = name;
     line["params"] = ordered_json::object();
     for (const auto& [key, value] : params) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -10,7 +11,6 @@
 
 namespace engine {
 class Node;
-class Scene;
 }  // namespace engine
 
 namespace game {
@@ -24,7 +24,9 @@ namespace sim {
 // the counts are kept all the same.
 class Trace : public engine::AnalyticsSink, public game::GameFlowListener {
 public:
-    Trace(const engine::Scene& scene, std::ostream* out) : scene_(scene), out_(out) {}
+    // frame: the runner's frame number, read for every line.
+    Trace(std::function<long long()> frame, std::ostream* out)
+        : frame_(std::move(frame)), out_(out) {}
 
     void Send(const std::string& name, const engine::AnalyticsParams& params) override;
     void OnLevelStart(int chapter, int stage, int level) override;
@@ -52,7 +54,7 @@ public:
 private:
     void Write(const std::string& key, nlohmann::ordered_json value);
 
-    const engine::Scene& scene_;
+    std::function<long long()> frame_;
     std::ostream* out_;
     int victories_ = 0;
     int fails_ = 0;

@@ -85,7 +85,7 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
                           {"vehicles", nlohmann::json::array()}};
     if (game::Vehicle* shot = controller.ControlledVehicle()) {
         const glm::vec3 seen =
-            game.Scene().Common().mainCamera->WorldToScreenPoint(shot->node().WorldPosition());
+            game.Scene().Common().mainCamera.WorldToScreenPoint(shot->node().WorldPosition());
         answer["controlled"] = web::CssPoint(glm::vec2(seen));
         answer["controlled"]["id"] = shot->SpawnId();
     }
@@ -103,9 +103,9 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_button(const char* name) {
         return web::Answer(nullptr);
     }
     game::Game& game = web::probed->GameOf();
-    const engine::Camera& camera = game.Scene().Common().uiCamera->Camera();
+    const engine::Camera& camera = game.Scene().Common().uiCamera.Camera();
     engine::Button* button =
-        engine::UiInput(*game.Scene().Interface().canvas, camera).FindButton(name);
+        engine::UiInput(game.Scene().Interface().canvas, camera).FindButton(name);
     if (button == nullptr) {
         return web::Answer(nullptr);
     }

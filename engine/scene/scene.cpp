@@ -20,14 +20,17 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
 
 void Scene::RunFrame(float deltaTime, double realTime) {
     ++frame_;
-    if (paused_) {
+    if (pausedAtFrame_ || resumedSinceFrame_) {
         pausedTime_ += realTime - appTime_;
-        appTime_ = realTime;
+    }
+    appTime_ = realTime;
+    pausedAtFrame_ = Paused();
+    resumedSinceFrame_ = false;
+    if (pausedAtFrame_) {
         deltaTime_ = 0.0f;
         FlushDestroyed();
         return;
     }
-    appTime_ = realTime;
     deltaTime_ = deltaTime;
     gameTime_ += deltaTime;
     realTime_ = realTime - pausedTime_;

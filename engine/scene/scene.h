@@ -9,6 +9,7 @@
 #include "engine/input/pointer.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pause_hold.h"
 
 namespace engine {
 
@@ -46,11 +47,13 @@ public:
     // real time since the application started.
     void RunFrame(float deltaTime, double realTime);
 
-    // While paused a frame only counts and frees destroyed nodes: no physics, no Update, no
-    // routine resumes, and the clocks stand still. RealTime leaves the paused spans out, so a
-    // routine's timed wait goes on where it stopped. The interface's input (UiInput) still works.
-    void SetPaused(bool paused) { paused_ = paused; }
-    bool Paused() const { return paused_; }
+    // Paused while any PauseHold on it lives (the pause menu, the window away). While paused a
+    // frame only counts and frees destroyed nodes: no physics, no Update, no routine resumes, and
+    // the clocks stand still. RealTime leaves the paused spans out, so a routine's timed wait goes
+    // on where it stopped; the span between two frames counts as paused when the scene was
+    // paused at the first of them or a pause ended within it, so time away with no frames at all
+    // (a hidden window) counts for nothing either. The interface's input (UiInput) still works.
+    bool Paused() const { return pauses_ > 0; }
 
     float DeltaTime() const { return deltaTime_; }
     double GameTime() const { return gameTime_; }
@@ -71,6 +74,13 @@ public:
 private:
     friend class Node;
     friend class Behaviour;
+    friend class PauseHold;
+    void AddPause() { ++pauses_; }
+    void RemovePause() {
+        if (--pauses_ == 0) {
+            resumedSinceFrame_ = true;
+        }
+    }
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     void QueueDestroy(Node& node) { destroyQueue_.push_back(&node); }
@@ -96,9 +106,11 @@ private:
     float deltaTime_ = 0.0f;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
-    double appTime_ = 0.0;     // the app's real time at the last frame
-    double pausedTime_ = 0.0;  // real time spent paused
-    bool paused_ = false;
+    double appTime_ = 0.0;            // the app's real time at the last frame
+    double pausedTime_ = 0.0;         // real time spent paused
+    int pauses_ = 0;                  // the PauseHolds alive
+    bool pausedAtFrame_ = false;      // paused when the last frame ran
+    bool resumedSinceFrame_ = false;  // the last pause ended since then
     unsigned long long frame_ = 0;
     std::uint64_t poseClock_ = 0;  // raised by every change of a node's transform
 };

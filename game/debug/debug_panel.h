@@ -15,6 +15,22 @@ class LevelManager;
 class PlayerManager;
 class UIManager;
 
+// What the developer panel changes: the player's saved data and the level table's position. The
+// game flow owns both; they outlive the scene.
+struct DebugPanelTargets {
+    PlayerManager& pm;
+    LevelManager& lm;
+};
+
+// The developer panel's parts: what it changes, the interface it refreshes and its two lists.
+struct DebugPanelParts {
+    UIManager& um;
+    PlayerManager& pm;
+    LevelManager& lm;
+    engine::Dropdown& cdd;  // chapters
+    engine::Dropdown& sdd;  // stages of the chosen chapter
+};
+
 // The developer panel `Test`: wipes the saved data, adds gold or power, and jumps to any chapter
 // and stage of the level table through two drop-down lists (entries "C1", "C2", ... and "S1",
 // "S2", ...). Every change goes through the player data and is saved at once.
@@ -22,14 +38,9 @@ class UIManager;
 // The panel starts in the routine phase of its first frame, after every behaviour's Start, so the
 // game's start-up has read the saved level and the level table by then, whatever the order in
 // which the objects were created.
-class Test : public engine::Behaviour {
+class Test : public engine::Behaviour, public DebugPanelParts {
 public:
-    // From the scene.
-    UIManager* um = nullptr;
-    PlayerManager* pm = nullptr;
-    LevelManager* lm = nullptr;
-    engine::Dropdown* cdd = nullptr;  // chapters
-    engine::Dropdown* sdd = nullptr;  // stages of the chosen chapter
+    explicit Test(const DebugPanelParts& parts) : DebugPanelParts(parts) {}
 
     void Start() override;
 

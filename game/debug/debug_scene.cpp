@@ -26,20 +26,24 @@ engine::Dropdown& List(UiBuild& build, engine::Node& parent, const std::string& 
 
 }  // namespace
 
-Test& BuildDebugPanel(SceneContext& ctx, const UiObjects& ui) {
+Test& BuildDebugPanel(SceneContext& ctx, const UiObjects& ui, const DebugPanelTargets& targets) {
     const SceneValues uiValues = ctx.data.Child("ui");
     UiBuild build = ReadUiBuild(ctx, uiValues);
-    engine::Node& root = *ui.root;
-    UIManager& manager = *ui.manager;
+    engine::Node& root = ui.root;
     const SceneValues values = uiValues.Child("debug");
     const int gold = values.Int("gold", 100, 0, 1000000);
     const int power = values.Int("power", 5, 0, 1000000);
     // Top left, below the gasoline and gold bar; the controls hang down from this point.
     engine::Node& node = UiParts::Rect(root, "debug", {-200.0f, 380.0f}, {0.0f, 0.0f}).node();
-    Test& panel = node.AddBehaviour<Test>();
-    panel.um = &manager;
-    panel.cdd = &List(build, node, "chapters", {0.0f, 0.0f});
-    panel.sdd = &List(build, node, "stages", {0.0f, -50.0f});
+    engine::Dropdown& chapters = List(build, node, "chapters", {0.0f, 0.0f});
+    engine::Dropdown& stages = List(build, node, "stages", {0.0f, -50.0f});
+    Test& panel = node.AddBehaviour<Test>(DebugPanelParts{
+        .um = ui.manager,
+        .pm = targets.pm,
+        .lm = targets.lm,
+        .cdd = chapters,
+        .sdd = stages,
+    });
     const glm::vec2 size{100.0f, 40.0f};
     UiParts::PushButton(node, "resetData", "RESET", {0.0f, -100.0f}, size, build.sprites.button,
                         build.clips)

@@ -74,7 +74,7 @@ LayerManager& BuildLayers(SceneContext& ctx) {
     return layers;
 }
 
-CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine::Node*& ground) {
+CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers) {
     engine::PhysicsScene& physics = ctx.physics;
     const SceneValues values = ctx.data.Child("world");
     engine::Node& root = ctx.scene.CreateNode("CollidedWorld");
@@ -113,7 +113,6 @@ CollidedWorld& BuildWalls(SceneContext& ctx, const LayerManager& layers, engine:
         node->SetLayer(Tool::GetSingleIdx(isFloor ? layers.ground : layers.block));
         node->AddBehaviour<engine::RigidBody>(physics, isFloor ? floor : wall);
     }
-    ground = &world.ground;
 
     // The finger drags a vehicle back towards the player, past the play area: a wide ground
     // under everything lets the drag's ray find the ground wherever the finger goes. Only rays
@@ -148,22 +147,21 @@ engine::Camera& BuildCamera(SceneContext& ctx, const SceneValues& values, const 
 }  // namespace
 
 CommonObjects BuildCommon(SceneContext& ctx) {
-    CommonObjects objects;
-    objects.layers = &BuildLayers(ctx);
-    objects.world = &BuildWalls(ctx, *objects.layers, objects.ground);
+    LayerManager& layers = BuildLayers(ctx);
+    CollidedWorld& world = BuildWalls(ctx, layers);
 
     const SceneValues cameras = ctx.data.Child("cameras");
     // The main camera looks down at the board from behind the launch area.
-    objects.mainCamera = &BuildCamera(ctx, cameras.Child("main"), "MainCamera", false,
-                                      {0.0f, 12.0f, 9.0f}, {-55.0f, 0.0f, 0.0f});
+    engine::Camera& mainCamera = BuildCamera(ctx, cameras.Child("main"), "MainCamera", false,
+                                             {0.0f, 12.0f, 9.0f}, {-55.0f, 0.0f, 0.0f});
     engine::Camera& ui = BuildCamera(ctx, cameras.Child("ui"), "UICamera", true,
                                      {0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 0.0f});
-    objects.uiCamera = &ui.node().AddBehaviour<UICamera>(ui);
-    objects.canvas = &ctx.scene.CreateNode("MainCanvas").AddBehaviour<MainCanvas>();
-    ctx.services.layers = objects.layers;
-    ctx.services.uiCamera = objects.uiCamera;
-    ctx.services.canvas = objects.canvas;
-    return objects;
+    UICamera& uiCamera = ui.node().AddBehaviour<UICamera>(ui);
+    MainCanvas& canvas = ctx.scene.CreateNode("MainCanvas").AddBehaviour<MainCanvas>();
+    ctx.services.layers = &layers;
+    ctx.services.uiCamera = &uiCamera;
+    ctx.services.canvas = &canvas;
+    return {layers, world, world.ground, mainCamera, uiCamera, canvas};
 }
 
 }  // namespace game

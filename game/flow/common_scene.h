@@ -17,12 +17,12 @@ class UICamera;
 // The objects every level stands on: the physics layers, the walls of the play area with its
 // floor, the cameras and the canvas.
 struct CommonObjects {
-    LayerManager* layers = nullptr;
-    CollidedWorld* world = nullptr;
-    engine::Node* ground = nullptr;  // the floor the vehicles stand on (ground layer)
-    engine::Camera* mainCamera = nullptr;
-    UICamera* uiCamera = nullptr;
-    MainCanvas* canvas = nullptr;
+    LayerManager& layers;
+    CollidedWorld& world;
+    engine::Node& ground;  // the floor the vehicles stand on (ground layer)
+    engine::Camera& mainCamera;
+    UICamera& uiCamera;
+    MainCanvas& canvas;
 };
 
 // Builds them from the "layers", "world" and "cameras" objects of the scene data. The layer

@@ -15,41 +15,43 @@
 #include "game/vehicles/vehicles_scene.h"
 
 namespace game {
+namespace {
+
+// Hands the layout what it frames and lays it out for the scene's own screen size.
+void FitLayout(ScreenLayout& layout, const CameraManager& cameraView, const MapManager& board,
+               const Shooter& shooter, const engine::Camera& mainCamera) {
+    // World units: the roofs of the largest vehicles, which must show on the far row too.
+    constexpr float VEHICLE_HEIGHT = 0.8f;
+    const glm::vec2 range = cameraView.viewRange;
+    layout.pullWidening =
+        std::tan(glm::radians(range.y) * 0.5f) / std::tan(glm::radians(range.x) * 0.5f);
+    layout.viewPoints = BoardViewPoints(board, shooter, VEHICLE_HEIGHT);
+    // The scene's own screen until the app says which it has.
+    layout.Apply(mainCamera.viewportSize);
+}
+
+}  // namespace
 
 GameScene::GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio,
-                     bool debugPanel)
-    : data_(std::move(data)) {
+                     std::optional<DebugPanelTargets> debugPanel)
+    : data_(std::move(data)), built_(Build(source, audio, debugPanel)) {}
+
+GameScene::Built GameScene::Build(const std::string& source, engine::AudioDevice& audio,
+                                  const std::optional<DebugPanelTargets>& debugPanel) {
     scene_.SetPhysics(&physics_);
     const SceneValues values(data_, source);
     SceneContext ctx{scene_, physics_, audio, templates_, values, services_};
-    common_ = BuildCommon(ctx);
-    effects_ = &BuildEffects(ctx);
-    cameraView_ = &BuildCameraManager(*common_.mainCamera, values.Child("camera"));
-    board_ = &BuildBoard(ctx);
-    const VehiclesScene vehicles = BuildVehicles(ctx);
-    vehicleContainer_ = &vehicles.container;
-    vehicleManager_ = &vehicles.manager;
-    explosionArea_ = &vehicles.explosionArea;
-    gradeColours_ = vehicles.gradeColours;
-    const ShootingObjects shooting = BuildShooter(ctx, *common_.mainCamera, common_.canvas->node());
-    shooter_ = &shooting.shooter;
-    help_ = &shooting.help;
-    ui_ = BuildUi(ctx, *common_.mainCamera, *cameraView_, *common_.canvas);
-    FitLayout(*ui_.layout);
-    if (debugPanel) {
-        debugPanel_ = &BuildDebugPanel(ctx, ui_);
-    }
-}
-
-void GameScene::FitLayout(ScreenLayout& layout) {
-    // World units: the roofs of the largest vehicles, which must show on the far row too.
-    constexpr float VEHICLE_HEIGHT = 0.8f;
-    const glm::vec2 range = cameraView_->viewRange;
-    layout.pullWidening =
-        std::tan(glm::radians(range.y) * 0.5f) / std::tan(glm::radians(range.x) * 0.5f);
-    layout.viewPoints = BoardViewPoints(*board_, *shooter_, VEHICLE_HEIGHT);
-    // The scene's own screen until the app says which it has.
-    layout.Apply(common_.mainCamera->viewportSize);
+    CommonObjects common = BuildCommon(ctx);
+    EffectManager& effects = BuildEffects(ctx);
+    CameraManager& cameraView = BuildCameraManager(common.mainCamera, values.Child("camera"));
+    MapManager& board = BuildBoard(ctx);
+    VehiclesScene vehicles = BuildVehicles(ctx);
+    const ShootingObjects shooting = BuildShooter(ctx, common.mainCamera, common.canvas.node());
+    UiObjects ui = BuildUi(ctx, common.mainCamera, cameraView, common.canvas);
+    FitLayout(ui.layout, cameraView, board, shooting.shooter, common.mainCamera);
+    Test* panel = debugPanel ? &BuildDebugPanel(ctx, ui, *debugPanel) : nullptr;
+    return {std::move(common),   effects,  cameraView,    board,
+            std::move(vehicles), shooting, std::move(ui), panel};
 }
 
 GameScene::~GameScene() {
@@ -57,7 +59,7 @@ GameScene::~GameScene() {
 }
 
 std::unique_ptr<GameScene> GameScene::Load(const std::string& path, engine::AudioDevice& audio,
-                                           bool debugPanel) {
+                                           std::optional<DebugPanelTargets> debugPanel) {
     return std::make_unique<GameScene>(LoadSceneJson(path), path, audio, debugPanel);
 }
 

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,12 @@
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/scene/node_template.h"
 #include "engine/scene/scene.h"
+#include "game/debug/debug_panel.h"
 #include "game/flow/common_scene.h"
 #include "game/scene_data/scene_values.h"
+#include "game/shooting/shooting_scene.h"
 #include "game/ui/ui_scene.h"
+#include "game/vehicles/vehicles_scene.h"
 
 namespace game {
 
@@ -34,62 +38,66 @@ class VehicleManager;
 class GameScene {
 public:
     // Builds from a parsed scene data object; `source` names it in error messages. The audio
-    // device must outlive the scene. debugPanel adds the developer panel to the interface.
+    // device must outlive the scene. With debugPanel the developer panel is added to the
+    // interface, changing those targets.
     GameScene(nlohmann::json data, std::string source, engine::AudioDevice& audio,
-              bool debugPanel = false);
+              std::optional<DebugPanelTargets> debugPanel = std::nullopt);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
     // Reads and builds assets/scene.json (or any scene data file).
-    static std::unique_ptr<GameScene> Load(const std::string& path, engine::AudioDevice& audio,
-                                           bool debugPanel = false);
+    static std::unique_ptr<GameScene> Load(
+        const std::string& path, engine::AudioDevice& audio,
+        std::optional<DebugPanelTargets> debugPanel = std::nullopt);
 
     engine::Scene& Scene() { return scene_; }
     engine::PhysicsScene& Physics() { return physics_; }
     engine::TemplateLibrary& Templates() { return templates_; }
     // The objects the builders shared out: the layers, cameras, canvas, effects and vehicles.
     const SceneServices& Services() const { return services_; }
-    const CommonObjects& Common() const { return common_; }
-    EffectManager& Effects() { return *effects_; }
-    CameraManager& CameraView() { return *cameraView_; }
-    MapManager& Board() { return *board_; }
-    VehicleContainer& Vehicles() { return *vehicleContainer_; }
-    VehicleManager& VehicleSpawner() { return *vehicleManager_; }
-    ExplosionArea& Explosion() { return *explosionArea_; }
+    const CommonObjects& Common() const { return built_.common; }
+    EffectManager& Effects() { return built_.effects; }
+    CameraManager& CameraView() { return built_.cameraView; }
+    MapManager& Board() { return built_.board; }
+    VehicleContainer& Vehicles() { return built_.vehicles.container; }
+    VehicleManager& VehicleSpawner() { return built_.vehicles.manager; }
+    ExplosionArea& Explosion() { return built_.vehicles.explosionArea; }
     // Each vehicle grade's colour, lowest first (the interface paints its grade badges in them).
-    const std::vector<glm::vec4>& GradeColours() const { return gradeColours_; }
-    Shooter& Shooting() { return *shooter_; }
-    HelpRenderer& Help() { return *help_; }
-    UIManager& UI() { return *ui_.manager; }
+    const std::vector<glm::vec4>& GradeColours() const { return built_.vehicles.gradeColours; }
+    Shooter& Shooting() { return built_.shooting.shooter; }
+    HelpRenderer& Help() { return built_.shooting.help; }
+    UIManager& UI() { return built_.ui.manager; }
     // The interface's canvas and the flow's power-purchase button.
-    const UiObjects& Interface() const { return ui_; }
+    const UiObjects& Interface() const { return built_.ui; }
     // Fits the interface and the main camera to the screen; the apps call its Apply.
-    ScreenLayout& Layout() { return *ui_.layout; }
+    ScreenLayout& Layout() { return built_.ui.layout; }
     // The developer panel, or nullptr when it was not asked for.
-    Test* DebugPanel() { return debugPanel_; }
+    Test* DebugPanel() { return built_.debugPanel; }
 
 private:
-    // Hands the layout what it frames and lays it out for the scene's own screen size.
-    void FitLayout(ScreenLayout& layout);
+    // What the subsystems' builders made, in the order they make it.
+    struct Built {
+        CommonObjects common;
+        EffectManager& effects;
+        CameraManager& cameraView;
+        MapManager& board;
+        VehiclesScene vehicles;
+        ShootingObjects shooting;
+        UiObjects ui;
+        Test* debugPanel;  // optional: null unless asked for
+    };
+
+    // Builds every subsystem into the scene; once, from the constructor.
+    Built Build(const std::string& source, engine::AudioDevice& audio,
+                const std::optional<DebugPanelTargets>& debugPanel);
 
     nlohmann::json data_;
     engine::PhysicsScene physics_;
     engine::TemplateLibrary templates_;
     engine::Scene scene_;
     SceneServices services_;
-    CommonObjects common_;
-    EffectManager* effects_ = nullptr;
-    CameraManager* cameraView_ = nullptr;
-    MapManager* board_ = nullptr;
-    VehicleContainer* vehicleContainer_ = nullptr;
-    VehicleManager* vehicleManager_ = nullptr;
-    ExplosionArea* explosionArea_ = nullptr;
-    std::vector<glm::vec4> gradeColours_;
-    Shooter* shooter_ = nullptr;
-    HelpRenderer* help_ = nullptr;
-    UiObjects ui_;
-    Test* debugPanel_ = nullptr;
+    Built built_;
 };
 
 }  // namespace game

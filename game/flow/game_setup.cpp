@@ -1,6 +1,7 @@
 #include "game/flow/game_setup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/node.h"
 #include "game/board/map_manager.h"
@@ -70,14 +71,16 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         stars = ReadStarRules(values.Child("stars"));
     }
     levels_.tablePath = levelsPath;
-    scene_ = std::make_unique<GameScene>(std::move(data), scenePath, audio, debugPanel);
+    scene_ = std::make_unique<GameScene>(
+        std::move(data), scenePath, audio,
+        debugPanel ? std::optional<DebugPanelTargets>({player_, levels_}) : std::nullopt);
     RequireMaps(scene_->Board(), scenePath);
 
     // Last in creation order, so that every other behaviour has been constructed before its
     // Start runs the start-up.
     const SceneServices& services = scene_->Services();
     const UiObjects& ui = scene_->Interface();
-    const PopupRenderer& popup = ui.manager->popup;
+    const PopupRenderer& popup = ui.manager.popup;
     GameController::Parts parts{
         .layers = services.Layers(),
         .effects = services.Effects(),
@@ -88,13 +91,13 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         .levels = levels_,
         .vehicles = scene_->VehicleSpawner(),
         .board = scene_->Board(),
-        .ui = *ui.manager,
+        .ui = ui.manager,
         .camera = scene_->CameraView(),
         .shooter = scene_->Shooting(),
         .help = scene_->Help(),
-        .pauseButton = ui.pause->pauseBtn,
-        .nextVehicle = *ui.nextVehicle,
-        .buyPowerButton = *ui.buyPowerBtn,
+        .pauseButton = ui.pause.pauseBtn,
+        .nextVehicle = ui.nextVehicle,
+        .buyPowerButton = ui.buyPowerBtn,
         .buyPowerConfirmButton = popup.buyPowerSureBtn,
         .tipButtons = {.drag = popup.dragTipSureBtn,
                        .angle = popup.angleTipSureBtn,
@@ -112,26 +115,20 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     }
     GameController& controller =
         scene_->Scene().CreateNode("GameController").AddBehaviour<GameController>(parts);
-    ui.pause->onRestart = [&controller] { controller.RestartLevel(); };
-    ui.pause->onHome = [&controller] { controller.LeaveToHome(); };
+    ui.pause.onRestart = [&controller] { controller.RestartLevel(); };
+    ui.pause.onHome = [&controller] { controller.LeaveToHome(); };
     controller_ = &controller;
     volumeControls_ =
-        std::make_unique<VolumeControls>(volumes_, scene_->Effects(), *ui.musicBtn, *ui.soundBtn);
-    volumeControls_->AlsoOn(ui.pause->musicBtn, ui.pause->soundBtn);
+        std::make_unique<VolumeControls>(volumes_, scene_->Effects(), ui.musicBtn, ui.soundBtn);
+    volumeControls_->AlsoOn(ui.pause.musicBtn, ui.pause.soundBtn);
     levelSelect_ =
-        std::make_unique<LevelSelect>(player_, levels_, *ui.manager, *ui.levelMap, *ui.mapBtn);
-
-    if (Test* panel = scene_->DebugPanel()) {
-        panel->um = ui.manager;
-        panel->pm = &player_;
-        panel->lm = &levels_;
-    }
+        std::make_unique<LevelSelect>(player_, levels_, ui.manager, ui.levelMap, ui.mapBtn);
 }
 
 Game::~Game() = default;
 
 UIManager& Game::Ui() {
-    return *scene_->Interface().manager;
+    return scene_->Interface().manager;
 }
 
 }  // namespace game

@@ -27,12 +27,14 @@ void PauseMenu::Init() {
 
 void PauseMenu::Open() {
     menu.SetActive(true);
-    scene().SetPaused(true);
+    if (!pause_.Holds()) {
+        pause_ = engine::PauseHold(scene());
+    }
 }
 
 void PauseMenu::Close() {
     menu.SetActive(false);
-    scene().SetPaused(false);
+    pause_.Release();
 }
 
 bool PauseMenu::IsOpen() const {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/pause_hold.h"
 
 namespace engine {
 class Button;
@@ -27,6 +28,8 @@ struct PauseMenuWidgets {
 // menu over everything offers resume, restart, home and the music and sound volumes. Restart and
 // home close the menu, let the scene run again and hand over to the game flow, which charges a
 // restart as it charges a retry. The game flow makes the pause button usable while the turns run.
+// The menu holds a pause of its own: the window going away and coming back while it is open
+// leaves the game paused until RESUME.
 class PauseMenu : public engine::Behaviour, public PauseMenuWidgets {
 public:
     explicit PauseMenu(const PauseMenuWidgets& widgets) : PauseMenuWidgets(widgets) {}
@@ -40,6 +43,9 @@ public:
     void Open();
     void Close();
     bool IsOpen() const;
+
+private:
+    engine::PauseHold pause_;  // while open
 };
 
 }  // namespace game

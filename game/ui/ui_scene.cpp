@@ -153,11 +153,9 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
                   MainCanvas& canvas) {
     const SceneValues values = ctx.data.Child("ui");
     UiBuild build = ReadUiBuild(ctx, values);
-    UiObjects objects;
-    objects.canvas = &BuildCanvas(canvas, build.reference);
+    engine::Canvas& uiCanvas = BuildCanvas(canvas, build.reference);
 
     engine::Node& root = UiParts::Stretched(canvas.node(), "ui").node();
-    objects.root = &root;
     const float finishShowDelay = values.Float("finishShowDelay", 1.0f, 0.0f, 3600.0f);
     const float bannerGoalsShowTime = values.Float("bannerGoalsShowTime", 1.0f, 0.0f, 3600.0f);
     engine::Curve goalMoveCurve =
@@ -167,33 +165,29 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
     // the whole screen.
     engine::RectTransform& safeArea = UiParts::Stretched(root, "safeArea");
     engine::RectTransform& column = UiParts::Stretched(safeArea.node(), "column");
-    objects.layout = &BuildScreenLayout(build, root,
-                                        ScreenLayoutParts{
-                                            .canvas = *objects.canvas,
-                                            .uiCamera = build.services.UiCamera().camera,
-                                            .mainCamera = mainCamera,
-                                            .cameraView = cameraView,
-                                            .safeArea = safeArea,
-                                            .column = column,
-                                        });
+    ScreenLayout& layout = BuildScreenLayout(build, root,
+                                             ScreenLayoutParts{
+                                                 .canvas = uiCanvas,
+                                                 .uiCamera = build.services.UiCamera().camera,
+                                                 .mainCamera = mainCamera,
+                                                 .cameraView = cameraView,
+                                                 .safeArea = safeArea,
+                                                 .column = column,
+                                             });
 
     // Drawing order: the screens (the level map over the others, under the gasoline and gold
     // bar), the result and purchase popups over them, the flying icons (made later, so last)
     // over everything.
     const HomeWidgets home = BuildHome(build, column.node());
-    objects.mapBtn = &home.mapBtn;
-    objects.musicBtn = &home.musicBtn;
-    objects.soundBtn = &home.soundBtn;
     const MoveRenderer& flight = BuildFlight(build, root, mainCamera);
     HudWidgets hud = BuildHud(build, column.node(), flight);
-    objects.nextVehicle = &BuildNextVehicle(build, column.node(), mainCamera);
+    NextVehicleRenderer& nextVehicle = BuildNextVehicle(build, column.node(), mainCamera);
     BannerWidgets banner =
         BuildBanner(build, column.node(), flight, bannerGoalsShowTime, hud.goals.size());
-    objects.levelMap = &BuildLevelMap(build, column.node());
+    LevelMapScreen& levelMap = BuildLevelMap(build, column.node());
     const InfoPowerWidgets info = BuildInfoPower(build, column.node());
-    objects.buyPowerBtn = &info.buyPowerBtn;
     const PopupLayer popups = BuildPopups(build, root);
-    objects.pause = &BuildPauseMenu(build, root, *hud.hud.node().Find("top"));
+    PauseMenu& pause = BuildPauseMenu(build, root, *hud.hud.node().Find("top"));
 
     UIManager& manager = root.AddBehaviour<UIManager>(
         UiWidgets{
@@ -219,8 +213,19 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
     manager.finishShowDelay = finishShowDelay;
     manager.bannerGoalsShowTime = bannerGoalsShowTime;
     manager.goalMoveCurve = std::move(goalMoveCurve);
-    objects.manager = &manager;
-    return objects;
+    return {
+        .manager = manager,
+        .canvas = uiCanvas,
+        .layout = layout,
+        .buyPowerBtn = info.buyPowerBtn,
+        .musicBtn = home.musicBtn,
+        .soundBtn = home.soundBtn,
+        .mapBtn = home.mapBtn,
+        .levelMap = levelMap,
+        .root = root,
+        .nextVehicle = nextVehicle,
+        .pause = pause,
+    };
 }
 
 }  // namespace game

@@ -21,17 +21,17 @@ class UIManager;
 
 // The interface and what the game flow wires to it.
 struct UiObjects {
-    UIManager* manager = nullptr;
-    engine::Canvas* canvas = nullptr;       // on MainCanvas's node
-    ScreenLayout* layout = nullptr;         // fits the interface and the main camera to the screen
-    engine::Button* buyPowerBtn = nullptr;  // "+" by the gasoline; the flow opens the offer
-    engine::Button* musicBtn = nullptr;     // home screen: the music volume, set by the flow
-    engine::Button* soundBtn = nullptr;     // home screen: the sound volume, set by the flow
-    engine::Button* mapBtn = nullptr;       // home screen: opens the level map
-    LevelMapScreen* levelMap = nullptr;
-    engine::Node* root = nullptr;                // the interface's root under the canvas
-    NextVehicleRenderer* nextVehicle = nullptr;  // the next vehicle's grade by the launch area
-    PauseMenu* pause = nullptr;                  // the pause button and menu; the flow wires them
+    UIManager& manager;
+    engine::Canvas& canvas;       // on MainCanvas's node
+    ScreenLayout& layout;         // fits the interface and the main camera to the screen
+    engine::Button& buyPowerBtn;  // "+" by the gasoline; the flow opens the offer
+    engine::Button& musicBtn;     // home screen: the music volume, set by the flow
+    engine::Button& soundBtn;     // home screen: the sound volume, set by the flow
+    engine::Button& mapBtn;       // home screen: opens the level map
+    LevelMapScreen& levelMap;
+    engine::Node& root;                // the interface's root under the canvas
+    NextVehicleRenderer& nextVehicle;  // the next vehicle's grade by the launch area
+    PauseMenu& pause;                  // the pause button and menu; the flow wires them
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960

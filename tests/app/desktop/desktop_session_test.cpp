@@ -126,7 +126,7 @@ protected:
         const auto corners = button.node().GetBehaviour<engine::RectTransform>()->WorldCorners();
         const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
         const glm::vec3 pixels =
-            Game().Scene().Common().uiCamera->Camera().WorldToScreenPoint(middle);
+            Game().Scene().Common().uiCamera.Camera().WorldToScreenPoint(middle);
         const glm::ivec2 point = WindowPoint(glm::vec2(pixels));
         Mouse(SDL_MOUSEMOTION, point);
         Mouse(SDL_MOUSEBUTTONDOWN, point);
@@ -148,8 +148,8 @@ protected:
     }
 
     engine::Button* ButtonNamed(const std::string& name) {
-        return engine::UiInput(*Game().Scene().Interface().canvas,
-                               Game().Scene().Common().uiCamera->Camera())
+        return engine::UiInput(Game().Scene().Interface().canvas,
+                               Game().Scene().Common().uiCamera.Camera())
             .FindButton(name);
     }
     // A one-time tip's confirm button that a click would press now, or nullptr.
@@ -192,7 +192,7 @@ protected:
         const std::size_t before = states_.size();
 
         const glm::vec3 seen =
-            Game().Scene().Common().mainCamera->WorldToScreenPoint(shot->node().WorldPosition());
+            Game().Scene().Common().mainCamera.WorldToScreenPoint(shot->node().WorldPosition());
         const glm::ivec2 from = WindowPoint(glm::vec2(seen));
         const glm::ivec2 to{from.x, WindowSize().y - 10};
         // A vehicle still settling on the launch area may miss the touch: lift and touch again.
@@ -253,7 +253,7 @@ TEST_F(DesktopSessionTest, TheWindowChangesShapeWhilePlayingAndTheGameFollowsIt)
         const game::ScreenLayout& layout = Game().Scene().Layout();
         EXPECT_EQ(layout.ScreenSize(), glm::vec2(size));
         EXPECT_EQ(layout.ColumnAtSide(), size.x > size.y) << size.x << " x " << size.y;
-        const engine::Camera& camera = *Game().Scene().Common().mainCamera;
+        const engine::Camera& camera = Game().Scene().Common().mainCamera;
         EXPECT_EQ(camera.viewportSize, glm::vec2(size));
         const game::Vehicle* next = Controller().ControlledVehicle();
         ASSERT_NE(next, nullptr);

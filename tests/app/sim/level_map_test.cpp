@@ -28,7 +28,7 @@ protected:
         Open("map_three_levels.json");
         Frames(1);
     }
-    game::LevelMapScreen& Map() { return *session->GameRun().Scene().Interface().levelMap; }
+    game::LevelMapScreen& Map() { return session->GameRun().Scene().Interface().levelMap; }
     game::LevelManager& Levels() { return session->GameRun().Levels(); }
     // The chapter and stage of the level in play.
     std::pair<int, int> InPlay() { return {Levels().Chapter(), Levels().Stage()}; }

@@ -16,7 +16,7 @@ namespace {
 class NextVehicle : public testing_support::FlowDriver, public ::testing::Test {
 protected:
     const game::NextVehicleRenderer& Card() {
-        return *session->GameRun().Scene().Interface().nextVehicle;
+        return session->GameRun().Scene().Interface().nextVehicle;
     }
     // The grades of the four vehicles shot, and what the card showed while each waited.
     void PlayFourShots(std::vector<int>& launched, std::vector<int>& shown) {

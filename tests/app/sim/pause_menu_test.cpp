@@ -42,7 +42,7 @@ protected:
         EXPECT_FALSE(session->CanPress("pause")) << "no pause while the goals come in";
         Until([&] { return Controller().ControlledVehicle() != nullptr; });
     }
-    game::PauseMenu& Menu() { return *session->GameRun().Scene().Interface().pause; }
+    game::PauseMenu& Menu() { return session->GameRun().Scene().Interface().pause; }
     engine::Scene& Scene() { return session->GameRun().Scene().Scene(); }
     std::vector<glm::vec3> VehiclePositions() {
         std::vector<glm::vec3> at;
@@ -157,7 +157,7 @@ TEST_F(PauseMenuTest, TheMenusMusicAndSoundStepTheVolumesTheHomeScreenShows) {
     EXPECT_EQ(session->GameRun()
                   .Scene()
                   .Interface()
-                  .musicBtn->node()
+                  .musicBtn.node()
                   .Find("label")
                   ->GetBehaviour<engine::Text>()
                   ->text,

@@ -80,7 +80,7 @@ protected:
     }
 
     Box ScreenOf(const engine::RectTransform& rect) {
-        const engine::Camera& ui = Scene().Common().uiCamera->Camera();
+        const engine::Camera& ui = Scene().Common().uiCamera.Camera();
         Box box;
         for (const glm::vec3& corner : rect.WorldCorners()) {
             box.Add(glm::vec2(ui.WorldToScreenPoint(corner)));
@@ -102,7 +102,7 @@ protected:
     Box Project(const std::vector<glm::vec3>& points) {
         Box box;
         for (const glm::vec3& point : points) {
-            box.Add(glm::vec2(Scene().Common().mainCamera->WorldToScreenPoint(point)));
+            box.Add(glm::vec2(Scene().Common().mainCamera.WorldToScreenPoint(point)));
         }
         return box;
     }

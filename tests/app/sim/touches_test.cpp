@@ -30,7 +30,7 @@ protected:
         const engine::Node& node = session->FindButton(name)->node();
         const auto* rect = node.GetBehaviour<engine::RectTransform>();
         return glm::vec2(engine::WorldToScreenPoint(
-            session->GameRun().Scene().Common().uiCamera->Camera(), rect->WorldCenter()));
+            session->GameRun().Scene().Common().uiCamera.Camera(), rect->WorldCenter()));
     }
     // One tap on the button the way the test is run: a finger down and up over two frames, or
     // the runner's press (which, unlike the script's, does not wait until the button is usable).

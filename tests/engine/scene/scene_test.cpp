@@ -63,7 +63,7 @@ TEST_F(SceneTest, APausedSceneCountsFramesButItsClocksUpdatesAndRoutinesStandSti
     const double gameTime = scene.GameTime();
     const int updates = waiter.updates;
     const auto frame = scene.FrameCount();
-    scene.SetPaused(true);
+    PauseHold pause(scene);
     Frames(120);  // two seconds pass while paused
     EXPECT_EQ(scene.FrameCount(), frame + 120);
     EXPECT_EQ(scene.RealTime(), realTime);
@@ -71,7 +71,7 @@ TEST_F(SceneTest, APausedSceneCountsFramesButItsClocksUpdatesAndRoutinesStandSti
     EXPECT_EQ(scene.DeltaTime(), 0.0f);
     EXPECT_EQ(waiter.updates, updates);
     EXPECT_FALSE(waiter.woke) << "the paused seconds do not count toward the wait";
-    scene.SetPaused(false);
+    pause.Release();
     Frames(25);
     EXPECT_FALSE(waiter.woke);
     EXPECT_NEAR(scene.RealTime(), realTime + 25 * kFrame, 1e-6);
@@ -79,6 +79,45 @@ TEST_F(SceneTest, APausedSceneCountsFramesButItsClocksUpdatesAndRoutinesStandSti
     // It woke one second of unpaused real time after it began, as if no pause had been.
     EXPECT_GE(scene.RealTime(), 1.0);
     EXPECT_LT(scene.RealTime(), 1.0 + 3 * kFrame);
+}
+
+// The window away: a pause taken and let go between two frames, with no frame in between.
+TEST_F(SceneTest, TimeAwayWithoutFramesCountsForNothing) {
+    Waiter& waiter = scene.CreateNode("waiter").AddBehaviour<Waiter>();
+    Frames(30);  // half a second
+    const double realTime = scene.RealTime();
+    {
+        const PauseHold away(scene);
+        realTime_ += 60.0;  // a minute away, no frames
+    }
+    Frames(1);
+    EXPECT_NEAR(scene.RealTime(), realTime, 1e-9) << "the minute away is left out";
+    EXPECT_FALSE(waiter.woke);
+    FramesUntil([&] { return waiter.woke; }, 40);
+    EXPECT_GE(scene.RealTime(), 1.0);
+    EXPECT_LT(scene.RealTime(), 1.0 + 3 * kFrame);
+}
+
+// Each holder lets go of its own pause only: the scene runs once no hold is left.
+TEST_F(SceneTest, TheScenePausesWhileAnyHoldLives) {
+    Waiter& waiter = scene.CreateNode("waiter").AddBehaviour<Waiter>();
+    Frames(1);
+    PauseHold menu(scene);
+    PauseHold away(scene);
+    PauseHold moved = std::move(away);
+    EXPECT_FALSE(away.Holds());
+    away.Release();  // holds nothing: changes nothing
+    EXPECT_TRUE(scene.Paused());
+    moved.Release();
+    moved.Release();  // a second release of the same hold changes nothing either
+    EXPECT_TRUE(scene.Paused()) << "the menu still holds its pause";
+    const int updates = waiter.updates;
+    Frames(10);
+    EXPECT_EQ(waiter.updates, updates);
+    menu = PauseHold();  // letting go by assignment
+    EXPECT_FALSE(scene.Paused());
+    Frames(1);
+    EXPECT_EQ(waiter.updates, updates + 1);
 }
 
 TEST_F(SceneTest, ABehaviourAddedDuringUpdateStartsNextFrame) {

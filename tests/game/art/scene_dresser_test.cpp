@@ -132,7 +132,7 @@ TEST_F(SceneDresserTest, MechanismsWearNoGradesColour) {
 
 TEST_F(SceneDresserTest, TheWallsShowAsALowRimStandingOnTheFloor) {
     DressScene(game->Scene().Root());
-    const CollidedWorld& world = *game->Common().world;
+    const CollidedWorld& world = game->Common().world;
     EXPECT_NE(world.ground.GetBehaviour<MeshRenderer>(), nullptr);
     EXPECT_EQ(world.ceil.GetBehaviour<MeshRenderer>(), nullptr);
     for (const engine::Node* wall : {&world.left, &world.rigt, &world.fore, &world.back}) {
@@ -185,7 +185,7 @@ TEST_F(SceneDresserTest, ThePlayAreaAndTheBoardAreStillAndWhatMovesIsNot) {
     Vehicle& vehicle = game->VehicleSpawner().SpawnUncontrolledVehicle(0, {0, 0.5f, 0});
     RunFrame();
     DressScene(game->Scene().Root());
-    const CollidedWorld& world = *game->Common().world;
+    const CollidedWorld& world = game->Common().world;
     std::vector<const MeshRenderer*> still;
     for (const engine::Node* node : {&world.left, &world.rigt, &world.fore, &world.back,
                                      &world.ground, world.node().Find("dragGround")}) {

@@ -22,11 +22,6 @@ protected:
     // The game's layers, as scene.json numbers them.
     static constexpr int CONTROLLED = 8, UNCONTROLLED = 9, DESTROYING = 10, GROUND = 11, BLOCK = 12;
 
-    WorldFixture() {
-        scene.SetPhysics(&physics);
-        common = game::BuildCommon(context);
-        common.layers->Init();
-    }
     ~WorldFixture() override { scene.SetPhysics(nullptr); }
 
     // A context for a builder that reads `values` (its own scene data) into this world.
@@ -41,7 +36,15 @@ protected:
     engine::TemplateLibrary templates;
     game::SceneServices services;  // filled in by the builders as they run
     game::SceneContext context{scene, physics, audio, templates, worldValues, services};
-    game::CommonObjects common;
+    game::CommonObjects common = BuildWorld();
+
+private:
+    game::CommonObjects BuildWorld() {
+        scene.SetPhysics(&physics);
+        game::CommonObjects built = game::BuildCommon(context);
+        built.layers.Init();
+        return built;
+    }
 };
 
 }  // namespace testing_support

@@ -10,11 +10,20 @@
 namespace game {
 namespace {
 
+// The player data and level table the panel changes; made before the game scene, which the
+// panel is built into.
+struct DebugPanelTargetsFixture {
+    engine::MemoryKeyValueStore store;
+    engine::FixedLocalDate today{engine::CalendarDate{2026, 5, 4}};
+    PlayerManager pm{store, today};
+    LevelManager lm;
+};
+
 // The game scene with the panel, over a table of two chapters (three stages, then two) and a
 // save that starts at `savedLevel`. The panel starts with the first frame.
-class DebugPanelTest : public GameUiFixture {
+class DebugPanelTest : public DebugPanelTargetsFixture, public GameUiFixture {
 protected:
-    DebugPanelTest() : GameUiFixture(true) {}
+    DebugPanelTest() : GameUiFixture(DebugPanelTargets{pm, lm}) {}
 
     void Start(int savedLevel) {
         store.SetInt(PlayerManager::LEVEL_KEY, savedLevel);
@@ -23,32 +32,26 @@ protected:
         lm.Init(GRADES, pm.Level());
         ui.Init(
             lm.Chapter(), pm.Gold(), pm.Power(), GRADES, [] { return false; }, [] {});
-        panel.pm = &pm;
-        panel.lm = &lm;
         Frames(2);
     }
 
-    engine::MemoryKeyValueStore store;
-    engine::FixedLocalDate today{engine::CalendarDate{2026, 5, 4}};
-    PlayerManager pm{store, today};
-    LevelManager lm;
     game::Test& panel = *game.DebugPanel();
 };
 
 TEST_F(DebugPanelTest, AFreshSaveSelectsTheFirstChapterAndStage) {
     Start(0);
-    EXPECT_EQ(panel.cdd->Options(), (std::vector<std::string>{"C1", "C2"}));
-    EXPECT_EQ(panel.sdd->Options(), (std::vector<std::string>{"S1", "S2", "S3"}));
-    EXPECT_EQ(panel.cdd->Value(), 0);
-    EXPECT_EQ(panel.sdd->Value(), 0);
+    EXPECT_EQ(panel.cdd.Options(), (std::vector<std::string>{"C1", "C2"}));
+    EXPECT_EQ(panel.sdd.Options(), (std::vector<std::string>{"S1", "S2", "S3"}));
+    EXPECT_EQ(panel.cdd.Value(), 0);
+    EXPECT_EQ(panel.sdd.Value(), 0);
     EXPECT_EQ(pm.Level(), 0);
     EXPECT_EQ(ui.homeLevelText.text, "1");
 }
 
 TEST_F(DebugPanelTest, ASavedLevelLaterInTheTableIsSelectedAndKept) {
     Start(4);  // chapter 2, stage 2
-    EXPECT_EQ(panel.cdd->SelectedText(), "C2");
-    EXPECT_EQ(panel.sdd->SelectedText(), "S2");
+    EXPECT_EQ(panel.cdd.SelectedText(), "C2");
+    EXPECT_EQ(panel.sdd.SelectedText(), "S2");
     EXPECT_EQ(ui.homeLevelText.text, "2");
     EXPECT_EQ(pm.Level(), 4);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 4);
@@ -58,13 +61,13 @@ TEST_F(DebugPanelTest, ASavedLevelLaterInTheTableIsSelectedAndKept) {
 
 TEST_F(DebugPanelTest, ChoosingAChapterJumpsToItsFirstStageAndSavesIt) {
     Start(1);
-    panel.cdd->SetValue(1);
-    EXPECT_EQ(panel.sdd->Options(), (std::vector<std::string>{"S1", "S2"}));
-    EXPECT_EQ(panel.sdd->Value(), 0);
+    panel.cdd.SetValue(1);
+    EXPECT_EQ(panel.sdd.Options(), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_EQ(panel.sdd.Value(), 0);
     EXPECT_EQ(pm.Level(), 3);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 3);
     EXPECT_EQ(ui.homeLevelText.text, "2");
-    panel.sdd->SetValue(1);
+    panel.sdd.SetValue(1);
     EXPECT_EQ(pm.Level(), 4);
 }
 
@@ -88,8 +91,8 @@ TEST_F(DebugPanelTest, ResetGoesBackToTheFirstLevelWithFreshValues) {
     EXPECT_EQ(pm.Power(), pm.PowerLimit());
     EXPECT_EQ(pm.Gold(), pm.initGold);
     EXPECT_FALSE(pm.CheckStepHelp());
-    EXPECT_EQ(panel.cdd->Value(), 0);
-    EXPECT_EQ(panel.sdd->Value(), 0);
+    EXPECT_EQ(panel.cdd.Value(), 0);
+    EXPECT_EQ(panel.sdd.Value(), 0);
     EXPECT_EQ(lm.Chapter(), 0);
     EXPECT_EQ(lm.Stage(), 0);
     EXPECT_EQ(ui.homeLevelText.text, "1");

@@ -24,8 +24,8 @@ TEST(DebugPanelWiring, ThePanelListsTheTablesChaptersAndItsGiftsAreSaved) {
         realTime += 1.0 / 60.0;
         game.Scene().Scene().RunFrame(1.0f / 60.0f, realTime);
     }
-    EXPECT_EQ(static_cast<int>(panel->cdd->Options().size()), game.Levels().ChapterCount());
-    EXPECT_EQ(panel->cdd->Options().front(), "C1");
+    EXPECT_EQ(static_cast<int>(panel->cdd.Options().size()), game.Levels().ChapterCount());
+    EXPECT_EQ(panel->cdd.Options().front(), "C1");
     panel->AddGold(50);
     EXPECT_EQ(game.Player().Gold(), 50);
     EXPECT_EQ(store.GetInt("gold", 0), 50);

@@ -19,15 +19,15 @@ TEST(GameDebugPanelTest, AGameWithTheDeveloperPanelGivesItThePlayerDataAndTheLev
     Game game(ASSETS_DIR "/scene.json", ASSETS_DIR "/levels.json", store, date, audio, true);
     game::Test* panel = game.Scene().DebugPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->pm, &game.Player());
-    EXPECT_EQ(panel->lm, &game.Levels());
+    EXPECT_EQ(&panel->pm, &game.Player());
+    EXPECT_EQ(&panel->lm, &game.Levels());
 
     // Its start-up reads the saved level and fills the chapter list from the table.
     for (int i = 0; i < 3; ++i) {
         realTime += 1.0 / 60.0;
         game.Scene().Scene().RunFrame(1.0f / 60.0f, realTime);
     }
-    EXPECT_EQ(static_cast<int>(panel->cdd->Options().size()), game.Levels().ChapterCount());
+    EXPECT_EQ(static_cast<int>(panel->cdd.Options().size()), game.Levels().ChapterCount());
 }
 
 TEST(GameDebugPanelTest, AGameWithoutItHasNone) {

@@ -20,13 +20,13 @@ protected:
 
 TEST_F(GameSceneTest, TheAssetsBuildAClosedPlayAreaWithResolvableLayers) {
     auto game = GameScene::Load(ASSETS_DIR "/scene.json", audio);
-    LayerManager& layers = *game->Common().layers;
+    LayerManager& layers = game->Common().layers;
     layers.Init();
-    EXPECT_EQ(layers.SGround(), game->Common().ground->Layer());
+    EXPECT_EQ(layers.SGround(), game->Common().ground.Layer());
 
     // A box dropped inside the walls and sent sideways stays inside them.
     engine::Node& box = game->Scene().CreateNode("box");
-    box.SetLocalPosition(game->Common().world->node().WorldPosition() + glm::vec3(0, 1, 0));
+    box.SetLocalPosition(game->Common().world.node().WorldPosition() + glm::vec3(0, 1, 0));
     box.SetLayer(layers.SUncontrolled());
     auto& body = box.AddBehaviour<engine::RigidBody>(game->Physics(), engine::BodyDef{});
     body.SetVelocity({25, 0, 0});
@@ -34,15 +34,15 @@ TEST_F(GameSceneTest, TheAssetsBuildAClosedPlayAreaWithResolvableLayers) {
         realTime += 1.0 / 60.0;
         game->Scene().RunFrame(1.0f / 60.0f, realTime);
     }
-    const glm::vec3 half = game->Common().world->sizeI * 0.5f;
-    const glm::vec3 centre = game->Common().world->node().WorldPosition();
+    const glm::vec3 half = game->Common().world.sizeI * 0.5f;
+    const glm::vec3 centre = game->Common().world.node().WorldPosition();
     EXPECT_LT(std::abs(box.WorldPosition().x - centre.x), half.x);
     EXPECT_NEAR(box.WorldPosition().y, 0.5f, 0.05f);  // resting on the floor
 }
 
 TEST_F(GameSceneTest, EachWallIsTheNodeNamedForItAndTheFloorIsTheGround) {
     auto game = GameScene::Load(ASSETS_DIR "/scene.json", audio);
-    const CollidedWorld& world = *game->Common().world;
+    const CollidedWorld& world = game->Common().world;
     const std::pair<const engine::Node*, const char*> walls[] = {
         {&world.left, "left"}, {&world.rigt, "rigt"}, {&world.fore, "fore"},
         {&world.back, "back"}, {&world.ceil, "ceil"}, {&world.ground, "ground"}};
@@ -50,7 +50,7 @@ TEST_F(GameSceneTest, EachWallIsTheNodeNamedForItAndTheFloorIsTheGround) {
         EXPECT_EQ(wall->Name(), name);
         EXPECT_EQ(wall->Parent(), &world.node()) << name;
     }
-    EXPECT_EQ(game->Common().ground, &world.ground);
+    EXPECT_EQ(&game->Common().ground, &world.ground);
     // The floor lies under the free space and the left wall to its left.
     EXPECT_LT(world.ground.WorldPosition().y, world.node().WorldPosition().y);
     EXPECT_LT(world.left.WorldPosition().x, world.rigt.WorldPosition().x);

@@ -22,7 +22,7 @@ namespace {
 class ShotOnTheGameScene : public ::testing::Test {
 protected:
     ShotOnTheGameScene() {
-        game->Common().layers->Init();
+        game->Common().layers.Init();
         game->Effects().Init();
         game->Vehicles().Init(game->VehicleSpawner().VehicleTypeCount());
         game->Board().Init();
@@ -37,7 +37,7 @@ protected:
     }
     // Screen point of a world point through the main camera.
     glm::vec2 Screen(const glm::vec3& world) const {
-        return glm::vec2(game->Common().mainCamera->WorldToScreenPoint(world));
+        return glm::vec2(game->Common().mainCamera.WorldToScreenPoint(world));
     }
     void Touch(bool down, bool up, const glm::vec2& at) {
         engine::Pointer& pointer = game->Scene().pointer();
@@ -96,8 +96,8 @@ TEST_F(ShotOnTheGameScene, AStraightShotMergesWithTheVehicleOfItsGradeAhead) {
     EXPECT_GT(glm::dot(launch, -back), 0.0f) << "the shot flies towards the board";
     EXPECT_NEAR(launch.x, 0.0f, 1e-3f);
     // The longest pull keeps the vehicle inside the play area's walls.
-    const glm::vec3 centre = game->Common().world->node().WorldPosition();
-    const float backWall = centre.z - game->Common().world->sizeI.z * 0.5f;
+    const glm::vec3 centre = game->Common().world.node().WorldPosition();
+    const float backWall = centre.z - game->Common().world.sizeI.z * 0.5f;
     EXPECT_GT(heldAtRelease.z - 0.85f, backWall);
 
     const std::vector<int>& composed = game->Vehicles().ComposeGrades();

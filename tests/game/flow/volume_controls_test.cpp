@@ -40,16 +40,16 @@ protected:
     }
 
     bool Press(const std::string& name) {
-        engine::UiInput input(*game->Scene().Interface().canvas,
-                              game->Scene().Common().uiCamera->Camera());
+        engine::UiInput input(game->Scene().Interface().canvas,
+                              game->Scene().Common().uiCamera.Camera());
         engine::Button* button = input.FindButton(name);
         EXPECT_NE(button, nullptr) << name;
         return button != nullptr && input.Press(*button);
     }
 
     std::string LabelOf(const std::string& name) {
-        engine::Button* button = engine::UiInput(*game->Scene().Interface().canvas,
-                                                 game->Scene().Common().uiCamera->Camera())
+        engine::Button* button = engine::UiInput(game->Scene().Interface().canvas,
+                                                 game->Scene().Common().uiCamera.Camera())
                                      .FindButton(name);
         return button->node().Find("label")->GetBehaviour<engine::Text>()->text;
     }

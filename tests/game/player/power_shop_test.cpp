@@ -39,7 +39,7 @@ protected:
     PlayerManager player{store, today};
     InterfaceShopScreen screen{ui};
     int purchases = 0;
-    PowerShop shop{{player, screen, *game.Interface().buyPowerBtn, popup.buyPowerSureBtn, ui,
+    PowerShop shop{{player, screen, game.Interface().buyPowerBtn, popup.buyPowerSureBtn, ui,
                     [this] { ++purchases; }}};
 };
 

@@ -32,8 +32,8 @@ protected:
         effects = &scene.CreateNode("effects").AddBehaviour<game::EffectManager>();
         effects->smoke = engine::HandleTo(scene.CreateNode("smoke"));
         services.effects = effects;
-        camera = common.mainCamera;
-        canvas = &common.canvas->node();
+        camera = &common.mainCamera;
+        canvas = &common.canvas.node();
 
         const game::SceneValues values(data = {{"shooter", shooterData}}, "scene.json");
         game::SceneContext shooterContext = ContextFor(values);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/audio/null_audio_device.h"
@@ -25,7 +26,8 @@ class GameUiFixture : public ::testing::Test {
 protected:
     static constexpr int GRADES = 10;
 
-    explicit GameUiFixture(bool debugPanel = false)
+    // With debugPanel the developer panel is built, changing those targets.
+    explicit GameUiFixture(std::optional<DebugPanelTargets> debugPanel = std::nullopt)
         : game(nlohmann::json::object(), "test scene", audio, debugPanel) {
         game.Vehicles().Init(GRADES);
     }
@@ -56,7 +58,7 @@ protected:
     GameScene game;
     UIManager& ui = game.UI();
     PopupRenderer& popup = ui.popup;
-    engine::UiInput input{*game.Interface().canvas, game.Common().uiCamera->Camera()};
+    engine::UiInput input{game.Interface().canvas, game.Common().uiCamera.Camera()};
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ protected:
 
     int Flying() const {
         int count = 0;
-        engine::Node& canvas = game.Common().canvas->node();
+        engine::Node& canvas = game.Common().canvas.node();
         for (std::size_t i = 0; i < canvas.ChildCount(); ++i) {
             if (canvas.Child(i).Name() == "goalMove" && !canvas.Child(i).IsDestroyed()) {
                 ++count;

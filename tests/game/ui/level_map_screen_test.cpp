@@ -40,7 +40,7 @@ protected:
 
     engine::MemoryKeyValueStore store;
     LevelStars stars{store};
-    LevelMapScreen& map = *game.Interface().levelMap;
+    LevelMapScreen& map = game.Interface().levelMap;
     std::vector<int> selected;
 };
 

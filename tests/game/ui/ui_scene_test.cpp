@@ -9,6 +9,8 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/storage/memory_key_value_store.h"
+#include "engine/time/local_date_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -17,6 +19,8 @@
 #include "game/common/animation_name.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_scene.h"
+#include "game/levels/level_manager.h"
+#include "game/player/player_manager.h"
 #include "game/ui/goal.h"
 #include "game/ui/goal_tip.h"
 #include "game/ui/level_lock.h"
@@ -53,10 +57,14 @@ protected:
 };
 
 TEST_F(UiSceneTest, TheShippedSectionBuildsEveryButtonThePlayerAndTheRunnerPress) {
-    GameScene game(ShippedData(), "scene.json", audio, true);
-    const engine::Canvas& canvas = *game.Interface().canvas;
+    engine::MemoryKeyValueStore store;
+    const engine::FixedLocalDate today{engine::CalendarDate{2026, 5, 4}};
+    PlayerManager player{store, today};
+    LevelManager levels;
+    GameScene game(ShippedData(), "scene.json", audio, DebugPanelTargets{player, levels});
+    const engine::Canvas& canvas = game.Interface().canvas;
     EXPECT_EQ(canvas.ReferenceResolution(), glm::vec2(540.0f, 960.0f));
-    engine::UiInput input{*game.Interface().canvas, game.Common().uiCamera->Camera()};
+    engine::UiInput input{game.Interface().canvas, game.Common().uiCamera.Camera()};
     // The runner presses the scene's button fields by name without "Btn".
     for (const std::string name :
          {"play", "retry", "next", "finish", "buyPower", "buyPowerSure", "buyPowerClose",
@@ -67,7 +75,7 @@ TEST_F(UiSceneTest, TheShippedSectionBuildsEveryButtonThePlayerAndTheRunnerPress
     for (const char* name : {"resetData", "addGold", "addPower"}) {
         EXPECT_NE(input.FindButton(name), nullptr) << name;
     }
-    EXPECT_EQ(input.FindButton("buyPowerBtn"), game.Interface().buyPowerBtn);
+    EXPECT_EQ(input.FindButton("buyPowerBtn"), &game.Interface().buyPowerBtn);
 }
 
 TEST_F(UiSceneTest, EveryGoalClipBindsToTheSlotItPlaysOn) {
@@ -88,8 +96,8 @@ TEST_F(UiSceneTest, EveryGoalClipBindsToTheSlotItPlaysOn) {
 TEST_F(UiSceneTest, EachWidgetIsTheNodeItsBuilderMadeForIt) {
     GameScene game(ShippedData(), "scene.json", audio);
     const Goal& goal = *game.UI().hudGoals.front();
-    const PauseMenu& pause = *game.Interface().pause;
-    const LevelMapScreen& map = *game.Interface().levelMap;
+    const PauseMenu& pause = game.Interface().pause;
+    const LevelMapScreen& map = game.Interface().levelMap;
     const LevelMapScreen::Slot& slot = map.slots.front();
     const std::vector<std::pair<const engine::Node*, std::string>> widgets = {
         {&goal.effectFinish, "effectFinish"},
