@@ -26,12 +26,8 @@ BoardView BoardView::Of(Session& session) {
     game::GameScene& scene = run.Scene();
     BoardView view;
     view.launch = Flat(scene.Shooting().GetSpawnPosition());
-    view.halfCone = scene.Shooting().angleRange * 0.5f;
     // The first level shoots straight ahead.
-    if (run.Controller().CurrentDragVariant() ==
-        &game::GameController::UpdateDragVehicleWithoutAngle) {
-        view.halfCone = 0.0f;
-    }
+    view.halfCone = run.Controller().ConeWidth() * 0.5f;
     const game::Vehicle* launched = run.Controller().ControlledVehicle();
     if (launched != nullptr) {
         view.launchGrade = launched->Grade();

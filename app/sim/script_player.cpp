@@ -96,8 +96,7 @@ bool ScriptPlayer::Run(Session& session, const Action& action) {
                    [&](const WaitAction& wait) {
                        switch (wait.until) {
                            case WaitAction::Until::Idle:
-                               return controller.CurrentState() ==
-                                      &game::GameController::UpdateSMFindShootVehicle;
+                               return controller.CurrentState() == game::TurnState::Find;
                            case WaitAction::Until::LevelEnd:
                                return session.FrameCount() > 0 && !controller.IsLevelRunning();
                            case WaitAction::Until::Frames:

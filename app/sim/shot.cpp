@@ -7,7 +7,7 @@ namespace sim {
 
 bool Shot::CanStart(Session& session) {
     const game::GameController& controller = session.GameRun().Controller();
-    return controller.CurrentState() == &game::GameController::UpdateSMFindShootVehicle &&
+    return controller.CurrentState() == game::TurnState::Find &&
            controller.ControlledVehicle() != nullptr;
 }
 
@@ -20,8 +20,7 @@ bool Shot::BeforeFrame(Session& session) {
         phase_ = 1;
         return false;
     }
-    if (phase_ == 1 &&
-        controller.CurrentState() == &game::GameController::UpdateSMFindShootVehicle) {
+    if (phase_ == 1 && controller.CurrentState() == game::TurnState::Find) {
         // The touch found no vehicle (it was still arriving): lift and touch again.
         session.TouchUp(from_);
         phase_ = 0;

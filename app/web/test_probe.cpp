@@ -69,21 +69,20 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
     }
     game::Game& game = web::probed->GameOf();
     game::GameController& controller = game.Controller();
-    nlohmann::json answer{
-        {"frame", game.Scene().Scene().FrameCount()},
-        {"state", std::string(game::GameController::StateName(controller.CurrentState()))},
-        {"levelRunning", controller.IsLevelRunning()},
-        {"away", web::probed->Away()},
-        {"step", controller.Step()},
-        {"level", game.Player().Level()},
-        {"gold", game.Player().Gold()},
-        {"power", game.Player().Power()},
-        {"music", game.Volumes().Music()},
-        {"sound", game.Volumes().Sound()},
-        {"frameMs", web::probed->Times().Mean()},
-        {"frameMs99", web::probed->Times().Percentile99()},
-        {"controlled", nullptr},
-        {"vehicles", nlohmann::json::array()}};
+    nlohmann::json answer{{"frame", game.Scene().Scene().FrameCount()},
+                          {"state", std::string(game::TurnStateName(controller.CurrentState()))},
+                          {"levelRunning", controller.IsLevelRunning()},
+                          {"away", web::probed->Away()},
+                          {"step", controller.Step()},
+                          {"level", game.Player().Level()},
+                          {"gold", game.Player().Gold()},
+                          {"power", game.Player().Power()},
+                          {"music", game.Volumes().Music()},
+                          {"sound", game.Volumes().Sound()},
+                          {"frameMs", web::probed->Times().Mean()},
+                          {"frameMs99", web::probed->Times().Percentile99()},
+                          {"controlled", nullptr},
+                          {"vehicles", nlohmann::json::array()}};
     if (game::Vehicle* shot = controller.ControlledVehicle()) {
         const glm::vec3 seen =
             game.Scene().Common().mainCamera.WorldToScreenPoint(shot->node().WorldPosition());

@@ -53,7 +53,7 @@ PlayedBoard::~PlayedBoard() {
 void PlayedBoard::StartLevel() {
     const game::GameController& controller = session_->GameRun().Controller();
     for (int frame = 0; frame < START_FRAME_LIMIT; ++frame) {
-        if (controller.CurrentState() == &game::GameController::UpdateSMFindShootVehicle) {
+        if (controller.CurrentState() == game::TurnState::Find) {
             return;
         }
         for (const char* button : TO_PLAY) {

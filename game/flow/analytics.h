@@ -1,7 +1,7 @@
 #pragma once
 
 // game/flow/: The top of the game: the whole scene assembled from the scene data, the game set-up,
-// the controller and its turn states, level selection, purchases and analytics.
+// the controller with its turns, level start tips and play clock, level selection and analytics.
 
 #include <string>
 

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/timed_calls.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/board/board_scene.h"
 #include "game/board/map_manager.h"
 #include "game/common/layer_manager.h"
@@ -13,328 +10,216 @@
 #include "game/flow/social_sdk.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
-#include "game/player/refill_countdown.h"
 #include "game/shooting/help_renderer.h"
 #include "game/shooting/shooter.h"
-#include "game/ui/popup_renderer.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/win_stars.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace game {
-namespace {
 
-constexpr double LOGIN_DELAY = 1.0;       // seconds of game time after start-up
-constexpr double PLAY_TIME_PERIOD = 1.0;  // seconds of game time per play-time count
-constexpr double COUNTDOWN_PERIOD = 1.0;  // seconds of real time between refill countdown lines
-constexpr const char* NO_GASOLINE = "NO GASOLINE";
+GameController::GameController(const Parts& parts)
+    : layers_(parts.layers),
+      effects_(parts.effects),
+      vehicleContainer_(parts.vehicleContainer),
+      analytics_(parts.analytics),
+      social_(parts.social),
+      player_(parts.player),
+      levels_(parts.levels),
+      vehicles_(parts.vehicles),
+      board_(parts.board),
+      ui_(parts.ui),
+      shooter_(parts.shooter),
+      help_(parts.help),
+      starRules_(parts.starRules),
+      resultStars_(parts.resultStars),
+      turns_({parts.levels, plan_, parts.vehicles, parts.vehicleContainer, parts.ui, parts.camera,
+              parts.shooter, parts.help, parts.pauseButton, parts.nextVehicle}),
+      shopScreen_(parts.ui),
+      shop_({parts.player, shopScreen_, parts.buyPowerButton, parts.buyPowerConfirmButton, *this,
+             [this] { analytics_.Send("buyFood", "chapter", std::to_string(player_.Level())); }}),
+      tips_({parts.player, parts.ui, parts.help, parts.shooter, parts.tipButtons,
+             [this] { BeginTurns(); }}),
+      clock_(*this, parts.analytics) {}
 
-void OnClick(engine::Button* button, std::function<void()> handler) {
-    if (button != nullptr) {
-        button->AddListener(std::move(handler));
-    }
+void GameController::SetListener(GameFlowListener* listener) {
+    listener_ = listener;
+    turns_.SetListener(listener);
 }
-
-}  // namespace
 
 void GameController::Start() {
     layers_.Init();
     effects_.Init();
-    const int n = vm->VehicleTypeCount();
-    vehicles_.Init(n);
-    pm->Init();
+    const int n = vehicles_.VehicleTypeCount();
+    vehicleContainer_.Init(n);
+    player_.Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
-    LevelSceneBounds bounds = SceneBoundsOf(*mm);
-    bounds.goalSlots = um->GoalSlots();
-    bounds.powerLimit = pm->PowerLimit();
-    lm->Init(n, pm->Level(), bounds);
-    if (pm->KeepLevelBelow(lm->LevelCount())) {
-        lm->SetLastLevel();
+    LevelSceneBounds bounds = SceneBoundsOf(board_);
+    bounds.goalSlots = ui_.GoalSlots();
+    bounds.powerLimit = player_.PowerLimit();
+    levels_.Init(n, player_.Level(), bounds);
+    if (player_.KeepLevelBelow(levels_.LevelCount())) {
+        levels_.SetLastLevel();
     }
-    mm->Init();
-    um->Init(
-        lm->Chapter(), pm->Gold(), pm->Power(), n, [this] { return OnStartAnimBegin(); },
-        [this] { OnStartAnimFinsh(); });
-    shooter->Init();
-    help->Clear();
+    board_.Init();
+    ui_.Init(
+        levels_.Chapter(), player_.Gold(), player_.Power(), n,
+        [this] { return OnStartAnimBegin(); }, [this] { OnStartAnimFinish(); });
+    shooter_.Init();
+    help_.Clear();
 
-    OnClick(buyPowerBtn, [this] { OnBuyPowerBtnClick(); });
-    OnClick(buyPowerSureBtn, [this] { OnBuyPowerSureBtnClick(); });
-    OnClick(dragTipSureBtn, [this] { OnDragTipSureBtnClick(); });
-    OnClick(angleTipSureBtn, [this] { OnAngleTipSureBtnClick(); });
-    OnClick(stepTipSureBtn, [this] { OnStepTipSureBtnClick(); });
-    OnClick(columnTipSureBtn, [this] { OnColumnTipSureBtnClick(); });
-    OnClick(goldTipSureBtn, [this] { OnGoldTipSureBtnClick(); });
-    OnClick(golderTipSureBtn, [this] { OnGolderTipSureBtnClick(); });
+    shop_.Listen();
+    tips_.Listen();
 
     if (!social_.IsInitialized()) {
         social_.Initialize();
     }
-    engine::Invoke(*this, LOGIN_DELAY, [this] { SendAFLogin(); });
-    engine::Invoke(*this, PLAY_TIME_PERIOD, [this] { AddPlayTime(); });
+    clock_.Start();
 }
 
 void GameController::Update() {
-    if (updateSM_ != nullptr) {
-        (this->*updateSM_)();
-    }
-}
-
-void GameController::SendAFLogin() {
-    analytics_.Send("login");
-}
-
-void GameController::AddPlayTime() {
-    ++playTime_;
-    ++chapterTime_;
-    engine::Invoke(*this, PLAY_TIME_PERIOD, [this] { AddPlayTime(); });
-}
-
-void GameController::OnApplicationQuit() {
-    analytics_.Send("gameClose", "playTime", std::to_string(playTime_));
-}
-
-void GameController::OnApplicationPause(bool paused) {
-    if (paused) {
-        analytics_.Send("gameClose", "playTime", std::to_string(playTime_));
-    } else {
-        playTime_ = 0;
+    switch (turns_.Update(scene())) {
+        case TurnOutcome::Won:
+            SetVictory();
+            break;
+        case TurnOutcome::Lost:
+            SetFail();
+            break;
+        case TurnOutcome::Playing:
+            break;
     }
 }
 
 bool GameController::OnStartAnimBegin() {
-    shooter->Clear();
-    vehicles_.Clear();
-    const std::string level = std::to_string(pm->Level());
-    // A game left open past the refill's day gets it now, not only at the next start-up.
-    ApplyDueRefill();
-    plan_ = lm->Build();
-    if (pm->Power() < plan_.power) {
-        if (pm->Gold() < pm->PowerPrice() * (plan_.power - pm->Power())) {
-            um->ShowHome(true);
-            um->ShowTip(NO_GASOLINE, RefillCountdownText(pm->SecondsToRefill()));
-            if (!countingDown_) {
-                StartRoutine(CountDownToRefill());
-            }
-        } else {
-            int power = 0;
-            int gold = 0;
-            BuyFull(power, gold);
-            um->ShowBuyPower(power, gold, true);
-        }
+    shooter_.Clear();
+    vehicleContainer_.Clear();
+    const std::string level = std::to_string(player_.Level());
+    plan_ = levels_.Build();
+    if (!shop_.CoverLevelStart(plan_.power)) {
         analytics_.Send("noFood", "chapter", level);
         return false;
     }
-    chapterTime_ = 0;
+    clock_.StartLevel();
     analytics_.Send("gameStart", "chapter", level);
-    pm->DecreasePower(plan_.power);
-    um->SetPower(pm->Power());
-    mm->Build(plan_.board);
+    player_.DecreasePower(plan_.power);
+    ui_.SetPower(player_.Power());
+    board_.Build(plan_.board);
     if (plan_.hasGold) {
-        mm->BuildGold();
+        board_.BuildGold();
     }
-    um->Build(lm->Chapter(), lm->Stage(), lm->GetStageCount(), plan_);
-    step_ = plan_.stepLimit;
-    nextGrade_ = -1;
-    ShowNextGrade(-1);
-    shots_ = 0;
-
-    const std::vector<glm::vec3> positions = mm->GetRandomPos(plan_.StartingVehicleCount());
-    std::size_t a = 0;
-    for (const StartingVehicles& vehicles : plan_.startingVehicles) {
-        for (int k = 0; k < vehicles.count; ++k) {
-            vm->SpawnUncontrolledVehicle(vehicles.grade, positions[a]);
-            ++a;
-        }
-    }
+    ui_.Build(levels_.Chapter(), levels_.Stage(), levels_.GetStageCount(), plan_);
+    turns_.Reset();
+    SpawnStartingVehicles();
     levelRunning_ = true;
-    if (listener != nullptr) {
-        listener->OnLevelStart(lm->Chapter(), lm->Stage(), pm->Level());
+    if (listener_ != nullptr) {
+        listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), player_.Level());
     }
     return true;
 }
 
-void GameController::OnStartAnimFinsh() {
-    updateDragVehicle_ = &GameController::UpdateDragVehicleWithAngle;
-    if (lm->Chapter() == 0 && lm->Stage() == 0) {
-        updateDragVehicle_ = &GameController::UpdateDragVehicleWithoutAngle;
+void GameController::SpawnStartingVehicles() {
+    const std::vector<glm::vec3> positions = board_.GetRandomPos(plan_.StartingVehicleCount());
+    std::size_t a = 0;
+    for (const StartingVehicles& vehicles : plan_.startingVehicles) {
+        for (int k = 0; k < vehicles.count; ++k) {
+            vehicles_.SpawnUncontrolledVehicle(vehicles.grade, positions[a]);
+            ++a;
+        }
     }
-    ShowDueHand();
+}
 
-    // At most one tip per level start; each flag is saved as its tip opens, so a tip is seen once
-    // in the life of the save even if the game is closed before it is confirmed.
-    if (plan_.hasColumns && !pm->CheckColumnHelp()) {
-        pm->SaveColumnHelp(true);
-        um->ShowColumnTip();
-    } else if (plan_.hasGold && !pm->CheckGoldHelp()) {
-        pm->SaveGoldHelp(true);
-        um->ShowGoldTip();
-    } else if (plan_.hasGolder && !pm->CheckGolderHelp()) {
-        pm->SaveGolderHelp(true);
-        um->ShowGolderTip();
-    } else if (plan_.stepLimit <= 0 || plan_.hasGold || plan_.hasGolder || pm->CheckStepHelp()) {
+void GameController::OnStartAnimFinish() {
+    turns_.PrepareAim();
+    if (!tips_.ShowDue(plan_)) {
         BeginTurns();
-    } else {
-        um->ShowStepTip(plan_.stepLimit);
-        pm->SaveStepHelp(true);
-    }
-}
-
-void GameController::ApplyDueRefill() {
-    if (pm->SecondsToRefill() == 0) {
-        pm->CheckReward();
-        um->SetPower(pm->Power());
-    }
-}
-
-engine::Routine GameController::CountDownToRefill() {
-    const PopupRenderer& popup = um->popup;
-    countingDown_ = true;
-    for (;;) {
-        co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
-        // It ends with the tip.
-        if (popup.CurtShow() != &popup.tip || popup.tipTitleText.text != NO_GASOLINE) {
-            break;
-        }
-        if (pm->SecondsToRefill() == 0) {
-            // The refill has come: the tip has nothing left to say.
-            ApplyDueRefill();
-            um->popup.Hide();
-            break;
-        }
-        popup.tipContentText.text = RefillCountdownText(pm->SecondsToRefill());
-    }
-    countingDown_ = false;
-}
-
-void GameController::ShowDueHand() {
-    if (lm->Chapter() == 0 && lm->Stage() == 0) {
-        help->ShowDragHelp(shooter->GetSpawnPosition());
-    } else if (lm->Chapter() == 0 && lm->Stage() == 1) {
-        help->ShowAngleHelp(shooter->GetSpawnPosition());
-    }
-}
-
-void GameController::OnStartPlay() {
-    if (plan_.hasGolder) {
-        mm->BuildGolder();
-    }
-    if (plan_.hasCart) {
-        mm->BuildCart();
     }
 }
 
 void GameController::BeginTurns() {
-    OnStartPlay();
-    SetState(&GameController::UpdateSMSpawnShootVehicle);
+    if (plan_.hasGolder) {
+        board_.BuildGolder();
+    }
+    if (plan_.hasCart) {
+        board_.BuildCart();
+    }
+    turns_.Open();
 }
 
 void GameController::SetVictory() {
-    ShowNextGrade(-1);
-    const VehicleContainer& container = vehicles_;
-    const int reward = plan_.RewardFor(container.GoldCount(), container.GolderCount());
+    const int reward =
+        plan_.RewardFor(vehicleContainer_.GoldCount(), vehicleContainer_.GolderCount());
     int won = 0;
-    lm->GetLevel(lm->Chapter(), lm->Stage(), won);
-    lm->RecordResult(true);
+    levels_.GetLevel(levels_.Chapter(), levels_.Stage(), won);
+    levels_.RecordResult(true);
     StarAward stars = RateWin(won);
-    const std::string wonLevel = std::to_string(pm->Level());
+    const std::string wonLevel = std::to_string(player_.Level());
     // A level below the level reached, replayed from the level map, moves no progress.
     int reachedChapter = 0;
     int reachedStage = 0;
-    const bool replay =
-        won < pm->Level() && lm->GetChapterStage(pm->Level(), reachedChapter, reachedStage);
-    const bool hasNextLevel = lm->SetNextLevel();
-    stars.best = pm->WinLevel(reward, hasNextLevel && !replay, won, stars.stars);
-    for (WinStars* shown : resultStars) {
+    const bool replay = won < player_.Level() &&
+                        levels_.GetChapterStage(player_.Level(), reachedChapter, reachedStage);
+    const bool hasNextLevel = levels_.SetNextLevel();
+    stars.best = player_.WinLevel(reward, hasNextLevel && !replay, won, stars.stars);
+    for (WinStars* shown : resultStars_) {
         shown->Set(won, stars.stars);
     }
-    um->SetGold(pm->Gold());
-    analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime", std::to_string(chapterTime_));
+    ui_.SetGold(player_.Gold());
+    analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime",
+                    std::to_string(clock_.LevelSeconds()));
     levelRunning_ = false;
-    if (listener != nullptr) {
-        listener->OnVictory(reward);
-        listener->OnStars(stars);
+    if (listener_ != nullptr) {
+        listener_->OnVictory(reward);
+        listener_->OnStars(stars);
     }
     if (hasNextLevel) {
         if (!replay) {
-            um->SetHomeLevel(lm->Chapter());
+            ui_.SetHomeLevel(levels_.Chapter());
         }
-        um->ShowWin(reward);
+        ui_.ShowWin(reward);
     } else {
-        um->ShowFinish(reward);
+        ui_.ShowFinish(reward);
     }
 }
 
 StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
-    award.shots = shots_;
-    award.par = starRules.ParOf(lm->CurrentLevel(), plan_.wonWhenStepsRunOut);
-    award.stars = starRules.StarsFor(shots_, award.par);
+    award.shots = turns_.Shots();
+    award.par = starRules_.ParOf(levels_.CurrentLevel(), plan_.wonWhenStepsRunOut);
+    award.stars = starRules_.StarsFor(award.shots, award.par);
     return award;
 }
 
 void GameController::SetFail() {
-    ShowNextGrade(-1);
-    lm->RecordResult(false);
-    um->ShowFail(plan_.power);
-    analytics_.Send("gameLose", "chapter", std::to_string(pm->Level()));
+    levels_.RecordResult(false);
+    ui_.ShowFail(plan_.power);
+    analytics_.Send("gameLose", "chapter", std::to_string(player_.Level()));
     levelRunning_ = false;
-    if (listener != nullptr) {
-        listener->OnFail();
+    if (listener_ != nullptr) {
+        listener_->OnFail();
     }
 }
 
 void GameController::RestartLevel() {
     LeaveLevel();
-    um->ShowHome(true);
-    um->Replay();
+    ui_.ShowHome(true);
+    ui_.Replay();
 }
 
 void GameController::LeaveToHome() {
     LeaveLevel();
-    um->ShowHome(true);
+    ui_.ShowHome(true);
 }
 
 void GameController::LeaveLevel() {
-    SetState(nullptr);
+    turns_.Stop();
     levelRunning_ = false;
-    help->Clear();
-    shooter->Clear();
-    vehicles_.Clear();
+    shooter_.Clear();
+    vehicleContainer_.Clear();
     // The same board again, without the cart, the carriers and the gold of the run.
-    mm->Build(plan_.board);
-}
-
-void GameController::SetState(TurnState state) {
-    if (pauseBtn != nullptr) {
-        pauseBtn->interactable = state != nullptr;
-    }
-    if (state == updateSM_) {
-        return;
-    }
-    updateSM_ = state;
-    if (listener != nullptr) {
-        listener->OnStateChange(StateName(state));
-    }
-}
-
-std::string_view GameController::StateName(TurnState state) {
-    if (state == &GameController::UpdateSMSpawnShootVehicle) {
-        return "UpdateSMSpawnShootVehicle";
-    }
-    if (state == &GameController::UpdateSMFindShootVehicle) {
-        return "UpdateSMFindShootVehicle";
-    }
-    if (state == &GameController::UpdateSMDragShootVehicle) {
-        return "UpdateSMDragShootVehicle";
-    }
-    if (state == &GameController::UpdateSMCheckUncontrolVehicle) {
-        return "UpdateSMCheckUncontrolVehicle";
-    }
-    return "";
+    board_.Build(plan_.board);
 }
 
 }  // namespace game

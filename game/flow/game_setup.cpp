@@ -79,37 +79,42 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     // Last in creation order, so that every other behaviour has been constructed before its
     // Start runs the start-up.
     const SceneServices& services = scene_->Services();
-    GameController& controller =
-        scene_->Scene()
-            .CreateNode("GameController")
-            .AddBehaviour<GameController>(services.Layers(), services.Effects(),
-                                          services.Vehicles(), analytics_, social_);
     const UiObjects& ui = scene_->Interface();
-    controller.pm = &player_;
-    controller.lm = &levels_;
-    controller.vm = &scene_->VehicleSpawner();
-    controller.mm = &scene_->Board();
-    controller.um = &ui.manager;
-    controller.cm = &scene_->CameraView();
-    controller.shooter = &scene_->Shooting();
-    controller.help = &scene_->Help();
-    controller.nextVehicle = &ui.nextVehicle;
-    controller.buyPowerBtn = &ui.buyPowerBtn;
     const PopupRenderer& popup = ui.manager.popup;
-    controller.buyPowerSureBtn = &popup.buyPowerSureBtn;
-    controller.dragTipSureBtn = &popup.dragTipSureBtn;
-    controller.angleTipSureBtn = &popup.angleTipSureBtn;
-    controller.stepTipSureBtn = &popup.stepTipSureBtn;
-    controller.columnTipSureBtn = &popup.columnTipSureBtn;
-    controller.goldTipSureBtn = &popup.goldTipSureBtn;
-    controller.golderTipSureBtn = &popup.golderTipSureBtn;
-    controller.starRules = stars;
+    GameController::Parts parts{
+        .layers = services.Layers(),
+        .effects = services.Effects(),
+        .vehicleContainer = services.Vehicles(),
+        .analytics = analytics_,
+        .social = social_,
+        .player = player_,
+        .levels = levels_,
+        .vehicles = scene_->VehicleSpawner(),
+        .board = scene_->Board(),
+        .ui = ui.manager,
+        .camera = scene_->CameraView(),
+        .shooter = scene_->Shooting(),
+        .help = scene_->Help(),
+        .pauseButton = ui.pause.pauseBtn,
+        .nextVehicle = ui.nextVehicle,
+        .buyPowerButton = ui.buyPowerBtn,
+        .buyPowerConfirmButton = popup.buyPowerSureBtn,
+        .tipButtons = {.drag = popup.dragTipSureBtn,
+                       .angle = popup.angleTipSureBtn,
+                       .step = popup.stepTipSureBtn,
+                       .column = popup.columnTipSureBtn,
+                       .gold = popup.goldTipSureBtn,
+                       .golder = popup.golderTipSureBtn},
+        .starRules = stars,
+        .resultStars = {},
+    };
     for (engine::Node* panel : {&popup.win, &popup.finish}) {
         if (WinStars* shown = panel->GetBehaviour<WinStars>()) {
-            controller.resultStars.push_back(shown);
+            parts.resultStars.push_back(shown);
         }
     }
-    controller.pauseBtn = &ui.pause.pauseBtn;
+    GameController& controller =
+        scene_->Scene().CreateNode("GameController").AddBehaviour<GameController>(parts);
     ui.pause.onRestart = [&controller] { controller.RestartLevel(); };
     ui.pause.onHome = [&controller] { controller.LeaveToHome(); };
     controller_ = &controller;

@@ -47,15 +47,14 @@ bool Shooter::RayCast(std::uint32_t mask, engine::SceneRayHit& hit) {
     return found.has_value();
 }
 
-bool Shooter::UpdateFindVehicle() {
+bool Shooter::UpdateFindVehicle(const engine::Node& vehicle) {
     engine::SceneRayHit hit;
     // Cast every frame, touched or not, so isHit and ray always tell what lies under the finger.
     isHit = RayCast(layers_.MControlled(), hit);
     const engine::Pointer& finger = scene().pointer();
-    if (!finger.GameWentDown() || !isHit) {
+    if (!finger.GameWentDown() || !isHit || hit.node != &vehicle) {
         return true;
     }
-    target = engine::HandleTo(*hit.node);
     releasePending_ = finger.pressReleased;
     dragCancelled_ = false;
     // Under the vehicle when the ground ray misses: no pull at all yet.
@@ -74,13 +73,12 @@ std::optional<glm::vec3> Shooter::GroundUnderFinger() {
     return hit.point;
 }
 
-bool Shooter::UpdateDragVehicle(glm::vec3& force) {
-    return UpdateDragVehicle(angleRange, force);
+bool Shooter::UpdateDragVehicle(engine::Node* held, glm::vec3& force) {
+    return UpdateDragVehicle(held, angleRange, force);
 }
 
-bool Shooter::UpdateDragVehicle(float coneWidth, glm::vec3& force) {
+bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& force) {
     force = glm::vec3(0.0f);
-    engine::Node* held = target.Get();
     if (held == nullptr) {
         // The held vehicle was destroyed under the finger: the drag ends without a shot.
         ShowPointer(false);

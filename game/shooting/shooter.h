@@ -16,12 +16,12 @@ namespace game {
 class EffectManager;
 class LayerManager;
 
-// The slingshot. The turn state machine calls it once a frame: UpdateFindVehicle until a touch
-// goes down on the controlled vehicle, then UpdateDragVehicle, which pulls that vehicle back
-// behind dragStart along an aim inside the cone while the finger is held, turns the aim pointer
-// with it and lays out the route markers, and on release hands back the launch velocity for
-// Vehicle::Push. Touches and rays come from the scene's pointer and the main camera. The pull is
-// measured on the ground plane, from the point under dragStart to the finger's point.
+// The slingshot. The turn state machine calls it once a frame with the vehicle on the launch
+// area: UpdateFindVehicle until a touch goes down on that vehicle, then UpdateDragVehicle, which
+// pulls it back behind dragStart along an aim inside the cone while the finger is held, turns the
+// aim pointer with it and lays out the route markers, and on release hands back the launch
+// velocity for Vehicle::Push. Touches and rays come from the scene's pointer and the main camera.
+// The pull is measured on the ground plane, from the point under dragStart to the finger's point.
 //
 // Limits the scene keeps (the builder checks them): borderWidth > 0, at least two routes,
 // minDistance not beyond the dragStart-dragEnd distance, forceCurve with a key and a value other
@@ -52,9 +52,8 @@ public:
     engine::PhysicsScene& physics;          // the world the rays are cast in
 
     // Kept state; never reset.
-    engine::Handle<engine::Node> target;  // the vehicle being held
-    bool isHit = false;                   // whether the last ray hit
-    engine::Ray ray;                      // the last ray from the camera
+    bool isHit = false;  // whether the last ray hit
+    engine::Ray ray;     // the last ray from the camera
 
     // Normalised pull of the current drag, (restDistance + minDistance) / (restDistance + longest
     // pull) up to 1; 0 before the first drag, and the last value between drags.
@@ -72,19 +71,20 @@ public:
     float RestDistance() const;
     float LongestPull() const;
 
-    // Find state: true while no vehicle has been taken; false in the frame a touch goes down on a
-    // vehicle of the controlled layer, which becomes the target, with the pointer shown.
-    bool UpdateFindVehicle();
+    // Find state: true while the vehicle has not been taken; false in the frame a touch goes down
+    // on it (the ray is cast against the controlled layer), with the pointer shown.
+    bool UpdateFindVehicle(const engine::Node& vehicle);
 
-    // Drag state: true while the drag goes on (force is then zero); false in the frame of release,
-    // with the launch velocity (world units per second) in force. coneWidth in degrees; 0 keeps
-    // the shot straight. A release that came with the press (a quick click between two frames)
-    // ends the drag in the frame after the press. A release inside the dead zone cancels: the
-    // vehicle goes back to its launch spot unturned, the pointer and route hide, force stays zero
-    // and DragCancelled() is true.
-    bool UpdateDragVehicle(float coneWidth, glm::vec3& force);
+    // Drag state, with the vehicle taken in the find state: true while the drag goes on (force is
+    // then zero); false in the frame of release, with the launch velocity (world units per second)
+    // in force. held is null once the vehicle has been destroyed: the drag then ends without a
+    // shot. coneWidth in degrees; 0 keeps the shot straight. A release that came with the press
+    // (a quick click between two frames) ends the drag in the frame after the press. A release
+    // inside the dead zone cancels: the vehicle goes back to its launch spot unturned, the
+    // pointer and route hide, force stays zero and DragCancelled() is true.
+    bool UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& force);
     // The same within the shooter's own angleRange.
-    bool UpdateDragVehicle(glm::vec3& force);
+    bool UpdateDragVehicle(engine::Node* held, glm::vec3& force);
     // Whether the last drag ended by a cancel (no shot).
     bool DragCancelled() const { return dragCancelled_; }
 

@@ -34,7 +34,7 @@ std::vector<const IPlayable*> PlayablesOf(const std::vector<Goal*>& goals) {
 }  // namespace
 
 void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
-                     std::function<void()> onStartAnimFinsh) {
+                     std::function<void()> onStartAnimFinish) {
     // The popup's own close handlers run first on the buttons both share.
     popup.Init();
     for (Goal* goal : bannerGoals) {
@@ -44,12 +44,11 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     curtRemains_.assign(count, 1);
     curtComposes_.assign(count, 0);
     onStartAnimBegin_ = std::move(onStartAnimBegin);
-    onStartAnimFinsh_ = std::move(onStartAnimFinsh);
+    onStartAnimFinish_ = std::move(onStartAnimFinish);
     playBtn.AddListener([this] { OnPlayBtnClick(); });
     retryBtn.AddListener([this] { OnRetryBtnClick(); });
     nextBtn.AddListener([this] { OnNextBtnClick(); });
     finishBtn.AddListener([this] { OnFinishBtnClick(); });
-    popup.buyPowerSureBtn.AddListener([this] { OnBuyPowerSureBtnClick(); });
     popup.buyPowerCloseBtn.AddListener([this] { ShowInfoPower(); });
     popup.powerGetBtn.AddListener([this] { ShowInfoPower(); });
     SetGold(gold);
@@ -152,10 +151,6 @@ void UIManager::OnFinishBtnClick() {
     ShowHome(true);
 }
 
-void UIManager::OnBuyPowerSureBtnClick() {
-    popup.ShowPowerGet(power_);
-}
-
 void UIManager::ShowInfoPower() {
     infoPower.SetActive(true);
 }
@@ -202,16 +197,16 @@ void UIManager::SetHUDGoalsShowAnim() {
         goal->ShowAnim(false);
     }
     Tool::OnAnimationFinish(
-        *this, [this] { onStartAnimFinsh_(); }, PlayablesOf(hudGoals));
+        *this, [this] { onStartAnimFinish_(); }, PlayablesOf(hudGoals));
 }
 
 void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {
     infoPower.SetActive(false);
     popup.ShowBuyPower(power, gold, canBuy);
-    if (canBuy) {
-        power_ = power;
-        gold_ = gold;
-    }
+}
+
+void UIManager::ShowPowerGet(int power) {
+    popup.ShowPowerGet(power);
 }
 
 void UIManager::ShowTip(const std::string& title, const std::string& content) {

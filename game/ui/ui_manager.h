@@ -62,7 +62,7 @@ struct UiWidgets {
 // The game flow hands it two callbacks in Init. A press of play, retry or next asks the first
 // (onStartAnimBegin); if it accepts, the start animation runs: the banner goals enter after
 // bannerGoalsShowTime, fly to the heads-up slots along goalMoveCurve, the heads-up goals enter,
-// and then the second callback (onStartAnimFinsh) starts play. Screens:
+// and then the second callback (onStartAnimFinish) starts play. Screens:
 //   Home             home, infoPower                        Init; finish's close button
 //   Start animation  hud, goalBanner                        an accepted play, retry or next
 //   Result           goalBanner, infoPower, a result popup  ShowWin, ShowFail, ShowFinish
@@ -88,7 +88,7 @@ public:
 
     // Wires the popups, the banner and the buttons, and shows the home screen. Once, at start-up.
     void Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
-              std::function<void()> onStartAnimFinsh);
+              std::function<void()> onStartAnimFinish);
     // A new level's heads-up display: its progress, the plan's step limit and goals; called
     // from inside the begin callback. Grades with a target of 0 or less have no goal.
     void Build(int chapter, int stage, int stageCount, const LevelPlan& plan);
@@ -104,9 +104,10 @@ public:
     // position left queued is then dropped, so each is shown at most once.
     void SetGoals(const std::vector<int>& curtRemains, const std::vector<int>& curtComposes);
 
-    // Hides the power panel and offers power for gold; buy is usable only if canBuy, and only
-    // then does the offer become Power and Gold.
+    // Hides the power panel and offers power for gold; buy is usable only if canBuy.
     void ShowBuyPower(int power, int gold, bool canBuy);
+    // The confirmation of a purchase, with the power received.
+    void ShowPowerGet(int power);
     void ShowTip(const std::string& title, const std::string& content);
     void ShowDragTip();
     void ShowAngleTip();
@@ -126,9 +127,6 @@ public:
     void ShowFail(int power);
     void ShowFinish(int gold);
 
-    // The purchase offer on screen (the last one that could be bought).
-    int Power() const { return power_; }
-    int Gold() const { return gold_; }
     bool IsGoldGoal() const { return goals_.gold; }
 
 private:
@@ -136,7 +134,6 @@ private:
     void OnRetryBtnClick();
     void OnNextBtnClick();
     void OnFinishBtnClick();
-    void OnBuyPowerSureBtnClick();
     void ShowInfoPower();
 
     void SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
@@ -152,9 +149,7 @@ private:
     engine::Routine OpenResultPopup(bool won, std::function<void()> openPopup);
 
     Check onStartAnimBegin_;
-    std::function<void()> onStartAnimFinsh_;
-    int power_ = 0;
-    int gold_ = 0;
+    std::function<void()> onStartAnimFinish_;
     std::vector<int> curtRemains_;   // a level before any merge: one of each grade
     std::vector<int> curtComposes_;  // and nothing merged
     LevelGoals goals_;               // of the level in play

@@ -57,9 +57,7 @@ protected:
 
     game::Game& Game() { return session_->GameOf(); }
     game::GameController& Controller() { return Game().Controller(); }
-    std::string State() {
-        return std::string(game::GameController::StateName(Controller().CurrentState()));
-    }
+    std::string State() { return std::string(game::TurnStateName(Controller().CurrentState())); }
 
     void Frame() {
         ASSERT_TRUE(session_->Update());

@@ -36,8 +36,7 @@ protected:
             bot.BeforeFrame(session);
             session.Frame();
             const game::GameController& controller = session.GameRun().Controller();
-            if (stepsSpent < 0 &&
-                controller.CurrentState() == &game::GameController::UpdateSMCheckUncontrolVehicle) {
+            if (stepsSpent < 0 && controller.CurrentState() == game::TurnState::Settle) {
                 stepsSpent = session.FrameCount();
             }
             const sim::Trace& log = session.TraceLog();
@@ -64,9 +63,7 @@ class SettleTime : public testing_support::FlowDriver, public ::testing::Test {}
 
 TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPassed) {
     ShootTheUnwinnableLevelsTwoSteps();
-    Until([&] {
-        return Controller().CurrentState() == &game::GameController::UpdateSMCheckUncontrolVehicle;
-    });
+    Until([&] { return Controller().CurrentState() == game::TurnState::Settle; });
     // A vehicle kept in motion, as one caught by a mechanism may be.
     game::Vehicle& moving = *session->GameRun()
                                  .Scene()

@@ -73,7 +73,7 @@ protected:
         const int results = Log().Victories() + Log().Fails();
         for (int i = 0; i < LONG && Log().Victories() + Log().Fails() == results; ++i) {
             // Only turns: the bot's presses would move on past the result.
-            if (Controller().CurrentState() != nullptr) {
+            if (Controller().CurrentState() != game::TurnState::None) {
                 bot.BeforeFrame(*session);
             }
             session->Frame();

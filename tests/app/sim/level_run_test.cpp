@@ -24,7 +24,7 @@ TEST_F(LevelRun, AFirstStartPaysForPlayWinsRewardsAndAdvances) {
     EXPECT_EQ(Player().Level(), 0);
     EXPECT_EQ(Player().Power(), Player().PowerLimit());
     EXPECT_EQ(Player().Gold(), 0);
-    EXPECT_EQ(Controller().CurrentState(), nullptr);  // the home screen runs no turn
+    EXPECT_EQ(Controller().CurrentState(), game::TurnState::None);  // the home screen runs no turn
 
     Press("play");
     EXPECT_EQ(Last("gameStart"), (Params{{"chapter", "0"}}));
@@ -52,8 +52,7 @@ TEST_F(LevelRun, ALimitedLevelFailsOnlyAtRestAndRetryCostsItsPowerAgain) {
         const bool moving = session->GameRun().Scene().VehicleSpawner().CheckVehicleMotion();
         if (Log().Fails() == 1) {
             EXPECT_FALSE(moving) << "failed while the board was moving";
-        } else if (moving && Controller().CurrentState() ==
-                                 &game::GameController::UpdateSMCheckUncontrolVehicle) {
+        } else if (moving && Controller().CurrentState() == game::TurnState::Settle) {
             waitedForRest = true;
         }
     }

@@ -124,7 +124,7 @@ TEST_F(PauseMenuTest, HomeLeavesTheLevelAndKeepsItsPowerSpent) {
     EXPECT_FALSE(Scene().Paused());
     EXPECT_TRUE(HomeShown());
     EXPECT_FALSE(Controller().IsLevelRunning());
-    EXPECT_EQ(Controller().CurrentState(), nullptr);
+    EXPECT_EQ(Controller().CurrentState(), game::TurnState::None);
     EXPECT_EQ(Player().Power(), 10 - 3);
     Frames(5);
     EXPECT_TRUE(VehiclePositions().empty());

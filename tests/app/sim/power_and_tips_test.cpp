@@ -128,11 +128,11 @@ TEST_F(PowerAndTips, ALevelWithColumnsAndGoldShowsOnlyTheColumnTipTheFirstTime) 
     Press("play");
     Until([&] { return PopupOpened("columnTip"); }, 600);
     EXPECT_EQ(SavedInt("column help"), 1);
-    EXPECT_EQ(SavedInt("gold help"), -1);             // never written
-    EXPECT_EQ(Controller().CurrentState(), nullptr);  // no turn while the tip is open
+    EXPECT_EQ(SavedInt("gold help"), -1);                           // never written
+    EXPECT_EQ(Controller().CurrentState(), game::TurnState::None);  // no turn while the tip is open
     Press("columnTipSure");
     Frames(1);
-    EXPECT_NE(Controller().CurrentState(), nullptr);
+    EXPECT_NE(Controller().CurrentState(), game::TurnState::None);
     BotUntilResult();
     Until([&] { return PopupOpened("win"); }, 120);
     Frames(60);
@@ -155,7 +155,7 @@ TEST_F(PowerAndTips, TheStepTipShowsOnceInTheLifeOfTheSave) {
     Open("flow_limited_unwinnable.json");  // the game closed with the tip open, and started again
     Frames(1);
     Press("play");
-    Until([&] { return Controller().CurrentState() != nullptr; }, 600);
+    Until([&] { return Controller().CurrentState() != game::TurnState::None; }, 600);
     EXPECT_FALSE(PopupOpened("stepTip"));
 }
 

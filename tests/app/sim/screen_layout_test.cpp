@@ -148,9 +148,8 @@ TEST_P(ScreenLayoutTest, InPlayTheHudStaysOffTheBoardAndTheLaunchAreaShows) {
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
     session->Press("play");
     GameController& controller = session->GameRun().Controller();
-    ASSERT_TRUE(FramesUntil([&] {
-        return GameController::StateName(controller.CurrentState()) == "UpdateSMFindShootVehicle";
-    }));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return TurnStateName(controller.CurrentState()) == "UpdateSMFindShootVehicle"; }));
     EXPECT_TRUE(Board().Inside(Screen())) << Board().Text();
     ExpectClearOfTheBoard(Shown(*Ui().hud.node().Find("top")));
     // The vehicle to shoot, and the ground of the longest pull behind it, are on the screen.

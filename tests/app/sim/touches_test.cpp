@@ -79,9 +79,7 @@ TEST_P(Touches, TwoTapsOnATipsOkStartTheTurnsOnce) {
 
     Tap("stepTipSure");
     Tap("stepTipSure");
-    Until([&] {
-        return Controller().CurrentState() == &game::GameController::UpdateSMFindShootVehicle;
-    });
+    Until([&] { return Controller().CurrentState() == game::TurnState::Find; });
     Frames(60);
     EXPECT_EQ(session->GameRun().Scene().Vehicles().Count(), vehicles + 1) << "one launch vehicle";
     EXPECT_EQ(Controller().Step(), 1) << "one step of 2 spent";
@@ -119,9 +117,7 @@ protected:
         Until([&] { return sim::Shot::CanStart(*session); });
         Frames(30);  // the launch vehicle has settled
     }
-    bool Finding() {
-        return Controller().CurrentState() == &game::GameController::UpdateSMFindShootVehicle;
-    }
+    bool Finding() { return Controller().CurrentState() == game::TurnState::Find; }
     float FromLaunchSpot() {
         return glm::distance(Controller().ControlledVehicle()->node().WorldPosition(),
                              session->GameRun().Scene().Shooting().GetSpawnPosition());

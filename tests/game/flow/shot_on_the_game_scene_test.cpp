@@ -51,18 +51,19 @@ protected:
         Shooter& shooter = game->Shooting();
         const glm::vec3 start = vehicle.node().WorldPosition();
         Touch(true, false, Screen(start));
-        ASSERT_FALSE(shooter.UpdateFindVehicle()) << "the touch must find the controlled vehicle";
+        ASSERT_FALSE(shooter.UpdateFindVehicle(vehicle.node()))
+            << "the touch must find the controlled vehicle";
         Frame();
         glm::vec3 force(0.0f);
         for (int i = 1; i <= 10; ++i) {
             const glm::vec3 finger = glm::mix(start, fingerEnd, static_cast<float>(i) / 10.0f);
             Touch(false, false, Screen(finger));
-            ASSERT_TRUE(shooter.UpdateDragVehicle(force));
+            ASSERT_TRUE(shooter.UpdateDragVehicle(&vehicle.node(), force));
             Frame();
         }
         heldAtRelease = vehicle.node().WorldPosition();
         Touch(false, true, Screen(fingerEnd));
-        ASSERT_FALSE(shooter.UpdateDragVehicle(force));
+        ASSERT_FALSE(shooter.UpdateDragVehicle(&vehicle.node(), force));
         vehicle.Push(force);
         launch = force;
         Frame();

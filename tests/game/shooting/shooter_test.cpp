@@ -52,9 +52,16 @@ TEST_F(ShooterTest, OnlyATouchThatGoesDownOnTheVehicleTakesIt) {
     EXPECT_TRUE(Find(vehicle.WorldPosition(), false));
     EXPECT_TRUE(shooter->isHit);
     EXPECT_FALSE(shooter->pointer->ActiveSelf());
+    // Down on another body of the controlled layer: not the vehicle handed to the shooter.
+    engine::Node& other = SpawnVehicle();
+    other.SetLocalPosition(vehicle.WorldPosition() + glm::vec3(1.5f, 0, 0));
+    heldVehicle = engine::HandleTo(vehicle);
+    Frames(1);
+    EXPECT_TRUE(Find(other.WorldPosition()));
+    EXPECT_TRUE(shooter->isHit);
+    EXPECT_FALSE(shooter->pointer->ActiveSelf());
 
     EXPECT_FALSE(Find(vehicle.WorldPosition()));
-    EXPECT_EQ(shooter->target.Get(), &vehicle);
     EXPECT_TRUE(shooter->pointer->ActiveSelf());
 }
 
@@ -158,12 +165,12 @@ TEST_P(ShooterCancels, AReleaseInsideTheDeadZoneIsNoShot) {
     glm::vec3 force(-1.0f);
     for (const glm::vec2 offset : GetParam().drag) {
         Finger(press + offset, false, true, false);
-        ASSERT_TRUE(shooter->UpdateDragVehicle(force));
+        ASSERT_TRUE(shooter->UpdateDragVehicle(heldVehicle.Get(), force));
         Frames(1);
     }
     Finger(press + GetParam().lifted, false, false, true);
     force = glm::vec3(-1.0f);
-    EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+    EXPECT_FALSE(shooter->UpdateDragVehicle(heldVehicle.Get(), force));
     Frames(1);
     EXPECT_EQ(shooter->DragCancelled(), GetParam().cancels);
     EXPECT_FALSE(shooter->pointer->ActiveSelf()) << "the route preview is gone";
@@ -192,11 +199,11 @@ TEST_F(ShooterTest, AClickWhosePressAndReleaseShareAFrameEndsTheDragInTheNextOne
     pointer.NextFrame();
     pointer.Press(Screen(vehicle.WorldPosition()));
     pointer.Release(Screen(vehicle.WorldPosition()));
-    ASSERT_FALSE(shooter->UpdateFindVehicle());
+    ASSERT_FALSE(shooter->UpdateFindVehicle(vehicle));
     Frames(1);
     pointer.NextFrame();  // no edge in this frame: the release came with the press
     glm::vec3 force(-1.0f);
-    EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+    EXPECT_FALSE(shooter->UpdateDragVehicle(heldVehicle.Get(), force));
     EXPECT_TRUE(shooter->DragCancelled()) << "a click is a tap";
     EXPECT_EQ(force, glm::vec3(0.0f));
     EXPECT_FALSE(shooter->pointer->ActiveSelf());
@@ -213,7 +220,7 @@ TEST_F(ShooterTest, AFingerOffTheGroundLeavesEverythingWhereItWas) {
     camera->node().SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(0, 1, 1)), {0, 1, 0}));
     Finger({270, 955}, false, true, false);
     force = glm::vec3(-1.0f);
-    EXPECT_TRUE(shooter->UpdateDragVehicle(force));
+    EXPECT_TRUE(shooter->UpdateDragVehicle(heldVehicle.Get(), force));
     EXPECT_EQ(force, glm::vec3(0.0f));
     EXPECT_FALSE(shooter->isHit);
     EXPECT_EQ(vehicle.WorldPosition(), held);
@@ -266,7 +273,7 @@ TEST_F(ShooterTest, AHeldVehicleThatIsDestroyedEndsTheDragWithoutAShot) {
     Frames(1);
     glm::vec3 force(-1.0f);
     Finger(Screen(GroundPoint(0, 2.0f)), false, true, false);
-    EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+    EXPECT_FALSE(shooter->UpdateDragVehicle(heldVehicle.Get(), force));
     EXPECT_EQ(force, glm::vec3(0.0f));
     EXPECT_FALSE(shooter->pointer->ActiveSelf());
 }

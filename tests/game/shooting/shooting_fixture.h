@@ -48,7 +48,8 @@ protected:
         return game::LoadSceneJson(ASSETS_DIR "/scene.json").at("shooter");
     }
 
-    // A kinematic box on the controlled layer at the spawn point, as the game spawns one.
+    // A kinematic box on the controlled layer at the spawn point, as the game spawns one; the
+    // vehicle that Find, Drag and Release hand the shooter, as the turn machine does.
     engine::Node& SpawnVehicle() {
         engine::Node& vehicle = scene.CreateNode("vehicle");
         vehicle.SetLayer(CONTROLLED);
@@ -58,6 +59,7 @@ protected:
         def.shape = engine::BodyShape::Box({0.25f, 0.25f, 0.25f});  // resting on the ground
         vehicle.AddBehaviour<engine::RigidBody>(physics, def);
         Frames(1);
+        heldVehicle = engine::HandleTo(vehicle);
         return vehicle;
     }
 
@@ -76,15 +78,15 @@ protected:
     }
     bool Find(const glm::vec3& world, bool wentDown = true) {
         Finger(Screen(world), wentDown, true, false);
-        const bool searching = shooter->UpdateFindVehicle();
+        const bool searching = shooter->UpdateFindVehicle(*heldVehicle);
         Frames(1);
         return searching;
     }
     // One drag frame with the finger held over the world point; the force it hands back.
     bool Drag(const glm::vec3& world, glm::vec3& force, std::optional<float> cone = {}) {
         Finger(Screen(world), false, true, false);
-        const bool dragging =
-            cone ? shooter->UpdateDragVehicle(*cone, force) : shooter->UpdateDragVehicle(force);
+        const bool dragging = cone ? shooter->UpdateDragVehicle(heldVehicle.Get(), *cone, force)
+                                   : shooter->UpdateDragVehicle(heldVehicle.Get(), force);
         Frames(1);
         return dragging;
     }
@@ -92,7 +94,7 @@ protected:
     glm::vec3 Release(const glm::vec3& world) {
         Finger(Screen(world), false, false, true);
         glm::vec3 force(-1.0f);
-        EXPECT_FALSE(shooter->UpdateDragVehicle(force));
+        EXPECT_FALSE(shooter->UpdateDragVehicle(heldVehicle.Get(), force));
         Frames(1);
         return force;
     }
@@ -111,6 +113,7 @@ protected:
     game::EffectManager* effects = nullptr;
     game::Shooter* shooter = nullptr;
     game::HelpRenderer* help = nullptr;
+    engine::Handle<engine::Node> heldVehicle;  // the last vehicle spawned
 };
 
 }  // namespace testing_support

@@ -126,24 +126,6 @@ TEST_F(PopupTest, ClosingThePurchaseOfferReopensThePopupItReplaced) {
     EXPECT_TRUE(popup.Fores().empty());
 }
 
-TEST_F(PopupTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
-    ui.Init(
-        0, 100, 2, GRADES, [] { return false; }, [] {});
-    OpenFully([this] { popup.ShowFail(3); });
-    ui.ShowBuyPower(6, 12, true);
-    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
-    ASSERT_TRUE(Press("buyPowerSureBtn"));
-    // The offer vanishes at once and the confirmation opens with the power received.
-    EXPECT_FALSE(Shown(popup.buyPower));
-    EXPECT_TRUE(Shown(popup.powerGet));
-    EXPECT_EQ(popup.powerGetText.text, "+6");
-    FramesUntil([this] { return popup.CurtAnim() == nullptr; });
-    ASSERT_TRUE(Press("powerGetSureBtn"));
-    FramesUntil([this] { return Shown(popup.fail); });
-    EXPECT_FALSE(Shown(popup.powerGet));
-    EXPECT_TRUE(Shown(ui.infoPower));
-}
-
 TEST_F(PopupTest, AnOfferOverNothingLeavesNothingOpenWhenClosed) {
     popup.ShowBuyPower(1, 1, true);
     EXPECT_TRUE(popup.Fores().empty());

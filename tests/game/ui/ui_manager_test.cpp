@@ -200,12 +200,10 @@ TEST_F(UIManagerTest, FailAndFinishShowTheirPopups) {
     FramesUntil([this] { return popup.CurtShow() == nullptr; });
 }
 
-TEST_F(UIManagerTest, AnOfferThatCannotBeBoughtKeepsTheLastOne) {
+TEST_F(UIManagerTest, AnOfferThatCannotBeBoughtLooksOffAndClosesBackToThePowerPanel) {
     ui.ShowBuyPower(3, 6, true);
     EXPECT_FALSE(Shown(ui.infoPower));
     ui.ShowBuyPower(1, 2, false);
-    EXPECT_EQ(ui.Power(), 3);
-    EXPECT_EQ(ui.Gold(), 6);
     EXPECT_FALSE(popup.buyPowerSureBtn.interactable);
     FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
     ASSERT_TRUE(Press("buyPowerCloseBtn"));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// The stars of one won level.
+struct StarAward {
+    int level = 0;  // the level number won, from 0
+    int shots = 0;  // shots taken in the run
+    int par = 0;    // the level's par (StarRules::ParOf)
+    int stars = 0;  // earned by this win, 1 to 3
+    int best = 0;   // the level's best after this win
+};
+
+// Told what the game flow does, for tools that watch a run (the headless runner's trace).
+class GameFlowListener {
+public:
+    virtual ~GameFlowListener() = default;
+    // A level start passed the power check; level is the saved level number.
+    virtual void OnLevelStart(int chapter, int stage, int level) = 0;
+    virtual void OnVictory(int reward) = 0;
+    // Just after OnVictory: the stars the win earned.
+    virtual void OnStars(const StarAward& award) = 0;
+    virtual void OnFail() = 0;
+    // The turn state changed; the new one runs from the next frame. Empty when play stopped.
+    virtual void OnStateChange(std::string_view state) = 0;
+};
+
+}  // namespace game

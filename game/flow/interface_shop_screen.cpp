@@ -1,0 +1,52 @@
+#include "game/flow/interface_shop_screen.h"
+
+#include "engine/ui/text.h"
+#include "game/ui/popup_renderer.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* NO_GASOLINE = "NO GASOLINE";
+
+}  // namespace
+
+void InterfaceShopScreen::ShowPower(int power) {
+    ui_.SetPower(power);
+}
+
+void InterfaceShopScreen::ShowGold(int gold) {
+    ui_.SetGold(gold);
+}
+
+void InterfaceShopScreen::ShowOffer(const PowerOffer& offer, bool canBuy) {
+    ui_.ShowBuyPower(offer.power, offer.gold, canBuy);
+}
+
+void InterfaceShopScreen::ShowBought(int power) {
+    ui_.ShowPowerGet(power);
+}
+
+void InterfaceShopScreen::ShowFull() {
+    ui_.ShowTip("GASOLINE FULL", "gasoline full");
+}
+
+void InterfaceShopScreen::ShowNoGasoline(const std::string& countdown) {
+    ui_.ShowHome(true);
+    ui_.ShowTip(NO_GASOLINE, countdown);
+}
+
+bool InterfaceShopScreen::NoGasolineShown() const {
+    const PopupRenderer& popup = ui_.popup;
+    return popup.CurtShow() == &popup.tip && popup.tipTitleText.text == NO_GASOLINE;
+}
+
+void InterfaceShopScreen::SetNoGasolineCountdown(const std::string& countdown) {
+    ui_.popup.tipContentText.text = countdown;
+}
+
+void InterfaceShopScreen::CloseNoGasoline() {
+    ui_.popup.Hide();
+}
+
+}  // namespace game

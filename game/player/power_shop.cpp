@@ -1,0 +1,112 @@
+#include "game/player/power_shop.h"
+
+#include <utility>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/button.h"
+#include "game/player/player_manager.h"
+#include "game/player/refill_countdown.h"
+
+namespace game {
+namespace {
+
+constexpr double COUNTDOWN_PERIOD = 1.0;  // seconds of real time between refill countdown lines
+
+}  // namespace
+
+PowerShop::PowerShop(Parts parts)
+    : player_(parts.player),
+      screen_(parts.screen),
+      buyButton_(parts.buyButton),
+      confirmButton_(parts.confirmButton),
+      host_(parts.host),
+      onPurchase_(std::move(parts.onPurchase)) {}
+
+PowerOffer PowerShop::FullOffer(const PlayerManager& player) {
+    PowerOffer offer;
+    offer.power = player.PowerLimit() - player.Power();
+    offer.gold = offer.power * player.PowerPrice();
+    if (player.Gold() < offer.gold) {
+        offer.power = player.Gold() / player.PowerPrice();
+        offer.gold = offer.power * player.PowerPrice();
+    }
+    return offer;
+}
+
+void PowerShop::Listen() {
+    buyButton_.AddListener([this] { OnBuyClick(); });
+    confirmButton_.AddListener([this] { OnConfirmClick(); });
+}
+
+void PowerShop::ApplyDueRefill() {
+    if (player_.SecondsToRefill() == 0) {
+        player_.CheckReward();
+        screen_.ShowPower(player_.Power());
+    }
+}
+
+bool PowerShop::CoverLevelStart(int cost) {
+    // A game left open past the refill's day gets it now, not only at the next start-up.
+    ApplyDueRefill();
+    if (player_.Power() >= cost) {
+        return true;
+    }
+    if (player_.Gold() < player_.PowerPrice() * (cost - player_.Power())) {
+        screen_.ShowNoGasoline(RefillCountdownText(player_.SecondsToRefill()));
+        if (!countingDown_) {
+            host_.StartRoutine(CountDownToRefill());
+        }
+    } else {
+        Offer(FullOffer(player_), true);
+    }
+    return false;
+}
+
+void PowerShop::OnBuyClick() {
+    if (player_.Power() >= player_.PowerLimit()) {
+        screen_.ShowFull();
+        return;
+    }
+    const PowerOffer full = FullOffer(player_);
+    if (full.power <= 0) {
+        Offer({1, player_.PowerPrice()}, false);
+    } else {
+        Offer(full, true);
+    }
+}
+
+void PowerShop::Offer(const PowerOffer& offer, bool canBuy) {
+    screen_.ShowOffer(offer, canBuy);
+    if (canBuy) {
+        offered_ = offer;
+    }
+}
+
+void PowerShop::OnConfirmClick() {
+    screen_.ShowBought(offered_.power);
+    player_.BuyPower(offered_.power, offered_.gold);
+    screen_.ShowPower(player_.Power());
+    screen_.ShowGold(player_.Gold());
+    onPurchase_();
+}
+
+engine::Routine PowerShop::CountDownToRefill() {
+    countingDown_ = true;
+    for (;;) {
+        co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
+        // It ends with the tip.
+        if (!screen_.NoGasolineShown()) {
+            break;
+        }
+        if (player_.SecondsToRefill() == 0) {
+            // The refill has come: the tip has nothing left to say.
+            ApplyDueRefill();
+            screen_.CloseNoGasoline();
+            break;
+        }
+        screen_.SetNoGasolineCountdown(RefillCountdownText(player_.SecondsToRefill()));
+    }
+    countingDown_ = false;
+}
+
+}  // namespace game
