@@ -6,9 +6,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/board/map_manager.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -16,7 +16,7 @@
 namespace desktop {
 namespace {
 
-std::vector<game::Vehicle*> VehiclesOn(game::GameScene& scene) {
+std::vector<game::Vehicle*> VehiclesOn(game::GameAssembly& scene) {
     return scene.Vehicles().node().GetBehavioursInChildren<game::Vehicle>();
 }
 
@@ -27,7 +27,7 @@ BenchBoard::BenchBoard(game::Game& game, int vehicles) : game_(game), vehicles_(
 void BenchBoard::BeforeFrame() {
     // The first frame starts the game (the board's cells among it); the board comes after.
     if (frames_ == 1) {
-        game_.Scene().Board().Build(game::BoardPlan{});
+        game_.Assembly().Board().Build(game::BoardPlan{});
         FillUp();
     } else if (frames_ > 1 && frames_ % PUSH_FRAMES == 0) {
         FillUp();
@@ -37,7 +37,7 @@ void BenchBoard::BeforeFrame() {
 }
 
 void BenchBoard::FillUp() {
-    game::GameScene& scene = game_.Scene();
+    game::GameAssembly& scene = game_.Assembly();
     game::MapManager& board = scene.Board();
     const std::vector<game::Vehicle*> standing = VehiclesOn(scene);
     const int missing = vehicles_ - static_cast<int>(standing.size());
@@ -59,8 +59,8 @@ void BenchBoard::FillUp() {
 }
 
 void BenchBoard::PushAll() {
-    engine::Random& random = game_.Scene().Scene().random();
-    for (game::Vehicle* vehicle : VehiclesOn(game_.Scene())) {
+    engine::Random& random = game_.Assembly().Scene().random();
+    for (game::Vehicle* vehicle : VehiclesOn(game_.Assembly())) {
         if (vehicle->State() == game::VehicleState::NORMAL) {
             const float heading = random.Range(0.0f, 6.2831853f);
             const float speed = random.Range(0.3f * PUSH_SPEED, PUSH_SPEED);

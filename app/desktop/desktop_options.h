@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/sim/sim_options.h"
-#include "game/ui/screen_layout.h"
+#include "game/ui/shared/screen_layout.h"
 
 namespace desktop {
 

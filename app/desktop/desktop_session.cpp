@@ -15,12 +15,12 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/save_path.h"
 #include "engine/ui/canvas.h"
-#include "game/art/scene_dresser.h"
+#include "game/art/mesh_dresser.h"
 #include "game/art/sprite_painter.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
-#include "game/ui/screen_layout.h"
+#include "game/ui/shared/screen_layout.h"
 
 namespace desktop {
 namespace {
@@ -59,7 +59,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     run_ = started.get();
 
     pictures_ = std::make_unique<game::SpritePainter>(
-        GameOf().Scene().GradeColours(), [this](const std::string& text, int pixels) {
+        GameOf().Assembly().GradeColours(), [this](const std::string& text, int pixels) {
             return renderer_->Texts().Letters(text, pixels);
         });
     renderer_->SetSprites(pictures_.get());
@@ -110,7 +110,7 @@ bool DesktopSession::Update() {
         return false;
     }
     // The window may change shape at any time: the interface and the view follow it.
-    GameOf().Scene().Layout().Apply(glm::vec2(window_->DrawableSize()), options_.insets);
+    GameOf().Assembly().Layout().Apply(glm::vec2(window_->DrawableSize()), options_.insets);
     if (bench_) {
         bench_->BeforeFrame();
     }
@@ -139,7 +139,7 @@ void DesktopSession::SetAway(bool away) {
 
 void DesktopSession::Draw() {
     game::Game& game = GameOf();
-    engine::Scene& scene = game.Scene().Scene();
+    engine::Scene& scene = game.Assembly().Scene();
     const glm::ivec2 pixels = window_->DrawableSize();
     const auto frame = static_cast<long long>(scene.FrameCount());
     // A bench's first frames start the game and build its board: start-up, not play, so they
@@ -152,12 +152,13 @@ void DesktopSession::Draw() {
     const bool countFragments = last && options_.benchFrames;
     renderer_->CountFragments(countFragments);
     if (!dresser_ || !dresser_->Watches(scene)) {
-        dresser_ = std::make_unique<game::SceneDresser>(scene);
+        dresser_ = std::make_unique<game::MeshDresser>(scene);
     }
     dresser_->Dress();
     renderer_->Begin(pixels, SKY);
-    renderer_->DrawScene(scene, game.Scene().Common().mainCamera);
-    renderer_->DrawCanvas(game.Scene().Interface().canvas, game.Scene().Common().uiCamera.Camera());
+    renderer_->DrawScene(scene, game.Assembly().Common().mainCamera);
+    renderer_->DrawCanvas(game.Assembly().Interface().canvas,
+                          game.Assembly().Common().uiCamera.Camera());
     renderer_->End();
     for (const Screenshot& shot : options_.screenshots) {
         if (shot.frame ? *shot.frame == frame : last) {

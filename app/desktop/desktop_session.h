@@ -24,7 +24,7 @@ class GlRenderer;
 }  // namespace engine
 
 namespace game {
-class SceneDresser;
+class MeshDresser;
 class SpritePainter;
 }  // namespace game
 
@@ -109,8 +109,8 @@ private:
     std::unique_ptr<game::SpritePainter> pictures_;
     std::ofstream traceFile_;
     std::unique_ptr<GameRun> run_;
-    std::unique_ptr<BenchBoard> bench_;            // with --bench-vehicles above 0
-    std::unique_ptr<game::SceneDresser> dresser_;  // of the run's scene, made at its first draw
+    std::unique_ptr<BenchBoard> bench_;           // with --bench-vehicles above 0
+    std::unique_ptr<game::MeshDresser> dresser_;  // of the run's scene, made at its first draw
     FrameTimes times_;
     long long drawCalls_ = 0;
     long long quadDrawCalls_ = 0;

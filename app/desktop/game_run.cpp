@@ -16,11 +16,11 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/local_date_source.h"
 #include "engine/ui/ui_input.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/analytics.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 
 namespace desktop {
 namespace {
@@ -55,16 +55,16 @@ public:
                               ? options.run.seed
                               : static_cast<std::uint64_t>(
                                     std::chrono::steady_clock::now().time_since_epoch().count());
-        game_->Scene().Scene().random().Seed(seed);
-        ui_ = std::make_unique<engine::UiInput>(game_->Scene().Interface().canvas,
-                                                game_->Scene().Common().uiCamera.Camera());
+        game_->Assembly().Scene().random().Seed(seed);
+        ui_ = std::make_unique<engine::UiInput>(game_->Assembly().Interface().canvas,
+                                                game_->Assembly().Common().uiCamera.Camera());
     }
 
     game::Game& GameOf() override { return *game_; }
-    engine::Pointer& WindowPointer() override { return game_->Scene().Scene().pointer(); }
+    engine::Pointer& WindowPointer() override { return game_->Assembly().Scene().pointer(); }
 
     bool Frame() override {
-        engine::Scene& scene = game_->Scene().Scene();
+        engine::Scene& scene = game_->Assembly().Scene();
         ui_->Process(scene.pointer());
         const engine::FrameTiming timing = clock_->NextFrame();
         scene.RunFrame(timing.deltaTime, timing.realTime);
@@ -73,7 +73,7 @@ public:
 
     // While the window is away the game stands still, and the time away counts for nothing in it.
     void Pause(bool paused) override {
-        away_ = paused ? engine::PauseHold(game_->Scene().Scene()) : engine::PauseHold();
+        away_ = paused ? engine::PauseHold(game_->Assembly().Scene()) : engine::PauseHold();
         game_->Controller().OnApplicationPause(paused);
     }
     void Quit() override { game_->Controller().OnApplicationQuit(); }

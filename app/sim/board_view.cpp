@@ -4,10 +4,10 @@
 
 #include "app/sim/session.h"
 #include "engine/scene/node.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/board/map_manager.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/shooting/shooter.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
@@ -23,7 +23,7 @@ glm::vec2 Flat(const glm::vec3& world) {
 
 BoardView BoardView::Of(Session& session) {
     game::Game& run = session.GameRun();
-    game::GameScene& scene = run.Scene();
+    game::GameAssembly& scene = run.Assembly();
     BoardView view;
     view.launch = Flat(scene.Shooting().GetSpawnPosition());
     // The first level shoots straight ahead.

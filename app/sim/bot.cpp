@@ -8,8 +8,8 @@
 
 #include "app/sim/aim.h"
 #include "app/sim/board_view.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace sim {
@@ -33,7 +33,7 @@ void Bot::BeforeFrame(Session& session) {
     if (Shot::CanStart(session)) {
         // Aim once the board has settled, or after a while on a board that keeps moving.
         if (waiting_ < SETTLE_FRAMES &&
-            session.GameRun().Scene().VehicleSpawner().CheckVehicleMotion()) {
+            session.GameRun().Assembly().VehicleSpawner().CheckVehicleMotion()) {
             ++waiting_;
             return;
         }

@@ -1,22 +1,22 @@
 #include "app/sim/script_buttons.h"
 
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
-#include "game/ui/level_map_screen.h"
-#include "game/ui/pause_menu.h"
-#include "game/ui/popup_renderer.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
+#include "game/ui/build_ui.h"
+#include "game/ui/level_map/level_map_screen.h"
+#include "game/ui/popups/pause_menu.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_scene.h"
 
 namespace sim {
 namespace {
 
-const game::PopupRenderer& Popups(game::Game& game) {
+const game::PopupView& Popups(game::Game& game) {
     return game.Ui().popup;
 }
 
 const game::PauseMenu& Pause(game::Game& game) {
-    return game.Scene().Interface().pause;
+    return game.Assembly().Interface().pause;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"retry", [](Game& g) { return &g.Ui().retryBtn; }},
         {"next", [](Game& g) { return &g.Ui().nextBtn; }},
         {"finish", [](Game& g) { return &g.Ui().finishBtn; }},
-        {"buyPower", [](Game& g) { return &g.Scene().Interface().buyPowerBtn; }},
+        {"buyPower", [](Game& g) { return &g.Assembly().Interface().buyPowerBtn; }},
         {"buyPowerSure", [](Game& g) { return &Popups(g).buyPowerSureBtn; }},
         {"buyPowerClose", [](Game& g) { return &Popups(g).buyPowerCloseBtn; }},
         {"powerGetSure", [](Game& g) { return &Popups(g).powerGetBtn; }},
@@ -40,10 +40,10 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"columnTipSure", [](Game& g) { return &Popups(g).columnTipSureBtn; }},
         {"goldTipSure", [](Game& g) { return &Popups(g).goldTipSureBtn; }},
         {"golderTipSure", [](Game& g) { return &Popups(g).golderTipSureBtn; }},
-        {"map", [](Game& g) { return &g.Scene().Interface().mapBtn; }},
-        {"mapBack", [](Game& g) { return &g.Scene().Interface().levelMap.backBtn; }},
-        {"mapPrev", [](Game& g) { return &g.Scene().Interface().levelMap.prevBtn; }},
-        {"mapNext", [](Game& g) { return &g.Scene().Interface().levelMap.nextBtn; }},
+        {"map", [](Game& g) { return &g.Assembly().Interface().mapBtn; }},
+        {"mapBack", [](Game& g) { return &g.Assembly().Interface().levelMap.backBtn; }},
+        {"mapPrev", [](Game& g) { return &g.Assembly().Interface().levelMap.prevBtn; }},
+        {"mapNext", [](Game& g) { return &g.Assembly().Interface().levelMap.nextBtn; }},
 
         {"pause", [](Game& g) { return &Pause(g).pauseBtn; }},
         {"resume", [](Game& g) { return &Pause(g).resumeBtn; }},

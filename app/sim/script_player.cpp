@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_setup.h"
 
 namespace sim {
 namespace {

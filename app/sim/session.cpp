@@ -6,17 +6,17 @@
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/shooting/drag_geometry.h"
 #include "game/shooting/shooter.h"
-#include "game/ui/level_map_screen.h"
-#include "game/ui/popup_renderer.h"
-#include "game/ui/screen_layout.h"
+#include "game/ui/build_ui.h"
+#include "game/ui/level_map/level_map_screen.h"
+#include "game/ui/popups/popup_view.h"
+#include "game/ui/shared/screen_layout.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_scene.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 
@@ -44,8 +44,8 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     audio_ = std::make_unique<engine::NullAudioDevice>([this] { return realTime_; });
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
-    game_->Scene().Layout().Apply(glm::vec2(options.screen));
-    engine::Scene& scene = game_->Scene().Scene();
+    game_->Assembly().Layout().Apply(glm::vec2(options.screen));
+    engine::Scene& scene = game_->Assembly().Scene();
     scene.random().Seed(options.seed);
     if (options.tier) {
         game_->Levels().SetTier(*options.tier);
@@ -53,10 +53,10 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     trace_ = std::make_unique<Trace>([this] { return frames_; }, trace);
     game_->Events().SetSink(trace_.get());
     game_->Controller().SetListener(trace_.get());
-    game::PopupRenderer& popup = game_->Ui().popup;
+    game::PopupView& popup = game_->Ui().popup;
     popup.onOpen = [this, &popup](const engine::Node& node) { trace_->OnPopupOpen(popup, node); };
-    ui_ = std::make_unique<engine::UiInput>(game_->Scene().Interface().canvas,
-                                            game_->Scene().Common().uiCamera.Camera());
+    ui_ = std::make_unique<engine::UiInput>(game_->Assembly().Interface().canvas,
+                                            game_->Assembly().Common().uiCamera.Camera());
 }
 
 Session::~Session() {
@@ -73,37 +73,37 @@ void Session::Frame() {
         awayTime_ += timing.deltaTime;
         return;
     }
-    engine::Scene& scene = game_->Scene().Scene();
+    engine::Scene& scene = game_->Assembly().Scene();
     ui_->Process(scene.pointer());
     realTime_ = timing.realTime - awayTime_;
     scene.RunFrame(timing.deltaTime, timing.realTime);
     scene.pointer().NextFrame();
-    trace_->CheckMerges(game_->Scene().Vehicles().ComposeGrades());
+    trace_->CheckMerges(game_->Assembly().Vehicles().ComposeGrades());
 }
 
 void Session::SetAway(bool away) {
     if (away && !Away()) {
-        away_ = engine::PauseHold(game_->Scene().Scene());
+        away_ = engine::PauseHold(game_->Assembly().Scene());
     } else if (!away) {
         away_.Release();
     }
 }
 
 void Session::TouchDown(glm::vec2 screen) {
-    game_->Scene().Scene().pointer().Press(screen);
+    game_->Assembly().Scene().pointer().Press(screen);
 }
 
 void Session::TouchMove(glm::vec2 screen) {
-    game_->Scene().Scene().pointer().Move(screen);
+    game_->Assembly().Scene().pointer().Move(screen);
 }
 
 void Session::TouchUp(glm::vec2 screen) {
-    game_->Scene().Scene().pointer().Release(screen);
+    game_->Assembly().Scene().pointer().Release(screen);
 }
 
 engine::Button* Session::FindButton(const std::string& name) {
     if (const std::optional<int> number = LevelButtonNumber(name)) {
-        return game_->Scene().Interface().levelMap.LevelButton(*number - 1);
+        return game_->Assembly().Interface().levelMap.LevelButton(*number - 1);
     }
     for (const ScriptButton& button : ScriptButtons()) {
         if (name == button.name) {
@@ -125,18 +125,18 @@ void Session::Press(const std::string& name) {
 }
 
 glm::vec2 Session::ScreenPoint(const glm::vec3& world) {
-    return glm::vec2(game_->Scene().Common().mainCamera.WorldToScreenPoint(world));
+    return glm::vec2(game_->Assembly().Common().mainCamera.WorldToScreenPoint(world));
 }
 
 glm::vec2 Session::LaunchScreenPoint() {
     const game::Vehicle* vehicle = game_->Controller().ControlledVehicle();
     const glm::vec3 at = vehicle != nullptr ? vehicle->node().WorldPosition()
-                                            : game_->Scene().Shooting().GetSpawnPosition();
+                                            : game_->Assembly().Shooting().GetSpawnPosition();
     return ScreenPoint(at);
 }
 
 glm::vec2 Session::AimScreenPoint(float angle, float pull) {
-    const game::Shooter& shooter = game_->Scene().Shooting();
+    const game::Shooter& shooter = game_->Assembly().Shooting();
     const float length = game::DragGeometry::PullLength(pull, shooter.RestDistance(),
                                                         shooter.minDistance, shooter.LongestPull());
     // The shot leaves opposite the pull: a finger on the -x side sends it toward +x.
@@ -146,9 +146,9 @@ glm::vec2 Session::AimScreenPoint(float angle, float pull) {
 }
 
 void Session::End() {
-    game::PlayerManager& pm = game_->Player();
-    const game::VehicleContainer& container = game_->Scene().Vehicles();
-    trace_->End(pm.Level(), pm.Power(), pm.Gold(), container.RemainGrades(),
+    game::PlayerManager& player = game_->Player();
+    const game::VehicleContainer& container = game_->Assembly().Vehicles();
+    trace_->End(player.Level(), player.Power(), player.Gold(), container.RemainGrades(),
                 container.ComposeGrades());
 }
 

@@ -1,7 +1,7 @@
 #include "app/sim/shot.h"
 
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_setup.h"
 
 namespace sim {
 

@@ -1,14 +1,14 @@
 #include "app/sim/trace.h"
 
 #include "engine/scene/scene.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/popups/popup_view.h"
 
 namespace sim {
 namespace {
 
 using nlohmann::ordered_json;
 
-std::string PopupName(const game::PopupRenderer& p, const engine::Node& node) {
+std::string PopupName(const game::PopupView& p, const engine::Node& node) {
     const std::pair<const engine::Node*, const char*> popups[] = {
         {&p.win, "win"},           {&p.fail, "fail"},
         {&p.finish, "finish"},     {&p.buyPower, "buyPower"},
@@ -80,7 +80,7 @@ void Trace::OnStateChange(std::string_view state) {
     Write("state", state.empty() ? ordered_json(nullptr) : ordered_json(std::string(state)));
 }
 
-void Trace::OnPopupOpen(const game::PopupRenderer& popup, const engine::Node& node) {
+void Trace::OnPopupOpen(const game::PopupView& popup, const engine::Node& node) {
     popups_.push_back(PopupName(popup, node));
     Write("popup", popups_.back());
 }

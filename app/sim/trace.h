@@ -14,7 +14,7 @@ class Node;
 }  // namespace engine
 
 namespace game {
-class PopupRenderer;
+class PopupView;
 }
 
 namespace sim {
@@ -36,7 +36,7 @@ public:
     void OnStateChange(std::string_view state) override;
 
     // A popup of the layer started to open.
-    void OnPopupOpen(const game::PopupRenderer& popup, const engine::Node& node);
+    void OnPopupOpen(const game::PopupView& popup, const engine::Node& node);
     // After every frame: one line per merge since the last look.
     void CheckMerges(const std::vector<int>& composeGrades);
     void End(int level, int power, int gold, const std::vector<int>& remain,

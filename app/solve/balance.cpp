@@ -8,8 +8,8 @@
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
 #include "app/solve/child_processes.h"
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_setup.h"
 
 namespace solve {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "app/sim/script.h"
 #include "app/sim/shot.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/vehicles/vehicle_manager.h"
 
 namespace solve {
@@ -110,7 +110,7 @@ void LevelRun::Shoot(float angle, float pull) {
     // The shot ended in the frame before this one; the wait counts from there.
     const long long shotEnd = session_->FrameCount() - 1;
     const game::GameController& controller = session_->GameRun().Controller();
-    game::VehicleManager& vehicles = session_->GameRun().Scene().VehicleSpawner();
+    game::VehicleManager& vehicles = session_->GameRun().Assembly().VehicleSpawner();
     // With the steps used up no shot comes: wait longer, for the board's rest and the result.
     const auto waited = [&] { return session_->FrameCount() - shotEnd; };
     while (controller.IsLevelRunning() && (!CanAim() || vehicles.CheckVehicleMotion()) &&

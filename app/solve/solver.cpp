@@ -9,9 +9,9 @@
 #include "app/sim/aim.h"
 #include "app/sim/board_view.h"
 #include "app/solve/goal_score.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/vehicles/vehicle_container.h"
 
 namespace solve {
@@ -105,7 +105,7 @@ std::vector<Candidate> CandidatesFor(sim::Session& session, const SolveLimits& l
 
 GoalCounts CountsOf(sim::Session& session) {
     const game::LevelGoals& goals = session.GameRun().Controller().Plan().goals;
-    const game::VehicleContainer& container = session.GameRun().Scene().Vehicles();
+    const game::VehicleContainer& container = session.GameRun().Assembly().Vehicles();
     GoalCounts counts;
     counts.composeGoals = goals.make;
     for (const int clear : goals.clear) {

@@ -14,10 +14,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/player/audio_settings.h"
 #include "game/player/player_manager.h"
 #include "game/vehicles/vehicle.h"
@@ -69,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
     }
     game::Game& game = web::probed->GameOf();
     game::GameController& controller = game.Controller();
-    nlohmann::json answer{{"frame", game.Scene().Scene().FrameCount()},
+    nlohmann::json answer{{"frame", game.Assembly().Scene().FrameCount()},
                           {"state", std::string(game::TurnStateName(controller.CurrentState()))},
                           {"levelRunning", controller.IsLevelRunning()},
                           {"away", web::probed->Away()},
@@ -85,12 +85,12 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
                           {"vehicles", nlohmann::json::array()}};
     if (game::Vehicle* shot = controller.ControlledVehicle()) {
         const glm::vec3 seen =
-            game.Scene().Common().mainCamera.WorldToScreenPoint(shot->node().WorldPosition());
+            game.Assembly().Common().mainCamera.WorldToScreenPoint(shot->node().WorldPosition());
         answer["controlled"] = web::CssPoint(glm::vec2(seen));
         answer["controlled"]["id"] = shot->SpawnId();
     }
     for (game::Vehicle* vehicle :
-         game.Scene().Vehicles().node().GetBehavioursInChildren<game::Vehicle>()) {
+         game.Assembly().Vehicles().node().GetBehavioursInChildren<game::Vehicle>()) {
         const glm::vec3 at = vehicle->node().WorldPosition();
         answer["vehicles"].push_back({{"id", vehicle->SpawnId()}, {"x", at.x}, {"z", at.z}});
     }
@@ -103,9 +103,9 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_button(const char* name) {
         return web::Answer(nullptr);
     }
     game::Game& game = web::probed->GameOf();
-    const engine::Camera& camera = game.Scene().Common().uiCamera.Camera();
+    const engine::Camera& camera = game.Assembly().Common().uiCamera.Camera();
     engine::Button* button =
-        engine::UiInput(game.Scene().Interface().canvas, camera).FindButton(name);
+        engine::UiInput(game.Assembly().Interface().canvas, camera).FindButton(name);
     if (button == nullptr) {
         return web::Answer(nullptr);
     }

@@ -7,9 +7,9 @@
 
 #include "app/sim/session.h"
 #include "engine/scene/node.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/scene_data/scene_values.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
@@ -68,7 +68,7 @@ void PlayedBoard::StartLevel() {
 }
 
 void PlayedBoard::ReplaceStartingVehicles() {
-    game::VehicleContainer& container = session_->GameRun().Scene().Vehicles();
+    game::VehicleContainer& container = session_->GameRun().Assembly().Vehicles();
     const game::Vehicle* controlled = session_->GameRun().Controller().ControlledVehicle();
     for (game::Vehicle* vehicle : std::vector<game::Vehicle*>(container.Vehicles())) {
         if (vehicle != controlled) {
@@ -77,7 +77,7 @@ void PlayedBoard::ReplaceStartingVehicles() {
         }
     }
     session_->Frame();
-    game::VehicleManager& spawner = session_->GameRun().Scene().VehicleSpawner();
+    game::VehicleManager& spawner = session_->GameRun().Assembly().VehicleSpawner();
     const int top = spawner.VehicleTypeCount() - 1;
     for (const glm::vec3& at : load_.StartPositions()) {
         vehicles_.push_back(&spawner.SpawnUncontrolledVehicle(top, at));
@@ -95,9 +95,10 @@ void PlayedBoard::Frame(long long frame) {
 
 bool PlayedBoard::Intact() const {
     game::Game& run = session_->GameRun();
-    const int top = run.Scene().VehicleSpawner().VehicleTypeCount() - 1;
+    const int top = run.Assembly().VehicleSpawner().VehicleTypeCount() - 1;
     return run.Controller().IsLevelRunning() &&
-           run.Scene().Vehicles().RemainGrades()[static_cast<std::size_t>(top)] == load_.vehicles;
+           run.Assembly().Vehicles().RemainGrades()[static_cast<std::size_t>(top)] ==
+               load_.vehicles;
 }
 
 }  // namespace bench

@@ -9,7 +9,7 @@ namespace engine {
 
 class Node;
 
-// A named recipe that builds a node tree: the scene builder makes templates from the scene data,
+// A named recipe that builds a node tree: the builder makes templates from the scene data,
 // and the game instantiates fresh copies of them under a parent.
 class NodeTemplate {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+// game/board/: The board: its builder, the grid of maps, the cells, columns, the cart and the gold
+// carriers.
+
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>

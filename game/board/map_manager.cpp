@@ -43,7 +43,7 @@ void MapManager::Init() {
 void MapManager::Build(const BoardPlan& plan) {
     // Everything the level's numbers select is looked up first, so bad numbers leave the last
     // board standing instead of half of a new one.
-    const Map& map = mapTemplatess.at(
+    const Map& map = mapTemplates.at(
         static_cast<std::size_t>(plan.mapGroup))[static_cast<std::size_t>(plan.map)];
     std::vector<const engine::NodeTemplate*> columns;
     std::vector<glm::vec3> columnPositions;

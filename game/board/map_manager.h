@@ -32,7 +32,7 @@ public:
     glm::vec2 size{1.0f, 1.0f};  // x = cell width along world x, y = depth along world z; units
     glm::vec3 offset{0.0f};      // added to every cell centre, world units
     engine::Handle<engine::Node> mapContainer;             // parent of the current map piece
-    std::vector<MapGroup> mapTemplatess;                   // map pieces by group, then variant
+    std::vector<MapGroup> mapTemplates;                    // map pieces by group, then variant
     engine::Handle<engine::Node> goldContainer;            // parent of the gold pickups
     engine::NodeTemplate goldTemplate;                     // one gold pickup (GoldController)
     engine::Handle<engine::Node> columnContainer;          // parent of the current columns

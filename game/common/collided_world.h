@@ -13,7 +13,7 @@ namespace game {
 // The six walls that close the play area; each carries a box whose size is its node's scale.
 struct PlayAreaWalls {
     engine::Node& left;
-    engine::Node& rigt;
+    engine::Node& right;
     engine::Node& fore;
     engine::Node& back;
     engine::Node& ceil;

@@ -21,58 +21,58 @@ std::vector<std::string> Entries(const char* prefix, int count) {
 
 }  // namespace
 
-void Test::Start() {
+void DebugPanel::Start() {
     StartRoutine(StartUp());
 }
 
-engine::Routine Test::StartUp() {
+engine::Routine DebugPanel::StartUp() {
     co_await engine::NextFrame{};
     cdd.AddListener([this](int idx) { OnChapterChanged(idx); });
     sdd.AddListener([this](int idx) { OnStageChanged(idx); });
     int chapter = 0;
-    lm.GetChapterStage(pm.Level(), chapter, stage_);
+    levels.GetChapterStage(player.Level(), chapter, stage_);
     cdd.ClearOptions();
-    cdd.AddOptions(Entries("C", lm.ChapterCount()));
+    cdd.AddOptions(Entries("C", levels.ChapterCount()));
     // The list starts on its first entry, so either value reports a change and fills the stages.
     cdd.SetValue(chapter >= 1 ? chapter : -1);
     stage_ = -1;
 }
 
-void Test::ResetData() {
-    pm.ResetData();
-    pm.CheckReward();
-    um.SetHomeLevel(0);
-    um.SetGold(pm.Gold());
-    um.SetPower(pm.Power());
-    lm.SetLevel(0, 0);
+void DebugPanel::ResetData() {
+    player.ResetData();
+    player.CheckReward();
+    ui.SetHomeLevel(0);
+    ui.SetGold(player.Gold());
+    ui.SetPower(player.Power());
+    levels.SetLevel(0, 0);
     cdd.SetValue(0);
     sdd.SetValue(0);
 }
 
-void Test::AddGold(int gold) {
-    pm.IncreaseGold(gold);
-    um.SetGold(pm.Gold());
+void DebugPanel::AddGold(int gold) {
+    player.IncreaseGold(gold);
+    ui.SetGold(player.Gold());
 }
 
-void Test::AddPower(int power) {
-    pm.IncreasePower(power);
-    um.SetPower(pm.Power());
+void DebugPanel::AddPower(int power) {
+    player.IncreasePower(power);
+    ui.SetPower(player.Power());
 }
 
-void Test::OnChapterChanged(int idx) {
+void DebugPanel::OnChapterChanged(int idx) {
     sdd.ClearOptions();
-    sdd.AddOptions(Entries("S", lm.GetStageCount(idx)));
+    sdd.AddOptions(Entries("S", levels.GetStageCount(idx)));
     sdd.SetValue(stage_);
-    um.SetHomeLevel(idx);
+    ui.SetHomeLevel(idx);
 }
 
-void Test::OnStageChanged(int idx) {
-    if (!lm.SetLevel(cdd.Value(), idx)) {
+void DebugPanel::OnStageChanged(int idx) {
+    if (!levels.SetLevel(cdd.Value(), idx)) {
         return;
     }
     int level = 0;
-    lm.GetLevel(cdd.Value(), idx, level);
-    pm.SetLevel(level);
+    levels.GetLevel(cdd.Value(), idx, level);
+    player.SetLevel(level);
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-// game/debug/: The developer panel and its builder.
-
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 
@@ -18,29 +16,29 @@ class UIManager;
 // What the developer panel changes: the player's saved data and the level table's position. The
 // game flow owns both; they outlive the scene.
 struct DebugPanelTargets {
-    PlayerManager& pm;
-    LevelManager& lm;
+    PlayerManager& player;
+    LevelManager& levels;
 };
 
 // The developer panel's parts: what it changes, the interface it refreshes and its two lists.
 struct DebugPanelParts {
-    UIManager& um;
-    PlayerManager& pm;
-    LevelManager& lm;
+    UIManager& ui;
+    PlayerManager& player;
+    LevelManager& levels;
     engine::Dropdown& cdd;  // chapters
     engine::Dropdown& sdd;  // stages of the chosen chapter
 };
 
-// The developer panel `Test`: wipes the saved data, adds gold or power, and jumps to any chapter
-// and stage of the level table through two drop-down lists (entries "C1", "C2", ... and "S1",
-// "S2", ...). Every change goes through the player data and is saved at once.
+// The developer panel `DebugPanel`: wipes the saved data, adds gold or power, and jumps to any
+// chapter and stage of the level table through two drop-down lists (entries "C1", "C2", ... and
+// "S1", "S2", ...). Every change goes through the player data and is saved at once.
 //
 // The panel starts in the routine phase of its first frame, after every behaviour's Start, so the
 // game's start-up has read the saved level and the level table by then, whatever the order in
 // which the objects were created.
-class Test : public engine::Behaviour, public DebugPanelParts {
+class DebugPanel : public engine::Behaviour, public DebugPanelParts {
 public:
-    explicit Test(const DebugPanelParts& parts) : DebugPanelParts(parts) {}
+    explicit DebugPanel(const DebugPanelParts& parts) : DebugPanelParts(parts) {}
 
     void Start() override;
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// game/effects/: Effects: sounds, particles and the camera, the effect manager and the small
-// behaviours that show, hide, spin and remove things.
+// game/effects/: Effects: the effect manager that plays every sound and particle effect, its
+// builder, particle settings, the effects' volumes and the small behaviours that show, hide, spin
+// and remove things.
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"

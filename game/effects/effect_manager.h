@@ -18,7 +18,7 @@ namespace game {
 // and follows the pull with the drag sound and smoke. Intervals are in seconds of real time, which
 // runs on while the game's own time stands still. Nothing is reset between levels.
 //
-// Every audio source, effect object and template is set by the scene builder; bgms, composeAudios
+// Every audio source, effect object and template is set by the builder; bgms, composeAudios
 // and composeTemplates each need at least one entry.
 class EffectManager : public engine::Behaviour {
 public:

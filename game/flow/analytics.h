@@ -1,7 +1,7 @@
 #pragma once
 
-// game/flow/: The top of the game: the whole scene assembled from the scene data, the game set-up,
-// the controller with its turns, level start tips and play clock, level selection and analytics.
+// game/flow/: The game flow: the controller, its turn machine, the one-time tips at a level start,
+// the play clock, level selection, the gasoline shop, the volume buttons and analytics.
 
 #include <string>
 

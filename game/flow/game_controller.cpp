@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/board/board_scene.h"
+#include "game/board/build_board.h"
 #include "game/board/map_manager.h"
 #include "game/common/layer_manager.h"
 #include "game/effects/effect_manager.h"
@@ -10,10 +10,10 @@
 #include "game/flow/social_sdk.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
-#include "game/shooting/help_renderer.h"
+#include "game/shooting/help_view.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/popups/win_stars.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/win_stars.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
 

@@ -21,11 +21,11 @@ namespace game {
 class Analytics;
 class CameraManager;
 class EffectManager;
-class HelpRenderer;
+class HelpView;
 class LayerManager;
 class LevelManager;
 class MapManager;
-class NextVehicleRenderer;
+class NextVehicleView;
 class PlayerManager;
 class Shooter;
 class SocialSdk;
@@ -57,10 +57,10 @@ public:
         UIManager& ui;
         CameraManager& camera;
         Shooter& shooter;
-        HelpRenderer& help;
+        HelpView& help;
         engine::Button& pauseButton;  // usable exactly while the turns run
         // The card that shows the next vehicle's grade beside the launch area.
-        NextVehicleRenderer& nextVehicle;
+        NextVehicleView& nextVehicle;
         engine::Button& buyPowerButton;         // the home screen's
         engine::Button& buyPowerConfirmButton;  // the offer's BUY
         LevelStartTips::Buttons tipButtons;
@@ -140,7 +140,7 @@ private:
     MapManager& board_;
     UIManager& ui_;
     Shooter& shooter_;
-    HelpRenderer& help_;
+    HelpView& help_;
     const StarRules starRules_;
     const std::vector<WinStars*> resultStars_;
     LevelPlan plan_;

@@ -1,7 +1,7 @@
 #include "game/flow/interface_shop_screen.h"
 
 #include "engine/ui/text.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -37,8 +37,8 @@ void InterfaceShopScreen::ShowNoGasoline(const std::string& countdown) {
 }
 
 bool InterfaceShopScreen::NoGasolineShown() const {
-    const PopupRenderer& popup = ui_.popup;
-    return popup.CurtShow() == &popup.tip && popup.tipTitleText.text == NO_GASOLINE;
+    const PopupView& popup = ui_.popup;
+    return popup.CurrentShow() == &popup.tip && popup.tipTitleText.text == NO_GASOLINE;
 }
 
 void InterfaceShopScreen::SetNoGasolineCountdown(const std::string& countdown) {

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
-#include "game/ui/level_map_screen.h"
+#include "game/ui/level_map/level_map_screen.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/levels/level_plan.h"
 #include "game/player/player_manager.h"
-#include "game/shooting/help_renderer.h"
+#include "game/shooting/help_view.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/ui_manager.h"
 

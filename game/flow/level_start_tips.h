@@ -8,7 +8,7 @@ class Button;
 
 namespace game {
 
-class HelpRenderer;
+class HelpView;
 struct LevelPlan;
 class PlayerManager;
 class Shooter;
@@ -34,7 +34,7 @@ public:
     struct Parts {
         PlayerManager& player;
         UIManager& ui;
-        HelpRenderer& help;
+        HelpView& help;
         Shooter& shooter;
         Buttons buttons;
         std::function<void()> openPlay;  // what a tip's OK does last
@@ -51,7 +51,7 @@ public:
 private:
     PlayerManager& player_;
     UIManager& ui_;
-    HelpRenderer& help_;
+    HelpView& help_;
     Shooter& shooter_;
     Buttons buttons_;
     std::function<void()> openPlay_;

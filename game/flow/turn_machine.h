@@ -13,11 +13,11 @@ namespace game {
 
 class CameraManager;
 class GameFlowListener;
-class HelpRenderer;
+class HelpView;
 class LevelManager;
 struct LevelPlan;
 
-class NextVehicleRenderer;
+class NextVehicleView;
 class Shooter;
 class UIManager;
 class Vehicle;
@@ -55,10 +55,10 @@ public:
         UIManager& ui;
         CameraManager& camera;
         Shooter& shooter;
-        HelpRenderer& help;
+        HelpView& help;
         engine::Button& pauseButton;  // usable exactly while the turns run
         // The card that shows the next vehicle's grade beside the launch area.
-        NextVehicleRenderer& nextVehicle;
+        NextVehicleView& nextVehicle;
     };
 
     explicit TurnMachine(const Parts& parts);
@@ -122,9 +122,9 @@ private:
     UIManager& ui_;
     CameraManager& camera_;
     Shooter& shooter_;
-    HelpRenderer& help_;
+    HelpView& help_;
     engine::Button& pauseButton_;
-    NextVehicleRenderer& nextVehicle_;
+    NextVehicleView& nextVehicle_;
     GameFlowListener* listener_ = nullptr;
 
     TurnState state_ = TurnState::None;

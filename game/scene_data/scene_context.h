@@ -15,7 +15,7 @@ class Scene;
 
 namespace game {
 
-// What each subsystem's scene builder gets: the engine objects to build into and the scene data.
+// What each subsystem's builder gets: the engine objects to build into and the scene data.
 // Builders read their own section of the data (data.Child("board"), ...), create their nodes and
 // behaviours with the defaults of absent values, and register their templates by name.
 struct SceneContext {

@@ -1,8 +1,5 @@
 #pragma once
 
-// game/shooting/: Shooting: the slingshot's geometry, the shooter, the tutorial hands and their
-// builder.
-
 #include <cstddef>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

@@ -47,7 +47,7 @@ public:
     engine::Handle<engine::Node> pointerEnd;  // turns with the pointer; the full route's end
     std::vector<engine::Handle<engine::Node>> routes;  // the route markers
 
-    // Engine objects, from the scene builder.
+    // Engine objects, from the builder.
     engine::Handle<engine::Camera> camera;  // the main camera, for touch rays
     engine::PhysicsScene& physics;          // the world the rays are cast in
 

@@ -9,11 +9,11 @@
 #include "engine/ui/text.h"
 #include "game/common/tool_routines.h"
 #include "game/effects/effect_manager.h"
-#include "game/ui/goal.h"
-#include "game/ui/group_adjust.h"
-#include "game/ui/level_renderer.h"
-#include "game/ui/popup_renderer.h"
-#include "game/ui/step_renderer.h"
+#include "game/ui/hud/goal.h"
+#include "game/ui/hud/level_view.h"
+#include "game/ui/hud/step_view.h"
+#include "game/ui/popups/popup_view.h"
+#include "game/ui/shared/group_adjust.h"
 #include "game/vehicles/vehicle_container.h"
 
 namespace game {
@@ -41,8 +41,8 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
         goal->SetShowComposeDirectly();
     }
     const auto count = static_cast<std::size_t>(std::max(vehicleTypeCount, 0));
-    curtRemains_.assign(count, 1);
-    curtComposes_.assign(count, 0);
+    currentRemains_.assign(count, 1);
+    currentComposes_.assign(count, 0);
     onStartAnimBegin_ = std::move(onStartAnimBegin);
     onStartAnimFinish_ = std::move(onStartAnimFinish);
     playBtn.AddListener([this] { OnPlayBtnClick(); });
@@ -58,8 +58,8 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
 }
 
 void UIManager::Build(int chapter, int stage, int stageCount, const LevelPlan& plan) {
-    levelRenderer.Set(chapter, stage, stageCount);
-    stepRenderer.Set(plan.stepLimit);
+    levelView.Set(chapter, stage, stageCount);
+    stepView.Set(plan.stepLimit);
     goals_ = plan.goals;
 }
 
@@ -84,12 +84,12 @@ void UIManager::SetPower(int power) {
 }
 
 void UIManager::SetStep(int step) {
-    stepRenderer.Set(step);
+    stepView.Set(step);
 }
 
-void UIManager::SetGoals(const std::vector<int>& curtRemains,
-                         const std::vector<int>& curtComposes) {
-    SetGoals(hudGoals, curtRemains, curtComposes);
+void UIManager::SetGoals(const std::vector<int>& currentRemains,
+                         const std::vector<int>& currentComposes) {
+    SetGoals(hudGoals, currentRemains, currentComposes);
     vehicles_.ClearComposePosss();
 }
 
@@ -162,7 +162,7 @@ void UIManager::SetStartAnim() {
         goal->SetShowComposeDirectly();
         goal->Clear();
     }
-    SetGoals(hudGoals, curtRemains_, curtComposes_);
+    SetGoals(hudGoals, currentRemains_, currentComposes_);
     hudGoalAdjust.Adjust();
     for (Goal* goal : hudGoals) {
         goal->ShowContent(false);
@@ -174,7 +174,7 @@ void UIManager::SetStartAnim() {
 }
 
 void UIManager::SetBannerGoalsShowAnim() {
-    SetGoals(bannerGoals, curtRemains_, curtComposes_);
+    SetGoals(bannerGoals, currentRemains_, currentComposes_);
     for (Goal* goal : bannerGoals) {
         goal->ShowAnim(true);
     }

@@ -25,9 +25,9 @@ class VehicleContainer;
 
 class Goal;
 class GroupAdjust;
-class LevelRenderer;
-class PopupRenderer;
-class StepRenderer;
+class LevelView;
+class PopupView;
+class StepView;
 
 // The screens that the interface's manager shows and fills, made by the interface's builder.
 struct UiWidgets {
@@ -41,15 +41,15 @@ struct UiWidgets {
     engine::Text& infoPowerText;
     // The heads-up display.
     engine::ClipPlayer& hud;  // only its node is shown and hidden
-    LevelRenderer& levelRenderer;
-    StepRenderer& stepRenderer;
+    LevelView& levelView;
+    StepView& stepView;
     GroupAdjust& hudGoalAdjust;
     std::vector<Goal*> hudGoals;  // at least as many as bannerGoals, none null
     // The goal banner.
     engine::ClipPlayer& goalBanner;  // only its node is shown and hidden
     std::vector<Goal*> bannerGoals;  // banner slot i flies to heads-up slot i; none null
     // The popups, with the result buttons on their panels.
-    PopupRenderer& popup;
+    PopupView& popup;
     engine::Button& retryBtn;
     engine::Button& nextBtn;
     engine::Button& finishBtn;
@@ -102,7 +102,7 @@ public:
     // During play, with the counts by grade on the board and merged so far: compose goals whose
     // count dropped fly an icon from each queued merge position of their grade. Every merge
     // position left queued is then dropped, so each is shown at most once.
-    void SetGoals(const std::vector<int>& curtRemains, const std::vector<int>& curtComposes);
+    void SetGoals(const std::vector<int>& currentRemains, const std::vector<int>& currentComposes);
 
     // Hides the power panel and offers power for gold; buy is usable only if canBuy.
     void ShowBuyPower(int power, int gold, bool canBuy);
@@ -150,9 +150,9 @@ private:
 
     Check onStartAnimBegin_;
     std::function<void()> onStartAnimFinish_;
-    std::vector<int> curtRemains_;   // a level before any merge: one of each grade
-    std::vector<int> curtComposes_;  // and nothing merged
-    LevelGoals goals_;               // of the level in play
+    std::vector<int> currentRemains_;   // a level before any merge: one of each grade
+    std::vector<int> currentComposes_;  // and nothing merged
+    LevelGoals goals_;                  // of the level in play
 
     EffectManager& effects_;
     VehicleContainer& vehicles_;

@@ -1,8 +1,5 @@
 #pragma once
 
-// game/vehicles/: Vehicles: the vehicle and its states, merges, the explosion area, the container
-// of counts, the manager and the builder.
-
 #include "engine/scene/behaviour.h"
 
 namespace game {

@@ -22,17 +22,17 @@ Vehicle::Vehicle(const VehicleParts& parts, const LayerManager& layers, VehicleC
       layers_(layers),
       container_(container),
       effects_(effects),
-      curt_(std::make_shared<NormalVehicle>(*this)) {}
+      current_(std::make_shared<NormalVehicle>(*this)) {}
 
 VehicleState Vehicle::State() const {
-    return curt_->State();
+    return current_->State();
 }
 
 float Vehicle::Now() const {
     return static_cast<float>(scene().RealTime());
 }
 
-std::string Vehicle::GetVehiceName(int grade, int spawn) {
+std::string Vehicle::GetVehicleName(int grade, int spawn) {
     return "G" + std::to_string(grade + 1) + "-S" + std::to_string(spawn + 1);
 }
 
@@ -50,8 +50,8 @@ void Vehicle::Spawn(int layer, glm::vec3 position, bool isKinematic) {
     node().SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     body.SetKinematic(isKinematic);
     spawnId_ = container_.Count();
-    node().SetName(GetVehiceName(grade, spawnId_));
-    curt_ = std::make_shared<NormalVehicle>(*this);
+    node().SetName(GetVehicleName(grade, spawnId_));
+    current_ = std::make_shared<NormalVehicle>(*this);
     // A clip the template plays on its own is let finish before the normal clip.
     OnClipEnd(&Vehicle::PlayNormalAnim);
     container_.IncreaseRemain(grade);
@@ -80,12 +80,12 @@ void Vehicle::PushUncontrolled(glm::vec3 velocity) {
 }
 
 void Vehicle::Overload() {
-    const std::shared_ptr<IVehicle> state = curt_;
+    const std::shared_ptr<IVehicle> state = current_;
     state->OnOverload();
 }
 
 void Vehicle::Resume() {
-    const std::shared_ptr<IVehicle> state = curt_;
+    const std::shared_ptr<IVehicle> state = current_;
     state->OnResume();
 }
 
@@ -106,8 +106,8 @@ void Vehicle::OnContactBegin(const engine::Contact& contact) {
     if (other == nullptr || other->grade != grade || nextVehicleTemplate == nullptr) {
         return;
     }
-    const std::shared_ptr<IVehicle> state = curt_;
-    const std::shared_ptr<IVehicle> partner = other->curt_;
+    const std::shared_ptr<IVehicle> state = current_;
+    const std::shared_ptr<IVehicle> partner = other->current_;
     state->OnCollide(*partner);
 }
 
@@ -115,18 +115,18 @@ void Vehicle::SetNormalVehicle() {
     animation.Stop();
     StopAllRoutines();
     animation.Play(AnimationName::VEHICLE_NORMAL);
-    curt_ = std::make_shared<NormalVehicle>(*this);
+    current_ = std::make_shared<NormalVehicle>(*this);
 }
 
 void Vehicle::SetComposingVehicle() {
     velocity_ = body.Velocity();
     LeaveTheBoard(&Vehicle::Compose);
-    curt_ = std::make_shared<ComposingVehicle>(*this);
+    current_ = std::make_shared<ComposingVehicle>(*this);
 }
 
 void Vehicle::SetExplodingVehicle() {
     LeaveTheBoard(&Vehicle::Explode);
-    curt_ = std::make_shared<ExplodingVehicle>(*this);
+    current_ = std::make_shared<ExplodingVehicle>(*this);
 }
 
 void Vehicle::LeaveTheBoard(void (Vehicle::*atClipEnd)()) {
@@ -141,7 +141,7 @@ void Vehicle::SetOverloadingVehicle() {
     animation.Play(AnimationName::VEHICLE_OVERLOAD);
     StopAllRoutines();
     OnClipEnd(&Vehicle::ExplodeWithEffect);
-    curt_ = std::make_shared<OverloadingVehicle>(*this);
+    current_ = std::make_shared<OverloadingVehicle>(*this);
 }
 
 void Vehicle::OnClipEnd(void (Vehicle::*action)()) {

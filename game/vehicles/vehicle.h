@@ -85,7 +85,7 @@ public:
     void SetOverloadingVehicle();
 
     // "G<grade + 1>-S<spawn + 1>", to tell vehicles apart in the scene tree.
-    static std::string GetVehiceName(int grade, int spawn);
+    static std::string GetVehicleName(int grade, int spawn);
 
     void OnContactBegin(const engine::Contact& contact) override;
     void OnDestroy() override;
@@ -111,7 +111,7 @@ private:
     float pushTime_ = 0.0f;
     // Never null: NORMAL from construction, replaced at every state entry. Shared so that a
     // handler can keep the object it runs in alive while a state entry replaces it.
-    std::shared_ptr<IVehicle> curt_;
+    std::shared_ptr<IVehicle> current_;
     glm::vec3 velocity_{0.0f};  // saved when composing starts; the merge result leaves with it
 };
 

@@ -5,7 +5,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/time/local_date_source.h"
-#include "game/flow/game_setup.h"
+#include "game/assembly/game_setup.h"
 
 namespace fuzz {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/board/board_scene.h"
+#include "game/assembly/game_assembly.h"
+#include "game/board/build_board.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/level_table.h"
 #include "game/ui/ui_manager.h"
@@ -20,10 +20,10 @@ namespace {
 const game::LevelRules& RealRules() {
     static const game::LevelRules rules = [] {
         fuzz::FuzzGame real{ASSETS_DIR "/scene.json", ASSETS_DIR "/levels.json"};
-        game::LevelSceneBounds bounds = game::SceneBoundsOf(real.game->Scene().Board());
+        game::LevelSceneBounds bounds = game::SceneBoundsOf(real.game->Assembly().Board());
         bounds.goalSlots = real.game->Ui().GoalSlots();
         bounds.powerLimit = real.game->Player().PowerLimit();
-        return game::LevelRules{real.game->Scene().VehicleSpawner().VehicleTypeCount(), bounds};
+        return game::LevelRules{real.game->Assembly().VehicleSpawner().VehicleTypeCount(), bounds};
     }();
     return rules;
 }

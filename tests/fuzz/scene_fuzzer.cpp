@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
-#include "game/flow/game_scene.h"
+#include "game/assembly/game_assembly.h"
 #include "game/levels/level_table_error.h"
 #include "game/scene_data/scene_values.h"
 #include "tests/fuzz/fuzz_game.h"
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
         fuzz::FuzzGame run{path, ASSETS_DIR "/levels.json"};
-        engine::Scene& scene = run.game->Scene().Scene();
+        engine::Scene& scene = run.game->Assembly().Scene();
         for (int frame = 1; frame <= 3; ++frame) {
             scene.RunFrame(1.0f / 60.0f, frame / 60.0);
         }

@@ -17,11 +17,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
-#include "game/ui/screen_layout.h"
+#include "game/ui/shared/screen_layout.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "tests/support/display_probe.h"
@@ -126,7 +126,7 @@ protected:
         const auto corners = button.node().GetBehaviour<engine::RectTransform>()->WorldCorners();
         const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
         const glm::vec3 pixels =
-            Game().Scene().Common().uiCamera.Camera().WorldToScreenPoint(middle);
+            Game().Assembly().Common().uiCamera.Camera().WorldToScreenPoint(middle);
         const glm::ivec2 point = WindowPoint(glm::vec2(pixels));
         Mouse(SDL_MOUSEMOTION, point);
         Mouse(SDL_MOUSEBUTTONDOWN, point);
@@ -148,8 +148,8 @@ protected:
     }
 
     engine::Button* ButtonNamed(const std::string& name) {
-        return engine::UiInput(Game().Scene().Interface().canvas,
-                               Game().Scene().Common().uiCamera.Camera())
+        return engine::UiInput(Game().Assembly().Interface().canvas,
+                               Game().Assembly().Common().uiCamera.Camera())
             .FindButton(name);
     }
     // A one-time tip's confirm button that a click would press now, or nullptr.
@@ -192,7 +192,7 @@ protected:
         const std::size_t before = states_.size();
 
         const glm::vec3 seen =
-            Game().Scene().Common().mainCamera.WorldToScreenPoint(shot->node().WorldPosition());
+            Game().Assembly().Common().mainCamera.WorldToScreenPoint(shot->node().WorldPosition());
         const glm::ivec2 from = WindowPoint(glm::vec2(seen));
         const glm::ivec2 to{from.x, WindowSize().y - 10};
         // A vehicle still settling on the launch area may miss the touch: lift and touch again.
@@ -250,10 +250,10 @@ TEST_F(DesktopSessionTest, TheWindowChangesShapeWhilePlayingAndTheGameFollowsIt)
         glm::ivec2 drawable{0};
         SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
         ASSERT_EQ(drawable, size) << "the window did not take the new size";
-        const game::ScreenLayout& layout = Game().Scene().Layout();
+        const game::ScreenLayout& layout = Game().Assembly().Layout();
         EXPECT_EQ(layout.ScreenSize(), glm::vec2(size));
         EXPECT_EQ(layout.ColumnAtSide(), size.x > size.y) << size.x << " x " << size.y;
-        const engine::Camera& camera = Game().Scene().Common().mainCamera;
+        const engine::Camera& camera = Game().Assembly().Common().mainCamera;
         EXPECT_EQ(camera.viewportSize, glm::vec2(size));
         const game::Vehicle* next = Controller().ControlledVehicle();
         ASSERT_NE(next, nullptr);
@@ -267,7 +267,7 @@ TEST_F(DesktopSessionTest, TheWindowChangesShapeWhilePlayingAndTheGameFollowsIt)
 TEST_F(DesktopSessionTest, WithAFixedStepEveryFrameIsASixtiethOfASecondOfGameAndRealTime) {
     Open();
     Frames(30);
-    const engine::Scene& scene = Game().Scene().Scene();
+    const engine::Scene& scene = Game().Assembly().Scene();
     EXPECT_EQ(scene.FrameCount(), 30u);
     EXPECT_NEAR(scene.GameTime(), 30.0 / 60.0, 1e-5);
     EXPECT_NEAR(scene.RealTime(), 30.0 / 60.0, 1e-5);
@@ -277,7 +277,7 @@ TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {
     constexpr int VEHICLES = 40;
     Open({"--bench-frames", "1000"});
     const auto vehicles = [this] {
-        return Game().Scene().Vehicles().node().GetBehavioursInChildren<game::Vehicle>();
+        return Game().Assembly().Vehicles().node().GetBehavioursInChildren<game::Vehicle>();
     };
     EXPECT_TRUE(vehicles().empty());
     Frames(3);

@@ -11,9 +11,9 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "game/flow/game_scene.h"
-#include "game/ui/pause_menu.h"
-#include "game/ui/ui_scene.h"
+#include "game/assembly/game_assembly.h"
+#include "game/ui/build_ui.h"
+#include "game/ui/popups/pause_menu.h"
 #include "game/vehicles/vehicle.h"
 #include "tests/app/sim/flow_driver.h"
 
@@ -68,7 +68,7 @@ protected:
         }
         return frames;
     }
-    engine::Scene& Scene() { return session->GameRun().Scene().Scene(); }
+    engine::Scene& Scene() { return session->GameRun().Assembly().Scene(); }
 };
 
 TEST_F(AppAway, AVehicleInTheExplosionAreaOverloadsAfterItsOwnTimeThereNotAtTheReturn) {
@@ -90,7 +90,7 @@ TEST_F(AppAway, ThePauseMenuStaysOpenAndTheGamePausedAcrossTheAppGoingAwayUntilR
          R"({"wait": 3600})"
          "\n"
          R"({"app": "resume"})");
-    game::PauseMenu& menu = session->GameRun().Scene().Interface().pause;
+    game::PauseMenu& menu = session->GameRun().Assembly().Interface().pause;
     const double realTime = Scene().RealTime();
     const double gameTime = Scene().GameTime();
     Frames(MINUTE);

@@ -7,9 +7,9 @@
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
 #include "engine/physics/scene/rigid_body.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -66,12 +66,12 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
     Until([&] { return Controller().CurrentState() == game::TurnState::Settle; });
     // A vehicle kept in motion, as one caught by a mechanism may be.
     game::Vehicle& moving = *session->GameRun()
-                                 .Scene()
+                                 .Assembly()
                                  .Vehicles()
                                  .node()
                                  .GetBehavioursInChildren<game::Vehicle>()
                                  .front();
-    const float settle = session->GameRun().Scene().VehicleSpawner().settleTime;
+    const float settle = session->GameRun().Assembly().VehicleSpawner().settleTime;
     const int bound = static_cast<int>(settle * 60.0f) + 1;
     int frames = 0;
     while (Log().Fails() == 0 && frames <= bound + 60) {
@@ -82,7 +82,7 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
         session->Frame();
         ++frames;
         if (Log().Fails() == 0) {
-            EXPECT_TRUE(session->GameRun().Scene().VehicleSpawner().CheckVehicleMotion());
+            EXPECT_TRUE(session->GameRun().Assembly().VehicleSpawner().CheckVehicleMotion());
         }
     }
     EXPECT_EQ(Log().Fails(), 1) << "failed after " << frames << " frames of motion";

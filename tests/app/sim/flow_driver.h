@@ -10,8 +10,8 @@
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
 #include "app/sim/shot.h"
+#include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_setup.h"
 #include "game/player/player_manager.h"
 #include "tests/app/sim/sim_fixture.h"
 

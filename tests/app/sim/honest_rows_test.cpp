@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/node.h"
-#include "game/ui/step_renderer.h"
+#include "game/ui/hud/step_view.h"
 #include "game/ui/ui_manager.h"
 #include "tests/app/sim/flow_driver.h"
 
@@ -37,7 +37,7 @@ TEST_F(FirstLevel, ShowsNoStepLimitAndNoStepTip) {
     Press("play");
     Until([&] { return sim::Shot::CanStart(*session); });
     EXPECT_FALSE(PopupOpened("stepTip"));
-    const game::StepRenderer& steps = session->GameRun().Ui().stepRenderer;
+    const game::StepView& steps = session->GameRun().Ui().stepView;
     EXPECT_TRUE(steps.infinity.ActiveSelf()) << "the step counter shows no limit";
     EXPECT_FALSE(steps.numContainer.ActiveSelf());
 }

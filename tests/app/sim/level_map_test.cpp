@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
-#include "game/flow/game_scene.h"
+#include "game/assembly/game_assembly.h"
 #include "game/levels/level_manager.h"
 #include "game/player/reward_date.h"
-#include "game/ui/level_map_screen.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/build_ui.h"
+#include "game/ui/level_map/level_map_screen.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_scene.h"
 #include "tests/app/sim/flow_driver.h"
 
 namespace {
@@ -28,7 +28,7 @@ protected:
         Open("map_three_levels.json");
         Frames(1);
     }
-    game::LevelMapScreen& Map() { return session->GameRun().Scene().Interface().levelMap; }
+    game::LevelMapScreen& Map() { return session->GameRun().Assembly().Interface().levelMap; }
     game::LevelManager& Levels() { return session->GameRun().Levels(); }
     // The chapter and stage of the level in play.
     std::pair<int, int> InPlay() { return {Levels().Chapter(), Levels().Stage()}; }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
+#include "game/assembly/game_assembly.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
 #include "game/levels/level_manager.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -49,7 +49,7 @@ TEST_F(LevelRun, ALimitedLevelFailsOnlyAtRestAndRetryCostsItsPowerAgain) {
     bool waitedForRest = false;
     for (int i = 0; i < LONG && Log().Fails() == 0; ++i) {
         session->Frame();
-        const bool moving = session->GameRun().Scene().VehicleSpawner().CheckVehicleMotion();
+        const bool moving = session->GameRun().Assembly().VehicleSpawner().CheckVehicleMotion();
         if (Log().Fails() == 1) {
             EXPECT_FALSE(moving) << "failed while the board was moving";
         } else if (moving && Controller().CurrentState() == game::TurnState::Settle) {
@@ -83,7 +83,7 @@ TEST_F(LevelRun, AnAlwaysWinLevelWinsTheFrameAfterItsLastShotAndPaysItsPickups) 
     session->Frame();  // the spawn state: steps used up
     ASSERT_EQ(Log().Victories(), 1);
     EXPECT_EQ(session->FrameCount(), release + 1);
-    const game::VehicleContainer& counts = session->GameRun().Scene().Vehicles();
+    const game::VehicleContainer& counts = session->GameRun().Assembly().Vehicles();
     const game::LevelManager& levels = session->GameRun().Levels();
     EXPECT_GT(counts.GoldCount(), 0);  // the shots took pickups, so the bonus shows
     EXPECT_EQ(Log().LastReward(), 7 + counts.GoldCount() * levels.goldPrice +

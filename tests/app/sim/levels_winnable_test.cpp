@@ -9,7 +9,7 @@
 
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
-#include "game/flow/game_setup.h"
+#include "game/assembly/game_setup.h"
 #include "game/levels/level_manager.h"
 #include "tests/app/sim/sim_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "game/flow/game_scene.h"
-#include "game/ui/next_vehicle_renderer.h"
-#include "game/ui/ui_scene.h"
+#include "game/assembly/game_assembly.h"
+#include "game/ui/build_ui.h"
+#include "game/ui/hud/next_vehicle_view.h"
 #include "game/vehicles/vehicle.h"
 #include "tests/app/sim/flow_driver.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 class NextVehicle : public testing_support::FlowDriver, public ::testing::Test {
 protected:
-    const game::NextVehicleRenderer& Card() {
-        return session->GameRun().Scene().Interface().nextVehicle;
+    const game::NextVehicleView& Card() {
+        return session->GameRun().Assembly().Interface().nextVehicle;
     }
     // The grades of the four vehicles shot, and what the card showed while each waited.
     void PlayFourShots(std::vector<int>& launched, std::vector<int>& shown) {

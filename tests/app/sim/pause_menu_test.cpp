@@ -1,6 +1,6 @@
 // The pause menu through the runner: the game stands still while it is open, and restart and
 // home follow the power rules.
-#include "game/ui/pause_menu.h"
+#include "game/ui/popups/pause_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/flow/game_scene.h"
+#include "game/assembly/game_assembly.h"
 #include "game/player/audio_settings.h"
 #include "game/player/reward_date.h"
+#include "game/ui/build_ui.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_scene.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "tests/app/sim/flow_driver.h"
@@ -42,12 +42,12 @@ protected:
         EXPECT_FALSE(session->CanPress("pause")) << "no pause while the goals come in";
         Until([&] { return Controller().ControlledVehicle() != nullptr; });
     }
-    game::PauseMenu& Menu() { return session->GameRun().Scene().Interface().pause; }
-    engine::Scene& Scene() { return session->GameRun().Scene().Scene(); }
+    game::PauseMenu& Menu() { return session->GameRun().Assembly().Interface().pause; }
+    engine::Scene& Scene() { return session->GameRun().Assembly().Scene(); }
     std::vector<glm::vec3> VehiclePositions() {
         std::vector<glm::vec3> at;
         for (game::Vehicle* vehicle : session->GameRun()
-                                          .Scene()
+                                          .Assembly()
                                           .Vehicles()
                                           .node()
                                           .GetBehavioursInChildren<game::Vehicle>()) {
@@ -155,7 +155,7 @@ TEST_F(PauseMenuTest, TheMenusMusicAndSoundStepTheVolumesTheHomeScreenShows) {
     EXPECT_TRUE(Menu().IsOpen()) << "the volumes leave the menu open";
     Press("resume");
     EXPECT_EQ(session->GameRun()
-                  .Scene()
+                  .Assembly()
                   .Interface()
                   .musicBtn.node()
                   .Find("label")

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/player/reward_date.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
 #include "tests/app/sim/flow_driver.h"
 
@@ -25,7 +25,7 @@ protected:
         engine::SqliteKeyValueStore(options.save, notices)
             .SetString("reward", game::FormatRewardDate(options.today->AddDays(1)));
     }
-    game::PopupRenderer& Popup() { return session->GameRun().Ui().popup; }
+    game::PopupView& Popup() { return session->GameRun().Ui().popup; }
 };
 
 TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTipCountingDown) {
@@ -52,7 +52,7 @@ TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTipCountingDown) {
     clock.SetSecondsIntoDay(5);
     Frames(70);
     EXPECT_EQ(Player().Power(), Player().PowerLimit());
-    Until([&] { return Popup().CurtShow() == nullptr; }, 60);
+    Until([&] { return Popup().CurrentShow() == nullptr; }, 60);
     Press("play");
     EXPECT_EQ(Count("gameStart"), 1);
 }
@@ -74,7 +74,7 @@ TEST_F(PowerAndTips, BuyLooksOffWithTooLittleGoldAndAPressOnItSaysWhy) {
     Frames(2);
     EXPECT_EQ(Popup().buyPowerBalanceText.text, "Not enough gold: you have 0");
     EXPECT_EQ(Count("buyFood"), 0);
-    EXPECT_EQ(Popup().CurtShow(), &Popup().buyPower) << "the offer stays up";
+    EXPECT_EQ(Popup().CurrentShow(), &Popup().buyPower) << "the offer stays up";
 
     // With the gold for it, buy is usable and looks it.
     Press("buyPowerClose");

@@ -1,6 +1,6 @@
 // The layout at every screen shape, played through the headless runner: what the interface shows
 // stays on the screen, inside the safe area, and off the board, which shows whole.
-#include "game/ui/screen_layout.h"
+#include "game/ui/shared/screen_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/board/map_manager.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/build_ui.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_scene.h"
 #include "tests/app/sim/sim_fixture.h"
 
 namespace game {
@@ -66,7 +66,7 @@ protected:
         Scene().Layout().Apply(glm::vec2(GetParam().screen), GetParam().insets);
     }
 
-    GameScene& Scene() { return session->GameRun().Scene(); }
+    GameAssembly& Scene() { return session->GameRun().Assembly(); }
     UIManager& Ui() { return session->GameRun().Ui(); }
 
     bool FramesUntil(const std::function<bool()>& done, int limit = 3600) {

@@ -7,9 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "game/levels/star_rules.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/popups/popup_view.h"
+#include "game/ui/popups/win_stars.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/win_stars.h"
 #include "tests/app/sim/flow_driver.h"
 #include "tests/app/sim/sim_fixture.h"
 
@@ -108,7 +108,7 @@ protected:
 TEST_F(StarsInPlay, TheResultPopupShowsTheLevelsNumberAndLightsTheStarsTheWinEarned) {
     Open("stars_two_levels.json");
     Frames(1);
-    game::PopupRenderer& popup = session->GameRun().Ui().popup;
+    game::PopupView& popup = session->GameRun().Ui().popup;
     for (engine::Node* panel : {&popup.win, &popup.finish}) {
         Press(panel == &popup.win ? "play" : "next");
         BotUntilResult();

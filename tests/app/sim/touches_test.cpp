@@ -9,12 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_conversions.h"
+#include "game/assembly/game_assembly.h"
 #include "game/common/ui_camera.h"
-#include "game/flow/game_scene.h"
 #include "game/levels/level_manager.h"
-#include "game/shooting/help_renderer.h"
+#include "game/shooting/help_view.h"
 #include "game/shooting/shooter.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
@@ -30,7 +30,7 @@ protected:
         const engine::Node& node = session->FindButton(name)->node();
         const auto* rect = node.GetBehaviour<engine::RectTransform>();
         return glm::vec2(engine::WorldToScreenPoint(
-            session->GameRun().Scene().Common().uiCamera.Camera(), rect->WorldCenter()));
+            session->GameRun().Assembly().Common().uiCamera.Camera(), rect->WorldCenter()));
     }
     // One tap on the button the way the test is run: a finger down and up over two frames, or
     // the runner's press (which, unlike the script's, does not wait until the button is usable).
@@ -47,10 +47,10 @@ protected:
         Frames(1);
     }
     void UntilOpen(const engine::Node& popup) {
-        const game::PopupRenderer& layer = session->GameRun().Ui().popup;
-        Until([&] { return layer.CurtShow() == &popup && layer.CurtAnim() == nullptr; }, 600);
+        const game::PopupView& layer = session->GameRun().Ui().popup;
+        Until([&] { return layer.CurrentShow() == &popup && layer.CurrentAnim() == nullptr; }, 600);
     }
-    game::PopupRenderer& Popups() { return session->GameRun().Ui().popup; }
+    game::PopupView& Popups() { return session->GameRun().Ui().popup; }
 };
 
 TEST_P(Touches, TwoTapsOnNextWhileTheWinPopupClosesStartTheLevelOnce) {
@@ -75,13 +75,14 @@ TEST_P(Touches, TwoTapsOnATipsOkStartTheTurnsOnce) {
     Frames(1);
     Press("play");
     UntilOpen(Popups().stepTip);
-    const int vehicles = session->GameRun().Scene().Vehicles().Count();
+    const int vehicles = session->GameRun().Assembly().Vehicles().Count();
 
     Tap("stepTipSure");
     Tap("stepTipSure");
     Until([&] { return Controller().CurrentState() == game::TurnState::Find; });
     Frames(60);
-    EXPECT_EQ(session->GameRun().Scene().Vehicles().Count(), vehicles + 1) << "one launch vehicle";
+    EXPECT_EQ(session->GameRun().Assembly().Vehicles().Count(), vehicles + 1)
+        << "one launch vehicle";
     EXPECT_EQ(Controller().Step(), 1) << "one step of 2 spent";
 }
 
@@ -120,7 +121,7 @@ protected:
     bool Finding() { return Controller().CurrentState() == game::TurnState::Find; }
     float FromLaunchSpot() {
         return glm::distance(Controller().ControlledVehicle()->node().WorldPosition(),
-                             session->GameRun().Scene().Shooting().GetSpawnPosition());
+                             session->GameRun().Assembly().Shooting().GetSpawnPosition());
     }
 };
 
@@ -143,7 +144,7 @@ TEST_F(LaunchTouches, AClickBetweenTwoFramesOnTheVehicleIsATapNotAHold) {
 TEST_F(LaunchTouches, ATapOrAPullTakenBackCancelsAndTheVehicleWaitsOnItsSpot) {
     StartFirstTurn();
     const glm::vec2 at = session->LaunchScreenPoint();
-    const auto& shooter = session->GameRun().Scene().Shooting();
+    const auto& shooter = session->GameRun().Assembly().Shooting();
     for (const glm::vec2 back : {glm::vec2(0, 0), glm::vec2(0, -120)}) {
         session->TouchDown(at);
         Frames(1);
@@ -158,7 +159,7 @@ TEST_F(LaunchTouches, ATapOrAPullTakenBackCancelsAndTheVehicleWaitsOnItsSpot) {
         EXPECT_EQ(Controller().Step(), 1) << "no step spent";
         EXPECT_LT(FromLaunchSpot(), 1e-3f);
         EXPECT_FALSE(shooter.pointer->ActiveSelf()) << "the route preview is gone";
-        EXPECT_TRUE(session->GameRun().Scene().Help().hand1->ActiveSelf())
+        EXPECT_TRUE(session->GameRun().Assembly().Help().hand1->ActiveSelf())
             << "the first level's hand shows again";
     }
     // A real pull still shoots.

@@ -9,8 +9,8 @@
 
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"
-#include "game/flow/game_scene.h"
-#include "game/shooting/help_renderer.h"
+#include "game/assembly/game_assembly.h"
+#include "game/shooting/help_view.h"
 #include "game/shooting/shooter.h"
 #include "game/vehicles/vehicle.h"
 #include "tests/app/sim/flow_driver.h"
@@ -36,7 +36,7 @@ protected:
         Until([&] { return Controller().CurrentState() == state; });
     }
     game::TurnState State() { return Controller().CurrentState(); }
-    const game::HelpRenderer& Hands() { return session->GameRun().Scene().Help(); }
+    const game::HelpView& Hands() { return session->GameRun().Assembly().Help(); }
     bool DragHand() { return Hands().hand1->ActiveSelf(); }
     bool AngleHand() { return Hands().hand2->ActiveSelf(); }
 
@@ -56,7 +56,7 @@ TEST_F(Turns, TheFirstLevelShootsStraightAheadAndTheSecondWithinTheCone) {
     EXPECT_NEAR(straight.x / glm::length(straight), 0.0f, 1e-3f);
 
     WinAndStartTheNext();
-    EXPECT_EQ(Controller().ConeWidth(), session->GameRun().Scene().Shooting().angleRange);
+    EXPECT_EQ(Controller().ConeWidth(), session->GameRun().Assembly().Shooting().angleRange);
     const glm::vec3 aimed = ShootAside();
     ASSERT_GT(glm::length(aimed), 1.0f);
     EXPECT_NEAR(std::abs(aimed.x) / glm::length(aimed), std::sin(glm::radians(25.0f)), 0.02f);

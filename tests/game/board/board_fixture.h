@@ -6,7 +6,7 @@
 #include "engine/physics/scene/physics_scene.h"
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node_template.h"
-#include "game/board/board_scene.h"
+#include "game/board/build_board.h"
 #include "game/board/map_manager.h"
 #include "tests/game/common/world_fixture.h"
 

@@ -6,11 +6,11 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/scene/node.h"
 #include "game/common/layer_manager.h"
-#include "game/effects/effects_scene.h"
+#include "game/effects/build_effects.h"
+#include "game/vehicles/build_vehicles.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
-#include "game/vehicles/vehicles_scene.h"
 #include "tests/game/board/board_fixture.h"
 
 namespace game::testing {
@@ -22,7 +22,7 @@ protected:
     MechanismFixture() {
         SceneContext ctx = ContextFor(sceneData);
         BuildEffects(ctx);
-        vehicles = std::make_unique<VehiclesScene>(BuildVehicles(ctx));
+        vehicles = std::make_unique<VehicleObjects>(BuildVehicles(ctx));
         vehicles->container.Init(vehicles->manager.VehicleTypeCount());
     }
     // The scene's nodes go first: their audio sources need the device.
@@ -40,7 +40,7 @@ protected:
 
     nlohmann::json emptyData = nlohmann::json::object();
     SceneValues sceneData{emptyData, "scene.json"};
-    std::unique_ptr<VehiclesScene> vehicles;
+    std::unique_ptr<VehicleObjects> vehicles;
 };
 
 }  // namespace game::testing

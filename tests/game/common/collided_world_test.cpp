@@ -37,7 +37,7 @@ TEST(CollidedWorld, DefaultSizesGiveOneUnitWallsAroundTheFreeSpace) {
              Expected{walls.ground, {0, -0.5f, 0}, {3, 1, 3}, "floor"},
              Expected{walls.ceil, {0, 1.5f, 0}, {3, 1, 3}, "ceiling"},
              Expected{walls.left, {-1, 0.5f, 0}, {1, 3, 3}, "left"},
-             Expected{walls.rigt, {1, 0.5f, 0}, {1, 3, 3}, "right"},
+             Expected{walls.right, {1, 0.5f, 0}, {1, 3, 3}, "right"},
              Expected{walls.fore, {0, 0.5f, 1}, {3, 3, 1}, "front"},
              Expected{walls.back, {0, 0.5f, -1}, {3, 3, 1}, "back"},
          }) {
@@ -53,8 +53,12 @@ TEST(CollidedWorld, WallsFollowTheNodeAndTheSizes) {
     engine::Node& floor = scene.CreateNode("floor");
     engine::Node& back = scene.CreateNode("back");
     engine::Node& other = scene.CreateNode("other");  // the walls this test does not look at
-    CollidedWorld& walls = world.AddBehaviour<CollidedWorld>(PlayAreaWalls{
-        .left = other, .rigt = other, .fore = other, .back = back, .ceil = other, .ground = floor});
+    CollidedWorld& walls = world.AddBehaviour<CollidedWorld>(PlayAreaWalls{.left = other,
+                                                                           .right = other,
+                                                                           .fore = other,
+                                                                           .back = back,
+                                                                           .ceil = other,
+                                                                           .ground = floor});
     walls.sizeI = {6, 4, 10};
     walls.sizeO = {8, 5, 14};
     walls.PlaceWalls();

@@ -10,32 +10,32 @@
 namespace game {
 namespace {
 
-// The player data and level table the panel changes; made before the game scene, which the
+// The player data and level table the panel changes; made before the game assembly, which the
 // panel is built into.
 struct DebugPanelTargetsFixture {
     engine::MemoryKeyValueStore store;
     engine::FixedLocalDate today{engine::CalendarDate{2026, 5, 4}};
-    PlayerManager pm{store, today};
-    LevelManager lm;
+    PlayerManager player{store, today};
+    LevelManager levels;
 };
 
-// The game scene with the panel, over a table of two chapters (three stages, then two) and a
+// The game assembly with the panel, over a table of two chapters (three stages, then two) and a
 // save that starts at `savedLevel`. The panel starts with the first frame.
 class DebugPanelTest : public DebugPanelTargetsFixture, public GameUiFixture {
 protected:
-    DebugPanelTest() : GameUiFixture(DebugPanelTargets{pm, lm}) {}
+    DebugPanelTest() : GameUiFixture(DebugPanelTargets{player, levels}) {}
 
     void Start(int savedLevel) {
         store.SetInt(PlayerManager::LEVEL_KEY, savedLevel);
-        pm.Init();
-        lm.tablePath = TEST_FIXTURES_DIR "/levels/chapters_1_1_1_2_2.json";
-        lm.Init(GRADES, pm.Level());
+        player.Init();
+        levels.tablePath = TEST_FIXTURES_DIR "/levels/chapters_1_1_1_2_2.json";
+        levels.Init(GRADES, player.Level());
         ui.Init(
-            lm.Chapter(), pm.Gold(), pm.Power(), GRADES, [] { return false; }, [] {});
+            levels.Chapter(), player.Gold(), player.Power(), GRADES, [] { return false; }, [] {});
         Frames(2);
     }
 
-    game::Test& panel = *game.DebugPanel();
+    game::DebugPanel& panel = *game.Debug();
 };
 
 TEST_F(DebugPanelTest, AFreshSaveSelectsTheFirstChapterAndStage) {
@@ -44,7 +44,7 @@ TEST_F(DebugPanelTest, AFreshSaveSelectsTheFirstChapterAndStage) {
     EXPECT_EQ(panel.sdd.Options(), (std::vector<std::string>{"S1", "S2", "S3"}));
     EXPECT_EQ(panel.cdd.Value(), 0);
     EXPECT_EQ(panel.sdd.Value(), 0);
-    EXPECT_EQ(pm.Level(), 0);
+    EXPECT_EQ(player.Level(), 0);
     EXPECT_EQ(ui.homeLevelText.text, "1");
 }
 
@@ -53,10 +53,10 @@ TEST_F(DebugPanelTest, ASavedLevelLaterInTheTableIsSelectedAndKept) {
     EXPECT_EQ(panel.cdd.SelectedText(), "C2");
     EXPECT_EQ(panel.sdd.SelectedText(), "S2");
     EXPECT_EQ(ui.homeLevelText.text, "2");
-    EXPECT_EQ(pm.Level(), 4);
+    EXPECT_EQ(player.Level(), 4);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 4);
-    EXPECT_EQ(lm.Chapter(), 1);
-    EXPECT_EQ(lm.Stage(), 1);
+    EXPECT_EQ(levels.Chapter(), 1);
+    EXPECT_EQ(levels.Stage(), 1);
 }
 
 TEST_F(DebugPanelTest, ChoosingAChapterJumpsToItsFirstStageAndSavesIt) {
@@ -64,45 +64,45 @@ TEST_F(DebugPanelTest, ChoosingAChapterJumpsToItsFirstStageAndSavesIt) {
     panel.cdd.SetValue(1);
     EXPECT_EQ(panel.sdd.Options(), (std::vector<std::string>{"S1", "S2"}));
     EXPECT_EQ(panel.sdd.Value(), 0);
-    EXPECT_EQ(pm.Level(), 3);
+    EXPECT_EQ(player.Level(), 3);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 3);
     EXPECT_EQ(ui.homeLevelText.text, "2");
     panel.sdd.SetValue(1);
-    EXPECT_EQ(pm.Level(), 4);
+    EXPECT_EQ(player.Level(), 4);
 }
 
 TEST_F(DebugPanelTest, GiftsGoThroughThePlayerDataAndPowerStopsAtItsLimit) {
     Start(0);
-    const int gold = pm.Gold();
+    const int gold = player.Gold();
     ASSERT_TRUE(Press("addGold"));
-    EXPECT_EQ(pm.Gold(), gold + 100);
+    EXPECT_EQ(player.Gold(), gold + 100);
     EXPECT_EQ(ui.infoGoldText.text, std::to_string(gold + 100));
-    panel.AddPower(pm.PowerLimit() + 5);
-    EXPECT_EQ(pm.Power(), pm.PowerLimit());
-    EXPECT_EQ(ui.infoPowerText.text, std::to_string(pm.PowerLimit()));
+    panel.AddPower(player.PowerLimit() + 5);
+    EXPECT_EQ(player.Power(), player.PowerLimit());
+    EXPECT_EQ(ui.infoPowerText.text, std::to_string(player.PowerLimit()));
 }
 
 TEST_F(DebugPanelTest, ResetGoesBackToTheFirstLevelWithFreshValues) {
     Start(4);
-    pm.DecreasePower(3);
-    pm.SaveStepHelp(true);
+    player.DecreasePower(3);
+    player.SaveStepHelp(true);
     ASSERT_TRUE(Press("resetData"));
-    EXPECT_EQ(pm.Level(), 0);
-    EXPECT_EQ(pm.Power(), pm.PowerLimit());
-    EXPECT_EQ(pm.Gold(), pm.initGold);
-    EXPECT_FALSE(pm.CheckStepHelp());
+    EXPECT_EQ(player.Level(), 0);
+    EXPECT_EQ(player.Power(), player.PowerLimit());
+    EXPECT_EQ(player.Gold(), player.initGold);
+    EXPECT_FALSE(player.CheckStepHelp());
     EXPECT_EQ(panel.cdd.Value(), 0);
     EXPECT_EQ(panel.sdd.Value(), 0);
-    EXPECT_EQ(lm.Chapter(), 0);
-    EXPECT_EQ(lm.Stage(), 0);
+    EXPECT_EQ(levels.Chapter(), 0);
+    EXPECT_EQ(levels.Stage(), 0);
     EXPECT_EQ(ui.homeLevelText.text, "1");
 }
 
 TEST(DebugPanelScene, IsBuiltOnlyWhenAskedFor) {
     double realTime = 0.0;
     engine::NullAudioDevice audio{[&realTime] { return realTime; }};
-    GameScene plain(nlohmann::json::object(), "test scene", audio);
-    EXPECT_EQ(plain.DebugPanel(), nullptr);
+    GameAssembly plain(nlohmann::json::object(), "test scene", audio);
+    EXPECT_EQ(plain.Debug(), nullptr);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
+#include "game/assembly/game_assembly.h"
+#include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
 #include "game/effects/effect_manager.h"
-#include "game/flow/game_scene.h"
-#include "game/flow/game_setup.h"
 
 namespace game {
 namespace {
@@ -25,8 +25,8 @@ protected:
         // The scene's own volumes, from a game that has never been turned down.
         engine::MemoryKeyValueStore fresh;
         Game reference(ASSETS_DIR "/scene.json", ASSETS_DIR "/levels.json", fresh, today, audio);
-        sceneMusic = reference.Scene().Effects().bgms.front()->Volume();
-        sceneClick = reference.Scene().Effects().clickAudio->Volume();
+        sceneMusic = reference.Assembly().Effects().bgms.front()->Volume();
+        sceneClick = reference.Assembly().Effects().clickAudio->Volume();
     }
 
     void Start() {
@@ -35,26 +35,26 @@ protected:
                                       today, audio);
         for (int i = 0; i < 3; ++i) {
             realTime += 1.0 / 60.0;
-            game->Scene().Scene().RunFrame(1.0f / 60.0f, realTime);
+            game->Assembly().Scene().RunFrame(1.0f / 60.0f, realTime);
         }
     }
 
     bool Press(const std::string& name) {
-        engine::UiInput input(game->Scene().Interface().canvas,
-                              game->Scene().Common().uiCamera.Camera());
+        engine::UiInput input(game->Assembly().Interface().canvas,
+                              game->Assembly().Common().uiCamera.Camera());
         engine::Button* button = input.FindButton(name);
         EXPECT_NE(button, nullptr) << name;
         return button != nullptr && input.Press(*button);
     }
 
     std::string LabelOf(const std::string& name) {
-        engine::Button* button = engine::UiInput(game->Scene().Interface().canvas,
-                                                 game->Scene().Common().uiCamera.Camera())
+        engine::Button* button = engine::UiInput(game->Assembly().Interface().canvas,
+                                                 game->Assembly().Common().uiCamera.Camera())
                                      .FindButton(name);
         return button->node().Find("label")->GetBehaviour<engine::Text>()->text;
     }
 
-    EffectManager& Effects() { return game->Scene().Effects(); }
+    EffectManager& Effects() { return game->Assembly().Effects(); }
 
     double realTime = 0.0;
     engine::NullAudioDevice audio{[this] { return realTime; }};
@@ -84,7 +84,7 @@ TEST_F(VolumeControlsTest, SavedVolumesScaleTheScenesVolumesAtStartUp) {
 
     // An explosion's own sound is silenced too.
     Effects().PlayVehicleExplosion(glm::vec3(0.0f));
-    engine::Node& top = game->Scene().Scene().Root();
+    engine::Node& top = game->Assembly().Scene().Root();
     const auto* bang = top.Child(top.ChildCount() - 1).GetBehaviour<engine::AudioSource>();
     ASSERT_NE(bang, nullptr);
     EXPECT_FLOAT_EQ(bang->Volume(), 0.0f);

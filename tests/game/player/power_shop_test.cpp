@@ -10,7 +10,7 @@
 #include "engine/time/local_date_source.h"
 #include "game/flow/interface_shop_screen.h"
 #include "game/player/player_manager.h"
-#include "game/ui/ui_scene.h"
+#include "game/ui/build_ui.h"
 #include "tests/game/ui/game_ui_fixture.h"
 
 namespace game {
@@ -31,7 +31,8 @@ protected:
         shop.Listen();
     }
     void AnimationsDone() {
-        FramesUntil([this] { return popup.CurtShow() != nullptr && popup.CurtAnim() == nullptr; });
+        FramesUntil(
+            [this] { return popup.CurrentShow() != nullptr && popup.CurrentAnim() == nullptr; });
     }
 
     engine::MemoryKeyValueStore store;
@@ -98,7 +99,7 @@ TEST_P(PowerShopLevelStart, ALevelOfFourGasolineStartsOrTheMissingPowerIsOffered
     Frames(30);
     const bool offer = !std::string(c.offered).empty();
     const engine::Node* shown = offer ? &popup.buyPower : c.refillTip ? &popup.tip : nullptr;
-    EXPECT_EQ(popup.CurtShow(), shown);
+    EXPECT_EQ(popup.CurrentShow(), shown);
     if (offer) {
         EXPECT_EQ(popup.buyPowerText.text, c.offered);
         EXPECT_TRUE(popup.buyPowerSureBtn.interactable);
@@ -128,7 +129,7 @@ TEST_F(PowerShopTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     popup.ShowFail(4);
     AnimationsDone();
     ASSERT_FALSE(shop.CoverLevelStart(8));  // a retry short of 4
-    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
+    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurrentAnim() == nullptr; });
     ASSERT_TRUE(Press("buyPowerSureBtn"));
     // The offer vanishes at once and the confirmation opens with the power received.
     EXPECT_FALSE(Shown(popup.buyPower));
@@ -139,7 +140,7 @@ TEST_F(PowerShopTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     EXPECT_EQ(purchases, 1);
     EXPECT_EQ(ui.infoPowerText.text, "10");
     EXPECT_EQ(ui.infoGoldText.text, "94");
-    FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+    FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
     ASSERT_TRUE(Press("powerGetSureBtn"));
     FramesUntil([this] { return Shown(popup.fail); });
     EXPECT_FALSE(Shown(popup.powerGet));
@@ -152,7 +153,7 @@ TEST_F(PowerShopTest, AnOfferThatCannotBeBoughtKeepsTheLastOne) {
     EXPECT_EQ(shop.Offered(), (PowerOffer{3, 3}));
     AnimationsDone();
     ASSERT_TRUE(Press("buyPowerCloseBtn"));
-    FramesUntil([this] { return popup.CurtShow() == nullptr; });
+    FramesUntil([this] { return popup.CurrentShow() == nullptr; });
 
     player.DecreaseGold(3);
     ASSERT_TRUE(Press("buyPowerBtn"));

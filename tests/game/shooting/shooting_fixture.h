@@ -14,9 +14,9 @@
 #include "game/common/ui_camera.h"
 #include "game/effects/effect_manager.h"
 #include "game/scene_data/scene_context.h"
-#include "game/shooting/help_renderer.h"
+#include "game/shooting/build_shooting.h"
+#include "game/shooting/help_view.h"
 #include "game/shooting/shooter.h"
-#include "game/shooting/shooting_scene.h"
 #include "tests/game/common/world_fixture.h"
 
 namespace testing_support {
@@ -112,7 +112,7 @@ protected:
     engine::Node* canvas = nullptr;
     game::EffectManager* effects = nullptr;
     game::Shooter* shooter = nullptr;
-    game::HelpRenderer* help = nullptr;
+    game::HelpView* help = nullptr;
     engine::Handle<engine::Node> heldVehicle;  // the last vehicle spawned
 };
 

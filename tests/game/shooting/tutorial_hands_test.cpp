@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/node.h"
-#include "game/shooting/hand_renderer.h"
-#include "game/shooting/help_renderer.h"
+#include "game/shooting/hand_view.h"
+#include "game/shooting/help_view.h"
 #include "tests/game/shooting/shooting_fixture.h"
 
 namespace game {
@@ -55,7 +55,7 @@ TEST_F(TutorialHandsTest, APointAtTheCentreOfTheViewPutsTheHandUnderTheScreenCen
 
 class HandMotionTest : public TutorialHandsTest {
 protected:
-    HandMotionTest() : hand(*DragHand().GetBehaviour<HandRenderer>()) {
+    HandMotionTest() : hand(*DragHand().GetBehaviour<HandView>()) {
         hand.delay = 0.5f;
         hand.curveMoveDown = engine::Curve::Linear(0.25f, 40.0f, 0.0f);
         hand.curveMoveUp = engine::Curve::Linear(0.25f, 0.0f, 40.0f);
@@ -63,7 +63,7 @@ protected:
     }
     bool Shown(const engine::Handle<engine::Node>& node) const { return node->ActiveSelf(); }
 
-    HandRenderer& hand;
+    HandView& hand;
 };
 
 TEST_F(HandMotionTest, AfterTheDelayTheHandPressesAndLetsGoOverAndOver) {

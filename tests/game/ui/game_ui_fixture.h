@@ -11,16 +11,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
+#include "game/assembly/game_assembly.h"
 #include "game/common/ui_camera.h"
-#include "game/flow/game_scene.h"
-#include "game/ui/popup_renderer.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/vehicle_container.h"
 #include "tests/support/frames_until.h"
 
 namespace game {
 
-// The whole game scene built with the default scene values, run at 60 frames per second, with
+// The whole game assembly built with the default scene values, run at 60 frames per second, with
 // the interface's event system to press its buttons as a player would.
 class GameUiFixture : public ::testing::Test {
 protected:
@@ -55,9 +55,9 @@ protected:
 
     double realTime = 0.0;
     engine::NullAudioDevice audio{[this] { return realTime; }};
-    GameScene game;
+    GameAssembly game;
     UIManager& ui = game.UI();
-    PopupRenderer& popup = ui.popup;
+    PopupView& popup = ui.popup;
     engine::UiInput input{game.Interface().canvas, game.Common().uiCamera.Camera()};
 };
 

@@ -4,10 +4,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/group_adjust.h"
-#include "game/ui/level_lock.h"
-#include "game/ui/level_map.h"
-#include "game/ui/level_renderer.h"
+#include "game/ui/hud/level_view.h"
+#include "game/ui/level_map/level_lock.h"
+#include "game/ui/level_map/level_map.h"
+#include "game/ui/shared/group_adjust.h"
 
 namespace game {
 namespace {
@@ -23,9 +23,9 @@ std::vector<float> MarkerXs(const engine::Node& container) {
     return xs;
 }
 
-class LevelRendererTest : public ::testing::Test {
+class LevelViewTest : public ::testing::Test {
 protected:
-    LevelRendererTest() {
+    LevelViewTest() {
         auto marker = [](engine::Node& node) { node.AddBehaviour<engine::RectTransform>(); };
         bar.starTemplate = engine::NodeTemplate("star", marker);
         bar.pointTemplate = engine::NodeTemplate("point", marker);
@@ -33,7 +33,7 @@ protected:
 
     engine::Scene scene;
     engine::Node& root = scene.CreateNode("level");
-    LevelRenderer& bar = root.AddBehaviour<LevelRenderer>(LevelBarWidgets{
+    LevelView& bar = root.AddBehaviour<LevelView>(LevelBarWidgets{
         .levelText = root.CreateChild("text").AddBehaviour<engine::Text>(),
         .progressImage = root.CreateChild("fill").AddBehaviour<engine::Image>(),
         .starContainer = root.CreateChild("stars"),
@@ -41,7 +41,7 @@ protected:
     });
 };
 
-TEST_F(LevelRendererTest, StarsUpToTheStagePointsAfterItAndTheFill) {
+TEST_F(LevelViewTest, StarsUpToTheStagePointsAfterItAndTheFill) {
     struct Case {
         int stage, count;
         std::vector<float> stars, points;

@@ -8,10 +8,10 @@
 #include "engine/ui/image.h"
 #include "game/effects/effect_manager.h"
 #include "game/levels/level_plan.h"
-#include "game/ui/goal.h"
-#include "game/ui/group_adjust.h"
-#include "game/ui/level_renderer.h"
-#include "game/ui/step_renderer.h"
+#include "game/ui/hud/goal.h"
+#include "game/ui/hud/level_view.h"
+#include "game/ui/hud/step_view.h"
+#include "game/ui/shared/group_adjust.h"
 #include "tests/game/ui/game_ui_fixture.h"
 
 namespace game {
@@ -74,8 +74,8 @@ TEST_F(UIManagerTest, EachWidgetIsTheNodeItsBuilderMadeForIt) {
         {&ui.infoGoldText.node(), "infoGoldText"},
         {&ui.infoPowerText.node(), "infoPowerText"},
         {&ui.hud.node(), "hud"},
-        {&ui.levelRenderer.node(), "level"},
-        {&ui.stepRenderer.node(), "step"},
+        {&ui.levelView.node(), "level"},
+        {&ui.stepView.node(), "step"},
         {&ui.hudGoalAdjust.node(), "goals"},
         {&ui.goalBanner.node(), "goalBanner"},
         {&ui.retryBtn.node(), "retryBtn"},
@@ -86,7 +86,7 @@ TEST_F(UIManagerTest, EachWidgetIsTheNodeItsBuilderMadeForIt) {
         EXPECT_EQ(node->Name(), name);
     }
     // The step counter of the heads-up display, not the step tip's.
-    EXPECT_TRUE(ui.stepRenderer.node().IsDescendantOf(ui.hud.node()));
+    EXPECT_TRUE(ui.stepView.node().IsDescendantOf(ui.hud.node()));
     EXPECT_EQ(&ui.hudGoalAdjust.node(), ui.hudGoals.front()->node().Parent());
     for (const Goal* goal : ui.bannerGoals) {
         EXPECT_TRUE(goal->node().IsDescendantOf(ui.goalBanner.node()));
@@ -110,9 +110,9 @@ TEST_F(UIManagerTest, PlayRunsTheStartAnimationAndThenStartsPlay) {
     EXPECT_TRUE(Shown(&ui.hud.node()));
     ExpectGoals(ui.hudGoals, 3, 5);
     EXPECT_FALSE(Shown(&ui.hudGoals[1]->goalImage.node()));  // icons wait for the banner
-    EXPECT_EQ(ui.levelRenderer.levelText.text, "LEVEL 3");
-    EXPECT_EQ(ui.stepRenderer.images[1]->sprite, "digit/small/1");
-    EXPECT_EQ(ui.stepRenderer.images[2]->sprite, "digit/small/2");
+    EXPECT_EQ(ui.levelView.levelText.text, "LEVEL 3");
+    EXPECT_EQ(ui.stepView.images[1]->sprite, "digit/small/1");
+    EXPECT_EQ(ui.stepView.images[2]->sprite, "digit/small/2");
 
     // The banner enters after one second of real time.
     const int bannerAt = FramesUntil([this] { return Shown(&ui.bannerGoals[0]->node()); });
@@ -179,7 +179,7 @@ TEST_F(UIManagerTest, AWinShowsItsEffectThenThePopupWithTheReward) {
     EXPECT_TRUE(Shown(ui.infoPower));
 
     // Next starts the following level: the win popup closes and the HUD comes back.
-    FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+    FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
     ASSERT_TRUE(Press("nextBtn"));
     EXPECT_EQ(begun, 2);
     EXPECT_TRUE(Shown(&ui.hud.node()));
@@ -194,10 +194,10 @@ TEST_F(UIManagerTest, FailAndFinishShowTheirPopups) {
     ui.ShowFinish(90);
     FramesUntil([this] { return Shown(popup.finish); });
     EXPECT_EQ(popup.finishGoldText.text, "+90");
-    FramesUntil([this] { return popup.CurtAnim() == nullptr; });
+    FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
     ASSERT_TRUE(Press("finishBtn"));
     EXPECT_TRUE(Shown(ui.home));
-    FramesUntil([this] { return popup.CurtShow() == nullptr; });
+    FramesUntil([this] { return popup.CurrentShow() == nullptr; });
 }
 
 TEST_F(UIManagerTest, AnOfferThatCannotBeBoughtLooksOffAndClosesBackToThePowerPanel) {
@@ -205,7 +205,7 @@ TEST_F(UIManagerTest, AnOfferThatCannotBeBoughtLooksOffAndClosesBackToThePowerPa
     EXPECT_FALSE(Shown(ui.infoPower));
     ui.ShowBuyPower(1, 2, false);
     EXPECT_FALSE(popup.buyPowerSureBtn.interactable);
-    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurtAnim() == nullptr; });
+    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurrentAnim() == nullptr; });
     ASSERT_TRUE(Press("buyPowerCloseBtn"));
     EXPECT_TRUE(Shown(ui.infoPower));
 }
@@ -222,7 +222,7 @@ TEST_F(UIManagerTest, EverySlotIsFilledInOrderGoldClearsThenComposes) {
     EXPECT_TRUE(ui.hudGoals[0]->node().ActiveSelf());  // the clear goal's slot
     EXPECT_TRUE(ui.hudGoals[1]->node().ActiveSelf());
     EXPECT_FALSE(ui.hudGoals[2]->node().ActiveSelf());
-    EXPECT_TRUE(ui.stepRenderer.infinity.ActiveSelf());
+    EXPECT_TRUE(ui.stepView.infinity.ActiveSelf());
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "game/common/layer_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/scene_data/scene_context.h"
+#include "game/vehicles/build_vehicles.h"
 #include "game/vehicles/explosion_area.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
-#include "game/vehicles/vehicles_scene.h"
 #include "tests/game/common/world_fixture.h"
 
 namespace testing_support {
@@ -40,7 +40,7 @@ protected:
         }
         const game::SceneValues values(data_, "test scene");
         game::SceneContext vehicleContext = ContextFor(values);
-        const game::VehiclesScene built = game::BuildVehicles(vehicleContext);
+        const game::VehicleObjects built = game::BuildVehicles(vehicleContext);
         container = &built.container;
         manager = &built.manager;
         explosionArea = &built.explosionArea;

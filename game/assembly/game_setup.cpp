@@ -1,0 +1,134 @@
+#include "game/assembly/game_setup.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "game/assembly/game_assembly.h"
+#include "game/board/map_manager.h"
+#include "game/debug/debug_panel.h"
+#include "game/flow/game_controller.h"
+#include "game/scene_data/scene_values.h"
+#include "game/ui/build_ui.h"
+#include "game/ui/popups/pause_menu.h"
+#include "game/ui/popups/popup_view.h"
+#include "game/ui/popups/win_stars.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+void ReadPlayerValues(const SceneValues& values, PlayerManager& player) {
+    player.initGold = values.Int("initGold", player.initGold, 0, 1'000'000'000);
+    player.powerPrice = values.Int("powerPrice", player.powerPrice, 1, 1'000'000);
+    player.powerLimit = values.Int("powerLimit", player.powerLimit, 0, 1'000'000);
+}
+
+void ReadLevelValues(const SceneValues& values, LevelManager& levels) {
+    levels.goldPrice = values.Int("goldPrice", levels.goldPrice, 0, 1'000'000);
+    levels.golderPrice = values.Int("golderPrice", levels.golderPrice, 0, 1'000'000);
+    levels.easyThreshold = values.Int("easyThreshold", levels.easyThreshold, 1, 1'000);
+    levels.hardThreshold = values.Int("hardThreshold", levels.hardThreshold, 1, 1'000);
+}
+
+StarRules ReadStarRules(const SceneValues& values) {
+    StarRules rules;
+    rules.threeStarShots = values.Int("threeStarShots", rules.threeStarShots, 0, 1'000);
+    rules.threeStarShare = values.Float("threeStarShare", rules.threeStarShare, 0.0f, 10.0f);
+    rules.twoStarShots = values.Int("twoStarShots", rules.twoStarShots, 0, 1'000);
+    rules.twoStarShare = values.Float("twoStarShare", rules.twoStarShare, 0.0f, 10.0f);
+    rules.parShareOfSteps = values.Float("parShareOfSteps", rules.parShareOfSteps, 0.0f, 1.0f);
+    rules.parWithoutSteps = values.Int("parWithoutSteps", rules.parWithoutSteps, 1, 1'000);
+    return rules;
+}
+
+// Every level names a map: a board without one could play no level, and the level table's check
+// would blame the table for it.
+void RequireMaps(const MapManager& board, const std::string& scenePath) {
+    const auto& groups = board.mapTemplates;
+    const bool everyGroupHasMaps = std::all_of(groups.begin(), groups.end(),
+                                               [](const MapGroup& g) { return !g.maps.empty(); });
+    if (groups.empty() || !everyGroupHasMaps) {
+        throw SceneDataError(scenePath +
+                             ": \"board.mapGroups\" should be a list of map groups "
+                             "{\"maps\": [{...}, ...]}, each with at least one map; the levels "
+                             "are played on them");
+    }
+}
+
+}  // namespace
+
+Game::Game(const std::string& scenePath, const std::string& levelsPath,
+           engine::KeyValueStore& store, const engine::LocalDateSource& date,
+           engine::AudioDevice& audio, bool debugPanel)
+    : player_(store, date), volumes_(store) {
+    nlohmann::json data = LoadSceneJson(scenePath);
+    StarRules stars;
+    {
+        const SceneValues values(data, scenePath);
+        ReadPlayerValues(values.Child("player"), player_);
+        ReadLevelValues(values.Child("levels"), levels_);
+        stars = ReadStarRules(values.Child("stars"));
+    }
+    levels_.tablePath = levelsPath;
+    assembly_ = std::make_unique<GameAssembly>(
+        std::move(data), scenePath, audio,
+        debugPanel ? std::optional<DebugPanelTargets>({player_, levels_}) : std::nullopt);
+    RequireMaps(assembly_->Board(), scenePath);
+
+    // Last in creation order, so that every other behaviour has been constructed before its
+    // Start runs the start-up.
+    const SceneServices& services = assembly_->Services();
+    const UiObjects& ui = assembly_->Interface();
+    const PopupView& popup = ui.manager.popup;
+    GameController::Parts parts{
+        .layers = services.Layers(),
+        .effects = services.Effects(),
+        .vehicleContainer = services.Vehicles(),
+        .analytics = analytics_,
+        .social = social_,
+        .player = player_,
+        .levels = levels_,
+        .vehicles = assembly_->VehicleSpawner(),
+        .board = assembly_->Board(),
+        .ui = ui.manager,
+        .camera = assembly_->CameraView(),
+        .shooter = assembly_->Shooting(),
+        .help = assembly_->Help(),
+        .pauseButton = ui.pause.pauseBtn,
+        .nextVehicle = ui.nextVehicle,
+        .buyPowerButton = ui.buyPowerBtn,
+        .buyPowerConfirmButton = popup.buyPowerSureBtn,
+        .tipButtons = {.drag = popup.dragTipSureBtn,
+                       .angle = popup.angleTipSureBtn,
+                       .step = popup.stepTipSureBtn,
+                       .column = popup.columnTipSureBtn,
+                       .gold = popup.goldTipSureBtn,
+                       .golder = popup.golderTipSureBtn},
+        .starRules = stars,
+        .resultStars = {},
+    };
+    for (engine::Node* panel : {&popup.win, &popup.finish}) {
+        if (WinStars* shown = panel->GetBehaviour<WinStars>()) {
+            parts.resultStars.push_back(shown);
+        }
+    }
+    GameController& controller =
+        assembly_->Scene().CreateNode("GameController").AddBehaviour<GameController>(parts);
+    ui.pause.onRestart = [&controller] { controller.RestartLevel(); };
+    ui.pause.onHome = [&controller] { controller.LeaveToHome(); };
+    controller_ = &controller;
+    volumeControls_ =
+        std::make_unique<VolumeControls>(volumes_, assembly_->Effects(), ui.musicBtn, ui.soundBtn);
+    volumeControls_->AlsoOn(ui.pause.musicBtn, ui.pause.soundBtn);
+    levelSelect_ =
+        std::make_unique<LevelSelect>(player_, levels_, ui.manager, ui.levelMap, ui.mapBtn);
+}
+
+Game::~Game() = default;
+
+UIManager& Game::Ui() {
+    return assembly_->Interface().manager;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/shooting/hand_view.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/common/tool_routines.h"
+
+namespace game {
+namespace {
+
+void Show(const engine::Handle<engine::Node>& node, bool shown) {
+    if (engine::Node* object = node.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void HandView::OnEnable() {
+    StartRoutine(MoveLine());
+}
+
+void HandView::ShowImage(bool shown) {
+    Show(image, shown);
+}
+
+void HandView::ShowSprite(bool pressing) {
+    Show(spriteClickDown, pressing);
+    Show(spriteClickUp, !pressing);
+}
+
+engine::Routine HandView::MoveLine() {
+    ShowImage(false);
+    co_await engine::WaitRealSeconds{delay};
+    ShowImage(true);
+    Show(arrow, true);
+    glm::vec3 p = node().LocalPosition();
+    for (;;) {
+        for (const bool pressing : {true, false}) {
+            const engine::Curve& curve = pressing ? curveMoveDown : curveMoveUp;
+            ShowSprite(pressing);
+            float t = 0.0f;
+            const float end = Tool::GetMaxTime(curve);
+            do {
+                t += scene().DeltaTime();
+                p.y = curve.Evaluate(t);
+                node().SetLocalPosition(p);
+                co_await engine::NextFrame{};
+            } while (t < end);
+        }
+    }
+}
+
+void HandView::Clear() {
+    StopAllRoutines();
+    ShowImage(false);
+    Show(arrow, false);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/handle.h"
+
+namespace game {
+
+// One tutorial hand's press-and-release motion. The hand starts its routine each time it is shown
+// and, being hidden, ends it (a hidden node runs no routines); shown again, it starts over from
+// the delay.
+//
+// The image is a node shown or hidden; the two sprites are nodes below it, of which the one the
+// image shows is active.
+class HandView : public engine::Behaviour {
+public:
+    // From the scene.
+    float delay = 1.0f;           // seconds of real time before the hand appears
+    engine::Curve curveMoveDown;  // local height (world units) by seconds of frame time, pressing
+    engine::Curve curveMoveUp;    // the same while letting go
+    engine::Handle<engine::Node> image;            // the hand picture
+    engine::Handle<engine::Node> spriteClickDown;  // the pressing hand
+    engine::Handle<engine::Node> spriteClickUp;    // the open hand
+    engine::Handle<engine::Node> arrow;            // shown together with the hand
+
+    // The routine: after the delay, presses and lets go along the curves, over and over, moving
+    // only the node's local height. Each phase lasts at least one frame, so curves whose last
+    // key lies at 0 still wait a frame per phase.
+    engine::Routine MoveLine();
+    // Stops the routine, hides the picture and the arrow.
+    void Clear();
+
+    void OnEnable() override;
+
+private:
+    void ShowImage(bool shown);
+    void ShowSprite(bool pressing);
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+// game/ui/: The game's interface as a whole: the UI manager over every screen and the builder of
+// the whole interface. Each screen, its widgets and its builder, is in a folder below (home, hud,
+// level_map, popups); what they share is in shared.
+
+#include "game/scene_data/scene_context.h"
+
+namespace engine {
+class Node;
+class Button;
+class Camera;
+class Canvas;
+}  // namespace engine
+
+namespace game {
+
+class CameraManager;
+class LevelMapScreen;
+class MainCanvas;
+class NextVehicleView;
+class PauseMenu;
+class ScreenLayout;
+class UIManager;
+
+// The interface and what the game flow wires to it.
+struct UiObjects {
+    UIManager& manager;
+    engine::Canvas& canvas;       // on MainCanvas's node
+    ScreenLayout& layout;         // fits the interface and the main camera to the screen
+    engine::Button& buyPowerBtn;  // "+" by the gasoline; the flow opens the offer
+    engine::Button& musicBtn;     // home screen: the music volume, set by the flow
+    engine::Button& soundBtn;     // home screen: the sound volume, set by the flow
+    engine::Button& mapBtn;       // home screen: opens the level map
+    LevelMapScreen& levelMap;
+    engine::Node& root;            // the interface's root under the canvas
+    NextVehicleView& nextVehicle;  // the next vehicle's grade by the launch area
+    PauseMenu& pause;              // the pause button and menu; the flow wires them
+};
+
+// Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
+// reference pixels on MainCanvas's node, the layout that fits it to the screen, the home screen
+// (with its level map button and the level map), the heads-up display, the goal banner, the music
+// and sound volume buttons, the popups and the template of the flying merge icons. mainCamera
+// shows the game scene (the icons start where it shows a merge), and the layout frames its views
+// through cameraView. Sprites are names only. Bad
+// values throw SceneDataError naming the key.
+UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& cameraView,
+                  MainCanvas& canvas);
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The home screen and the gasoline and gold bar over the screens.
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/shared/ui_build.h"
+#include "game/ui/shared/ui_parts.h"
+
+namespace game {
+namespace {
+
+using UiParts::Label;
+using UiParts::Picture;
+using UiParts::PushButton;
+
+constexpr float TOP_BAR_Y = 440.0f;  // canvas units above the reference screen's centre
+
+}  // namespace
+
+HomeWidgets BuildHome(UiBuild& build, engine::Node& column) {
+    const SceneValues values = build.values.Child("home");
+    engine::Node& home = UiParts::Stretched(column, "home").node();
+    engine::Node& top = build.Top(home);
+    Label(top, "title", values.String("title", "MERGE CARS"), {0.0f, 260.0f}, {500.0f, 80.0f},
+          64.0f);
+    Label(top, "levelLabel", values.String("levelLabel", "LEVEL"), {0.0f, 120.0f}, {300.0f, 50.0f},
+          36.0f);
+    engine::Text& levelText =
+        Label(top, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
+    engine::Node& bottom = build.Bottom(home);
+    engine::Button& playBtn =
+        PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -245.0f},
+                   {260.0f, 100.0f}, build.sprites.button, build.clips);
+    engine::Button& mapBtn =
+        PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -350.0f},
+                   {220.0f, 70.0f}, build.sprites.button, build.clips);
+    // Under play the level map's button, then two small buttons whose labels are the flow's
+    // ("MUSIC 100%"): all below the board, which ends about 300 units above the bottom.
+    const glm::vec2 volumeSize{220.0f, 64.0f};
+    engine::Button& musicBtn =
+        PushButton(bottom, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -430.0f},
+                   volumeSize, build.sprites.button, build.clips);
+    engine::Button& soundBtn =
+        PushButton(bottom, "soundBtn", values.String("sound", "SOUND"), {125.0f, -430.0f},
+                   volumeSize, build.sprites.button, build.clips);
+    return {home, levelText, playBtn, mapBtn, musicBtn, soundBtn};
+}
+
+InfoPowerWidgets BuildInfoPower(UiBuild& build, engine::Node& column) {
+    engine::Node& panel = UiParts::Stretched(column, "infoPower").node();
+    engine::Node& info = build.Top(panel);
+    Picture(info, "gasolineIcon", build.sprites.gasoline, {-190.0f, TOP_BAR_Y}, {48.0f, 48.0f});
+    engine::Text& powerText =
+        Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y}, {90.0f, 48.0f}, 34.0f);
+    engine::Button& buy = PushButton(info, "buyPowerBtn", "+", {-50.0f, TOP_BAR_Y}, {48.0f, 48.0f},
+                                     build.sprites.plus, build.clips);
+    Picture(info, "coinIcon", build.sprites.coin, {80.0f, TOP_BAR_Y}, {48.0f, 48.0f});
+    engine::Text& goldText =
+        Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f}, 34.0f);
+    return {panel, powerText, goldText, buy};
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/node_template.h"
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The level bar's widgets, made by its builder.
+struct LevelBarWidgets {
+    engine::Text& levelText;
+    engine::Image& progressImage;  // filled image
+    engine::Node& starContainer;
+    engine::Node& pointContainer;
+};
+
+// The level progress bar of the heads-up display: "LEVEL " and the chapter number, one star per
+// stage reached, one point per stage still ahead, and a fill bar.
+class LevelView : public engine::Behaviour, public LevelBarWidgets {
+public:
+    explicit LevelView(const LevelBarWidgets& widgets) : LevelBarWidgets(widgets) {}
+
+    // From the scene.
+    float width = 100.0f;                // length of the bar, canvas units of the containers
+    engine::NodeTemplate starTemplate;   // a rectangle node: one star marker
+    engine::NodeTemplate pointTemplate;  // a rectangle node: one point marker
+
+    // c: chapter from 0; s: stage from 0; count: stages in the chapter. Markers sit every
+    // width / (count - 1) units (width for a chapter of one stage); the fill is s of count - 1.
+    void Set(int c, int s, int count);
+};
+
+}  // namespace game

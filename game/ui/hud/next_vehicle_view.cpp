@@ -1,0 +1,35 @@
+#include "game/ui/hud/next_vehicle_view.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_conversions.h"
+#include "game/common/ui_camera.h"
+
+namespace game {
+
+void NextVehicleView::Show(int grade, const glm::vec3& worldPoint) {
+    grade_ = grade;
+    worldPoint_ = worldPoint;
+    icon.sprite = gradeSprites.at(static_cast<std::size_t>(grade));
+    node().SetActive(true);
+    Place();
+}
+
+void NextVehicleView::Hide() {
+    grade_ = -1;
+    node().SetActive(false);
+}
+
+void NextVehicleView::Update() {
+    Place();
+}
+
+void NextVehicleView::Place() {
+    const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint_);
+    if (const auto local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
+                                                           uiCamera_.Camera())) {
+        node().SetLocalPosition(glm::vec3(*local + offset, node().LocalPosition().z));
+    }
+}
+
+}  // namespace game

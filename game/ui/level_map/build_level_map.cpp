@@ -1,0 +1,119 @@
+// The level map screen: chapter title and stars at the top, a grid of level markers, and the
+// page arrows and back button at the bottom.
+#include <utility>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/level_map/level_lock.h"
+#include "game/ui/level_map/level_map_screen.h"
+#include "game/ui/shared/ui_build.h"
+
+namespace game {
+namespace {
+
+using UiParts::Label;
+using UiParts::Picture;
+
+constexpr glm::vec2 SLOT_SIZE{200.0f, 130.0f};
+
+LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t index,
+                               glm::vec2 pos) {
+    const UiSprites& s = build.sprites;
+    // The level reached glows: the "vehicle" of its marker, made first so it lies behind it.
+    engine::Node& glow = Picture(grid, "glow" + std::to_string(index), s.glow, pos,
+                                 SLOT_SIZE + glm::vec2(120.0f), {1.0f, 0.8f, 0.2f, 1.0f})
+                             .node();
+    glow.GetBehaviour<engine::Image>()->raycastTarget = false;
+    engine::Button& button = UiParts::PushButton(grid, "level" + std::to_string(index), "", pos,
+                                                 SLOT_SIZE, s.button, build.clips);
+    engine::Node& node = button.node();
+    engine::Text& levelText =
+        Label(node, "number", "1", {0.0f, 18.0f}, {SLOT_SIZE.x, 64.0f}, 56.0f);
+    // The level reached: the glow behind and a bubble with its number at the corner.
+    engine::Node& tip = Picture(node, "tip", s.panel, {78.0f, 56.0f}, {64.0f, 44.0f}).node();
+    engine::Text& tipText = Label(tip, "text", "", {0.0f, 0.0f}, {64.0f, 44.0f}, 26.0f);
+    LevelLock& marker = node.AddBehaviour<LevelLock>(LevelLockWidgets{
+        .lockImage = *node.GetBehaviour<engine::Image>(),
+        .levelText = levelText,
+        .vehicle = glow,
+        .tip = tip,
+        .tipText = tipText,
+    });
+    marker.ok = s.button;
+    marker.no = s.buttonLocked;
+    glow.SetActive(false);
+    tip.SetActive(false);
+    engine::Node& lock = Picture(node, "lock", s.lock, {0.0f, 6.0f}, {72.0f, 72.0f}).node();
+    std::vector<engine::Image*> stars;
+    for (int i = 0; i < 3; ++i) {
+        stars.push_back(&Picture(node, "star" + std::to_string(i), s.star,
+                                 {-44.0f + 44.0f * static_cast<float>(i), -36.0f}, {40.0f, 40.0f}));
+    }
+    return {marker, button, lock, std::move(stars)};
+}
+
+}  // namespace
+
+LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
+    const SceneValues values = build.values.Child("levelMap");
+    const UiSprites& s = build.sprites;
+    engine::Node& node = UiParts::Stretched(column, "levelMap").node();
+    // An opaque backdrop: the map takes the whole screen, and taps stay off the home screen.
+    node.AddBehaviour<engine::Image>().color =
+        values.Colour("backColour", {0.13f, 0.16f, 0.32f, 1.0f});
+
+    // Below the gasoline and gold bar; places are offsets from the reference screen's centre.
+    engine::Node& top = build.Top(node);
+    engine::Text& titleText = Label(top, "title", "", {0.0f, 370.0f}, {500.0f, 60.0f}, 46.0f);
+    Picture(top, "starIcon", s.star, {-60.0f, 318.0f}, {40.0f, 40.0f});
+    engine::Text& starsText = Label(top, "stars", "", {30.0f, 318.0f}, {160.0f, 40.0f}, 30.0f);
+
+    // Places a chapter's page shows across and down; each is a button with its own nodes.
+    constexpr int MOST_PLACES_PER_SIDE = 16;
+    const glm::ivec2 grid = values.IVec2("grid", {2, 4}, 1, MOST_PLACES_PER_SIDE);
+    const glm::vec2 step = values.Vec2("spacing", {230.0f, 150.0f});
+    engine::Node& places =
+        UiParts::Rect(node, "grid", {0.0f, values.Float("gridY", -10.0f)}, step * glm::vec2(grid))
+            .node();
+    std::vector<LevelMapScreen::Slot> slots;
+    for (int row = 0; row < grid.y; ++row) {
+        for (int place = 0; place < grid.x; ++place) {
+            const glm::vec2 pos{(static_cast<float>(place) - (grid.x - 1) * 0.5f) * step.x,
+                                ((grid.y - 1) * 0.5f - static_cast<float>(row)) * step.y};
+            slots.push_back(BuildSlot(build, places, slots.size(), pos));
+        }
+    }
+
+    engine::Node& bottom = build.Bottom(node);
+    constexpr float BUTTONS_Y = -410.0f;
+    engine::Button& prevBtn = UiParts::PushButton(bottom, "mapPrevBtn", "<", {-190.0f, BUTTONS_Y},
+                                                  {90.0f, 80.0f}, s.button, build.clips);
+    engine::Button& backBtn =
+        UiParts::PushButton(bottom, "mapBackBtn", values.String("back", "BACK"), {0.0f, BUTTONS_Y},
+                            {220.0f, 80.0f}, s.button, build.clips);
+    engine::Button& nextBtn = UiParts::PushButton(bottom, "mapNextBtn", ">", {190.0f, BUTTONS_Y},
+                                                  {90.0f, 80.0f}, s.button, build.clips);
+    engine::Text& hintText =
+        Label(bottom, "hint", "", {0.0f, BUTTONS_Y + 80.0f}, {500.0f, 40.0f}, 26.0f);
+    LevelMapScreen& map = node.AddBehaviour<LevelMapScreen>(LevelMapWidgets{
+        .slots = std::move(slots),
+        .titleText = titleText,
+        .starsText = starsText,
+        .backBtn = backBtn,
+        .prevBtn = prevBtn,
+        .nextBtn = nextBtn,
+        .hintText = hintText,
+    });
+    map.chapterLabel = values.String("chapterLabel", map.chapterLabel);
+    map.litColour = values.Colour("litColour", map.litColour);
+    map.dimColour = values.Colour("dimColour", map.dimColour);
+    map.Wire();
+    node.SetActive(false);
+    return map;
+}
+
+}  // namespace game

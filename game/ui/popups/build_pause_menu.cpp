@@ -1,0 +1,61 @@
+// The pause button of the heads-up display and the pause menu.
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/popups/pause_menu.h"
+#include "game/ui/shared/ui_build.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 PANEL{440.0f, 560.0f};
+constexpr glm::vec2 WIDE_BUTTON{260.0f, 84.0f};
+constexpr glm::vec2 VOLUME_BUTTON{190.0f, 64.0f};
+
+}  // namespace
+
+PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudTop) {
+    const SceneValues values = build.values.Child("pause");
+    const UiSprites& s = build.sprites;
+    // At the top right of the heads-up display, beside the level bar.
+    engine::Button& pause = UiParts::PushButton(hudTop, "pauseBtn", values.String("pause", "II"),
+                                                values.Vec2("pausePosition", {222.0f, 425.0f}),
+                                                {64.0f, 64.0f}, s.button, build.clips);
+
+    // Over everything, the popups too; the backdrop keeps touches off the board and the HUD.
+    engine::Node& menu = UiParts::Stretched(root, "pauseMenu").node();
+    engine::Image& back = menu.AddBehaviour<engine::Image>();
+    back.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
+    engine::Node& panel = UiParts::Picture(menu, "panel", s.panel, {0.0f, 0.0f}, PANEL).node();
+    UiParts::Label(panel, "title", values.String("title", "PAUSED"), {0.0f, PANEL.y * 0.5f - 60.0f},
+                   {PANEL.x - 80.0f, 56.0f}, 40.0f);
+    const auto wide = [&](const char* name, const char* key, const char* text,
+                          float y) -> engine::Button& {
+        return UiParts::PushButton(panel, name, values.String(key, text), {0.0f, y}, WIDE_BUTTON,
+                                   s.button, build.clips);
+    };
+    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 120.0f);
+    engine::Button& restartBtn = wide("restartBtn", "restart", "RESTART", 20.0f);
+    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -80.0f);
+    engine::Button& musicBtn =
+        UiParts::PushButton(panel, "pauseMusicBtn", values.String("music", "MUSIC"),
+                            {-100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
+    engine::Button& soundBtn =
+        UiParts::PushButton(panel, "pauseSoundBtn", values.String("sound", "SOUND"),
+                            {100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
+    PauseMenu& pauseMenu = menu.AddBehaviour<PauseMenu>(PauseMenuWidgets{
+        .menu = menu,
+        .pauseBtn = pause,
+        .resumeBtn = resumeBtn,
+        .restartBtn = restartBtn,
+        .homeBtn = homeBtn,
+        .musicBtn = musicBtn,
+        .soundBtn = soundBtn,
+    });
+    pauseMenu.Init();
+    return pauseMenu;
+}
+
+}  // namespace game

@@ -1,0 +1,186 @@
+// The popup layer and its popups.
+#include <utility>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/popups/popup_view.h"
+#include "game/ui/shared/ui_build.h"
+
+namespace game {
+namespace {
+
+using UiParts::Label;
+using UiParts::Picture;
+
+constexpr glm::vec2 PANEL{440.0f, 420.0f};
+constexpr glm::vec2 WIDE_BUTTON{220.0f, 84.0f};
+constexpr glm::vec2 CLOSE_BUTTON{56.0f, 56.0f};
+constexpr glm::vec2 CLOSE_AT{PANEL.x * 0.5f - 30.0f, PANEL.y * 0.5f - 30.0f};
+
+// Builds the popups of one layer: each a hidden panel with a title.
+class PopupBuilder {
+public:
+    PopupBuilder(UiBuild& build, engine::Node& layer)
+        : build_(build), layer_(layer), texts_(build.values.Child("popups").Child("texts")) {}
+
+    engine::Node& Panel(const std::string& name, const std::string& title) {
+        engine::Node& panel =
+            Picture(layer_, name, build_.sprites.panel, {0.0f, 0.0f}, PANEL).node();
+        Label(panel, "title", Text(name + ".title", title), {0.0f, PANEL.y * 0.5f - 60.0f},
+              {PANEL.x - 80.0f, 56.0f}, 40.0f);
+        panel.SetActive(false);
+        return panel;
+    }
+    engine::Text& Amount(engine::Node& panel, const std::string& name, const std::string& icon,
+                         float y) {
+        Picture(panel, name + "Icon", icon, {-60.0f, y}, {64.0f, 64.0f});
+        return Label(panel, name, "+0", {40.0f, y}, {160.0f, 64.0f}, 44.0f);
+    }
+    engine::Text& Line(engine::Node& panel, const std::string& name, const std::string& text,
+                       float y) {
+        return Label(panel, name, text, {0.0f, y}, {PANEL.x - 40.0f, 48.0f}, 28.0f);
+    }
+    engine::Button& Wide(engine::Node& panel, const std::string& name, const std::string& label) {
+        return UiParts::PushButton(panel, name, Text(name, label), {0.0f, -PANEL.y * 0.5f + 70.0f},
+                                   WIDE_BUTTON, build_.sprites.button, build_.clips);
+    }
+    engine::Button& Close(engine::Node& panel, const std::string& name) {
+        return UiParts::PushButton(panel, name, "X", CLOSE_AT, CLOSE_BUTTON, build_.sprites.button,
+                                   build_.clips);
+    }
+    // A tip with one line of text and a confirm button.
+    struct Tip {
+        engine::Node& panel;
+        engine::Button& sure;
+    };
+    Tip OneLineTip(const std::string& name, const std::string& title, const std::string& text) {
+        engine::Node& panel = Panel(name, title);
+        Line(panel, "content", Text(name + ".content", text), 10.0f);
+        return {panel, Wide(panel, name + "SureBtn", "OK")};
+    }
+    // A text of the data's "texts" object, by key.
+    std::string Text(const std::string& key, const std::string& fallback) const {
+        return texts_.String(key, fallback);
+    }
+
+private:
+    UiBuild& build_;
+    engine::Node& layer_;
+    SceneValues texts_;
+};
+
+}  // namespace
+
+PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
+    const SceneValues values = build.values.Child("popups");
+    const UiSprites& s = build.sprites;
+    engine::Node& layer = UiParts::Stretched(root, "popup").node();
+    engine::Curve showCurve =
+        values.KeyedCurve("showCurve", engine::Curve({{0.0f, 0.0f}, {0.16f, 1.1f}, {0.26f, 1.0f}}));
+    engine::Curve hideCurve =
+        values.KeyedCurve("hideCurve", engine::Curve::Linear(0.16f, 1.0f, 0.0f));
+    // The backdrop keeps touches off the board while a popup is up.
+    engine::Image& backdrop =
+        UiParts::Stretched(layer, "back").node().AddBehaviour<engine::Image>();
+    backdrop.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
+    engine::Node& back = backdrop.node();
+    back.SetActive(false);
+
+    PopupBuilder b(build, layer);
+    engine::Node& win = b.Panel("win", "LEVEL CLEAR");
+    BuildWinStars(build, win, values.Child("stars"));
+    engine::Text& winGoldText = b.Amount(win, "winGoldText", s.coin, -55.0f);
+    engine::Button& nextBtn = b.Wide(win, "nextBtn", "NEXT");
+
+    engine::Node& fail = b.Panel("fail", "OUT OF STEPS");
+    engine::Text& failPowerText = b.Amount(fail, "failPowerText", s.gasoline, 20.0f);
+    engine::Text& failCostText = b.Line(fail, "failCostText", "", -45.0f);
+    engine::Button& retryBtn = b.Wide(fail, "retryBtn", "RETRY");
+
+    engine::Node& finish = b.Panel("finish", "ALL LEVELS DONE");
+    BuildWinStars(build, finish, values.Child("stars"));
+    engine::Text& finishGoldText = b.Amount(finish, "finishGoldText", s.coin, -55.0f);
+    engine::Button& finishBtn = b.Wide(finish, "finishBtn", "CLOSE");
+
+    engine::Node& buyPower = b.Panel("buyPower", "BUY GASOLINE");
+    engine::Text& buyPowerText = b.Amount(buyPower, "buyPowerText", s.gasoline, 60.0f);
+    engine::Text& buyPowerGoldText = b.Amount(buyPower, "buyPowerGoldText", s.coin, -20.0f);
+    engine::Button& buyPowerSureBtn = b.Wide(buyPower, "buyPowerSureBtn", "BUY");
+    engine::Button& buyPowerCloseBtn = b.Close(buyPower, "buyPowerCloseBtn");
+    engine::Text& buyPowerBalanceText = b.Line(buyPower, "buyPowerBalanceText", "", -78.0f);
+
+    engine::Node& powerGet = b.Panel("powerGet", "GASOLINE");
+    engine::Text& powerGetText = b.Amount(powerGet, "powerGetText", s.gasoline, 20.0f);
+    engine::Button& powerGetBtn = b.Wide(powerGet, "powerGetSureBtn", "OK");
+
+    engine::Node& tip = b.Panel("tip", "");
+    engine::Text& tipTitleText = *tip.Find("title")->GetBehaviour<engine::Text>();
+    engine::Text& tipContentText = b.Line(tip, "content", "", 10.0f);
+    engine::Button& tipSureBtn = b.Wide(tip, "tipSureBtn", "OK");
+    engine::Button& tipCloseBtn = b.Close(tip, "tipCloseBtn");
+
+    engine::Node& stepTip = b.Panel("stepTip", "STEPS");
+    b.Line(stepTip, "content",
+           b.Text("stepTip.content", "Reach the goals before the steps run out"), 70.0f);
+    StepView& stepView =
+        BuildStepCounter(build, stepTip, "step", {0.0f, -10.0f}, values.Child("step"));
+    engine::Button& stepTipSureBtn = b.Wide(stepTip, "stepTipSureBtn", "OK");
+
+    const auto dragTip = b.OneLineTip("dragTip", "SHOOT", "Pull the car back and let go");
+    const auto angleTip = b.OneLineTip("angleTip", "AIM", "Pull to the side to aim");
+    const auto columnTip =
+        b.OneLineTip("columnTip", "COLUMNS", "Columns rise and fall: time your shot");
+    const auto goldTip = b.OneLineTip("goldTip", "GOLD", "Hit the coins for extra gold");
+    const auto golderTip =
+        b.OneLineTip("golderTip", "GOLD CARRIER", "Hit the gold carrier for extra gold");
+
+    PopupView& popup = layer.AddBehaviour<PopupView>(
+        PopupWidgets{
+            .back = back,
+            .win = win,
+            .winGoldText = winGoldText,
+            .fail = fail,
+            .failPowerText = failPowerText,
+            .failCostText = failCostText,
+            .finish = finish,
+            .finishGoldText = finishGoldText,
+            .buyPower = buyPower,
+            .buyPowerText = buyPowerText,
+            .buyPowerGoldText = buyPowerGoldText,
+            .buyPowerSureBtn = buyPowerSureBtn,
+            .buyPowerCloseBtn = buyPowerCloseBtn,
+            .buyPowerBalanceText = buyPowerBalanceText,
+            .powerGet = powerGet,
+            .powerGetText = powerGetText,
+            .powerGetBtn = powerGetBtn,
+            .tip = tip,
+            .tipTitleText = tipTitleText,
+            .tipContentText = tipContentText,
+            .tipSureBtn = tipSureBtn,
+            .tipCloseBtn = tipCloseBtn,
+            .stepTip = stepTip,
+            .stepView = stepView,
+            .stepTipSureBtn = stepTipSureBtn,
+            .dragTip = dragTip.panel,
+            .dragTipSureBtn = dragTip.sure,
+            .angleTip = angleTip.panel,
+            .angleTipSureBtn = angleTip.sure,
+            .columnTip = columnTip.panel,
+            .columnTipSureBtn = columnTip.sure,
+            .goldTip = goldTip.panel,
+            .goldTipSureBtn = goldTip.sure,
+            .golderTip = golderTip.panel,
+            .golderTipSureBtn = golderTip.sure,
+        },
+        build.services.Effects());
+    popup.showCurve = std::move(showCurve);
+    popup.hideCurve = std::move(hideCurve);
+    popup.buttonSprite = s.button;
+    popup.buttonOffSprite = s.buttonLocked;
+    return {popup, nextBtn, retryBtn, finishBtn};
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+// game/ui/popups/: The popups and their builders: the popup layer with its panels, the stars of a
+// won level and the pause menu.
+
+#include <functional>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/pause_hold.h"
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+// The pause menu's widgets, made by its builder.
+struct PauseMenuWidgets {
+    engine::Node& menu;  // the backdrop and the panel; hidden while closed
+    engine::Button& pauseBtn;
+    engine::Button& resumeBtn;
+    engine::Button& restartBtn;
+    engine::Button& homeBtn;
+    engine::Button& musicBtn;  // their labels and steps are the volume controls'
+    engine::Button& soundBtn;
+};
+
+// The pause menu of a level in play. The pause button of the heads-up display opens it: the
+// scene pauses (the game's clocks stand still, nothing moves, its routines wait) and a small
+// menu over everything offers resume, restart, home and the music and sound volumes. Restart and
+// home close the menu, let the scene run again and hand over to the game flow, which charges a
+// restart as it charges a retry. The game flow makes the pause button usable while the turns run.
+// The menu holds a pause of its own: the window going away and coming back while it is open
+// leaves the game paused until RESUME.
+class PauseMenu : public engine::Behaviour, public PauseMenuWidgets {
+public:
+    explicit PauseMenu(const PauseMenuWidgets& widgets) : PauseMenuWidgets(widgets) {}
+
+    // From the game flow: what restart and home do once the menu has closed.
+    std::function<void()> onRestart;
+    std::function<void()> onHome;
+
+    // Wires the buttons and closes the menu; the pause button starts unusable.
+    void Init();
+    void Open();
+    void Close();
+    bool IsOpen() const;
+
+private:
+    engine::PauseHold pause_;  // while open
+};
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "game/ui/shared/screen_layout.h"
+
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "engine/rendering/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/view_framing.h"
+
+namespace game {
+
+void ScreenLayout::Apply(glm::vec2 pixels, const ScreenInsets& insets) {
+    if (pixels == screen_ && insets == insets_) {
+        return;
+    }
+    screen_ = pixels;
+    insets_ = insets;
+    canvas.SetScreenSize(pixels);
+    canvas.FitCamera(uiCamera);
+
+    // The safe area in canvas units: the canvas less the insets.
+    const float scale = canvas.ScaleFactor();
+    const glm::vec2 lowInset = glm::vec2(insets.left, insets.bottom) / scale;
+    const glm::vec2 highInset = glm::vec2(insets.right, insets.top) / scale;
+    safeArea.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+    safeArea.SetPivot(glm::vec2(0.0f));
+    safeArea.SetSizeDelta(-(lowInset + highInset));
+    safeArea.SetAnchoredPosition(lowInset);
+    const glm::vec2 safeSize = canvas.Size() - lowInset - highInset;
+    PlaceColumn(safeSize);
+
+    // Beside the column on a wide screen, below its top band on a portrait one.
+    engine::UiRect region{lowInset, safeSize};
+    if (columnAtSide_) {
+        region.min.x += columnWidth;
+        region.size.x -= columnWidth;
+    } else {
+        region.size.y -= topBand;
+    }
+    region.min += glm::vec2(margin);
+    region.size = glm::max(region.size - glm::vec2(2.0f * margin), glm::vec2(1.0f));
+    boardRegion_ = {region.min * scale, region.size * scale};
+    FrameBoard();
+}
+
+void ScreenLayout::PlaceColumn(glm::vec2 safeSize) {
+    columnAtSide_ = safeSize.x > safeSize.y && safeSize.x >= columnWidth + minBoardWidth;
+    if (columnAtSide_) {
+        column.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        column.SetPivot({0.0f, 0.5f});
+        column.SetSizeDelta({columnWidth, 0.0f});
+    } else {
+        column.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+        column.SetPivot(glm::vec2(0.5f));
+        column.SetSizeDelta(glm::vec2(0.0f));
+    }
+    column.SetAnchoredPosition(glm::vec2(0.0f));
+}
+
+void ScreenLayout::FrameBoard() {
+    mainCamera.viewportSize = screen_;
+    const ViewFrame frame = FrameView(mainCamera.ViewMatrix(), screen_, boardRegion_, viewPoints);
+    mainCamera.fieldOfView = frame.fieldOfView;
+    mainCamera.lensShift = frame.lensShift;
+    const float wide = std::tan(glm::radians(frame.fieldOfView) * 0.5f) * pullWidening;
+    cameraView.viewRange = {frame.fieldOfView, glm::degrees(2.0f * std::atan(wide))};
+}
+
+}  // namespace game

@@ -1,0 +1,217 @@
+#include "game/vehicles/build_vehicles.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip_player.h"
+#include "engine/physics/scene/rigid_body.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/vehicles/explosion_area.h"
+#include "game/vehicles/shaker.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_clips.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_look.h"
+#include "game/vehicles/vehicle_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int DEFAULT_GRADE_COUNT = 10;
+
+// From yellow through red, purple and blue to green, silver and gold.
+constexpr std::array<glm::vec3, DEFAULT_GRADE_COUNT> PALETTE{{
+    {0.96f, 0.86f, 0.26f},
+    {0.96f, 0.56f, 0.20f},
+    {0.90f, 0.28f, 0.26f},
+    {0.86f, 0.34f, 0.64f},
+    {0.58f, 0.40f, 0.86f},
+    {0.28f, 0.48f, 0.92f},
+    {0.24f, 0.76f, 0.86f},
+    {0.30f, 0.80f, 0.44f},
+    {0.70f, 0.72f, 0.76f},
+    {1.00f, 0.78f, 0.10f},
+}};
+
+// Grade g by default: from a 0.5 x 0.4 x 0.75 car of 1 kg up by a step per grade.
+glm::vec3 DefaultSize(int g) {
+    const float step = static_cast<float>(g);
+    return {0.5f + 0.065f * step, 0.4f + 0.035f * step, 0.75f + 0.095f * step};
+}
+float DefaultMass(int g) {
+    return 1.0f + 0.4f * static_cast<float>(g);
+}
+
+// A vector whose components must all be above zero (or at least zero).
+glm::vec3 Extent(const SceneValues& values, const std::string& key, glm::vec3 fallback,
+                 bool zeroAllowed) {
+    const glm::vec3 value = values.Vec3(key, fallback);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (value[axis] < 0.0f || (!zeroAllowed && value[axis] == 0.0f)) {
+            values.Fail(key, zeroAllowed ? "three numbers of at least 0" : "three numbers above 0",
+                        values.Find(key));
+        }
+    }
+    return value;
+}
+
+// A number of at least 0, or (when zeroAllowed is false) above 0.
+float NonNegative(const SceneValues& values, const std::string& key, float fallback,
+                  bool zeroAllowed = true) {
+    const float value = values.Float(key, fallback);
+    if (value < 0.0f || (!zeroAllowed && value == 0.0f)) {
+        values.Fail(key, zeroAllowed ? "a number of at least 0" : "a number above 0",
+                    values.Find(key));
+    }
+    return value;
+}
+
+struct BodySettings {
+    float friction;
+    float restitution;
+    float linearDamping;
+    float angularDamping;
+    bool upright;
+};
+
+BodySettings ReadBody(const SceneValues& body) {
+    return {NonNegative(body, "friction", 0.4f), body.Float("restitution", 0.2f, 0.0f, 1.0f),
+            body.Float("linearDamping", 0.4f, 0.0f, 1.0f),
+            body.Float("angularDamping", 0.8f, 0.0f, 1.0f), body.Bool("upright", true)};
+}
+
+struct ShakerSettings {
+    engine::Curve curve;
+    glm::vec3 range;
+    float frequency;
+    float moveSpeed;
+};
+
+ShakerSettings ReadShaker(const SceneValues& shaker) {
+    // The fallbacks are the shaker's own defaults.
+    return {shaker.Curve("curve", engine::Curve::Linear(1.0f)),
+            Extent(shaker, "range", glm::vec3(1.0f), true), NonNegative(shaker, "frequency", 1.0f),
+            NonNegative(shaker, "moveSpeed", 1.0f)};
+}
+
+// Everything one grade's template builds from.
+struct GradeRecipe {
+    int grade;
+    glm::vec3 size;
+    float mass;
+    glm::vec4 colour;
+    BodySettings body;
+    ShakerSettings shaker;
+    std::vector<std::shared_ptr<const engine::Clip>> clips;
+    std::string nextTemplate;  // empty at the top grade
+};
+
+std::string TemplateName(int grade) {
+    return "Vehicle" + std::to_string(grade + 1);
+}
+
+void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::PhysicsScene& physics,
+                  const engine::TemplateLibrary& templates, const SceneServices& services) {
+    engine::BodyDef def;
+    def.shape = engine::BodyShape::Box(recipe.size * 0.5f);
+    def.mass = recipe.mass;
+    def.friction = recipe.body.friction;
+    def.restitution = recipe.body.restitution;
+    def.linearDamping = recipe.body.linearDamping;
+    def.angularDamping = recipe.body.angularDamping;
+    def.lockRotation = glm::bvec3(recipe.body.upright, false, recipe.body.upright);
+    auto& body = root.AddBehaviour<engine::RigidBody>(physics, def);
+    auto& animation = root.AddBehaviour<engine::ClipPlayer>(recipe.clips);
+
+    engine::Node& visual = root.CreateChild(VEHICLE_VISUAL);
+    visual.AddBehaviour<VehicleLook>(recipe.size, recipe.colour);
+    auto& shaker = visual.AddBehaviour<Shaker>();
+    shaker.curve = recipe.shaker.curve;
+    shaker.range = recipe.shaker.range;
+    shaker.frequency = recipe.shaker.frequency;
+    shaker.moveSpeed = recipe.shaker.moveSpeed;
+
+    auto& vehicle =
+        root.AddBehaviour<Vehicle>(VehicleParts{shaker, animation, body}, services.Layers(),
+                                   services.Vehicles(), services.Effects());
+    vehicle.grade = recipe.grade;
+    vehicle.nextVehicleTemplate =
+        recipe.nextTemplate.empty() ? nullptr : &templates.Get(recipe.nextTemplate);
+}
+
+std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
+                                                 engine::PhysicsScene& physics,
+                                                 const SceneValues& vehicles,
+                                                 std::vector<glm::vec4>& colours) {
+    std::vector<SceneValues> grades = vehicles.Objects("grades");
+    const int count =
+        vehicles.Has("grades") ? static_cast<int>(grades.size()) : DEFAULT_GRADE_COUNT;
+    const BodySettings body = ReadBody(vehicles.Child("body"));
+    const ShakerSettings shaker = ReadShaker(vehicles.Child("shaker"));
+    const auto clips = ReadVehicleClips(vehicles);
+    static const nlohmann::json EMPTY = nlohmann::json::object();
+    const SceneValues none(EMPTY, "built-in grades");  // defaults only, for absent "grades"
+
+    std::vector<engine::NodeTemplate> result;
+    for (int g = 0; g < count; ++g) {
+        const SceneValues& values =
+            g < static_cast<int>(grades.size()) ? grades[static_cast<std::size_t>(g)] : none;
+        const glm::vec3 fallbackColour = PALETTE[static_cast<std::size_t>(g) % PALETTE.size()];
+        auto recipe = std::make_shared<const GradeRecipe>(
+            GradeRecipe{g, Extent(values, "size", DefaultSize(g), false),
+                        NonNegative(values, "mass", DefaultMass(g), false),
+                        values.Colour("colour", glm::vec4(fallbackColour, 1.0f)), body, shaker,
+                        clips, g + 1 < count ? TemplateName(g + 1) : std::string()});
+        engine::TemplateLibrary* templates = &context.templates;
+        const SceneServices* services = &context.services;
+        engine::NodeTemplate vehicle(
+            TemplateName(g), [recipe, &physics, templates, services](engine::Node& root) {
+                BuildVehicle(root, *recipe, physics, *templates, *services);
+            });
+        context.templates.Add(vehicle);
+        result.push_back(std::move(vehicle));
+        colours.push_back(recipe->colour);
+    }
+    return result;
+}
+
+ExplosionArea& BuildExplosionArea(engine::Node& parent, engine::PhysicsScene& physics,
+                                  const SceneValues& area) {
+    engine::Node& node = parent.CreateChild("ExplosionArea");
+    node.SetLocalPosition(area.Vec3("position", glm::vec3(0.0f)));
+    node.SetLayer(area.Int("layer", 0, 0, 31));
+    engine::BodyDef def;
+    def.trigger = true;
+    def.shape = engine::BodyShape::Box(Extent(area, "size", glm::vec3(1.0f), false) * 0.5f);
+    node.AddBehaviour<engine::RigidBody>(physics, def);
+    auto& explosionArea = node.AddBehaviour<ExplosionArea>();
+    explosionArea.safeTime = NonNegative(area, "safeTime", explosionArea.safeTime);
+    return explosionArea;
+}
+
+}  // namespace
+
+VehicleObjects BuildVehicles(SceneContext& context, engine::Node* parent) {
+    engine::PhysicsScene& physics = context.physics;
+    const SceneValues vehicles = context.data.Child("vehicles");
+    engine::Node& top = parent != nullptr ? *parent : context.scene.Root();
+
+    auto& container = top.CreateChild("VehicleContainer").AddBehaviour<VehicleContainer>();
+    context.services.vehicles = &container;
+    ExplosionArea& area = BuildExplosionArea(top, physics, vehicles.Child("explosionArea"));
+
+    auto& manager =
+        top.CreateChild("VehicleManager")
+            .AddBehaviour<VehicleManager>(container, context.services.Layers(), physics);
+    manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
+    manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
+    manager.explosionArea = engine::HandleTo(area);
+    std::vector<glm::vec4> colours;
+    manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, colours);
+    return {container, manager, area, std::move(colours)};
+}
+
+}  // namespace game
