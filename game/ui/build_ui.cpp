@@ -11,27 +11,20 @@
 #include "engine/ui/text.h"
 #include "game/common/main_canvas.h"
 #include "game/common/ui_camera.h"
+#include "game/ui/home/build_home.h"
+#include "game/ui/hud/build_hud.h"
+#include "game/ui/hud/build_next_vehicle.h"
 #include "game/ui/hud/move_view.h"
+#include "game/ui/level_map/build_level_map.h"
 #include "game/ui/level_map/level_map_screen.h"
+#include "game/ui/popups/build_pause_menu.h"
+#include "game/ui/popups/build_popups.h"
 #include "game/ui/shared/screen_layout.h"
 #include "game/ui/shared/ui_build.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
-
-using UiParts::Label;
-using UiParts::Picture;
-using UiParts::PushButton;
-
-glm::vec2 ReferenceResolution(const SceneValues& values) {
-    const glm::vec2 reference = values.Vec2("referenceResolution", {540.0f, 960.0f});
-    if (!(reference.x > 0.0f && reference.y > 0.0f)) {
-        values.Fail("referenceResolution", "two sizes above 0 [width, height]",
-                    values.Find("referenceResolution"));
-    }
-    return reference;
-}
 
 engine::Canvas& BuildCanvas(MainCanvas& main, glm::vec2 reference) {
     engine::Canvas& canvas = main.node().AddBehaviour<engine::Canvas>();
@@ -73,17 +66,6 @@ ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root,
 }
 
 }  // namespace
-
-UiBuild ReadUiBuild(SceneContext& ctx, const SceneValues& ui) {
-    const std::size_t grades = ctx.data.Child("vehicles").Objects("grades").size();
-    const int gradeCount = grades == 0 ? 10 : static_cast<int>(grades);
-    return UiBuild{ui,
-                   UiSprites::Read(ui.Child("sprites"), gradeCount),
-                   UiParts::ClipLibrary(ui),
-                   ctx.templates,
-                   ctx.services,
-                   ReferenceResolution(ui)};
-}
 
 UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& cameraView,
                   MainCanvas& canvas) {

@@ -1,8 +1,9 @@
 // The home screen and the gasoline and gold bar over the screens.
+#include "game/ui/home/build_home.h"
+
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/ui/shared/ui_build.h"
 #include "game/ui/shared/ui_parts.h"
 
 namespace game {

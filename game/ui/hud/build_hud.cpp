@@ -1,4 +1,6 @@
 // The heads-up display, the goal banner and their goal slots.
+#include "game/ui/hud/build_hud.h"
+
 #include <utility>
 
 #include "engine/animation/clip_player.h"
@@ -13,7 +15,6 @@
 #include "game/ui/hud/slot_home.h"
 #include "game/ui/hud/step_view.h"
 #include "game/ui/shared/group_adjust.h"
-#include "game/ui/shared/ui_build.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,10 @@
 // The card that shows the next vehicle's grade beside the launch area.
+#include "game/ui/hud/build_next_vehicle.h"
+
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/hud/next_vehicle_view.h"
-#include "game/ui/shared/ui_build.h"
 
 namespace game {
 

@@ -1,9 +1,5 @@
 #pragma once
 
-// game/ui/hud/: The heads-up display of a level in play and its builders: the goals and their tips,
-// the goal banner, the step counter, the level bar, the icons that fly into the goals and the card
-// of the next vehicle.
-
 #include <string>
 #include <vector>
 

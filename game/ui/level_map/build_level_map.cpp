@@ -1,5 +1,7 @@
 // The level map screen: chapter title and stars at the top, a grid of level markers, and the
 // page arrows and back button at the bottom.
+#include "game/ui/level_map/build_level_map.h"
+
 #include <utility>
 #include <vector>
 
@@ -10,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "game/ui/level_map/level_lock.h"
 #include "game/ui/level_map/level_map_screen.h"
-#include "game/ui/shared/ui_build.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,5 @@
 #pragma once
 
-// game/ui/level_map/: The level map: its pages, the markers of the levels, and its builder.
-
 #include <string>
 
 #include "engine/scene/behaviour.h"

@@ -1,11 +1,12 @@
 // The pause button of the heads-up display and the pause menu.
+#include "game/ui/popups/build_pause_menu.h"
+
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/popups/pause_menu.h"
-#include "game/ui/shared/ui_build.h"
 
 namespace game {
 namespace {

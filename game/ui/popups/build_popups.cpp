@@ -1,4 +1,6 @@
 // The popup layer and its popups.
+#include "game/ui/popups/build_popups.h"
+
 #include <utility>
 
 #include "engine/scene/node.h"
@@ -6,8 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/hud/build_hud.h"
+#include "game/ui/popups/build_win_stars.h"
 #include "game/ui/popups/popup_view.h"
-#include "game/ui/shared/ui_build.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,6 @@
 // The stars and level number on the win and finish popups.
+#include "game/ui/popups/build_win_stars.h"
+
 #include <utility>
 #include <vector>
 
@@ -6,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/popups/win_stars.h"
-#include "game/ui/shared/ui_build.h"
 
 namespace game {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-// game/ui/popups/: The popups and their builders: the popup layer with its panels, the stars of a
-// won level and the pause menu.
-
 #include <functional>
 
 #include "engine/scene/behaviour.h"

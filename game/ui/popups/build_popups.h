@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ui/shared/ui_build.h"
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class PopupView;
+
+// The popup layer with every popup, and the result buttons on its panels, which the manager
+// drives.
+struct PopupLayer {
+    PopupView& popup;
+    engine::Button& nextBtn;    // on the win panel
+    engine::Button& retryBtn;   // on the fail panel
+    engine::Button& finishBtn;  // on the finish panel
+};
+PopupLayer BuildPopups(UiBuild& build, engine::Node& root);
+
+}  // namespace game
