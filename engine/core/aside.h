@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/core/: Small pieces every part of the engine may use: work set aside on a thread, the
+// seeded random generator, rays, JSON text bounds, coroutines and one background worker.
+
 #include <future>
 #include <type_traits>
 #include <utility>

@@ -1,8 +1,5 @@
 #pragma once
 
-// engine/core/: Small pieces every part of the engine may use: the seeded random generator, rays,
-// JSON text bounds.
-
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <stdexcept>

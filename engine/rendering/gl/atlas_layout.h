@@ -1,5 +1,8 @@
 #pragma once
 
+// engine/rendering/gl/: The OpenGL 3.3 (GLES 3 subset) backend of the renderer: programs, the
+// texture atlas of every quad's pictures and texts, mesh and quad batches.
+
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>

@@ -1,8 +1,5 @@
 #pragma once
 
-// engine/rendering/gl/: The OpenGL 3.3 (GLES 3 subset) backend of the renderer: programs, the
-// texture atlas of every quad's pictures and texts, mesh and quad batches.
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
