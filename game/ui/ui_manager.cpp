@@ -241,7 +241,7 @@ void UIManager::ShowFail(int power) {
 }
 
 void UIManager::ShowFinish(int gold) {
-    ShowResult(true, [this, gold] { popup.ShowFinsih(gold); });
+    ShowResult(true, [this, gold] { popup.ShowFinish(gold); });
 }
 
 void UIManager::ShowResult(bool won, std::function<void()> openPopup) {

@@ -50,7 +50,7 @@ void PopupView::ShowFail(int power) {
     StartShow(fail);
 }
 
-void PopupView::ShowFinsih(int gold) {
+void PopupView::ShowFinish(int gold) {
     finishGoldText.text = "+" + std::to_string(gold);
     StartShow(finish);
 }

@@ -90,7 +90,7 @@ public:
 
     void ShowWin(int gold);
     void ShowFail(int power);
-    void ShowFinsih(int gold);
+    void ShowFinish(int gold);
     // Buy is usable only if canBuy, and greyed when not. The popup on screen, if any, opens
     // again once the purchase popups are closed.
     void ShowBuyPower(int power, int gold, bool canBuy);
