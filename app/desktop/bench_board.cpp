@@ -16,8 +16,8 @@
 namespace desktop {
 namespace {
 
-std::vector<game::Vehicle*> VehiclesOn(game::GameAssembly& scene) {
-    return scene.Vehicles().node().GetBehavioursInChildren<game::Vehicle>();
+std::vector<game::Vehicle*> VehiclesOn(game::GameAssembly& assembly) {
+    return assembly.Vehicles().node().GetBehavioursInChildren<game::Vehicle>();
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ void BenchBoard::BeforeFrame() {
 }
 
 void BenchBoard::FillUp() {
-    game::GameAssembly& scene = game_.Assembly();
-    game::MapManager& board = scene.Board();
-    const std::vector<game::Vehicle*> standing = VehiclesOn(scene);
+    game::GameAssembly& assembly = game_.Assembly();
+    game::MapManager& board = assembly.Board();
+    const std::vector<game::Vehicle*> standing = VehiclesOn(assembly);
     const int missing = vehicles_ - static_cast<int>(standing.size());
     if (missing <= 0) {
         return;
@@ -48,8 +48,8 @@ void BenchBoard::FillUp() {
     for (const game::Vehicle* vehicle : standing) {
         taken.insert(board.GetIdx(vehicle->node().WorldPosition()));
     }
-    game::VehicleManager& spawner = scene.VehicleSpawner();
-    engine::Random& random = scene.Scene().random();
+    game::VehicleManager& spawner = assembly.VehicleSpawner();
+    engine::Random& random = assembly.Scene().random();
     // Past the free cells the list holds the world origin: those are left out.
     for (const glm::vec3& cell : board.GetRandomPos(missing)) {
         if (cell != glm::vec3(0.0f) && taken.insert(board.GetIdx(cell)).second) {

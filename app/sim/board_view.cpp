@@ -23,9 +23,9 @@ glm::vec2 Flat(const glm::vec3& world) {
 
 BoardView BoardView::Of(Session& session) {
     game::Game& run = session.GameRun();
-    game::GameAssembly& scene = run.Assembly();
+    game::GameAssembly& assembly = run.Assembly();
     BoardView view;
-    view.launch = Flat(scene.Shooting().GetSpawnPosition());
+    view.launch = Flat(assembly.Shooting().GetSpawnPosition());
     // The first level shoots straight ahead.
     view.halfCone = run.Controller().ConeWidth() * 0.5f;
     const game::Vehicle* launched = run.Controller().ControlledVehicle();
@@ -33,12 +33,12 @@ BoardView BoardView::Of(Session& session) {
         view.launchGrade = launched->Grade();
     }
     for (const game::Vehicle* vehicle :
-         scene.Vehicles().node().GetBehavioursInChildren<game::Vehicle>()) {
+         assembly.Vehicles().node().GetBehavioursInChildren<game::Vehicle>()) {
         if (vehicle != launched && vehicle->State() == game::VehicleState::NORMAL) {
             view.vehicles.push_back({vehicle->Grade(), Flat(vehicle->node().WorldPosition())});
         }
     }
-    const game::MapManager& board = scene.Board();
+    const game::MapManager& board = assembly.Board();
     const std::vector<bool>& blocked = board.Blocks();
     for (std::size_t cell = 0; cell < blocked.size(); ++cell) {
         if (blocked[cell]) {
@@ -46,7 +46,7 @@ BoardView BoardView::Of(Session& session) {
         }
     }
     const game::LevelGoals& goals = run.Controller().Plan().goals;
-    const std::vector<int>& made = scene.Vehicles().ComposeGrades();
+    const std::vector<int>& made = assembly.Vehicles().ComposeGrades();
     for (std::size_t grade = 0; grade < goals.make.size(); ++grade) {
         const int done = grade < made.size() ? made[grade] : 0;
         view.composeNeeds.push_back(std::max(0, goals.make[grade] - done));

@@ -63,10 +63,10 @@ protected:
     void SetUp() override {
         options.screen = GetParam().screen;
         session = std::make_unique<sim::Session>(options, nullptr);
-        Scene().Layout().Apply(glm::vec2(GetParam().screen), GetParam().insets);
+        Assembly().Layout().Apply(glm::vec2(GetParam().screen), GetParam().insets);
     }
 
-    GameAssembly& Scene() { return session->GameRun().Assembly(); }
+    GameAssembly& Assembly() { return session->GameRun().Assembly(); }
     UIManager& Ui() { return session->GameRun().Ui(); }
 
     bool FramesUntil(const std::function<bool()>& done, int limit = 3600) {
@@ -80,7 +80,7 @@ protected:
     }
 
     Box ScreenOf(const engine::RectTransform& rect) {
-        const engine::Camera& ui = Scene().Common().uiCamera.Camera();
+        const engine::Camera& ui = Assembly().Common().uiCamera.Camera();
         Box box;
         for (const glm::vec3& corner : rect.WorldCorners()) {
             box.Add(glm::vec2(ui.WorldToScreenPoint(corner)));
@@ -102,13 +102,13 @@ protected:
     Box Project(const std::vector<glm::vec3>& points) {
         Box box;
         for (const glm::vec3& point : points) {
-            box.Add(glm::vec2(Scene().Common().mainCamera.WorldToScreenPoint(point)));
+            box.Add(glm::vec2(Assembly().Common().mainCamera.WorldToScreenPoint(point)));
         }
         return box;
     }
     // The board's cells as the main camera shows them.
     Box Board() {
-        const MapManager& board = Scene().Board();
+        const MapManager& board = Assembly().Board();
         const glm::vec3 half(board.size.x * 0.5f, 0.0f, board.size.y * 0.5f);
         const glm::vec3 low = board.GetPos(0, 0) - half;
         const glm::vec3 high = board.GetPos(board.crs.x - 1, board.crs.y - 1) + half;
@@ -153,7 +153,7 @@ TEST_P(ScreenLayoutTest, InPlayTheHudStaysOffTheBoardAndTheLaunchAreaShows) {
     EXPECT_TRUE(Board().Inside(Screen())) << Board().Text();
     ExpectClearOfTheBoard(Shown(*Ui().hud.node().Find("top")));
     // The vehicle to shoot, and the ground of the longest pull behind it, are on the screen.
-    const Shooter& shooter = Scene().Shooting();
+    const Shooter& shooter = Assembly().Shooting();
     const glm::vec3 spawn = shooter.GetSpawnPosition();
     const glm::vec3 pull =
         spawn + shooter.dragEnd->WorldPosition() - shooter.dragStart->WorldPosition();
