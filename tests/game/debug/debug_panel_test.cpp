@@ -31,8 +31,8 @@ protected:
         levels.tablePath = TEST_FIXTURES_DIR "/levels/chapters_1_1_1_2_2.json";
         levels.Init(GRADES, player.Level());
         ui.Init(
-            levels.CurrentLevelNumber(), player.Gold(), player.Power(), GRADES, [] { return false; },
-            [] {});
+            levels.CurrentLevelNumber(), player.Gold(), player.Power(), GRADES,
+            [] { return false; }, [] {});
         Frames(2);
     }
 
