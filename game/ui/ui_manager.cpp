@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/animation/clip_player.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/common/tool_routines.h"
@@ -156,6 +158,9 @@ void UIManager::ShowInfoPower() {
 }
 
 void UIManager::SetStartAnim() {
+    // A result popup still waiting to open belongs to the level before.
+    StopAllRoutines();
+    startAnimRunning_ = true;
     popup.Hide();
     ShowHome(false);
     for (Goal* goal : hudGoals) {
@@ -197,7 +202,34 @@ void UIManager::SetHUDGoalsShowAnim() {
         goal->ShowAnim(false);
     }
     Tool::OnAnimationFinish(
-        *this, [this] { onStartAnimFinish_(); }, PlayablesOf(hudGoals));
+        *this, [this] { FinishStartAnim(); }, PlayablesOf(hudGoals));
+}
+
+void UIManager::FinishStartAnim() {
+    startAnimRunning_ = false;
+    onStartAnimFinish_();
+}
+
+void UIManager::Update() {
+    // Only a press the interface left alone: the pause button and the goal slots keep theirs.
+    if (startAnimRunning_ && scene().pointer().GameWentDown()) {
+        SkipStartAnim();
+    }
+}
+
+void UIManager::SkipStartAnim() {
+    StopAllRoutines();
+    // The banner has nothing left to show once its goals stand in the heads-up slots.
+    goalBanner.Stop();
+    goalBanner.node().SetActive(false);
+    SetHUDGoalsShowAnim();
+    StopAllRoutines();  // no wait for the heads-up goals' entrance
+    FinishStartAnim();
+}
+
+void UIManager::StopStartAnim() {
+    StopAllRoutines();
+    startAnimRunning_ = false;
 }
 
 void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {

@@ -62,7 +62,8 @@ struct UiWidgets {
 // The game flow hands it two callbacks in Init. A press of play, retry or next asks the first
 // (onStartAnimBegin); if it accepts, the start animation runs: the banner goals enter after
 // bannerGoalsShowTime, fly to the heads-up slots along goalMoveCurve, the heads-up goals enter,
-// and then the second callback (onStartAnimFinish) starts play. Screens:
+// and then the second callback (onStartAnimFinish) starts play. A tap that reaches the board
+// while it runs skips to its end, so a player who knows the level need not wait. Screens:
 //   Home             home, infoPower                        Init; finish's close button
 //   Start animation  hud, goalBanner                        an accepted play, retry or next
 //   Result           goalBanner, infoPower, a result popup  ShowWin, ShowFail, ShowFinish
@@ -129,6 +130,14 @@ public:
 
     bool IsGoldGoal() const { return goals_.gold; }
 
+    // From an accepted start until the second callback has been called.
+    bool StartAnimRunning() const { return startAnimRunning_; }
+    // Ends the start animation where it is, without the second callback: the level was left.
+    void StopStartAnim();
+
+    // Skips the start animation on a tap.
+    void Update() override;
+
 private:
     void OnPlayBtnClick();
     void OnRetryBtnClick();
@@ -142,6 +151,10 @@ private:
     void SetBannerGoalsShowAnim();
     void SetBannerGoalsMoveAnim();
     void SetHUDGoalsShowAnim();
+    // The end of the start animation at once: the banner gone, the heads-up goals entering, and
+    // the second callback.
+    void SkipStartAnim();
+    void FinishStartAnim();
 
     // The win (or fail) effect at once; after finishShowDelay seconds of real time the effect's
     // sound, the gasoline and gold bar back, the heads-up display away and openPopup.
@@ -153,6 +166,7 @@ private:
     std::vector<int> currentRemains_;   // a level before any merge: one of each grade
     std::vector<int> currentComposes_;  // and nothing merged
     LevelGoals goals_;                  // of the level in play
+    bool startAnimRunning_ = false;
 
     EffectManager& effects_;
     VehicleContainer& vehicles_;

@@ -27,7 +27,8 @@ struct PauseMenuWidgets {
 // scene pauses (the game's clocks stand still, nothing moves, its routines wait) and a small
 // menu over everything offers resume, restart, home and the music and sound volumes. Restart and
 // home close the menu, let the scene run again and hand over to the game flow, which charges a
-// restart as it charges a retry. The game flow makes the pause button usable while the turns run.
+// restart as it charges a retry. The game flow makes the pause button usable while the level
+// plays: its start animation and its turns.
 // The menu holds a pause of its own: the window going away and coming back while it is open
 // leaves the game paused until RESUME.
 class PauseMenu : public engine::Behaviour, public PauseMenuWidgets {
