@@ -201,6 +201,7 @@ StarAward GameController::RateWin(int level) const {
 
 void GameController::SetFail() {
     levels_.RecordResult(false);
+    ui_.SetGoalsLeft(vehicleContainer_.RemainGrades(), vehicleContainer_.ComposeGrades());
     ui_.ShowFail(plan_.power);
     analytics_.Send("gameLose", "chapter", std::to_string(player_.Level()));
     levelRunning_ = false;

@@ -14,6 +14,7 @@
 #include "game/ui/hud/goal.h"
 #include "game/ui/hud/level_view.h"
 #include "game/ui/hud/step_view.h"
+#include "game/ui/popups/goals_left_view.h"
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/shared/group_adjust.h"
 #include "game/vehicles/vehicle_container.h"
@@ -51,6 +52,8 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     retryBtn.AddListener([this] { OnRetryBtnClick(); });
     nextBtn.AddListener([this] { OnNextBtnClick(); });
     finishBtn.AddListener([this] { OnFinishBtnClick(); });
+    winHomeBtn.AddListener([this] { OnHomeBtnClick(); });
+    failHomeBtn.AddListener([this] { OnHomeBtnClick(); });
     popup.buyPowerCloseBtn.AddListener([this] { ShowInfoPower(); });
     popup.powerGetBtn.AddListener([this] { ShowInfoPower(); });
     SetGold(gold);
@@ -149,6 +152,10 @@ void UIManager::OnNextBtnClick() {
 }
 
 void UIManager::OnFinishBtnClick() {
+    OnHomeBtnClick();
+}
+
+void UIManager::OnHomeBtnClick() {
     popup.Hide();
     ShowHome(true);
 }
@@ -270,6 +277,11 @@ void UIManager::ShowWin(int gold) {
 
 void UIManager::ShowFail(int power) {
     ShowResult(false, [this, power] { popup.ShowFail(power); });
+}
+
+void UIManager::SetGoalsLeft(const std::vector<int>& currentRemains,
+                             const std::vector<int>& currentComposes) {
+    popup.goalsLeft.Set(goals_, currentRemains, currentComposes);
 }
 
 void UIManager::ShowFinish(int gold) {

@@ -53,6 +53,9 @@ struct UiWidgets {
     engine::Button& retryBtn;
     engine::Button& nextBtn;
     engine::Button& finishBtn;
+    // HOME on the win and fail popups: a result is never a dead end.
+    engine::Button& winHomeBtn;
+    engine::Button& failHomeBtn;
 };
 
 // The screen-level interface: the home screen (level, gasoline and gold), the heads-up display
@@ -64,7 +67,8 @@ struct UiWidgets {
 // bannerGoalsShowTime, fly to the heads-up slots along goalMoveCurve, the heads-up goals enter,
 // and then the second callback (onStartAnimFinish) starts play. A tap that reaches the board
 // while it runs skips to its end, so a player who knows the level need not wait. Screens:
-//   Home             home, infoPower                        Init; finish's close button
+//   Home             home, infoPower                        Init; finish's close, win's and
+//                                                           fail's HOME
 //   Start animation  hud, goalBanner                        an accepted play, retry or next
 //   Result           goalBanner, infoPower, a result popup  ShowWin, ShowFail, ShowFinish
 //
@@ -126,6 +130,10 @@ public:
     void Replay();
     void ShowWin(int gold);
     void ShowFail(int power);
+    // What the fail popup says was left of each goal: the counts by grade on the board and
+    // merged as the level was lost.
+    void SetGoalsLeft(const std::vector<int>& currentRemains,
+                      const std::vector<int>& currentComposes);
     void ShowFinish(int gold);
 
     bool IsGoldGoal() const { return goals_.gold; }
@@ -143,6 +151,8 @@ private:
     void OnRetryBtnClick();
     void OnNextBtnClick();
     void OnFinishBtnClick();
+    // Finish's close, and HOME on the win and fail popups.
+    void OnHomeBtnClick();
     void ShowInfoPower();
 
     void SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,

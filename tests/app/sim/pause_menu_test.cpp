@@ -127,6 +127,13 @@ TEST_F(PauseMenuTest, RestartDuringTheStartAnimationStartsItAgain) {
     EXPECT_EQ(Controller().Shots(), 0);
 }
 
+TEST_F(PauseMenuTest, RestartAndHomeSayWhatTheyCost) {
+    StartTheLevel();
+    Press("pause");
+    EXPECT_EQ(Menu().restartCostText.text, "Costs 3 gasoline again");
+    EXPECT_EQ(Menu().homeCostText.text, "The 3 gasoline paid stays spent");
+}
+
 TEST_F(PauseMenuTest, RestartStartsTheLevelAgainForItsPower) {
     StartTheLevel();
     Shoot(0.0f, 0.5f);
