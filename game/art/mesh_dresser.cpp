@@ -40,7 +40,7 @@ constexpr glm::vec4 DANGER{0.48f, 0.254f, 0.277f, 1.0f};
 constexpr glm::vec4 ROUTE{1.0f, 1.0f, 1.0f, 0.9f};
 // Where the aimed vehicle would stop (a pale footprint), or what it would touch first (a bright
 // spot no floor or grade has).
-constexpr glm::vec4 ROUTE_STOP{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr glm::vec4 ROUTE_STOP{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr glm::vec4 ROUTE_HIT{1.0f, 0.30f, 0.16f, 1.0f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area

@@ -71,7 +71,7 @@ void BuildPointer(Shooter& shooter, engine::Node& root, const SceneValues& value
     }
     shooter.stopMarker = engine::HandleTo(pointer.CreateChild("stopMarker"));
     engine::Node& hit = pointer.CreateChild("hitMarker");
-    hit.SetLocalScale(glm::vec3(markers.Float("hitScale", 0.4f, 0.0f, 100.0f)));
+    hit.SetLocalScale(glm::vec3(markers.Float("hitScale", 0.45f, 0.0f, 100.0f)));
     shooter.hitMarker = engine::HandleTo(hit);
     pointer.SetActive(false);
 }

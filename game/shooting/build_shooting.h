@@ -34,7 +34,7 @@ struct ShootingObjects {
 //   "dragStart"       [0, 0.25, -1.5]  the slingshot's anchor, at the held vehicle's centre
 //   "dragEnd"         [0, 0.25, -4]  its distance from dragStart is the longest pull
 //   "pointer"         {"position": dragStart}  the aim pointer
-//   "routeMarkers"    {"count": 24, "scale": 0.15, "spacing": 0.6, "hitScale": 0.4}  at least 2
+//   "routeMarkers"    {"count": 24, "scale": 0.15, "spacing": 0.6, "hitScale": 0.45}  at least 2
 //                                    dots, about spacing apart along the route, shown with the
 //                                    pointer; the mark where the route touches something is
 //                                    hitScale wide

@@ -158,8 +158,10 @@ void Shooter::SetRoute(const engine::Node& held) {
         stop->SetLocalScale({route_.size.x, 1.0f, route_.size.z});
     }
     if (engine::Node* hit = hitMarker.Get()) {
+        // Just short of what it touches, so that it is not hidden under it.
+        const float radius = 0.5f * hit->LocalScale().x;
         hit->SetActive(route_.touches);
-        hit->SetWorldPosition(onGround(route_.contact));
+        hit->SetWorldPosition(onGround(route_.contact - route_.direction * radius));
     }
 }
 

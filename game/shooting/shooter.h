@@ -47,7 +47,7 @@ public:
     engine::Handle<engine::Node> dragEnd;     // its distance from dragStart is the longest pull
     engine::Handle<engine::Node> pointer;     // the aim pointer, shown while a vehicle is held
     engine::Handle<engine::Node> stopMarker;  // the vehicle's footprint where it would stop
-    engine::Handle<engine::Node> hitMarker;   // where it would touch something first
+    engine::Handle<engine::Node> hitMarker;   // just short of what it would touch first
     std::vector<engine::Handle<engine::Node>> routes;  // the route markers
     float routeSpacing = 0.6f;  // about this far apart along the route, world units
 

@@ -290,7 +290,9 @@ TEST_F(ShooterTest, TheRouteEndsAtWhatTheVehicleTouchesFirstAndMarksIt) {
     Drag(GroundPoint(30, 10.0f), force);
     ASSERT_TRUE(shooter->hitMarker->ActiveSelf());
     EXPECT_FALSE(shooter->stopMarker->ActiveSelf());
-    EXPECT_NEAR(shooter->hitMarker->WorldPosition().x, 3.2f, 0.02f);
+    // The mark stands just short of the wall, wholly in sight.
+    const float markRadius = 0.5f * shooter->hitMarker->LocalScale().x;
+    EXPECT_NEAR(shooter->hitMarker->WorldPosition().x, 3.2f - markRadius * 0.5f, 0.02f);
     EXPECT_NEAR(ShownDots(*shooter).back().x, 3.2f - 0.25f * (0.866f + 0.5f), 0.03f);
 
     // A vehicle on the board straight ahead; one going away (on the layer the launched vehicle
@@ -308,7 +310,7 @@ TEST_F(ShooterTest, TheRouteEndsAtWhatTheVehicleTouchesFirstAndMarksIt) {
     Frames(1);
     Drag(GroundPoint(0, 10.0f), force);
     ASSERT_TRUE(shooter->hitMarker->ActiveSelf());
-    EXPECT_NEAR(shooter->hitMarker->WorldPosition().z, Anchor().z + 3.75f, 0.02f);
+    EXPECT_NEAR(shooter->hitMarker->WorldPosition().z, Anchor().z + 3.75f - markRadius, 0.02f);
     EXPECT_NEAR(ShownDots(*shooter).back().z, Anchor().z + 3.5f, 0.02f);
 
     // Pulled back in, the vehicle stops short of it.
