@@ -32,8 +32,8 @@ std::unique_ptr<sim::Session> HeldShot(int extra) {
     game::GameAssembly& game = session->GameRun().Assembly();
     for (int frame = 0; frame < 600 && !sim::Shot::CanStart(*session); ++frame) {
         // Play, and whichever tip the level opens first.
-        for (const char* button : {"play", "stepTipSure", "columnTipSure", "goldTipSure",
-                                   "golderTipSure", "tipSure"}) {
+        for (const char* button :
+             {"play", "stepTipSure", "columnTipSure", "goldTipSure", "golderTipSure", "tipSure"}) {
             if (session->CanPress(button)) {
                 session->Press(button);
             }

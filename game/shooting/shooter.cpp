@@ -124,13 +124,25 @@ bool Shooter::Release(engine::Node& held, glm::vec3& force) {
     const glm::vec3 moved = (lifted - pressPoint_) * glm::vec3(1.0f, 0.0f, 1.0f);
     dragCancelled_ = glm::length(moved) < deadZone;
     if (dragCancelled_) {
-        held.SetWorldPosition(GetSpawnPosition());
-        held.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        PutOnLaunchSpot(held);
         return false;
     }
     force = LaunchVelocity(held);
     effects_.PlayShoot();
     return false;
+}
+
+void Shooter::CancelDrag(engine::Node& held) {
+    ShowPointer(false);
+    effects_.StopDrag();
+    releasePending_ = false;
+    dragCancelled_ = true;
+    PutOnLaunchSpot(held);
+}
+
+void Shooter::PutOnLaunchSpot(engine::Node& held) const {
+    held.SetWorldPosition(GetSpawnPosition());
+    held.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 glm::vec3 Shooter::LaunchVelocity(const engine::Node& held) const {
