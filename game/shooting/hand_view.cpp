@@ -26,7 +26,7 @@ void HandView::OnEnable() {
 }
 
 void HandView::OnDisable() {
-    Show(trail, false);
+    Clear();
 }
 
 void HandView::ShowImage(bool shown) {

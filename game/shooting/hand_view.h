@@ -8,9 +8,10 @@
 namespace game {
 
 // One tutorial hand's press-and-release motion. The hand starts its routine each time it is shown
-// and, being hidden, ends it (a hidden node runs no routines); shown again, it starts over from
-// the delay. The angle hand also sweeps its pull from side to side along an arc around the point
-// it pressed, as a player turns the aim, over a trail of that arc.
+// and, being hidden, ends it (a hidden node runs no routines) and hides its arrow and trail,
+// which stand beside it rather than under it; shown again, it starts over from the delay. The
+// angle hand also sweeps its pull from side to side along an arc around the point it pressed,
+// as a player turns the aim, over a trail of that arc.
 //
 // The image is a node shown or hidden; the two sprites are nodes below it, of which the one the
 // image shows is active.
