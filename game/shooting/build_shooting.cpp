@@ -28,11 +28,6 @@ engine::Node& Point(engine::Node& parent, const std::string& name, const glm::ve
 
 void ReadTuning(Shooter& shooter, const SceneValues& values) {
     shooter.angleRange = values.Float("angleRange", 60.0f, 0.0f, 360.0f);
-    shooter.borderWidth = values.Float("borderWidth", 1.0f);
-    if (!(shooter.borderWidth > 0.0f)) {
-        values.Fail("borderWidth", "a number above 0 (half-width of the route's lane)",
-                    values.Find("borderWidth"));
-    }
     shooter.deadZone = values.Float("deadZone", 0.25f, 0.0f, 100.0f);
     shooter.offsetPosition = values.Vec3("offsetPosition", {0.0f, 0.0f, -1.0f});
     shooter.forceCurve = values.KeyedCurve("forceCurve", DefaultForceCurve());
@@ -62,20 +57,22 @@ void BuildPointer(Shooter& shooter, engine::Node& root, const SceneValues& value
     const SceneValues pointerValues = values.Child("pointer");
     engine::Node& pointer =
         Point(root, "pointer", pointerValues.Vec3("position", shooter.dragStart->WorldPosition()));
-    const float length = pointerValues.Float("length", 6.0f, 0.0f, 1000.0f);
     shooter.pointer = engine::HandleTo(pointer);
-    // A child, so the route's end turns with the aim.
-    shooter.pointerEnd = engine::HandleTo(Point(pointer, "pointerEnd", {0.0f, 0.0f, length}));
 
     const SceneValues markers = values.Child("routeMarkers");
-    const int count = markers.Int("count", 12, 2, MOST_ROUTE_MARKERS);
+    const int count = markers.Int("count", 24, 2, MOST_ROUTE_MARKERS);
     const float scale = markers.Float("scale", 0.15f, 0.0f, 100.0f);
+    shooter.routeSpacing = markers.Float("spacing", 0.6f, 0.01f, 100.0f);
+    // Children of the pointer, so they show and hide with it and turn with the aim.
     for (int i = 0; i < count; ++i) {
-        // Children of the pointer, so they show and hide with it.
         engine::Node& marker = pointer.CreateChild("route" + std::to_string(i));
         marker.SetLocalScale(glm::vec3(scale));
         shooter.routes.push_back(engine::HandleTo(marker));
     }
+    shooter.stopMarker = engine::HandleTo(pointer.CreateChild("stopMarker"));
+    engine::Node& hit = pointer.CreateChild("hitMarker");
+    hit.SetLocalScale(glm::vec3(markers.Float("hitScale", 0.45f, 0.0f, 100.0f)));
+    shooter.hitMarker = engine::HandleTo(hit);
     pointer.SetActive(false);
 }
 
