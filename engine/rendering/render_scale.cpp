@@ -26,7 +26,8 @@ bool RenderScale::AddFrame(double milliseconds) {
     recent_.push_back(isLong);
     shortRun_ = milliseconds <= SHORT_FRAME_MS ? shortRun_ + 1 : 0;
 
-    const auto longFrames = static_cast<std::size_t>(std::count(recent_.begin(), recent_.end(), true));
+    const auto longFrames =
+        static_cast<std::size_t>(std::count(recent_.begin(), recent_.end(), true));
     if (longFrames * 4 >= WINDOW && scale_ > Lowest()) {
         // Too many pixels for this device: fewer, and a step up that led here waits longer.
         if (raised_) {
