@@ -2,9 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <map>
@@ -47,12 +46,12 @@ SaveFileLock::SaveFileLock(const std::filesystem::path& saveFile)
         }
     }
     if (descriptor_ < 0) {
-        throw SaveFileRefused("the save file " + saveFile.string() + " cannot be kept: " +
-                              lockFile_.string() + ", which keeps a second copy of the game " +
-                              "from playing on it, cannot be made (" +
-                              std::system_category().message(errno) +
-                              "); nothing was changed. Save in a folder the game may write to, "
-                              "under a shorter name, or free some disk space.");
+        throw SaveFileRefused(
+            "the save file " + saveFile.string() + " cannot be kept: " + lockFile_.string() +
+            ", which keeps a second copy of the game " + "from playing on it, cannot be made (" +
+            std::system_category().message(errno) +
+            "); nothing was changed. Save in a folder the game may write to, "
+            "under a shorter name, or free some disk space.");
     }
     const std::lock_guard<std::mutex> guard(heldMutex);
     if (const auto shared = held.find(IdentityOf(descriptor_)); shared != held.end()) {
