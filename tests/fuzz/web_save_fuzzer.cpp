@@ -1,0 +1,44 @@
+// Any text as the web save's item: the store reads it (repairing odd values, or setting it aside
+// as damaged and starting fresh), the player's progress is loaded and repaired from it, and
+// changes are written back. Nothing may throw, and what is written back is a sound save that reads
+// back as written.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "engine/storage/web/browser_key_value_store.h"
+#include "engine/storage/web/memory_item_storage.h"
+#include "engine/storage/web/save_item.h"
+#include "engine/time/local_date_source.h"
+#include "game/player/player_manager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string item = engine::BrowserKeyValueStore::ITEM.data();
+    engine::web::MemoryItemStorage storage;
+    storage.items[item] = std::string(reinterpret_cast<const char*>(data), size);
+    std::ostringstream notices;
+    engine::BrowserKeyValueStore store{storage, notices};
+    const engine::FixedLocalDate today{{2024, 5, 1}};
+    std::ostringstream warnings;
+    game::PlayerManager player{store, today, warnings};
+    player.Init();
+    player.KeepLevelBelow(24);
+    player.CheckStepHelp();
+    player.WinLevel(10, true, 0, 3);
+    player.BuyPower(1, 1);
+    for (const char* key : {"level", "power", "gold", "reward", "stars", "music volume"}) {
+        store.HasKey(key);
+        store.GetInt(key, 0);
+        store.GetString(key, "");
+    }
+    const auto written = engine::web::ReadSaveItem(storage.items.at(item));
+    const auto* read = std::get_if<engine::web::SaveItem>(&written);
+    if (read == nullptr || !read->repairs.empty() ||
+        engine::web::WriteSaveItem(read->values) != storage.items.at(item)) {
+        std::abort();  // the game wrote a save it cannot read back as it was
+    }
+    return 0;
+}
