@@ -12,8 +12,7 @@
 #include "engine/storage/web/browser_key_value_store.h"
 #include "engine/storage/web/memory_item_storage.h"
 #include "engine/storage/web/save_item.h"
-#include "engine/time/local_date_source.h"
-#include "game/player/player_manager.h"
+#include "tests/fuzz/fuzz_player.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string item = engine::BrowserKeyValueStore::ITEM.data();
@@ -21,19 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     storage.items[item] = std::string(reinterpret_cast<const char*>(data), size);
     std::ostringstream notices;
     engine::BrowserKeyValueStore store{storage, notices};
-    const engine::FixedLocalDate today{{2024, 5, 1}};
-    std::ostringstream warnings;
-    game::PlayerManager player{store, today, warnings};
-    player.Init();
-    player.KeepLevelBelow(24);
-    player.CheckStepHelp();
-    player.WinLevel(10, true, 0, 3);
-    player.BuyPower(1, 1);
-    for (const char* key : {"level", "power", "gold", "reward", "stars", "music volume"}) {
-        store.HasKey(key);
-        store.GetInt(key, 0);
-        store.GetString(key, "");
-    }
+    fuzz::PlayOnSave(store);
     const auto written = engine::web::ReadSaveItem(storage.items.at(item));
     const auto* read = std::get_if<engine::web::SaveItem>(&written);
     if (read == nullptr || !read->repairs.empty() ||

@@ -15,6 +15,7 @@
 
 #include "tests/app/sim/sim_fixture.h"
 #include "tests/support/reporting_child.h"
+#include "tests/support/without_root_rights.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ std::map<fs::path, std::string> Contents(const fs::path& folder) {
         }
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
-        found[entry.path()] =
-            std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
+        found[entry.path()] = std::to_string(bytes.size()) + " bytes, " +
+                              std::to_string(std::hash<std::string>()(bytes));
     }
     return found;
 }
@@ -58,20 +59,20 @@ protected:
 // back, and the gold. The second copy now stops before it reads or writes anything.
 TEST_F(SimSaveRefused, ASecondCopyOnTheSameSaveStopsAndChangesNothing) {
     Saved("level", 2);
-    testing_support::ReportingChild first([this](const testing_support::ReportingChild::Report&
-                                                     report) {
-        sim::SimOptions playing = options;
-        playing.levels = Fixture("one_chapter.json");
-        sim::Session session(playing, nullptr);
-        // Its start-up (the daily refill) is written by then; the home screen writes nothing.
-        for (int frame = 0; frame < 10; ++frame) {
-            session.Frame();
-        }
-        report();
-        for (;;) {
-            session.Frame();
-        }
-    });
+    testing_support::ReportingChild first(
+        [this](const testing_support::ReportingChild::Report& report) {
+            sim::SimOptions playing = options;
+            playing.levels = Fixture("one_chapter.json");
+            sim::Session session(playing, nullptr);
+            // Its start-up (the daily refill) is written by then; the home screen writes nothing.
+            for (int frame = 0; frame < 10; ++frame) {
+                session.Frame();
+            }
+            report();
+            for (;;) {
+                session.Frame();
+            }
+        });
     ASSERT_EQ(first.Read(1), 1) << "the first copy started";
     const auto before = Contents(folder.Path());
 
@@ -82,31 +83,18 @@ TEST_F(SimSaveRefused, ASecondCopyOnTheSameSaveStopsAndChangesNothing) {
     EXPECT_EQ(RunAtLevel(0), sim::EXIT_OK) << "a copy that is gone holds nothing: " << errors.str();
 }
 
-// Runs work in a child process without root's rights (root writes in any folder) and returns
-// its exit status.
-int WithoutRootRights(const std::function<int()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(100);
-        }
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
+using testing_support::WithoutRootRights;
 
 struct Unwritable {
     const char* name;
-    bool saveExists;           // a save is there before the run
-    bool readOnlyFolder;       // its folder is one the run may not write
-    std::size_t nameLength;    // of the save file's name, 0 for "save.db"
+    bool saveExists;         // a save is there before the run
+    bool readOnlyFolder;     // its folder is one the run may not write
+    std::size_t nameLength;  // of the save file's name, 0 for "save.db"
     const char* told;
 };
 
-class SimSaveUnwritable : public SimSaveRefused, public ::testing::WithParamInterface<Unwritable> {
-};
+class SimSaveUnwritable : public SimSaveRefused,
+                          public ::testing::WithParamInterface<Unwritable> {};
 
 // Each of these once played a whole session that kept nothing, or left an empty save file.
 TEST_P(SimSaveUnwritable, StopsAtTheStartAndLeavesNothingBehind) {
@@ -149,9 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         Unwritable{"ANewFileInAReadOnlyFolder", false, true, 0, ""},
         // 250 characters: the save and its lock file can be made, its journal cannot.
         Unwritable{"ANameTooLongForItsJournal", false, false, 250, "cannot be created"},
-        Unwritable{"AnOldSaveWithANameTooLongForItsJournal", true, false, 250,
-                   "cannot be written"},
+        Unwritable{"AnOldSaveWithANameTooLongForItsJournal", true, false, 250, "cannot be written"},
         Unwritable{"ANameTooLongForItsLock", false, false, 252, "cannot be made"}),
-    [](const ::testing::TestParamInfo<Unwritable>& place) { return std::string(place.param.name); });
+    [](const ::testing::TestParamInfo<Unwritable>& place) {
+        return std::string(place.param.name);
+    });
 
 }  // namespace
