@@ -14,8 +14,8 @@ namespace engine::web {
 class MemoryItemStorage final : public ItemStorage {
 public:
     std::map<std::string, std::string, std::less<>> items;
-    bool refuseAccess = false;   // every Read finds the storage unavailable
-    std::string refuseWrites;    // when not empty, every Write fails with this reason
+    bool refuseAccess = false;  // every Read finds the storage unavailable
+    std::string refuseWrites;   // when not empty, every Write fails with this reason
 
     StoredItem Read(std::string_view key) override {
         if (refuseAccess) {

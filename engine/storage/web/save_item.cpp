@@ -23,7 +23,8 @@ bool IsSavedInteger(const nlohmann::json& value) {
         return value.get<std::uint64_t>() <=
                static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     }
-    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+    return value.is_number_integer() &&
+           value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
            value.get<std::int64_t>() <= std::numeric_limits<int>::max();
 }
 

@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         OddValue{"GoldBeyond32Bits",
                  R"({"layout": 1, "entries": {"level": 20, "gold": 3e9, "reward": "2024,5,2"}})",
                  R"("gold" (3000000000.0))"},
-        OddValue{"GoldBeyond32BitsAsAnInteger",
-                 R"({"layout": 1, "entries": {"level": 20, "gold": 3000000000, "reward": "2024,5,2"}})",
-                 R"("gold" (3000000000))"},
+        OddValue{
+            "GoldBeyond32BitsAsAnInteger",
+            R"({"layout": 1, "entries": {"level": 20, "gold": 3000000000, "reward": "2024,5,2"}})",
+            R"("gold" (3000000000))"},
         OddValue{"HalfAGold",
                  R"({"layout": 1, "entries": {"level": 20, "gold": 1.5, "reward": "2024,5,2"}})",
                  R"("gold" (1.5))"},
@@ -115,7 +116,8 @@ TEST_F(BrowserKeyValueStoreTest, ARefusedWriteIsKeptSaidAndTriedAgain) {
     EXPECT_EQ(Saved()["entries"]["level"], 2);
     EXPECT_EQ(Saved()["entries"]["gold"], 30);
     const std::string said = notices.str();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << "once refused, once saved: " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2)
+        << "once refused, once saved: " << said;
 }
 
 TEST_F(BrowserKeyValueStoreTest, StorageRefusedAsAWholeIsSaidForTheWholeSession) {

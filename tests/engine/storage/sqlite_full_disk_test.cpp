@@ -81,7 +81,8 @@ TEST_F(SqliteFullDiskTest, AWriteThatFailsIsKeptAndWrittenOnceThereIsRoom) {
     store.RetrySave();
     EXPECT_EQ(store.SaveProblem(), "");
     const std::string said = notices.str();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << "once failing, once saved: " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2)
+        << "once failing, once saved: " << said;
 
     const SqliteKeyValueStore reopened{file, notices};
     EXPECT_EQ(reopened.GetInt("level", 0), 5);
