@@ -43,7 +43,8 @@ GameController::GameController(const Parts& parts)
              [this] { analytics_.Send("buyFood", "chapter", std::to_string(player_.Level())); }}),
       tips_({parts.player, parts.ui, parts.help, parts.shooter, parts.tipButtons,
              [this] { BeginTurns(); }}),
-      clock_(*this, parts.analytics) {}
+      clock_(*this, parts.analytics),
+      hints_({parts.player, parts.vehicleContainer, parts.hint}) {}
 
 void GameController::SetListener(GameFlowListener* listener) {
     listener_ = listener;
@@ -67,7 +68,7 @@ void GameController::Start() {
     }
     board_.Init();
     ui_.Init(
-        levels_.Chapter(), player_.Gold(), player_.Power(), n,
+        levels_.CurrentLevelNumber(), player_.Gold(), player_.Power(), n,
         [this] { return OnStartAnimBegin(); }, [this] { OnStartAnimFinish(); });
     shooter_.Init();
     help_.Clear();
@@ -82,6 +83,9 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
+    if (levelRunning_) {
+        hints_.Update();
+    }
     switch (turns_.Update(scene())) {
         case TurnOutcome::Won:
             SetVictory();
@@ -104,6 +108,7 @@ bool GameController::OnStartAnimBegin() {
         return false;
     }
     clock_.StartLevel();
+    hints_.Hide();
     analytics_.Send("gameStart", "chapter", level);
     player_.DecreasePower(plan_.power);
     ui_.SetPower(player_.Power());
@@ -111,7 +116,7 @@ bool GameController::OnStartAnimBegin() {
     if (plan_.hasGold) {
         board_.BuildGold();
     }
-    ui_.Build(levels_.Chapter(), levels_.Stage(), levels_.GetStageCount(), plan_);
+    ui_.Build(levels_.CurrentLevelNumber(), levels_.Stage(), levels_.GetStageCount(), plan_);
     turns_.Reset();
     SpawnStartingVehicles();
     levelRunning_ = true;
@@ -152,6 +157,7 @@ void GameController::BeginTurns() {
         board_.BuildCart();
     }
     turns_.Open();
+    hints_.OnPlayOpen(levels_.Chapter() == 0 && levels_.Stage() == 0, plan_);
 }
 
 void GameController::SetVictory() {
@@ -176,13 +182,14 @@ void GameController::SetVictory() {
     analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime",
                     std::to_string(clock_.LevelSeconds()));
     levelRunning_ = false;
+    hints_.Hide();
     if (listener_ != nullptr) {
         listener_->OnVictory(reward);
         listener_->OnStars(stars);
     }
     if (hasNextLevel) {
         if (!replay) {
-            ui_.SetHomeLevel(levels_.Chapter());
+            ui_.SetHomeLevel(levels_.CurrentLevelNumber());
         }
         ui_.ShowWin(reward);
     } else {
@@ -205,6 +212,7 @@ void GameController::SetFail() {
     ui_.ShowFail(plan_.power);
     analytics_.Send("gameLose", "chapter", std::to_string(player_.Level()));
     levelRunning_ = false;
+    hints_.Hide();
     if (listener_ != nullptr) {
         listener_->OnFail();
     }
@@ -225,6 +233,7 @@ void GameController::LeaveLevel() {
     ui_.StopStartAnim();
     turns_.Stop();
     levelRunning_ = false;
+    hints_.Hide();
     shooter_.Clear();
     vehicleContainer_.Clear();
     // The same board again, without the cart, the carriers and the gold of the run.
