@@ -112,6 +112,7 @@ bool GameController::OnStartAnimBegin() {
     analytics_.Send("gameStart", "chapter", level);
     player_.DecreasePower(plan_.power);
     ui_.SetPower(player_.Power());
+    shop_.ShowRefillCountdown();
     board_.Build(plan_.board);
     if (plan_.hasGold) {
         board_.BuildGold();

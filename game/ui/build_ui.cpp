@@ -119,6 +119,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
             .infoPower = info.panel,
             .infoGoldText = info.goldText,
             .infoPowerText = info.powerText,
+            .infoRefillText = info.refillText,
             .hud = hud.hud,
             .levelView = hud.levelView,
             .stepView = hud.stepView,

@@ -88,6 +88,11 @@ void UIManager::SetPower(int power) {
     infoPowerText.text = std::to_string(power);
 }
 
+void UIManager::SetRefillCountdown(const std::string& countdown) {
+    infoRefillText.text = countdown;
+    infoRefillText.node().SetActive(!countdown.empty());
+}
+
 void UIManager::SetStep(int step) {
     stepView.Set(step);
 }
@@ -171,6 +176,9 @@ void UIManager::SetStartAnim() {
     popup.Hide();
     ShowHome(false);
     for (Goal* goal : hudGoals) {
+        // A wobble begun as the last level ended stands still on a slot this level hides,
+        // playing for ever: the entrance would wait for it.
+        goal->anim.Stop();
         goal->SetShowComposeDirectly();
         goal->Clear();
     }
@@ -180,6 +188,7 @@ void UIManager::SetStartAnim() {
         goal->ShowContent(false);
     }
     for (Goal* goal : bannerGoals) {
+        goal->anim.Stop();  // an entrance cut off when the last start was left
         goal->node().SetActive(false);
     }
     Tool::Wait(*this, bannerGoalsShowTime, [this] { SetBannerGoalsShowAnim(); });
