@@ -391,9 +391,9 @@ TEST_F(DesktopGameTest, TheWinPopupLightsTheStarsOfAOneShotWin) {
 
 TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
     SKIP_WITHOUT_DISPLAY();
-    // The first turn opens near frame 160; the hand shows a second later and presses, pulls
-    // back and lets go over 2.3 seconds. Shots every 20 frames from 200 to 420 see it whatever
-    // the start animation's exact length.
+    // The first turn opens within a second of PLAY; the hand shows a second later and presses,
+    // pulls back and lets go over 2.3 seconds, again and again. The script plays on past frame
+    // 420, so shots every 20 frames from 200 to 420 see it whatever the start's exact length.
     std::vector<std::pair<int, std::string>> shots;
     for (int frame = 200; frame <= 420; frame += 20) {
         shots.emplace_back(frame, "hand_" + std::to_string(frame) + ".png");
