@@ -528,6 +528,24 @@ TEST_F(DesktopGameTest, ABadLevelTableStopsTheGameWithAMessageNotACrash) {
     EXPECT_NE(run.errors.find("\"Map\""), std::string::npos) << run.errors;
 }
 
+// Two copies of the game on one save once wrote their values over each other's (the level and
+// the gold went back). This test's process holds the save as a running copy would.
+TEST_F(DesktopGameTest, ASecondCopyOnTheSameSaveSaysSoAndStopsWithStatus2) {
+    SKIP_WITHOUT_DISPLAY();
+    const fs::path save = home_ / "save.db";
+    std::ostringstream notices;
+    engine::SqliteKeyValueStore playing(save, notices);
+    playing.SetInt("level", 4);
+    const Outcome run = Start("--save '" + save.string() + "' --frames 5");
+    EXPECT_EQ(run.status, 2) << run.errors;
+    EXPECT_NE(run.errors.find("merge-cars: the save file " + save.string() +
+                              " is in use by another running copy of the game"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(playing.GetInt("level", -1), 4);
+    EXPECT_FALSE(playing.HasKey("reward")) << "a start that went on would have saved its refill";
+}
+
 TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {
     const Outcome run = Start("--bench-frames zero");
     EXPECT_EQ(run.status, 2);
