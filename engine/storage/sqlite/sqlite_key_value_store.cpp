@@ -84,6 +84,13 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file, std:
                 "be saved.\n";
 }
 
+SqliteKeyValueStore::SqliteKeyValueStore(InMemoryTag, std::ostream& notices)
+    : notices_(notices), database_(OpenInMemory()), persistent_(false) {}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::InMemory(std::ostream& notices) {
+    return std::unique_ptr<SqliteKeyValueStore>(new SqliteKeyValueStore(InMemoryTag{}, notices));
+}
+
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
 std::filesystem::path SqliteKeyValueStore::DefaultFile() {

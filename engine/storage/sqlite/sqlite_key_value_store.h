@@ -36,6 +36,9 @@ public:
                                  SaveDurability durability = SaveDurability::FULL);
     // Opens or creates DefaultFile().
     SqliteKeyValueStore() : SqliteKeyValueStore(DefaultFile()) {}
+    // A store that lives in memory only and keeps nothing: no file is made or touched. A forked
+    // copy of the process has a copy of it that no other process sees.
+    static std::unique_ptr<SqliteKeyValueStore> InMemory(std::ostream& notices = std::cerr);
     ~SqliteKeyValueStore() override;
 
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -59,6 +62,9 @@ public:
     bool HasKey(std::string_view key) const override;
 
 private:
+    struct InMemoryTag {};
+    SqliteKeyValueStore(InMemoryTag, std::ostream& notices);
+
     // Tells the player once per session that reading or saving failed (disk full, file removed).
     void ReportAccessFailure(std::string_view action) const;
 
