@@ -1,8 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <utility>
 
 namespace solve {
@@ -44,8 +45,8 @@ private:
     int Send(char kind, const std::string& question);
     void Close();
 
-    int channel_ = -1;   // to the holding process
-    pid_t holder_ = -1;  // that process
+    int channel_ = -1;       // to the holding process
+    pid_t holder_ = -1;      // that process
     bool ownChild_ = false;  // forked by this process, which must reap it
 };
 
