@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -22,9 +23,13 @@ constexpr char BRANCH = 'b';
 constexpr char ANSWERED = '=';
 constexpr char FAILED = '!';
 
+// Every end here is a socket: a peer that has gone is an error to report, not a SIGPIPE.
 void WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
             throw std::runtime_error("a board snapshot's process went away");
         }
@@ -38,6 +43,9 @@ bool ReadAll(int fd, char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
             if (done == 0) {
                 return false;
@@ -89,7 +97,7 @@ void SendQuestion(int channel, char kind, int answerEnd, const std::string& ques
     attached->cmsg_type = SCM_RIGHTS;
     attached->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(attached), &answerEnd, sizeof(int));
-    if (::sendmsg(channel, &message, 0) != 1) {
+    if (::sendmsg(channel, &message, MSG_NOSIGNAL) != 1) {
         throw std::runtime_error("a board snapshot's process went away");
     }
     WriteText(channel, question);
