@@ -15,8 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
@@ -147,8 +147,7 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_layout() {
     engine::Canvas& canvas = game.Assembly().Interface().canvas;
     int height = 0;
     const glm::dvec2 css = web::CssPerDrawnPixel(height);
-    nlohmann::json answer{{"buttons", nlohmann::json::array()},
-                          {"texts", nlohmann::json::array()}};
+    nlohmann::json answer{{"buttons", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
     for (engine::Button* button : canvas.node().GetBehavioursInChildren<engine::Button>()) {
         const auto corners = button->node().GetBehaviour<engine::RectTransform>()->WorldCorners();
         const glm::vec3 low = camera.WorldToScreenPoint(corners[0]);
