@@ -15,7 +15,10 @@ namespace engine {
 // A resizable window with a current OpenGL 3.3 core context (the GLES 3 subset is what the
 // renderer uses), over SDL2. The mouse and touches become the engine's primary pointer: the first
 // finger down is the pointer until it lifts; mouse events that SDL makes up from touches are
-// dropped so a tap counts once. F11 toggles full screen.
+// dropped so a tap counts once. A second finger (a pinch), a touch the system cancels
+// (CancelTouch) and the window going away (minimised or unfocused) cancel the touch held; the
+// fingers then mean nothing until all have lifted. Presses that come while the window is away are
+// dropped, and so is the release of a press that was. F11 toggles full screen.
 class SdlWindow : public Window {
 public:
     // Throws WindowError when no window or context can be made.
@@ -32,14 +35,23 @@ public:
     // With no display (the offscreen driver) it waits until the frame is drawn.
     void Present() override;
     void ToggleFullScreen();
+    // The system took the touches (a browser's touchcancel): queued with the window's events, so
+    // the finger's lift that follows is no release.
+    static void CancelTouch();
 
 private:
     void Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& events);
     glm::vec2 FromWindowPoint(float x, float y) const;
+    void HandleFinger(const SDL_Event& event, Pointer& pointer);
+    // Ends the touch or mouse press held, if any, without a release.
+    void CancelPress(Pointer& pointer);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     long long finger_ = -1;  // the touch that is the pointer, -1 for none
+    int fingersDown_ = 0;
+    bool touchCancelled_ = false;  // the fingers down mean nothing until all have lifted
+    bool mouseHeld_ = false;       // the left button's press reached the pointer
     bool paused_ = false;
     bool fullScreen_ = false;
     bool waitForGpu_ = false;  // Present waits until the frame is drawn (no display to pace it)
