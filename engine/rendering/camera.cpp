@@ -25,14 +25,21 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return shift * glm::perspective(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+Ray CameraView::ScreenPointToRay(const glm::vec2& screen) const {
     const glm::vec2 ndc = screen / viewportSize * 2.0f - 1.0f;
-    const glm::mat4 inverse = glm::inverse(ProjectionMatrix() * ViewMatrix());
-    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
-    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    glm::vec4 nearPoint = screenToWorld * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = screenToWorld * glm::vec4(ndc, 1.0f, 1.0f);
     nearPoint /= nearPoint.w;
     farPoint /= farPoint.w;
     return Ray{glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
+}
+
+CameraView Camera::View() const {
+    return {glm::inverse(ProjectionMatrix() * ViewMatrix()), viewportSize};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    return View().ScreenPointToRay(screen);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

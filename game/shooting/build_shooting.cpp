@@ -33,7 +33,7 @@ void ReadTuning(Shooter& shooter, const SceneValues& values) {
         values.Fail("borderWidth", "a number above 0 (half-width of the route's lane)",
                     values.Find("borderWidth"));
     }
-    shooter.deadZone = values.Float("deadZone", 0.25f, 0.0f, 100.0f);
+    shooter.deadZone = values.Float("deadZone", 0.35f, 0.0f, 100.0f);
     shooter.offsetPosition = values.Vec3("offsetPosition", {0.0f, 0.0f, -1.0f});
     shooter.forceCurve = values.KeyedCurve("forceCurve", DefaultForceCurve());
     if (shooter.forceCurve.Keys().back().value == 0.0f) {
