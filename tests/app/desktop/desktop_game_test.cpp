@@ -518,6 +518,17 @@ TEST_F(DesktopGameTest, ABadLevelTableStopsTheGameWithAMessageNotACrash) {
     EXPECT_NE(run.errors.find("\"Map\""), std::string::npos) << run.errors;
 }
 
+// Asking for the usage is no error, wherever --help stands and whatever else the line holds.
+TEST_F(DesktopGameTest, HelpPrintsTheUsageAndSucceeds) {
+    for (const std::string flags : {"--help", "-h", "--size 300x400 --help", "--size --help"}) {
+        const Outcome run = Start(flags);
+        EXPECT_EQ(run.status, 0) << flags << ": " << run.errors;
+        EXPECT_NE(run.output.find("usage: merge-cars"), std::string::npos) << flags;
+        EXPECT_NE(run.output.find("--fixed-step"), std::string::npos) << flags;
+        EXPECT_EQ(run.errors, "") << flags;
+    }
+}
+
 TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {
     const Outcome run = Start("--bench-frames zero");
     EXPECT_EQ(run.status, 2);
