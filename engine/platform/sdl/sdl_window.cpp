@@ -207,6 +207,10 @@ WindowEvents SdlWindow::Wait(Pointer& pointer) {
 void SdlWindow::Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& events) {
     if (event.type == TouchCancelEvent()) {
         CancelPress(pointer);
+        // SDL never heard of the cancel: a lift it makes up later for these fingers (when an
+        // identifier comes again) is no release either.
+        fingersDown_ = 0;
+        touchCancelled_ = false;
         return;
     }
     switch (event.type) {

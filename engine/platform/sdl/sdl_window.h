@@ -35,8 +35,9 @@ public:
     // With no display (the offscreen driver) it waits until the frame is drawn.
     void Present() override;
     void ToggleFullScreen();
-    // The system took the touches (a browser's touchcancel): queued with the window's events, so
-    // the finger's lift that follows is no release.
+    // The system took every touch (a browser's touchcancel, which then never reaches SDL): the
+    // touch held ends with no release and the fingers down are forgotten. Queued with the
+    // window's events, so it keeps its place among them.
     static void CancelTouch();
 
 private:

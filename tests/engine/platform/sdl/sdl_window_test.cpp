@@ -124,19 +124,26 @@ TEST_F(SdlWindowTest, ASecondFingerCancelsTheTouchUntilAllFingersHaveLifted) {
     EXPECT_TRUE(pointer.held);
 }
 
-// A browser's touchcancel comes as a cancel and then the finger's lift, which is no release.
+// A browser's touchcancel reaches the window as CancelTouch only (SDL never hears of it).
 TEST_F(SdlWindowTest, ATouchTheSystemCancelsEndsWithoutARelease) {
     Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.75f));
     Frame();
     SdlWindow::CancelTouch();
-    Push(Finger(SDL_FINGERUP, 7, 0.5f, 0.9f));
     Frame();
     EXPECT_TRUE(pointer.cancelled);
-    EXPECT_FALSE(pointer.released);
     EXPECT_FALSE(pointer.held);
-    Push(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.75f));
+    Push(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.75f));  // a new touch
     Frame();
     EXPECT_TRUE(pointer.wentDown);
+
+    SdlWindow::CancelTouch();
+    // The identifier comes again: SDL makes up the lost lift before the new touch.
+    Push(Finger(SDL_FINGERUP, 8, 0.5f, 0.9f));
+    Push(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.75f));
+    Frame();
+    EXPECT_FALSE(pointer.released) << "the made-up lift is no release";
+    EXPECT_TRUE(pointer.wentDown);
+    EXPECT_TRUE(pointer.held);
 }
 
 // A click on a window that is away (unfocused, minimised) must not land when it comes back;
