@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ constexpr const char* FONT_FILE = "/fonts/DejaVuSans-Bold.ttf";
 // Lives until its run is over (a script or --frames ended); the player's game lives as long as
 // the page, which the browser ends by closing it.
 desktop::DesktopSession* session = nullptr;
+// The page's safe area, unless the flags give --insets.
+bool insetsFromPage = true;
 
 // The run is over: the session ends as on the desktop (a watched run writes its last trace
 // line), and the page is told how it went.
@@ -38,6 +41,9 @@ void Stop() {
 }
 
 void Frame() {
+    if (insetsFromPage) {
+        session->SetInsets(web::PageInsets());
+    }
     if (!session->Update()) {
         Stop();
         return;
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.waitWhileAway = false;
+    insetsFromPage = std::find(argv + 1, argv + argc, std::string("--insets")) == argv + argc;
     try {
         session = new desktop::DesktopSession(options, FONT_FILE);
     } catch (const desktop::StartError& e) {

@@ -67,7 +67,7 @@ void GameController::Start() {
     }
     board_.Init();
     ui_.Init(
-        levels_.Chapter(), player_.Gold(), player_.Power(), n,
+        levels_.CurrentLevelNumber(), player_.Gold(), player_.Power(), n,
         [this] { return OnStartAnimBegin(); }, [this] { OnStartAnimFinish(); });
     shooter_.Init();
     help_.Clear();
@@ -111,7 +111,7 @@ bool GameController::OnStartAnimBegin() {
     if (plan_.hasGold) {
         board_.BuildGold();
     }
-    ui_.Build(levels_.Chapter(), levels_.Stage(), levels_.GetStageCount(), plan_);
+    ui_.Build(levels_.CurrentLevelNumber(), levels_.Stage(), levels_.GetStageCount(), plan_);
     turns_.Reset();
     SpawnStartingVehicles();
     levelRunning_ = true;
@@ -182,7 +182,7 @@ void GameController::SetVictory() {
     }
     if (hasNextLevel) {
         if (!replay) {
-            ui_.SetHomeLevel(levels_.Chapter());
+            ui_.SetHomeLevel(levels_.CurrentLevelNumber());
         }
         ui_.ShowWin(reward);
     } else {

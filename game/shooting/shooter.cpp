@@ -105,8 +105,8 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
     }
     const engine::Pointer& finger = scene().pointer();
     if (finger.cancelled) {
-        releasePending_ = false;
-        return Cancel(*held);
+        CancelDrag(*held);
+        return false;
     }
     if (finger.GameReleased() || releasePending_) {
         releasePending_ = false;
@@ -141,7 +141,8 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
 bool Shooter::Release(engine::Node& held, glm::vec3& force) {
     // Judged where the finger was lifted.
     if (InDeadZone()) {
-        return Cancel(held);
+        CancelDrag(held);
+        return false;
     }
     ShowPointer(false);
     effects_.StopDrag();
@@ -152,13 +153,17 @@ bool Shooter::Release(engine::Node& held, glm::vec3& force) {
     return false;
 }
 
-bool Shooter::Cancel(engine::Node& held) {
+void Shooter::CancelDrag(engine::Node& held) {
     ShowPointer(false);
     effects_.StopDrag();
+    releasePending_ = false;
     dragCancelled_ = true;
+    PutOnLaunchSpot(held);
+}
+
+void Shooter::PutOnLaunchSpot(engine::Node& held) const {
     held.SetWorldPosition(GetSpawnPosition());
     held.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    return false;
 }
 
 void Shooter::SetRoute(float s) {

@@ -36,7 +36,7 @@ std::vector<const IPlayable*> PlayablesOf(const std::vector<Goal*>& goals) {
 
 }  // namespace
 
-void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
+void UIManager::Init(int level, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
                      std::function<void()> onStartAnimFinish) {
     // The popup's own close handlers run first on the buttons both share.
     popup.Init();
@@ -58,18 +58,18 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     popup.powerGetBtn.AddListener([this] { ShowInfoPower(); });
     SetGold(gold);
     SetPower(power);
-    SetHomeLevel(chapter);
+    SetHomeLevel(level);
     ShowHome(true);
 }
 
-void UIManager::Build(int chapter, int stage, int stageCount, const LevelPlan& plan) {
-    levelView.Set(chapter, stage, stageCount);
+void UIManager::Build(int level, int stage, int stageCount, const LevelPlan& plan) {
+    levelView.Set(level, stage, stageCount);
     stepView.Set(plan.stepLimit);
     goals_ = plan.goals;
 }
 
-void UIManager::SetHomeLevel(int chapter) {
-    homeLevelText.text = std::to_string(chapter + 1);
+void UIManager::SetHomeLevel(int level) {
+    homeLevelText.text = std::to_string(level + 1);
 }
 
 void UIManager::ShowHome(bool isShow) {
