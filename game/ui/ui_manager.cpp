@@ -88,6 +88,11 @@ void UIManager::SetPower(int power) {
     infoPowerText.text = std::to_string(power);
 }
 
+void UIManager::SetRefillCountdown(const std::string& countdown) {
+    infoRefillText.text = countdown;
+    infoRefillText.node().SetActive(!countdown.empty());
+}
+
 void UIManager::SetStep(int step) {
     stepView.Set(step);
 }

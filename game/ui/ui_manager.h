@@ -39,6 +39,7 @@ struct UiWidgets {
     engine::Node& infoPower;
     engine::Text& infoGoldText;
     engine::Text& infoPowerText;
+    engine::Text& infoRefillText;  // the time to the refill; hidden while the tank is full
     // The heads-up display.
     engine::ClipPlayer& hud;  // only its node is shown and hidden
     LevelView& levelView;
@@ -107,6 +108,8 @@ public:
     void ShowHome(bool isShow);
     void SetGold(int gold);
     void SetPower(int power);
+    // The line under the gasoline that counts down to the refill; empty hides it.
+    void SetRefillCountdown(const std::string& countdown);
     void SetStep(int step);
     // During play, with the counts by grade on the board and merged so far: compose goals whose
     // count dropped fly an icon from each queued merge position of their grade. Every merge
