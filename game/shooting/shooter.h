@@ -129,8 +129,6 @@ private:
     bool dragCancelled_ = false;
     glm::vec3 pressPoint_{0.0f};    // the ground under the finger when the vehicle was taken
     engine::CameraView pressView_;  // the camera's view at the press: the drag plane's
-    glm::vec3 pressPoint_{0.0f};   // the ground under the finger when the vehicle was taken
-    glm::vec3 fingerPoint_{0.0f};  // the ground under the finger at the last drag step
     LaunchRoute launchRoute_;
     PredictedRoute route_;
 };
