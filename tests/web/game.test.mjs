@@ -161,9 +161,8 @@ async function startLevel(page) {
   throw new Error(`no vehicle to shoot: ${JSON.stringify(await probe(page))}`);
 }
 
-// Touches the waiting vehicle, pulls it back toward the bottom over a few frames, lets go.
-async function shoot(page, state) {
-  const from = state.controlled;
+// A finger down on the waiting vehicle until the touch takes it (it may still be arriving).
+async function takeVehicle(page, from) {
   for (let tries = 0; tries < 20; ++tries) {
     await touch(page, 'touchStart', from);
     await frames(page, 2);
@@ -174,6 +173,12 @@ async function shoot(page, state) {
     await frames(page, 10);
   }
   assert.equal((await probe(page)).state, 'UpdateSMDragShootVehicle', 'the touch took the vehicle');
+}
+
+// Touches the waiting vehicle, pulls it back toward the bottom over a few frames, lets go.
+async function shoot(page, state) {
+  const from = state.controlled;
+  await takeVehicle(page, from);
   const to = { x: from.x, y: 844 - 10 };
   for (let i = 1; i <= 8; ++i) {
     await touch(page, 'touchMove', { x: from.x, y: from.y + ((to.y - from.y) * i) / 8 });
@@ -201,15 +206,7 @@ test('a touch drag shoots the vehicle: the step counter drops and the vehicle fl
 // Down on the waiting vehicle and a pull toward the bottom, held; the finger is left down.
 async function pullAndHold(page, state) {
   const from = state.controlled;
-  for (let tries = 0; tries < 20; ++tries) {
-    await touch(page, 'touchStart', from);
-    await frames(page, 2);
-    if ((await probe(page)).state === 'UpdateSMDragShootVehicle') {
-      break;
-    }
-    await touch(page, 'touchEnd', from);
-    await frames(page, 10);
-  }
+  await takeVehicle(page, from);
   for (let i = 1; i <= 8; ++i) {
     await touch(page, 'touchMove', { x: from.x, y: from.y + 20 * i });
     await frames(page, 1);
