@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/web/page_hooks.h"
 #include "app/web/test_probe.h"
 #include "engine/platform/sdl/sdl_window.h"
+#include "engine/rendering/render_scale.h"
 
 namespace {
 
@@ -28,6 +30,34 @@ constexpr const char* FONT_FILE = "/fonts/DejaVuSans-Bold.ttf";
 desktop::DesktopSession* session = nullptr;
 // The page's safe area, unless the flags give --insets.
 bool insetsFromPage = true;
+// Drawn pixels per CSS pixel, and when the last frame started (milliseconds of the page's clock).
+engine::RenderScale renderScale(1.0f);
+double lastFrameStart = 0.0;
+
+// The canvas's drawing buffer at the render scale: SDL sizes it at the device's density whenever
+// the page changes shape, and the game follows whatever size it has.
+void FitCanvas() {
+    const double now = emscripten_get_now();
+    if (lastFrameStart > 0.0) {
+        renderScale.AddFrame(now - lastFrameStart);
+    }
+    lastFrameStart = now;
+    renderScale.SetDeviceScale(static_cast<float>(emscripten_get_device_pixel_ratio()));
+    // A bench may hold the scale where it says (window.mergeCarsRenderScale).
+    const double fixed = EM_ASM_DOUBLE({ return window.mergeCarsRenderScale || 0; });
+    const double scale = fixed > 0.0 ? fixed : renderScale.Scale();
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * scale)));
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    emscripten_get_canvas_element_size("#canvas", &drawnWidth, &drawnHeight);
+    if (width != drawnWidth || height != drawnHeight) {
+        emscripten_set_canvas_element_size("#canvas", width, height);
+    }
+}
 
 // The run is over: the session ends as on the desktop (a watched run writes its last trace
 // line), and the page is told how it went.
@@ -41,6 +71,7 @@ void Stop() {
 }
 
 void Frame() {
+    FitCanvas();
     if (insetsFromPage) {
         session->SetInsets(web::PageInsets());
     }

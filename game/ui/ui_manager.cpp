@@ -176,6 +176,9 @@ void UIManager::SetStartAnim() {
     popup.Hide();
     ShowHome(false);
     for (Goal* goal : hudGoals) {
+        // A wobble begun as the last level ended stands still on a slot this level hides,
+        // playing for ever: the entrance would wait for it.
+        goal->anim.Stop();
         goal->SetShowComposeDirectly();
         goal->Clear();
     }
@@ -185,6 +188,7 @@ void UIManager::SetStartAnim() {
         goal->ShowContent(false);
     }
     for (Goal* goal : bannerGoals) {
+        goal->anim.Stop();  // an entrance cut off when the last start was left
         goal->node().SetActive(false);
     }
     Tool::Wait(*this, bannerGoalsShowTime, [this] { SetBannerGoalsShowAnim(); });

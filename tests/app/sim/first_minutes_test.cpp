@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
+#include "game/common/animation_name.h"
 #include "game/flow/game_controller.h"
 #include "game/player/player_manager.h"
 #include "game/ui/build_ui.h"
@@ -103,6 +104,33 @@ TEST_F(FirstMinutes, ATapLightsEveryEarnedStarAtOnce) {
     TapTheBoard();
     EXPECT_EQ(WinStars().Lit(), WinStars().Earned());
     EXPECT_TRUE(Ui().popup.win.ActiveSelf()) << "the tap leaves the popup open";
+}
+
+TEST_F(FirstMinutes, AGoalStillWobblingAsTheLevelEndedDoesNotHoldTheNextStart) {
+    OpenTheGame();
+    Press("play");
+    BotUntilResult();
+    Until([&] { return PopupOpened("win"); });
+    // A merge's icon lands as the result shows, on the second of two goals: its slot wobbles on
+    // the hidden display, and the next level, of one goal, keeps that slot hidden, where its
+    // clip cannot run to its end.
+    Ui().hudGoals.at(1)->anim.Play(game::AnimationName::JELLY);
+    Frames(60);
+    Press("next");
+    Until([&] { return Finding(); }, 2 * SECOND);
+}
+
+TEST_F(FirstMinutes, ABannerGoalCutOffByLeavingTheStartDoesNotHoldTheNextStart) {
+    OpenTheGame();
+    Press("play");
+    Frames(3);
+    Press("pause");
+    Press("home");
+    // As if the left start had shown a second goal, its entrance cut off on the hidden banner,
+    // and the next level, of one goal, keeps that slot hidden.
+    Ui().bannerGoals.at(1)->anim.Play(game::AnimationName::GOAL_SHOW_T);
+    Press("play");
+    Until([&] { return Finding(); }, 2 * SECOND);
 }
 
 TEST_F(FirstMinutes, TheFirstLevelSaysWhatMergesAndWhatItsGoalCardAsks) {
