@@ -34,6 +34,8 @@ public:
     glm::ivec2 DrawableSize() const override;
     // With no display (the offscreen driver) it waits until the frame is drawn.
     void Present() override;
+    // Nothing is shown without a display (the offscreen and dummy drivers).
+    void ShowError(const std::string& message) override;
     void ToggleFullScreen();
     // The system took every touch (a browser's touchcancel, which then never reaches SDL): the
     // touch held ends with no release and the fingers down are forgotten. Queued with the

@@ -391,9 +391,9 @@ TEST_F(DesktopGameTest, TheWinPopupLightsTheStarsOfAOneShotWin) {
 
 TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
     SKIP_WITHOUT_DISPLAY();
-    // The first turn opens near frame 160; the hand shows a second later and presses, pulls
-    // back and lets go over 2.3 seconds. Shots every 20 frames from 200 to 420 see it whatever
-    // the start animation's exact length.
+    // The first turn opens within a second of PLAY; the hand shows a second later and presses,
+    // pulls back and lets go over 2.3 seconds, again and again. The script plays on past frame
+    // 420, so shots every 20 frames from 200 to 420 see it whatever the start's exact length.
     std::vector<std::pair<int, std::string>> shots;
     for (int frame = 200; frame <= 420; frame += 20) {
         shots.emplace_back(frame, "hand_" + std::to_string(frame) + ".png");
@@ -528,6 +528,24 @@ TEST_F(DesktopGameTest, HelpPrintsTheUsageAndSucceeds) {
         EXPECT_NE(run.output.find("--fixed-step"), std::string::npos) << flags;
         EXPECT_EQ(run.errors, "") << flags;
     }
+}
+
+// Two copies of the game on one save once wrote their values over each other's (the level and
+// the gold went back). This test's process holds the save as a running copy would.
+TEST_F(DesktopGameTest, ASecondCopyOnTheSameSaveSaysSoAndStopsWithStatus2) {
+    SKIP_WITHOUT_DISPLAY();
+    const fs::path save = home_ / "save.db";
+    std::ostringstream notices;
+    engine::SqliteKeyValueStore playing(save, notices);
+    playing.SetInt("level", 4);
+    const Outcome run = Start("--save '" + save.string() + "' --frames 5");
+    EXPECT_EQ(run.status, 2) << run.errors;
+    EXPECT_NE(run.errors.find("merge-cars: the save file " + save.string() +
+                              " is in use by another running copy of the game"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(playing.GetInt("level", -1), 4);
+    EXPECT_FALSE(playing.HasKey("reward")) << "a start that went on would have saved its refill";
 }
 
 TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {
