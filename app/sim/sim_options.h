@@ -22,6 +22,7 @@ struct SimOptions {
     std::string assets;                         // the assets folder
     std::string levels;                         // a level table instead of the assets' levels.json
     std::string save;                           // the save file; empty: a fresh temporary file
+    bool saveInMemory = false;                  // no save file at all (the level tools' runs)
     std::optional<engine::CalendarDate> today;  // the local date of the daily refill
     std::uint64_t seed = 0;
     std::string script;  // JSON lines of actions
@@ -41,5 +42,9 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
 
 // One paragraph for --help and usage errors.
 std::string SimUsage();
+
+// Whether the command line asks for the usage (--help or -h anywhere in it): the tools then print
+// it and exit with status 0, whatever else the line holds.
+bool AsksForHelp(const std::vector<std::string>& args);
 
 }  // namespace sim
