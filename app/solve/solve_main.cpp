@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/sim/sim_options.h"
 #include "app/solve/child_processes.h"
 #include "app/solve/solver.h"
 #include "app/solve/tool_flags.h"
@@ -32,6 +33,10 @@ nlohmann::json ToJson(const solve::Solution& s) {
 int main(int argc, char** argv) {
     // 1. Read the flags.
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (sim::AsksForHelp(args)) {
+        std::cout << USAGE;
+        return 0;
+    }
     solve::LevelSetup setup;
     solve::SolveLimits limits;
     std::vector<long long> seeds;
