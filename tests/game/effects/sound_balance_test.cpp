@@ -23,9 +23,11 @@ constexpr double MUSIC_UNDER_EFFECTS_DB = 7.0;
 constexpr double TOLERANCE_DB = 2.0;
 constexpr double WINDOW_SECONDS = 0.4;  // loudness as ears take a short sound in
 
-double Decibels(double level) { return 20.0 * std::log10(std::max(level, 1e-9)); }
+double Decibels(double level) {
+    return 20.0 * std::log10(std::max(level, 1e-9));
+}
 
-// Root mean square of the source's samples at its volume, over [first, first + count).
+// Root mean square of the samples' levels over [first, first + count).
 double Rms(const std::vector<engine::AudioClip::Sample>& samples, std::size_t first,
            std::size_t count) {
     double sum = 0.0;
@@ -40,8 +42,8 @@ double Rms(const std::vector<engine::AudioClip::Sample>& samples, std::size_t fi
 double EffectLoudness(const EffectManager::Audio& audio) {
     const engine::AudioClip& clip = *Live(audio).Clip();
     const auto& samples = clip.Samples();
-    const std::size_t window = std::min(
-        samples.size(), static_cast<std::size_t>(WINDOW_SECONDS * clip.SampleRate()));
+    const std::size_t window =
+        std::min(samples.size(), static_cast<std::size_t>(WINDOW_SECONDS * clip.SampleRate()));
     double loudest = 0.0;
     for (std::size_t first = 0; first + window <= samples.size(); first += window / 8) {
         loudest = std::max(loudest, Rms(samples, first, window));
@@ -74,8 +76,13 @@ protected:
 
     // The sounds a level is played with, from a merge to its result.
     std::vector<EffectManager::Audio> Effects() const {
-        return {manager.composeAudios.front(), manager.collidedAudio, manager.shootAudio,
-                manager.goldAudio, manager.getAudio, manager.winAudio, manager.failAudio,
+        return {manager.composeAudios.front(),
+                manager.collidedAudio,
+                manager.shootAudio,
+                manager.goldAudio,
+                manager.getAudio,
+                manager.winAudio,
+                manager.failAudio,
                 manager.starAudios.front()};
     }
 };
