@@ -7,10 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/platform/sdl/sdl_window.h"
@@ -95,8 +94,8 @@ TEST(RenderedGradesTest, EachGradesBodyIsLighterOrDarkerThanTheNextsInGrey) {
     for (int grade = 0; grade + 1 < GRADES; ++grade) {
         const auto g = static_cast<std::size_t>(grade);
         EXPECT_GE(std::abs(lightness[g] - lightness[g + 1]), 15.0)
-            << "grades " << grade + 1 << " and " << grade + 2 << " (L* " << lightness[g]
-            << " and " << lightness[g + 1] << ")";
+            << "grades " << grade + 1 << " and " << grade + 2 << " (L* " << lightness[g] << " and "
+            << lightness[g + 1] << ")";
     }
     for (int a = 0; a < GRADES; ++a) {
         for (int b = a + 1; b < GRADES; ++b) {
