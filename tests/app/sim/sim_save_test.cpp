@@ -79,7 +79,11 @@ class SimSaveAfterASignal : public SimSave, public ::testing::WithParamInterface
 TEST_P(SimSaveAfterASignal, TheTemporarySaveGoes) {
     options.levels = Fixture("one_chapter.json");
     options.save.clear();
-    Script("{\"wait\": 100000000}\n");
+    std::string waits;
+    for (int minutes = 0; minutes < 1000; ++minutes) {
+        waits += "{\"wait\": 36000}\n";  // longer than the test's time limit
+    }
+    Script(waits);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
