@@ -27,6 +27,8 @@ public:
     SceneValues(const nlohmann::json& object, std::string source, std::string path = "");
 
     const std::string& Path() const { return path_; }
+    // The file the values come from, as messages name it.
+    const std::string& Source() const { return source_; }
     bool Has(const std::string& key) const;
 
     // The object at key; an absent key gives an empty object (so its defaults apply).

@@ -156,7 +156,8 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
                                                {"--speed", "2"},
                                                {"--size", "540"},
                                                {"--size", "0x960"},
-                                               {"--script"}}) {
+                                               {"--script"},
+                                               {"--save", ""}}) {
         EXPECT_THROW(sim::ParseSimOptions(bad, "installed"), sim::UsageError) << bad[0];
     }
 }
