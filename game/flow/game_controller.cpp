@@ -59,10 +59,10 @@ void GameController::Start() {
     LevelSceneBounds bounds = SceneBoundsOf(board_);
     bounds.goalSlots = ui_.GoalSlots();
     bounds.powerLimit = player_.PowerLimit();
+    // A saved level beyond the table (a shorter table than the player progressed in) starts
+    // play at the first level and stays saved, for when the longer table comes back.
     levels_.Init(n, player_.Level(), bounds);
-    if (player_.KeepLevelBelow(levels_.LevelCount())) {
-        levels_.SetLastLevel();
-    }
+    player_.TellLevelBeyond(levels_.LevelCount());
     board_.Init();
     ui_.Init(
         levels_.Chapter(), player_.Gold(), player_.Power(), n,
@@ -95,7 +95,7 @@ void GameController::Update() {
 bool GameController::OnStartAnimBegin() {
     shooter_.Clear();
     vehicleContainer_.Clear();
-    const std::string level = std::to_string(player_.Level());
+    const std::string level = std::to_string(PlayedLevel());
     plan_ = levels_.Build();
     if (!shop_.CoverLevelStart(plan_.power)) {
         analytics_.Send("noFood", "chapter", level);
@@ -114,7 +114,7 @@ bool GameController::OnStartAnimBegin() {
     SpawnStartingVehicles();
     levelRunning_ = true;
     if (listener_ != nullptr) {
-        listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), player_.Level());
+        listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), PlayedLevel());
     }
     return true;
 }
@@ -150,16 +150,13 @@ void GameController::BeginTurns() {
 void GameController::SetVictory() {
     const int reward =
         plan_.RewardFor(vehicleContainer_.GoldCount(), vehicleContainer_.GolderCount());
-    int won = 0;
-    levels_.GetLevel(levels_.Chapter(), levels_.Stage(), won);
+    const int won = PlayedLevel();
     levels_.RecordResult(true);
     StarAward stars = RateWin(won);
-    const std::string wonLevel = std::to_string(player_.Level());
-    // A level below the level reached, replayed from the level map, moves no progress.
-    int reachedChapter = 0;
-    int reachedStage = 0;
-    const bool replay = won < player_.Level() &&
-                        levels_.GetChapterStage(player_.Level(), reachedChapter, reachedStage);
+    const std::string wonLevel = std::to_string(won);
+    // Only a win of the level reached moves progress: not a level replayed from the level map,
+    // nor one played while the saved level lies beyond the table.
+    const bool replay = won != player_.Level();
     const bool hasNextLevel = levels_.SetNextLevel();
     stars.best = player_.WinLevel(reward, hasNextLevel && !replay, won, stars.stars);
     for (WinStars* shown : resultStars_) {
@@ -183,6 +180,12 @@ void GameController::SetVictory() {
     }
 }
 
+int GameController::PlayedLevel() const {
+    int level = 0;
+    levels_.GetLevel(levels_.Chapter(), levels_.Stage(), level);
+    return level;
+}
+
 StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
@@ -195,7 +198,7 @@ StarAward GameController::RateWin(int level) const {
 void GameController::SetFail() {
     levels_.RecordResult(false);
     ui_.ShowFail(plan_.power);
-    analytics_.Send("gameLose", "chapter", std::to_string(player_.Level()));
+    analytics_.Send("gameLose", "chapter", std::to_string(PlayedLevel()));
     levelRunning_ = false;
     if (listener_ != nullptr) {
         listener_->OnFail();

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ostringstream warnings;
         game::PlayerManager player{store, today, warnings};
         player.Init();
-        player.KeepLevelBelow(24);
+        player.TellLevelBeyond(24);
         player.CheckStepHelp();
         player.WinLevel(10, true, 0, 3);
         player.BuyPower(1, 1);
