@@ -28,6 +28,8 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"retry", [](Game& g) { return &g.Ui().retryBtn; }},
         {"next", [](Game& g) { return &g.Ui().nextBtn; }},
         {"finish", [](Game& g) { return &g.Ui().finishBtn; }},
+        {"winHome", [](Game& g) { return &g.Ui().winHomeBtn; }},
+        {"failHome", [](Game& g) { return &g.Ui().failHomeBtn; }},
         {"buyPower", [](Game& g) { return &g.Assembly().Interface().buyPowerBtn; }},
         {"buyPowerSure", [](Game& g) { return &Popups(g).buyPowerSureBtn; }},
         {"buyPowerClose", [](Game& g) { return &Popups(g).buyPowerCloseBtn; }},

@@ -7,37 +7,65 @@
 
 namespace engine {
 
-glm::mat4 Camera::ViewMatrix() const {
+Camera::ViewKey Camera::CurrentKey() const {
+    return {node().PoseStamp(), orthographic, fieldOfView,  orthographicSize,
+            nearPlane,          farPlane,     viewportSize, lensShift};
+}
+
+void Camera::Refresh() const {
+    const ViewKey key = CurrentKey();
+    if (cached_ && key == key_) {
+        return;
+    }
+    cached_ = true;
+    key_ = key;
+    ++revision_;
     // Scale is ignored: a camera's view is its position and rotation only.
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), node().WorldPosition()) *
                            glm::mat4_cast(node().WorldRotation());
-    return glm::inverse(pose);
-}
-
-glm::mat4 Camera::ProjectionMatrix() const {
+    view_ = glm::inverse(pose);
     // The shift applies after the projection, in normalised device units.
     const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(lensShift, 0.0f));
     if (orthographic) {
         const float h = orthographicSize;
         const float w = h * Aspect();
-        return shift * glm::ortho(-w, w, -h, h, nearPlane, farPlane);
+        projection_ = shift * glm::ortho(-w, w, -h, h, nearPlane, farPlane);
+    } else {
+        projection_ =
+            shift * glm::perspective(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
     }
-    return shift * glm::perspective(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+    screenToWorld_ = glm::inverse(projection_ * view_);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    Refresh();
+    return view_;
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    Refresh();
+    return projection_;
+}
+
+std::uint64_t Camera::ViewRevision() const {
+    Refresh();
+    return revision_;
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    Refresh();
     const glm::vec2 ndc = screen / viewportSize * 2.0f - 1.0f;
-    const glm::mat4 inverse = glm::inverse(ProjectionMatrix() * ViewMatrix());
-    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
-    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    glm::vec4 nearPoint = screenToWorld_ * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = screenToWorld_ * glm::vec4(ndc, 1.0f, 1.0f);
     nearPoint /= nearPoint.w;
     farPoint /= farPoint.w;
     return Ray{glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
-    glm::vec4 clip = ProjectionMatrix() * view;
+    Refresh();
+    const glm::vec4 view = view_ * glm::vec4(world, 1.0f);
+    glm::vec4 clip = projection_ * view;
     clip /= clip.w;
     const glm::vec2 screen = (glm::vec2(clip) * 0.5f + 0.5f) * viewportSize;
     return {screen, -view.z};

@@ -3,6 +3,7 @@
 // engine/rendering/: Rendering: cameras, mesh data and renderers, the renderer interface with its
 // null form, sprite sources; OpenGL is in rendering/gl.
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -14,6 +15,9 @@ namespace engine {
 
 // A camera on a node. It looks along its node's local -z axis with +y up. Screen points are
 // pixels with the origin at the bottom left of the viewport.
+//
+// The matrices are worked out again only when the view changed (the node's pose or a field
+// below): screen points are converted many times a frame, and a view changes far less often.
 class Camera : public Behaviour {
 public:
     bool orthographic = false;
@@ -29,11 +33,38 @@ public:
     float Aspect() const { return viewportSize.x / viewportSize.y; }
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
+    // Moves on whenever the view may have changed since it was last asked: one camera's
+    // revisions compare equal only while it shows the same picture.
+    std::uint64_t ViewRevision() const;
 
     // The ray from the camera through a screen point, into the scene.
     Ray ScreenPointToRay(const glm::vec2& screen) const;
     // Screen position (x, y in pixels) and distance in front of the camera (z, world units).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+
+private:
+    // What the matrices are made of.
+    struct ViewKey {
+        std::uint64_t poseStamp = 0;
+        bool orthographic = false;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        float nearPlane = 0.0f;
+        float farPlane = 0.0f;
+        glm::vec2 viewportSize{0.0f};
+        glm::vec2 lensShift{0.0f};
+        bool operator==(const ViewKey&) const = default;
+    };
+    ViewKey CurrentKey() const;
+    // Brings the matrices up to date with the view.
+    void Refresh() const;
+
+    mutable bool cached_ = false;
+    mutable ViewKey key_;
+    mutable std::uint64_t revision_ = 0;
+    mutable glm::mat4 view_{1.0f};
+    mutable glm::mat4 projection_{1.0f};
+    mutable glm::mat4 screenToWorld_{1.0f};  // the inverse of projection times view
 };
 
 }  // namespace engine

@@ -117,6 +117,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
         assembly_->Scene().CreateNode("GameController").AddBehaviour<GameController>(parts);
     ui.pause.onRestart = [&controller] { controller.RestartLevel(); };
     ui.pause.onHome = [&controller] { controller.LeaveToHome(); };
+    ui.pause.levelCost = [&controller] { return controller.Plan().power; };
     controller_ = &controller;
     volumeControls_ =
         std::make_unique<VolumeControls>(volumes_, assembly_->Effects(), ui.musicBtn, ui.soundBtn);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/button.h"
 #include "game/board/build_board.h"
 #include "game/board/map_manager.h"
 #include "game/common/layer_manager.h"
@@ -32,6 +33,7 @@ GameController::GameController(const Parts& parts)
       ui_(parts.ui),
       shooter_(parts.shooter),
       help_(parts.help),
+      pauseButton_(parts.pauseButton),
       starRules_(parts.starRules),
       resultStars_(parts.resultStars),
       turns_({parts.levels, plan_, parts.vehicles, parts.vehicleContainer, parts.ui, parts.camera,
@@ -113,6 +115,8 @@ bool GameController::OnStartAnimBegin() {
     turns_.Reset();
     SpawnStartingVehicles();
     levelRunning_ = true;
+    // The level may be paused from its start animation on, as it looks ready to be.
+    pauseButton_.interactable = true;
     if (listener_ != nullptr) {
         listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), PlayedLevel());
     }
@@ -132,7 +136,10 @@ void GameController::SpawnStartingVehicles() {
 
 void GameController::OnStartAnimFinish() {
     turns_.PrepareAim();
-    if (!tips_.ShowDue(plan_)) {
+    if (tips_.ShowDue(plan_)) {
+        // The tip covers the pause button until its OK opens play.
+        pauseButton_.interactable = false;
+    } else {
         BeginTurns();
     }
 }
@@ -197,6 +204,7 @@ StarAward GameController::RateWin(int level) const {
 
 void GameController::SetFail() {
     levels_.RecordResult(false);
+    ui_.SetGoalsLeft(vehicleContainer_.RemainGrades(), vehicleContainer_.ComposeGrades());
     ui_.ShowFail(plan_.power);
     analytics_.Send("gameLose", "chapter", std::to_string(PlayedLevel()));
     levelRunning_ = false;
@@ -217,6 +225,7 @@ void GameController::LeaveToHome() {
 }
 
 void GameController::LeaveLevel() {
+    ui_.StopStartAnim();
     turns_.Stop();
     levelRunning_ = false;
     shooter_.Clear();

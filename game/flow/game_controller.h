@@ -58,7 +58,7 @@ public:
         CameraManager& camera;
         Shooter& shooter;
         HelpView& help;
-        engine::Button& pauseButton;  // usable exactly while the turns run
+        engine::Button& pauseButton;  // usable while the start animation and the turns run
         // The card that shows the next vehicle's grade beside the launch area.
         NextVehicleView& nextVehicle;
         engine::Button& buyPowerButton;         // the home screen's
@@ -144,6 +144,7 @@ private:
     UIManager& ui_;
     Shooter& shooter_;
     HelpView& help_;
+    engine::Button& pauseButton_;
     const StarRules starRules_;
     const std::vector<WinStars*> resultStars_;
     LevelPlan plan_;

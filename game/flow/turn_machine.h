@@ -56,7 +56,7 @@ public:
         CameraManager& camera;
         Shooter& shooter;
         HelpView& help;
-        engine::Button& pauseButton;  // usable exactly while the turns run
+        engine::Button& pauseButton;  // usable while the turns run (and, by the flow, before)
         // The card that shows the next vehicle's grade beside the launch area.
         NextVehicleView& nextVehicle;
     };

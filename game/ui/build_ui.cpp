@@ -126,6 +126,8 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
             .retryBtn = popups.retryBtn,
             .nextBtn = popups.nextBtn,
             .finishBtn = popups.finishBtn,
+            .winHomeBtn = popups.winHomeBtn,
+            .failHomeBtn = popups.failHomeBtn,
         },
         ctx.services.Effects(), ctx.services.Vehicles());
     manager.finishShowDelay = finishShowDelay;

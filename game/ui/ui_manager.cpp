@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/animation/clip_player.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/common/tool_routines.h"
@@ -12,6 +14,7 @@
 #include "game/ui/hud/goal.h"
 #include "game/ui/hud/level_view.h"
 #include "game/ui/hud/step_view.h"
+#include "game/ui/popups/goals_left_view.h"
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/shared/group_adjust.h"
 #include "game/vehicles/vehicle_container.h"
@@ -49,6 +52,8 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     retryBtn.AddListener([this] { OnRetryBtnClick(); });
     nextBtn.AddListener([this] { OnNextBtnClick(); });
     finishBtn.AddListener([this] { OnFinishBtnClick(); });
+    winHomeBtn.AddListener([this] { OnHomeBtnClick(); });
+    failHomeBtn.AddListener([this] { OnHomeBtnClick(); });
     popup.buyPowerCloseBtn.AddListener([this] { ShowInfoPower(); });
     popup.powerGetBtn.AddListener([this] { ShowInfoPower(); });
     SetGold(gold);
@@ -147,6 +152,10 @@ void UIManager::OnNextBtnClick() {
 }
 
 void UIManager::OnFinishBtnClick() {
+    OnHomeBtnClick();
+}
+
+void UIManager::OnHomeBtnClick() {
     popup.Hide();
     ShowHome(true);
 }
@@ -156,6 +165,9 @@ void UIManager::ShowInfoPower() {
 }
 
 void UIManager::SetStartAnim() {
+    // A result popup still waiting to open belongs to the level before.
+    StopAllRoutines();
+    startAnimRunning_ = true;
     popup.Hide();
     ShowHome(false);
     for (Goal* goal : hudGoals) {
@@ -197,7 +209,34 @@ void UIManager::SetHUDGoalsShowAnim() {
         goal->ShowAnim(false);
     }
     Tool::OnAnimationFinish(
-        *this, [this] { onStartAnimFinish_(); }, PlayablesOf(hudGoals));
+        *this, [this] { FinishStartAnim(); }, PlayablesOf(hudGoals));
+}
+
+void UIManager::FinishStartAnim() {
+    startAnimRunning_ = false;
+    onStartAnimFinish_();
+}
+
+void UIManager::Update() {
+    // Only a press the interface left alone: the pause button and the goal slots keep theirs.
+    if (startAnimRunning_ && scene().pointer().GameWentDown()) {
+        SkipStartAnim();
+    }
+}
+
+void UIManager::SkipStartAnim() {
+    StopAllRoutines();
+    // The banner has nothing left to show once its goals stand in the heads-up slots.
+    goalBanner.Stop();
+    goalBanner.node().SetActive(false);
+    SetHUDGoalsShowAnim();
+    StopAllRoutines();  // no wait for the heads-up goals' entrance
+    FinishStartAnim();
+}
+
+void UIManager::StopStartAnim() {
+    StopAllRoutines();
+    startAnimRunning_ = false;
 }
 
 void UIManager::ShowBuyPower(int power, int gold, bool canBuy) {
@@ -238,6 +277,11 @@ void UIManager::ShowWin(int gold) {
 
 void UIManager::ShowFail(int power) {
     ShowResult(false, [this, power] { popup.ShowFail(power); });
+}
+
+void UIManager::SetGoalsLeft(const std::vector<int>& currentRemains,
+                             const std::vector<int>& currentComposes) {
+    popup.goalsLeft.Set(goals_, currentRemains, currentComposes);
 }
 
 void UIManager::ShowFinish(int gold) {

@@ -53,6 +53,9 @@ struct UiWidgets {
     engine::Button& retryBtn;
     engine::Button& nextBtn;
     engine::Button& finishBtn;
+    // HOME on the win and fail popups: a result is never a dead end.
+    engine::Button& winHomeBtn;
+    engine::Button& failHomeBtn;
 };
 
 // The screen-level interface: the home screen (level, gasoline and gold), the heads-up display
@@ -62,8 +65,10 @@ struct UiWidgets {
 // The game flow hands it two callbacks in Init. A press of play, retry or next asks the first
 // (onStartAnimBegin); if it accepts, the start animation runs: the banner goals enter after
 // bannerGoalsShowTime, fly to the heads-up slots along goalMoveCurve, the heads-up goals enter,
-// and then the second callback (onStartAnimFinish) starts play. Screens:
-//   Home             home, infoPower                        Init; finish's close button
+// and then the second callback (onStartAnimFinish) starts play. A tap that reaches the board
+// while it runs skips to its end, so a player who knows the level need not wait. Screens:
+//   Home             home, infoPower                        Init; finish's close, win's and
+//                                                           fail's HOME
 //   Start animation  hud, goalBanner                        an accepted play, retry or next
 //   Result           goalBanner, infoPower, a result popup  ShowWin, ShowFail, ShowFinish
 //
@@ -125,15 +130,29 @@ public:
     void Replay();
     void ShowWin(int gold);
     void ShowFail(int power);
+    // What the fail popup says was left of each goal: the counts by grade on the board and
+    // merged as the level was lost.
+    void SetGoalsLeft(const std::vector<int>& currentRemains,
+                      const std::vector<int>& currentComposes);
     void ShowFinish(int gold);
 
     bool IsGoldGoal() const { return goals_.gold; }
+
+    // From an accepted start until the second callback has been called.
+    bool StartAnimRunning() const { return startAnimRunning_; }
+    // Ends the start animation where it is, without the second callback: the level was left.
+    void StopStartAnim();
+
+    // Skips the start animation on a tap.
+    void Update() override;
 
 private:
     void OnPlayBtnClick();
     void OnRetryBtnClick();
     void OnNextBtnClick();
     void OnFinishBtnClick();
+    // Finish's close, and HOME on the win and fail popups.
+    void OnHomeBtnClick();
     void ShowInfoPower();
 
     void SetGoals(const std::vector<Goal*>& slots, const std::vector<int>& remains,
@@ -142,6 +161,10 @@ private:
     void SetBannerGoalsShowAnim();
     void SetBannerGoalsMoveAnim();
     void SetHUDGoalsShowAnim();
+    // The end of the start animation at once: the banner gone, the heads-up goals entering, and
+    // the second callback.
+    void SkipStartAnim();
+    void FinishStartAnim();
 
     // The win (or fail) effect at once; after finishShowDelay seconds of real time the effect's
     // sound, the gasoline and gold bar back, the heads-up display away and openPopup.
@@ -153,6 +176,7 @@ private:
     std::vector<int> currentRemains_;   // a level before any merge: one of each grade
     std::vector<int> currentComposes_;  // and nothing merged
     LevelGoals goals_;                  // of the level in play
+    bool startAnimRunning_ = false;
 
     EffectManager& effects_;
     VehicleContainer& vehicles_;

@@ -68,8 +68,13 @@ bool VehicleManager::CheckVehicleMotion() const {
             return true;
         }
         sum += MotionOverSupport(*vehicle);
+        // Speeds only add up: once over the bound the board is in motion, and the vehicles
+        // left need no look at their supports (a ray each).
+        if (sum > minFinishMotion) {
+            return true;
+        }
     }
-    return sum > minFinishMotion;
+    return false;
 }
 
 }  // namespace game

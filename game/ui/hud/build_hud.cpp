@@ -213,8 +213,10 @@ BannerWidgets BuildBanner(UiBuild& build, engine::Node& column, const MoveView& 
     engine::Node& banner = UiParts::Stretched(column, "goalBanner").node();
     engine::ClipPlayer& clips = banner.AddBehaviour<engine::ClipPlayer>();
     const float y = values.Float("y", 40.0f);
+    // A tap on the banner skips the start animation, as one on the board does: it claims none.
     Picture(banner, "panel", build.sprites.panel, {0.0f, y}, {540.0f, 240.0f},
-            {0.1f, 0.12f, 0.2f, 0.85f});
+            {0.1f, 0.12f, 0.2f, 0.85f})
+        .raycastTarget = false;
     Label(banner, "title", values.String("title", "GOALS"), {0.0f, y + 80.0f}, {400.0f, 50.0f},
           40.0f);
     // The banner fades in, stays while its goals enter, and fades away as they fly to the HUD,

@@ -21,10 +21,18 @@ void NextVehicleView::Hide() {
 }
 
 void NextVehicleView::Update() {
-    Place();
+    if (CurrentInputs() != placedFor_) {
+        Place();
+    }
+}
+
+NextVehicleView::PlaceInputs NextVehicleView::CurrentInputs() const {
+    return {camera->ViewRevision(), uiCamera_.Camera().ViewRevision(), node().Parent()->PoseStamp(),
+            offset};
 }
 
 void NextVehicleView::Place() {
+    placedFor_ = CurrentInputs();
     const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint_);
     if (const auto local = engine::PlaneScreenPointToLocal(*node().Parent(), glm::vec2(screen),
                                                            uiCamera_.Camera())) {

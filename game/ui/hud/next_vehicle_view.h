@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -20,7 +21,8 @@ class UICamera;
 // The grade of the vehicle that comes next, on a small card beside the launch area: shown one
 // turn ahead, so the player can plan the shot of the vehicle in hand. The card keeps over its
 // world point while the camera's view widens and narrows. Its node sits on a rectangle node of
-// the interface (its parent), in whose plane it is placed.
+// the interface (its parent), in whose plane it is placed: again only when one of the two
+// cameras or that plane has changed.
 class NextVehicleView : public engine::Behaviour {
 public:
     // icon shows the grade's sprite; the card is placed on the interface through its camera.
@@ -42,10 +44,20 @@ public:
     void Update() override;
 
 private:
+    // What the card's place is worked out from; the same inputs give the same place.
+    struct PlaceInputs {
+        std::uint64_t sceneView = 0;
+        std::uint64_t interfaceView = 0;
+        std::uint64_t planePose = 0;
+        glm::vec2 offset{0.0f};
+        bool operator==(const PlaceInputs&) const = default;
+    };
+    PlaceInputs CurrentInputs() const;
     void Place();
 
     glm::vec3 worldPoint_{0.0f};
     int grade_ = -1;
+    PlaceInputs placedFor_;
 
     const UICamera& uiCamera_;
 };

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 PANEL{440.0f, 560.0f};
+constexpr glm::vec2 PANEL{440.0f, 620.0f};
 constexpr glm::vec2 WIDE_BUTTON{260.0f, 84.0f};
 constexpr glm::vec2 VOLUME_BUTTON{190.0f, 64.0f};
 
@@ -37,21 +37,32 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
         return UiParts::PushButton(panel, name, values.String(key, text), {0.0f, y}, WIDE_BUTTON,
                                    s.button, build.clips);
     };
-    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 120.0f);
-    engine::Button& restartBtn = wide("restartBtn", "restart", "RESTART", 20.0f);
-    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -80.0f);
+    // A small line under a button, set as the menu opens.
+    const auto note = [&](const char* name, float y) -> engine::Text& {
+        engine::Text& text =
+            UiParts::Label(panel, name, "", {0.0f, y}, {PANEL.x - 40.0f, 30.0f}, 22.0f);
+        text.color = {0.85f, 0.88f, 1.0f, 0.9f};
+        return text;
+    };
+    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 160.0f);
+    engine::Button& restartBtn = wide("restartBtn", "restart", "RESTART", 62.0f);
+    engine::Text& restartCostText = note("restartCostText", 4.0f);
+    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -60.0f);
+    engine::Text& homeCostText = note("homeCostText", -118.0f);
     engine::Button& musicBtn =
         UiParts::PushButton(panel, "pauseMusicBtn", values.String("music", "MUSIC"),
-                            {-100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
+                            {-100.0f, -220.0f}, VOLUME_BUTTON, s.button, build.clips);
     engine::Button& soundBtn =
         UiParts::PushButton(panel, "pauseSoundBtn", values.String("sound", "SOUND"),
-                            {100.0f, -200.0f}, VOLUME_BUTTON, s.button, build.clips);
+                            {100.0f, -220.0f}, VOLUME_BUTTON, s.button, build.clips);
     PauseMenu& pauseMenu = menu.AddBehaviour<PauseMenu>(PauseMenuWidgets{
         .menu = menu,
         .pauseBtn = pause,
         .resumeBtn = resumeBtn,
         .restartBtn = restartBtn,
+        .restartCostText = restartCostText,
         .homeBtn = homeBtn,
+        .homeCostText = homeCostText,
         .musicBtn = musicBtn,
         .soundBtn = soundBtn,
     });

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/hud/build_hud.h"
+#include "game/ui/popups/build_goals_left.h"
 #include "game/ui/popups/build_win_stars.h"
 #include "game/ui/popups/popup_view.h"
 
@@ -19,7 +20,10 @@ using UiParts::Label;
 using UiParts::Picture;
 
 constexpr glm::vec2 PANEL{440.0f, 420.0f};
+// The fail panel holds more: what was left of the goals above what a retry costs.
+constexpr glm::vec2 FAIL_PANEL{440.0f, 500.0f};
 constexpr glm::vec2 WIDE_BUTTON{220.0f, 84.0f};
+constexpr glm::vec2 PAIR_BUTTON{190.0f, 84.0f};  // two side by side: go on, and HOME
 constexpr glm::vec2 CLOSE_BUTTON{56.0f, 56.0f};
 constexpr glm::vec2 CLOSE_AT{PANEL.x * 0.5f - 30.0f, PANEL.y * 0.5f - 30.0f};
 
@@ -29,11 +33,11 @@ public:
     PopupBuilder(UiBuild& build, engine::Node& layer)
         : build_(build), layer_(layer), texts_(build.values.Child("popups").Child("texts")) {}
 
-    engine::Node& Panel(const std::string& name, const std::string& title) {
+    engine::Node& Panel(const std::string& name, const std::string& title, glm::vec2 size = PANEL) {
         engine::Node& panel =
-            Picture(layer_, name, build_.sprites.panel, {0.0f, 0.0f}, PANEL).node();
-        Label(panel, "title", Text(name + ".title", title), {0.0f, PANEL.y * 0.5f - 60.0f},
-              {PANEL.x - 80.0f, 56.0f}, 40.0f);
+            Picture(layer_, name, build_.sprites.panel, {0.0f, 0.0f}, size).node();
+        Label(panel, "title", Text(name + ".title", title), {0.0f, size.y * 0.5f - 60.0f},
+              {size.x - 80.0f, 56.0f}, 40.0f);
         panel.SetActive(false);
         return panel;
     }
@@ -49,6 +53,22 @@ public:
     engine::Button& Wide(engine::Node& panel, const std::string& name, const std::string& label) {
         return UiParts::PushButton(panel, name, Text(name, label), {0.0f, -PANEL.y * 0.5f + 70.0f},
                                    WIDE_BUTTON, build_.sprites.button, build_.clips);
+    }
+    // The button that goes on, at the right, and HOME at its left, along the bottom edge of a
+    // panel of that height.
+    struct Pair {
+        engine::Button& go;
+        engine::Button& home;
+    };
+    Pair GoAndHome(engine::Node& panel, const std::string& name, const std::string& label,
+                   float height) {
+        const float y = -height * 0.5f + 70.0f;
+        const float x = PAIR_BUTTON.x * 0.5f + 8.0f;
+        engine::Button& go = UiParts::PushButton(panel, name, Text(name, label), {x, y},
+                                                 PAIR_BUTTON, build_.sprites.button, build_.clips);
+        const std::string home = panel.Name() + "HomeBtn";
+        return {go, UiParts::PushButton(panel, home, Text(home, "HOME"), {-x, y}, PAIR_BUTTON,
+                                        build_.sprites.button, build_.clips)};
     }
     engine::Button& Close(engine::Node& panel, const std::string& name) {
         return UiParts::PushButton(panel, name, "X", CLOSE_AT, CLOSE_BUTTON, build_.sprites.button,
@@ -96,12 +116,14 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     engine::Node& win = b.Panel("win", "LEVEL CLEAR");
     BuildWinStars(build, win, values.Child("stars"));
     engine::Text& winGoldText = b.Amount(win, "winGoldText", s.coin, -55.0f);
-    engine::Button& nextBtn = b.Wide(win, "nextBtn", "NEXT");
+    const auto winButtons = b.GoAndHome(win, "nextBtn", "NEXT", PANEL.y);
 
-    engine::Node& fail = b.Panel("fail", "OUT OF STEPS");
-    engine::Text& failPowerText = b.Amount(fail, "failPowerText", s.gasoline, 20.0f);
-    engine::Text& failCostText = b.Line(fail, "failCostText", "", -45.0f);
-    engine::Button& retryBtn = b.Wide(fail, "retryBtn", "RETRY");
+    engine::Node& fail = b.Panel("fail", "OUT OF STEPS", FAIL_PANEL);
+    GoalsLeftView& goalsLeft =
+        BuildGoalsLeft(build, fail, values.Child("goalsLeft"), 135.0f, 75.0f);
+    engine::Text& failPowerText = b.Amount(fail, "failPowerText", s.gasoline, -20.0f);
+    engine::Text& failCostText = b.Line(fail, "failCostText", "", -72.0f);
+    const auto failButtons = b.GoAndHome(fail, "retryBtn", "RETRY", FAIL_PANEL.y);
 
     engine::Node& finish = b.Panel("finish", "ALL LEVELS DONE");
     BuildWinStars(build, finish, values.Child("stars"));
@@ -148,6 +170,7 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
             .fail = fail,
             .failPowerText = failPowerText,
             .failCostText = failCostText,
+            .goalsLeft = goalsLeft,
             .finish = finish,
             .finishGoldText = finishGoldText,
             .buyPower = buyPower,
@@ -183,7 +206,7 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     popup.hideCurve = std::move(hideCurve);
     popup.buttonSprite = s.button;
     popup.buttonOffSprite = s.buttonLocked;
-    return {popup, nextBtn, retryBtn, finishBtn};
+    return {popup, winButtons.go, winButtons.home, failButtons.go, failButtons.home, finishBtn};
 }
 
 }  // namespace game

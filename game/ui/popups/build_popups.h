@@ -15,9 +15,11 @@ class PopupView;
 // drives.
 struct PopupLayer {
     PopupView& popup;
-    engine::Button& nextBtn;    // on the win panel
-    engine::Button& retryBtn;   // on the fail panel
-    engine::Button& finishBtn;  // on the finish panel
+    engine::Button& nextBtn;      // on the win panel
+    engine::Button& winHomeBtn;   // and beside it
+    engine::Button& retryBtn;     // on the fail panel
+    engine::Button& failHomeBtn;  // and beside it
+    engine::Button& finishBtn;    // on the finish panel
 };
 PopupLayer BuildPopups(UiBuild& build, engine::Node& root);
 

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void PauseMenu::Init() {
 }
 
 void PauseMenu::Open() {
+    ShowCosts();
     menu.SetActive(true);
     if (!pause_.Holds()) {
         pause_ = engine::PauseHold(scene());
@@ -35,6 +37,13 @@ void PauseMenu::Open() {
 void PauseMenu::Close() {
     menu.SetActive(false);
     pause_.Release();
+}
+
+void PauseMenu::ShowCosts() {
+    const int cost = levelCost ? levelCost() : 0;
+    const std::string gasoline = std::to_string(cost) + " gasoline";
+    restartCostText.text = "Costs " + gasoline + " again";
+    homeCostText.text = "The " + gasoline + " paid stays spent";
 }
 
 bool PauseMenu::IsOpen() const {

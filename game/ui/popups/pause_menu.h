@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/pause_hold.h"
@@ -8,6 +9,7 @@
 namespace engine {
 class Button;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -18,8 +20,10 @@ struct PauseMenuWidgets {
     engine::Button& pauseBtn;
     engine::Button& resumeBtn;
     engine::Button& restartBtn;
+    engine::Text& restartCostText;  // under restart: what it costs
     engine::Button& homeBtn;
-    engine::Button& musicBtn;  // their labels and steps are the volume controls'
+    engine::Text& homeCostText;  // under home: that the level's cost stays spent
+    engine::Button& musicBtn;    // their labels and steps are the volume controls'
     engine::Button& soundBtn;
 };
 
@@ -27,9 +31,10 @@ struct PauseMenuWidgets {
 // scene pauses (the game's clocks stand still, nothing moves, its routines wait) and a small
 // menu over everything offers resume, restart, home and the music and sound volumes. Restart and
 // home close the menu, let the scene run again and hand over to the game flow, which charges a
-// restart as it charges a retry. The game flow makes the pause button usable while the turns run.
-// The menu holds a pause of its own: the window going away and coming back while it is open
-// leaves the game paused until RESUME.
+// restart as it charges a retry; each says so under its button when the menu opens. The game flow
+// makes the pause button usable while the level plays: its start animation and its turns. The menu
+// holds a pause of its own: the window going away and coming back while it is open leaves the game
+// paused until RESUME.
 class PauseMenu : public engine::Behaviour, public PauseMenuWidgets {
 public:
     explicit PauseMenu(const PauseMenuWidgets& widgets) : PauseMenuWidgets(widgets) {}
@@ -37,6 +42,8 @@ public:
     // From the game flow: what restart and home do once the menu has closed.
     std::function<void()> onRestart;
     std::function<void()> onHome;
+    // From the game flow: the gasoline the level in play cost, which a restart costs again.
+    std::function<int()> levelCost;
 
     // Wires the buttons and closes the menu; the pause button starts unusable.
     void Init();
@@ -45,6 +52,8 @@ public:
     bool IsOpen() const;
 
 private:
+    void ShowCosts();
+
     engine::PauseHold pause_;  // while open
 };
 

@@ -18,7 +18,7 @@ class Text;
 namespace game {
 
 class EffectManager;
-
+class GoalsLeftView;
 class StepView;
 
 // The popup layer's backdrop, panels and what they show, made by its builder.
@@ -29,6 +29,7 @@ struct PopupWidgets {
     engine::Node& fail;
     engine::Text& failPowerText;
     engine::Text& failCostText;  // says what the gasoline shown is: a retry's cost
+    GoalsLeftView& goalsLeft;    // how close the level came
     engine::Node& finish;
     engine::Text& finishGoldText;
     engine::Node& buyPower;

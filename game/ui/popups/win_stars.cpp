@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,27 @@ void WinStars::OnEnable() {
     StopAllRoutines();
     Dim();
     StartRoutine(LightUp());
+}
+
+void WinStars::Update() {
+    // Any press: the popup's backdrop claims them all.
+    if (lit_ < earned_ && scene().pointer().wentDown) {
+        LightAll();
+    }
+}
+
+void WinStars::LightAll() {
+    StopAllRoutines();
+    const float end = Tool::GetMaxTime(popCurve);
+    for (int i = 0; i < earned_; ++i) {
+        engine::Image& star = *stars[static_cast<std::size_t>(i)];
+        star.color = litColour;
+        star.node().SetLocalScale(glm::vec3(popCurve.Evaluate(end)));
+    }
+    if (lit_ < earned_) {
+        effects_.PlayStar(earned_ - 1);
+    }
+    lit_ = earned_;
 }
 
 void WinStars::Dim() {

@@ -27,7 +27,7 @@ struct WinStarsWidgets {
 // The stars a won level earned, on its result popup, with the level's own number. Set before the
 // popup opens; each time the popup shows, the earned stars light up one after another, each
 // popping in along popCurve with its sound (EffectManager::PlayStar), beside dim places for the
-// stars not earned.
+// stars not earned. A tap while they light up lights the rest at once.
 class WinStars : public engine::Behaviour, public WinStarsWidgets {
 public:
     // The first `earned` stars light up; each plays its sound through the effects.
@@ -50,9 +50,13 @@ public:
     int Lit() const { return lit_; }
 
     void OnEnable() override;
+    // Skips the rest of the reveal on a tap.
+    void Update() override;
 
 private:
     void Dim();
+    // Every earned star lit at its full size; the sound of the last one if it had not played.
+    void LightAll();
     engine::Routine LightUp();
 
     int earned_ = 0;

@@ -8,6 +8,7 @@
 #include "game/assembly/game_assembly.h"
 #include "game/ui/build_ui.h"
 #include "game/ui/hud/next_vehicle_view.h"
+#include "game/ui/shared/screen_layout.h"
 #include "game/vehicles/vehicle.h"
 #include "tests/app/sim/flow_driver.h"
 
@@ -51,6 +52,29 @@ TEST_F(NextVehicle, TheCardShowsTheGradeThatComesNextAndHidesWithTheLastStep) {
     std::vector<int> shownAgain;
     PlayFourShots(again, shownAgain);
     EXPECT_EQ(again, launched);
+}
+
+// The card is placed again only when a camera or its plane changes: a change of the screen's
+// shape reaches it, and going back puts it back exactly.
+TEST_F(NextVehicle, TheCardFollowsAChangeOfTheScreenAndComesBack) {
+    std::filesystem::remove(options.save);
+    Open("mixed_launches.json");
+    Frames(1);
+    Press("play");
+    Press("stepTipSure");
+    Until([&] { return sim::Shot::CanStart(*session); });
+    ASSERT_TRUE(Card().node().ActiveSelf());
+    Frames(2);
+    const glm::vec3 tall = Card().node().LocalPosition();
+    Frames(3);
+    EXPECT_EQ(Card().node().LocalPosition(), tall) << "nothing changed, nothing moved";
+    game::ScreenLayout& layout = session->GameRun().Assembly().Layout();
+    layout.Apply({960.0f, 540.0f});
+    Frames(2);
+    EXPECT_NE(Card().node().LocalPosition(), tall) << "landscape";
+    layout.Apply({540.0f, 960.0f});
+    Frames(2);
+    EXPECT_EQ(Card().node().LocalPosition(), tall) << "tall again";
 }
 
 }  // namespace

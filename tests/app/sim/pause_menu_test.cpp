@@ -39,8 +39,19 @@ protected:
         EXPECT_FALSE(session->CanPress("pause")) << "no pause on the home screen";
         Press("play");
         Frames(10);
-        EXPECT_FALSE(session->CanPress("pause")) << "no pause while the goals come in";
+        EXPECT_TRUE(session->CanPress("pause")) << "the goals coming in may be paused";
         Until([&] { return Controller().ControlledVehicle() != nullptr; });
+    }
+    // The first level of the two-level table, its goals coming in, and the pause menu open.
+    void PauseTheStartAnimation() {
+        SavedToday(10);
+        Open("flow_two_levels.json");
+        Frames(1);
+        Press("play");
+        Frames(10);
+        ASSERT_TRUE(session->GameRun().Ui().StartAnimRunning());
+        session->Press("pause");
+        ASSERT_TRUE(Menu().IsOpen());
     }
     game::PauseMenu& Menu() { return session->GameRun().Assembly().Interface().pause; }
     engine::Scene& Scene() { return session->GameRun().Assembly().Scene(); }
@@ -83,6 +94,44 @@ TEST_F(PauseMenuTest, WhileOpenNothingMovesAndNoTimePassesForTheGame) {
     Frames(5);
     EXPECT_NE(VehiclePositions(), before) << "the shot goes on where it stopped";
     EXPECT_GT(Scene().GameTime(), gameTime);
+}
+
+TEST_F(PauseMenuTest, TheStartAnimationStandsStillWhilePausedAndGoesOnAfterResume) {
+    PauseTheStartAnimation();
+    Frames(600);
+    EXPECT_TRUE(session->GameRun().Ui().StartAnimRunning());
+    EXPECT_EQ(Controller().CurrentState(), game::TurnState::None);
+    Press("resume");
+    Until([&] { return Controller().CurrentState() == game::TurnState::Find; }, 120);
+}
+
+TEST_F(PauseMenuTest, HomeDuringTheStartAnimationLeavesBeforeAnyTurn) {
+    PauseTheStartAnimation();
+    Press("home");
+    EXPECT_TRUE(HomeShown());
+    EXPECT_FALSE(session->GameRun().Ui().StartAnimRunning());
+    Frames(300);
+    EXPECT_EQ(Controller().CurrentState(), game::TurnState::None) << "no play opens behind home";
+    EXPECT_TRUE(HomeShown());
+    EXPECT_TRUE(VehiclePositions().empty());
+    EXPECT_FALSE(session->CanPress("pause"));
+    EXPECT_EQ(Player().Power(), 10 - 3);
+}
+
+TEST_F(PauseMenuTest, RestartDuringTheStartAnimationStartsItAgain) {
+    PauseTheStartAnimation();
+    Press("restart");
+    EXPECT_EQ(Count("gameStart"), 2);
+    EXPECT_TRUE(session->GameRun().Ui().StartAnimRunning());
+    Until([&] { return Controller().CurrentState() == game::TurnState::Find; }, 120);
+    EXPECT_EQ(Controller().Shots(), 0);
+}
+
+TEST_F(PauseMenuTest, RestartAndHomeSayWhatTheyCost) {
+    StartTheLevel();
+    Press("pause");
+    EXPECT_EQ(Menu().restartCostText.text, "Costs 3 gasoline again");
+    EXPECT_EQ(Menu().homeCostText.text, "The 3 gasoline paid stays spent");
 }
 
 TEST_F(PauseMenuTest, RestartStartsTheLevelAgainForItsPower) {
