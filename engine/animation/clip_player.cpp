@@ -103,6 +103,13 @@ void ClipPlayer::Stop() {
     time_ = 0.0f;
 }
 
+void ClipPlayer::Finish() {
+    if (playing_ != nullptr && !playing_->Loop()) {
+        Apply(playing_->Length());
+    }
+    Stop();
+}
+
 ClipPlayer::Binding ClipPlayer::Bind(const Clip& clip, const ClipChannel& channel) const {
     const auto where = [&]() {
         return "clip \"" + clip.Name() + "\" of the clip player on node \"" + node().Name() +

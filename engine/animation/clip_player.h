@@ -36,6 +36,9 @@ public:
     void Play(const std::string& name);
     // Stops every clip; the properties keep their current values.
     void Stop();
+    // Leaves the values of the playing clip's end at once and stops, as playing it out would (a
+    // looping clip has no end: it stops where it is). Nothing when no clip plays.
+    void Finish();
     bool IsPlaying() const { return playing_ != nullptr; }
     bool IsPlaying(const std::string& name) const;
     // Seconds of frame time into the playing clip; 0 when none plays.

@@ -73,8 +73,13 @@ void TurnMachine::ShowDueHand() {
 void TurnMachine::Enter(TurnState next) {
     pauseButton_.interactable = next != TurnState::None;
     if (next == TurnState::None) {
-        // Play stopped (won, lost or left): the tutorial hands go with it.
+        // Play stopped (won, lost or left): the tutorial hands and the card go with it, and a
+        // vehicle held back is let go without a shot.
         help_.Clear();
+        ShowNextGrade(-1);
+        if (state_ == TurnState::Drag) {
+            LetGoWithoutShot();
+        }
     }
     if (next == state_) {
         return;
@@ -126,8 +131,14 @@ bool TurnMachine::WonAtTurnStart(float pull) {
 
 TurnOutcome TurnMachine::End(TurnOutcome outcome) {
     Stop();
-    ShowNextGrade(-1);
     return outcome;
+}
+
+void TurnMachine::LetGoWithoutShot() {
+    if (Vehicle* vehicle = vehicle_.Get()) {
+        vehicle->Shaker().Stop();
+        shooter_.CancelDrag(vehicle->node());
+    }
 }
 
 TurnOutcome TurnMachine::UpdateSpawn(engine::Scene& scene) {

@@ -75,11 +75,11 @@ public:
 
     // Play opens: the first vehicle comes in the next frame.
     void Open() { Enter(TurnState::Spawn); }
-    // Play stops: no state runs until the next Open.
+    // Play stops: no state runs until the next Open. The hands and the card hide, and a vehicle
+    // held back goes back to its launch spot without a shot.
     void Stop() { Enter(TurnState::None); }
 
-    // Runs the current state for this frame. Won or Lost: play has stopped and the card is
-    // hidden.
+    // Runs the current state for this frame. Won or Lost: play has stopped (as Stop leaves it).
     TurnOutcome Update(engine::Scene& scene);
 
     TurnState State() const { return state_; }
@@ -107,8 +107,10 @@ private:
     // What every state does first: frames the camera for the pull (0 to 1) and checks the
     // goals.
     bool WonAtTurnStart(float pull);
-    // The level is decided: play stops and the card goes.
+    // The level is decided: play stops.
     TurnOutcome End(TurnOutcome outcome);
+    // The held vehicle, if it still exists, back on its launch spot and the aim hidden.
+    void LetGoWithoutShot();
     // Refreshes the goal widgets with the counters and says whether the goals are met.
     bool GoalsMet();
     // The grade of the vehicle to spawn now: the one drawn a turn ahead, or a fresh draw.

@@ -21,6 +21,10 @@ void HandView::OnEnable() {
     StartRoutine(MoveLine());
 }
 
+void HandView::OnDisable() {
+    Clear();
+}
+
 void HandView::ShowImage(bool shown) {
     Show(image, shown);
 }

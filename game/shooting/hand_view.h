@@ -8,8 +8,8 @@
 namespace game {
 
 // One tutorial hand's press-and-release motion. The hand starts its routine each time it is shown
-// and, being hidden, ends it (a hidden node runs no routines); shown again, it starts over from
-// the delay.
+// and, being hidden, ends it (a hidden node runs no routines) and hides its arrow, which stands
+// beside it rather than under it; shown again, it starts over from the delay.
 //
 // The image is a node shown or hidden; the two sprites are nodes below it, of which the one the
 // image shows is active.
@@ -32,6 +32,7 @@ public:
     void Clear();
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowImage(bool shown);

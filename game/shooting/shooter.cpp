@@ -123,14 +123,26 @@ bool Shooter::Release(engine::Node& held, glm::vec3& force) {
     const glm::vec3 moved = (lifted - pressPoint_) * glm::vec3(1.0f, 0.0f, 1.0f);
     dragCancelled_ = glm::length(moved) < deadZone;
     if (dragCancelled_) {
-        held.SetWorldPosition(GetSpawnPosition());
-        held.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        PutOnLaunchSpot(held);
         return false;
     }
     const glm::vec3 d = dragStart->WorldPosition() - held.WorldPosition();
     force = d * DragGeometry::ForceFactor(forceCurve, normalForce_);
     effects_.PlayShoot();
     return false;
+}
+
+void Shooter::CancelDrag(engine::Node& held) {
+    ShowPointer(false);
+    effects_.StopDrag();
+    releasePending_ = false;
+    dragCancelled_ = true;
+    PutOnLaunchSpot(held);
+}
+
+void Shooter::PutOnLaunchSpot(engine::Node& held) const {
+    held.SetWorldPosition(GetSpawnPosition());
+    held.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void Shooter::SetRoute(float s) {

@@ -87,6 +87,10 @@ public:
     bool UpdateDragVehicle(engine::Node* held, glm::vec3& force);
     // Whether the last drag ended by a cancel (no shot).
     bool DragCancelled() const { return dragCancelled_; }
+    // Ends the drag of held at once, as a cancel: the vehicle back on its launch spot unturned,
+    // the pointer, route and drag smoke hidden, DragCancelled() true. For play that stops while
+    // the finger still holds the vehicle; the finger's release then belongs to nothing.
+    void CancelDrag(engine::Node& held);
 
 private:
     // Casts the ray from the main camera through the touch, of unlimited length, against the
@@ -97,6 +101,8 @@ private:
     void ShowPointer(bool shown);
     // Ends the drag on release: the shot, or a cancel inside the dead zone. False.
     bool Release(engine::Node& held, glm::vec3& force);
+    // The vehicle back on its launch spot, unturned.
+    void PutOnLaunchSpot(engine::Node& held) const;
     // The finger's point on the ground now, if the ray meets it.
     std::optional<glm::vec3> GroundUnderFinger();
 

@@ -33,14 +33,17 @@ engine::Canvas& BuildCanvas(MainCanvas& main, glm::vec2 reference) {
     return canvas;
 }
 
-// The template of the icons that fly from a merge to its goal; each copy is a small image
-// anchored at the canvas's lower left corner, the canvas's pivot.
+// The template of the icons that fly from a merge to its goal, and the layer they fly in, over
+// the screens made before it and under the popups made after it; each copy is a small image
+// anchored at the layer's lower left corner, its pivot.
 MoveView& BuildFlight(UiBuild& build, engine::Node& root, engine::Camera& mainCamera) {
     const SceneValues values = build.values.Child("flight");
     const glm::vec2 size = values.Vec2("size", {56.0f, 56.0f});
+    engine::RectTransform& layer = UiParts::Stretched(root, "flights");
+    layer.SetPivot(glm::vec2(0.0f));
     engine::Node& node = root.CreateChild("goalMove");
     MoveView& flight =
-        node.AddBehaviour<MoveView>(build.services.Canvas(), build.services.UiCamera(), mainCamera);
+        node.AddBehaviour<MoveView>(layer.node(), build.services.UiCamera(), mainCamera);
     flight.curve = values.KeyedCurve("curve", engine::Curve::EaseInOut(0.6f));
     flight.look = engine::NodeTemplate("goalMove", [size](engine::Node& copy) {
         auto& rect = copy.AddBehaviour<engine::RectTransform>();
@@ -94,8 +97,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
                                              });
 
     // Drawing order: the screens (the level map over the others, under the gasoline and gold
-    // bar), the result and purchase popups over them, the flying icons (made later, so last)
-    // over everything.
+    // bar), the flying icons, the result and purchase popups, the pause menu over everything.
     const HomeWidgets home = BuildHome(build, column.node());
     const MoveView& flight = BuildFlight(build, root, mainCamera);
     HudWidgets hud = BuildHud(build, column.node(), flight);

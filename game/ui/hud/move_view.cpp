@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_conversions.h"
-#include "game/common/main_canvas.h"
 #include "game/common/tool_routines.h"
 #include "game/common/ui_camera.h"
 
@@ -16,8 +15,8 @@ namespace game {
 
 void MoveView::Spawn(const std::string& sprite, glm::vec3 wp1, glm::vec3 wp2,
                      std::function<void()> onFinish) const {
-    engine::Node& node = look.Instantiate(canvas_.node());
-    MoveView& copy = node.AddBehaviour<MoveView>(canvas_, uiCamera_, camera);
+    engine::Node& node = look.Instantiate(layer_);
+    MoveView& copy = node.AddBehaviour<MoveView>(layer_, uiCamera_, camera);
     copy.curve = curve;
     copy.look = look;
     copy.StartMove(sprite, wp1, wp2, std::move(onFinish));

@@ -14,7 +14,9 @@ class ClipPlayer;
 namespace game {
 
 // Plays a button's pressed and released clips. On the button's node it hears the press itself:
-// pointer down plays "BtnDown", pointer up "BtnUp".
+// pointer down plays "BtnDown", pointer up "BtnUp". While the scene is paused clips stand still,
+// so a press there (the pause menu's buttons) shows each clip's end at once; and a button hidden
+// while pressed or springing back (a press that closes its screen) comes back at rest.
 class BtnAnimation : public engine::Behaviour,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler {
@@ -29,6 +31,10 @@ public:
 
     void OnPointerDown(const engine::PointerEventData& event) override;
     void OnPointerUp(const engine::PointerEventData& event) override;
+    void OnDisable() override;
+
+private:
+    void Play(const char* clip);
 };
 
 }  // namespace game

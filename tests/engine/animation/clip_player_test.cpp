@@ -98,6 +98,23 @@ TEST_F(ClipPlayerTest, PlayRestartsAndReplacesTheClipThatPlays) {
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);  // Grow no longer advances
 }
 
+TEST_F(ClipPlayerTest, FinishLeavesTheEndAtOnceAndALoopWhereItIs) {
+    player.Finish();  // nothing plays: nothing changes
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    player.Play("Grow");
+    Frames(5);
+    player.Finish();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 2.0f);
+
+    player.Play("Bob");
+    Frames(30);
+    const float y = node.LocalPosition().y;
+    player.Finish();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FLOAT_EQ(node.LocalPosition().y, y);
+}
+
 TEST_F(ClipPlayerTest, AnInactiveNodeHoldsItsClip) {
     player.Play("Grow");
     node.SetActive(false);

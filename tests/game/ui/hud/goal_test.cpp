@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/common/animation_name.h"
-#include "game/common/main_canvas.h"
+#include "game/ui/build_ui.h"
 #include "game/ui/hud/goal_tip.h"
 #include "tests/game/ui/game_ui_fixture.h"
 
@@ -27,9 +27,10 @@ protected:
 
     int Flying() const {
         int count = 0;
-        engine::Node& canvas = game.Common().canvas.node();
-        for (std::size_t i = 0; i < canvas.ChildCount(); ++i) {
-            if (canvas.Child(i).Name() == "goalMove" && !canvas.Child(i).IsDestroyed()) {
+        // They fly in a layer of their own, under the popups.
+        const engine::Node& flights = *game.Interface().root.Find("flights");
+        for (std::size_t i = 0; i < flights.ChildCount(); ++i) {
+            if (flights.Child(i).Name() == "goalMove" && !flights.Child(i).IsDestroyed()) {
                 ++count;
             }
         }
