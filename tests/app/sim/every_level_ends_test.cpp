@@ -90,4 +90,30 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
     EXPECT_LE(frames, bound);
 }
 
+// The unwinnable level asks for one grade 9: a grade 8 that composes meets its goal. The merge
+// starts just before the settle time runs out and ends after it, and the level is won.
+TEST_F(SettleTime, AMergeUnderWayAtTheSettleTimeIsWaitedForAndCanWin) {
+    ShootTheUnwinnableLevelsTwoSteps();
+    Until([&] { return Controller().CurrentState() == game::TurnState::Settle; });
+    game::VehicleManager& spawner = session->GameRun().Assembly().VehicleSpawner();
+    game::Vehicle& moving = *session->GameRun()
+                                 .Assembly()
+                                 .Vehicles()
+                                 .node()
+                                 .GetBehavioursInChildren<game::Vehicle>()
+                                 .front();
+    game::Vehicle& eight = spawner.SpawnUncontrolledVehicle(7, {0.0f, 0.5f, 3.0f});
+    const int bound = static_cast<int>(spawner.settleTime * 60.0f);
+    for (int frame = 0; frame < bound - 5; ++frame) {
+        moving.node().SetWorldPosition({0.0f, 2.0f, 2.0f});  // kept in motion, as above
+        moving.body.SetVelocity({0.0f, -1.0f, 0.0f});
+        session->Frame();
+    }
+    ASSERT_EQ(Log().Fails() + Log().Victories(), 0);
+    eight.SetComposingVehicle();  // its clip lasts longer than the 5 frames left
+    Until([&] { return Log().Fails() + Log().Victories() > 0; }, 600);
+    EXPECT_EQ(Log().Victories(), 1) << "the merge was cut short by the settle time";
+    EXPECT_EQ(Log().Fails(), 0);
+}
+
 }  // namespace
