@@ -21,9 +21,9 @@ constexpr glm::vec4 COUNT_INK{1.0f, 0.8f, 0.35f, 1.0f};  // warm: still to do
 GoalsLeftView& BuildGoalsLeft(UiBuild& build, engine::Node& panel, const SceneValues& values,
                               float headingY, float rowY) {
     const UiSprites& s = build.sprites;
-    engine::Text& heading = UiParts::Label(panel, "goalsLeftHeading",
-                                           values.String("heading", "STILL TO GO"),
-                                           {0.0f, headingY}, {360.0f, 32.0f}, 24.0f);
+    engine::Text& heading =
+        UiParts::Label(panel, "goalsLeftHeading", values.String("heading", "STILL TO GO"),
+                       {0.0f, headingY}, {360.0f, 32.0f}, 24.0f);
     engine::Node& row = UiParts::Rect(panel, "goalsLeft", {0.0f, rowY}, {0.0f, 0.0f}).node();
     std::vector<GoalLeftSlot> slots;
     for (int i = 0; i < MOST_PLACES; ++i) {

@@ -25,7 +25,8 @@ void GoalsLeftView::Set(const LevelGoals& goals, const std::vector<int>& remains
     }
     for (std::size_t g = 0; g < goals.make.size() && g < composes.size(); ++g) {
         if (goals.make[g] > 0) {
-            entries.push_back({static_cast<int>(g), std::max(goals.make[g] - composes[g], 0), false});
+            entries.push_back(
+                {static_cast<int>(g), std::max(goals.make[g] - composes[g], 0), false});
         }
     }
     const std::size_t shown = std::min(entries.size(), slots_.size());
