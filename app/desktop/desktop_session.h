@@ -67,6 +67,9 @@ public:
     // calls it when it is hidden and shown.
     void SetAway(bool away);
     bool Away() const { return away_; }
+    // The screen's edges to keep clear, in drawable pixels (as --insets gives them), from the
+    // next Update on: a page reads them again whenever its screen changes shape or turns.
+    void SetInsets(const game::ScreenInsets& insets) { options_.insets = insets; }
     // The run ended (a script, --frames, --bench-frames); its last frame has been drawn.
     bool Over() const { return over_; }
 

@@ -4,6 +4,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "app/sim/sim_options.h"
 #include "app/web/page_hooks.h"
 #include "app/web/test_probe.h"
+#include "engine/rendering/render_scale.h"
 
 namespace {
 
@@ -24,6 +27,36 @@ constexpr const char* FONT_FILE = "/fonts/DejaVuSans-Bold.ttf";
 // Lives until its run is over (a script or --frames ended); the player's game lives as long as
 // the page, which the browser ends by closing it.
 desktop::DesktopSession* session = nullptr;
+// The page's safe area, unless the flags give --insets.
+bool insetsFromPage = true;
+// Drawn pixels per CSS pixel, and when the last frame started (milliseconds of the page's clock).
+engine::RenderScale renderScale(1.0f);
+double lastFrameStart = 0.0;
+
+// The canvas's drawing buffer at the render scale: SDL sizes it at the device's density whenever
+// the page changes shape, and the game follows whatever size it has.
+void FitCanvas() {
+    const double now = emscripten_get_now();
+    if (lastFrameStart > 0.0) {
+        renderScale.AddFrame(now - lastFrameStart);
+    }
+    lastFrameStart = now;
+    renderScale.SetDeviceScale(static_cast<float>(emscripten_get_device_pixel_ratio()));
+    // A bench may hold the scale where it says (window.mergeCarsRenderScale).
+    const double fixed = EM_ASM_DOUBLE({ return window.mergeCarsRenderScale || 0; });
+    const double scale = fixed > 0.0 ? fixed : renderScale.Scale();
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * scale)));
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    emscripten_get_canvas_element_size("#canvas", &drawnWidth, &drawnHeight);
+    if (width != drawnWidth || height != drawnHeight) {
+        emscripten_set_canvas_element_size("#canvas", width, height);
+    }
+}
 
 // The run is over: the session ends as on the desktop (a watched run writes its last trace
 // line), and the page is told how it went.
@@ -37,6 +70,10 @@ void Stop() {
 }
 
 void Frame() {
+    FitCanvas();
+    if (insetsFromPage) {
+        session->SetInsets(web::PageInsets());
+    }
     if (!session->Update()) {
         Stop();
         return;
@@ -70,6 +107,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.waitWhileAway = false;
+    insetsFromPage = std::find(argv + 1, argv + argc, std::string("--insets")) == argv + argc;
     try {
         session = new desktop::DesktopSession(options, FONT_FILE);
     } catch (const desktop::StartError& e) {

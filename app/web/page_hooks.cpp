@@ -1,6 +1,9 @@
 #include "app/web/page_hooks.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,14 @@ EM_JS(void, merge_cars_report_end, (int status), {
     }
 });
 
+// The page's insets in CSS pixels: top, bottom, left, right.
+EM_JS(void, merge_cars_css_insets, (float* sides), {
+    const insets = (window.mergeCars && window.mergeCars.insets) || [ 0, 0, 0, 0 ];
+    for (let i = 0; i < 4; ++i) {
+        HEAPF32[(sides >> 2) + i] = insets[i];
+    }
+});
+
 }  // namespace
 
 namespace web {
@@ -37,6 +48,19 @@ void ReportFailure(const std::string& message) {
 
 void ReportEnd(int status) {
     merge_cars_report_end(status);
+}
+
+game::ScreenInsets PageInsets() {
+    float css[4] = {};
+    merge_cars_css_insets(css);
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size("#canvas", &width, &height);
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const auto scale = static_cast<float>(width / std::max(cssWidth, 1.0));
+    return {css[0] * scale, css[1] * scale, css[2] * scale, css[3] * scale};
 }
 
 }  // namespace web

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "game/ui/shared/screen_layout.h"
+
 namespace web {
 
 // What the game tells its page (shell.html), which shows it to the player and to tests.
@@ -16,5 +18,11 @@ void ReportFrame(std::size_t count);
 void ReportFailure(const std::string& message);
 // The run is over (a script or --frames ended), with the exit status it would give.
 void ReportEnd(int status);
+
+// What the game reads from its page.
+
+// The screen's safe area as the page last read it (it does again on every change of shape or
+// turn), in the canvas's drawable pixels.
+game::ScreenInsets PageInsets();
 
 }  // namespace web

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/flow/game_controller.h"
 #include "game/player/audio_settings.h"
 #include "game/player/player_manager.h"
+#include "game/ui/shared/screen_layout.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 
@@ -28,18 +30,30 @@ namespace {
 
 desktop::DesktopSession* probed = nullptr;
 
-// Drawable pixels from the bottom left (as the cameras give them) to CSS pixels of the canvas
-// from the top left.
-nlohmann::json CssPoint(glm::vec2 pixels) {
+// CSS pixels of the canvas per drawn pixel, across and up.
+glm::dvec2 CssPerDrawnPixel(int& drawnHeight) {
     int width = 0;
-    int height = 0;
-    emscripten_get_canvas_element_size("#canvas", &width, &height);
+    emscripten_get_canvas_element_size("#canvas", &width, &drawnHeight);
     double cssWidth = 0;
     double cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-    const double sx = cssWidth / std::max(width, 1);
-    const double sy = cssHeight / std::max(height, 1);
-    return {{"x", pixels.x * sx}, {"y", (height - pixels.y) * sy}};
+    return {cssWidth / std::max(width, 1), cssHeight / std::max(drawnHeight, 1)};
+}
+
+// Drawable pixels from the bottom left (as the cameras give them) to CSS pixels of the canvas
+// from the top left.
+nlohmann::json CssPoint(glm::vec2 pixels) {
+    int height = 0;
+    const glm::dvec2 scale = CssPerDrawnPixel(height);
+    return {{"x", pixels.x * scale.x}, {"y", (height - pixels.y) * scale.y}};
+}
+
+// The layout's insets (drawable pixels) in CSS pixels: [top, bottom, left, right].
+nlohmann::json CssInsets(const game::ScreenInsets& insets) {
+    int height = 0;
+    const glm::dvec2 scale = CssPerDrawnPixel(height);
+    return {insets.top * scale.y, insets.bottom * scale.y, insets.left * scale.x,
+            insets.right * scale.x};
 }
 
 // Kept between calls: the page reads the text before the next call.
@@ -62,6 +76,7 @@ extern "C" {
 // {"frame", "state", "levelRunning", "away" (paused while the page is hidden), "step", "level",
 // "gold", "power", "music", "sound",
 //  "frameMs" and "frameMs99" (mean and 99th percentile of the frames' times so far),
+//  "insets" (the safe area the layout keeps clear, CSS pixels: top, bottom, left, right),
 //  "controlled": {"id", "x", "y"} or null, "vehicles": [{"id", "x", "z"}]}.
 EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
     if (web::probed == nullptr) {
@@ -81,6 +96,7 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
                           {"sound", game.Volumes().Sound()},
                           {"frameMs", web::probed->Times().Mean()},
                           {"frameMs99", web::probed->Times().Percentile99()},
+                          {"insets", web::CssInsets(game.Assembly().Layout().Insets())},
                           {"controlled", nullptr},
                           {"vehicles", nlohmann::json::array()}};
     if (game::Vehicle* shot = controller.ControlledVehicle()) {

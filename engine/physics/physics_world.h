@@ -108,6 +108,13 @@ public:
     std::optional<RayHit> RayCast(glm::vec3 origin, glm::vec3 direction, std::uint32_t layerMask,
                                   bool includeTriggers = false) const;
 
+    // The first body whose layer is in layerMask that a box (half extents, world units, turned
+    // by rotation) meets when moved from `from` to `to` without turning; triggers and ray-only
+    // bodies are never met. point and normal are those of the contact, distance how far the
+    // box's centre went before it (world units). Nothing for a move of no length.
+    std::optional<RayHit> SweepBox(glm::vec3 halfExtents, glm::quat rotation, glm::vec3 from,
+                                   glm::vec3 to, std::uint32_t layerMask) const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

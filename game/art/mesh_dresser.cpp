@@ -38,6 +38,10 @@ constexpr glm::vec4 CARRIER{0.20f, 0.19f, 0.24f, 1.0f};
 // The explosion area: a dark red band on the floor, opaque (only the floor is ever under it).
 constexpr glm::vec4 DANGER{0.48f, 0.254f, 0.277f, 1.0f};
 constexpr glm::vec4 ROUTE{1.0f, 1.0f, 1.0f, 0.9f};
+// Where the aimed vehicle would stop (a pale footprint), or what it would touch first (a bright
+// spot no floor or grade has).
+constexpr glm::vec4 ROUTE_STOP{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr glm::vec4 ROUTE_HIT{1.0f, 0.30f, 0.16f, 1.0f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area
 constexpr int FIRST_TRUCK_GRADE = 5;  // 0-based
@@ -219,6 +223,13 @@ void DressRoute(const Shooter& shooter) {
         if (engine::Node* marker = route.Get(); marker != nullptr && !HasMesh(*marker)) {
             Add(*marker, Primitive::Cylinder, {1.0f, 0.3f, 1.0f}, ROUTE);
         }
+    }
+    // The stop's node is scaled to the vehicle's footprint.
+    if (engine::Node* stop = shooter.stopMarker.Get(); stop != nullptr && !HasMesh(*stop)) {
+        Add(*stop, Primitive::Tile, {1.0f, 0.01f, 1.0f}, ROUTE_STOP);
+    }
+    if (engine::Node* hit = shooter.hitMarker.Get(); hit != nullptr && !HasMesh(*hit)) {
+        Add(*hit, Primitive::Cylinder, {1.0f, 0.06f, 1.0f}, ROUTE_HIT);
     }
 }
 

@@ -63,7 +63,6 @@ void DebugPanel::OnChapterChanged(int idx) {
     sdd.ClearOptions();
     sdd.AddOptions(Entries("S", levels.GetStageCount(idx)));
     sdd.SetValue(stage_);
-    ui.SetHomeLevel(idx);
 }
 
 void DebugPanel::OnStageChanged(int idx) {
@@ -73,6 +72,7 @@ void DebugPanel::OnStageChanged(int idx) {
     int level = 0;
     levels.GetLevel(cdd.Value(), idx, level);
     player.SetLevel(level);
+    ui.SetHomeLevel(level);
 }
 
 }  // namespace game

@@ -42,15 +42,15 @@ public:
 
     void Start() override;
 
-    // Fresh saved data, the home screen on the first chapter, both lists on their first entries.
+    // Fresh saved data, the home screen on the first level, both lists on their first entries.
     void ResetData();
     void AddGold(int gold);
     // Power stops at its limit.
     void AddPower(int power);
     // Refills the stage list for the chapter and jumps to its first stage.
     void OnChapterChanged(int idx);
-    // Makes the stage of the chosen chapter current and saves it; a stage the table refuses
-    // changes nothing.
+    // Makes the stage of the chosen chapter current, saves it and shows its number on the home
+    // screen; a stage the table refuses changes nothing.
     void OnStageChanged(int idx);
 
 private:

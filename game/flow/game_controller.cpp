@@ -43,7 +43,8 @@ GameController::GameController(const Parts& parts)
              [this] { analytics_.Send("buyFood", "chapter", std::to_string(player_.Level())); }}),
       tips_({parts.player, parts.ui, parts.help, parts.shooter, parts.tipButtons,
              [this] { BeginTurns(); }}),
-      clock_(*this, parts.analytics) {}
+      clock_(*this, parts.analytics),
+      hints_({parts.player, parts.vehicleContainer, parts.hint}) {}
 
 void GameController::SetListener(GameFlowListener* listener) {
     listener_ = listener;
@@ -67,7 +68,7 @@ void GameController::Start() {
     player_.TellLevelBeyond(levels_.LevelCount());
     board_.Init();
     ui_.Init(
-        levels_.Chapter(), player_.Gold(), player_.Power(), n,
+        levels_.CurrentLevelNumber(), player_.Gold(), player_.Power(), n,
         [this] { return OnStartAnimBegin(); }, [this] { OnStartAnimFinish(); });
     shooter_.Init();
     help_.Clear();
@@ -82,6 +83,9 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
+    if (levelRunning_) {
+        hints_.Update();
+    }
     switch (turns_.Update(scene())) {
         case TurnOutcome::Won:
             SetVictory();
@@ -104,14 +108,16 @@ bool GameController::OnStartAnimBegin() {
         return false;
     }
     clock_.StartLevel();
+    hints_.Hide();
     analytics_.Send("gameStart", "chapter", level);
     player_.DecreasePower(plan_.power);
     ui_.SetPower(player_.Power());
+    shop_.ShowRefillCountdown();
     board_.Build(plan_.board);
     if (plan_.hasGold) {
         board_.BuildGold();
     }
-    ui_.Build(levels_.Chapter(), levels_.Stage(), levels_.GetStageCount(), plan_);
+    ui_.Build(levels_.CurrentLevelNumber(), levels_.Stage(), levels_.GetStageCount(), plan_);
     turns_.Reset();
     SpawnStartingVehicles();
     levelRunning_ = true;
@@ -152,6 +158,7 @@ void GameController::BeginTurns() {
         board_.BuildCart();
     }
     turns_.Open();
+    hints_.OnPlayOpen(levels_.Chapter() == 0 && levels_.Stage() == 0, plan_);
 }
 
 void GameController::SetVictory() {
@@ -173,13 +180,14 @@ void GameController::SetVictory() {
     analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime",
                     std::to_string(clock_.LevelSeconds()));
     levelRunning_ = false;
+    hints_.Hide();
     if (listener_ != nullptr) {
         listener_->OnVictory(reward);
         listener_->OnStars(stars);
     }
     if (hasNextLevel) {
         if (!replay) {
-            ui_.SetHomeLevel(levels_.Chapter());
+            ui_.SetHomeLevel(levels_.CurrentLevelNumber());
         }
         ui_.ShowWin(reward);
     } else {
@@ -208,6 +216,7 @@ void GameController::SetFail() {
     ui_.ShowFail(plan_.power);
     analytics_.Send("gameLose", "chapter", std::to_string(PlayedLevel()));
     levelRunning_ = false;
+    hints_.Hide();
     if (listener_ != nullptr) {
         listener_->OnFail();
     }
@@ -228,6 +237,7 @@ void GameController::LeaveLevel() {
     ui_.StopStartAnim();
     turns_.Stop();
     levelRunning_ = false;
+    hints_.Hide();
     shooter_.Clear();
     vehicleContainer_.Clear();
     // The same board again, without the cart, the carriers and the gold of the run.

@@ -7,6 +7,7 @@
 #include "game/flow/interface_shop_screen.h"
 #include "game/flow/level_start_tips.h"
 #include "game/flow/play_clock.h"
+#include "game/flow/play_hints.h"
 #include "game/flow/turn_machine.h"
 #include "game/levels/level_plan.h"
 #include "game/levels/star_rules.h"
@@ -22,6 +23,7 @@ class Analytics;
 class CameraManager;
 class EffectManager;
 class HelpView;
+class HintView;
 class LayerManager;
 class LevelManager;
 class MapManager;
@@ -58,6 +60,7 @@ public:
         CameraManager& camera;
         Shooter& shooter;
         HelpView& help;
+        HintView& hint;               // the teaching words of the first minutes
         engine::Button& pauseButton;  // usable while the start animation and the turns run
         // The card that shows the next vehicle's grade beside the launch area.
         NextVehicleView& nextVehicle;
@@ -153,6 +156,7 @@ private:
     PowerShop shop_;
     LevelStartTips tips_;
     PlayClock clock_;
+    PlayHints hints_;
     GameFlowListener* listener_ = nullptr;
     bool levelRunning_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/flow/interface_shop_screen.h"
 
+#include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/ui_manager.h"
@@ -13,6 +14,10 @@ constexpr const char* NO_GASOLINE = "NO GASOLINE";
 
 void InterfaceShopScreen::ShowPower(int power) {
     ui_.SetPower(power);
+}
+
+bool InterfaceShopScreen::PowerShown() const {
+    return ui_.infoPower.ActiveInHierarchy();
 }
 
 void InterfaceShopScreen::ShowGold(int gold) {
@@ -47,6 +52,10 @@ void InterfaceShopScreen::SetNoGasolineCountdown(const std::string& countdown) {
 
 void InterfaceShopScreen::CloseNoGasoline() {
     ui_.popup.Hide();
+}
+
+void InterfaceShopScreen::ShowRefillCountdown(const std::string& countdown) {
+    ui_.SetRefillCountdown(countdown);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ public:
     explicit InterfaceShopScreen(UIManager& ui) : ui_(ui) {}
 
     void ShowPower(int power) override;
+    bool PowerShown() const override;
     void ShowGold(int gold) override;
     void ShowOffer(const PowerOffer& offer, bool canBuy) override;
     void ShowBought(int power) override;
@@ -22,6 +23,7 @@ public:
     bool NoGasolineShown() const override;
     void SetNoGasolineCountdown(const std::string& countdown) override;
     void CloseNoGasoline() override;
+    void ShowRefillCountdown(const std::string& countdown) override;
 
 private:
     UIManager& ui_;

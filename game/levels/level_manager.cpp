@@ -79,6 +79,12 @@ bool LevelManager::GetLevel(int chapter, int stage, int& level) const {
     return true;
 }
 
+int LevelManager::CurrentLevelNumber() const {
+    int level = 0;
+    GetLevel(chapter_, stage_, level);
+    return level;
+}
+
 bool LevelManager::SetLevel(int chapter, int stage) {
     if (chapter < 0 || chapter >= ChapterCount() || stage < 0 || stage >= GetStageCount(chapter)) {
         return false;

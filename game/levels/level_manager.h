@@ -56,6 +56,8 @@ public:
 
     // Chapter and stage -> level number. False, with level 0, when either is out of range.
     bool GetLevel(int chapter, int stage, int& level) const;
+    // The number of the current level (Chapter, Stage), from 0 across the table.
+    int CurrentLevelNumber() const;
 
     // Each selection returns false and changes nothing when there is no such level.
     bool SetLevel(int chapter, int stage);

@@ -69,7 +69,7 @@ void PlayerManager::ResetData() {
     engine::KeyValueBatch reset;
     reset.SetInt(LEVEL_KEY, level_).SetInt(POWER_KEY, power_).SetInt(GOLD_KEY, gold_);
     for (const std::string_view help :
-         {STEP_HELP_KEY, COLUMN_HELP_KEY, GOLD_HELP_KEY, GOLDER_HELP_KEY}) {
+         {STEP_HELP_KEY, COLUMN_HELP_KEY, GOLD_HELP_KEY, GOLDER_HELP_KEY, EXPLOSION_HELP_KEY}) {
         reset.SetInt(help, 0);
     }
     // An empty due date makes the next CheckReward refill.

@@ -30,6 +30,9 @@ public:
     static constexpr std::string_view COLUMN_HELP_KEY = "column help";
     static constexpr std::string_view GOLD_HELP_KEY = "gold help";
     static constexpr std::string_view GOLDER_HELP_KEY = "golder help";
+    // The words on the explosion area, the first time a vehicle stops in it; a save from before
+    // them has no such key and so has not seen them.
+    static constexpr std::string_view EXPLOSION_HELP_KEY = "explosion help";
 
     // All three must outlive the manager. warnings gets one line for each saved value that Init
     // had to repair, and TellLevelBeyond's line.
@@ -80,12 +83,14 @@ public:
     bool CheckColumnHelp() const { return CheckHelp(COLUMN_HELP_KEY); }
     bool CheckGoldHelp() const { return CheckHelp(GOLD_HELP_KEY); }
     bool CheckGolderHelp() const { return CheckHelp(GOLDER_HELP_KEY); }
+    bool CheckExplosionHelp() const { return CheckHelp(EXPLOSION_HELP_KEY); }
 
     // Saves whether the tip has been shown (1 or 0).
     void SaveStepHelp(bool needHelp) { SaveHelp(STEP_HELP_KEY, needHelp); }
     void SaveColumnHelp(bool needHelp) { SaveHelp(COLUMN_HELP_KEY, needHelp); }
     void SaveGoldHelp(bool needHelp) { SaveHelp(GOLD_HELP_KEY, needHelp); }
     void SaveGolderHelp(bool needHelp) { SaveHelp(GOLDER_HELP_KEY, needHelp); }
+    void SaveExplosionHelp(bool needHelp) { SaveHelp(EXPLOSION_HELP_KEY, needHelp); }
 
     // The level is not checked against the level table here.
     void SetLevel(int value);

@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr double COUNTDOWN_PERIOD = 1.0;  // seconds of real time between refill countdown lines
+constexpr int NO_COUNTDOWN = -1;          // minutes shown on the home screen with the tank full
 
 }  // namespace
 
@@ -37,12 +38,27 @@ PowerOffer PowerShop::FullOffer(const PlayerManager& player) {
 void PowerShop::Listen() {
     buyButton_.AddListener([this] { OnBuyClick(); });
     confirmButton_.AddListener([this] { OnConfirmClick(); });
+    ShowRefillCountdown();
+    host_.StartRoutine(RunClock());
+}
+
+void PowerShop::ShowRefillCountdown() {
+    const bool full = player_.Power() >= player_.PowerLimit();
+    const int seconds = full ? 0 : player_.SecondsToRefill();
+    const int minutes = full ? NO_COUNTDOWN : RefillCountdownMinutes(seconds);
+    // The line changes once a minute: only then is it written again.
+    if (minutes == shownMinutes_) {
+        return;
+    }
+    shownMinutes_ = minutes;
+    screen_.ShowRefillCountdown(minutes == NO_COUNTDOWN ? "" : RefillCountdownText(seconds));
 }
 
 void PowerShop::ApplyDueRefill() {
     if (player_.SecondsToRefill() == 0) {
         player_.CheckReward();
         screen_.ShowPower(player_.Power());
+        ShowRefillCountdown();
     }
 }
 
@@ -54,9 +70,6 @@ bool PowerShop::CoverLevelStart(int cost) {
     }
     if (player_.Gold() < std::int64_t{player_.PowerPrice()} * (cost - player_.Power())) {
         screen_.ShowNoGasoline(RefillCountdownText(player_.SecondsToRefill()));
-        if (!countingDown_) {
-            host_.StartRoutine(CountDownToRefill());
-        }
     } else {
         Offer(FullOffer(player_), true);
     }
@@ -88,26 +101,26 @@ void PowerShop::OnConfirmClick() {
     player_.BuyPower(offered_.power, offered_.gold);
     screen_.ShowPower(player_.Power());
     screen_.ShowGold(player_.Gold());
+    ShowRefillCountdown();
     onPurchase_();
 }
 
-engine::Routine PowerShop::CountDownToRefill() {
-    countingDown_ = true;
+engine::Routine PowerShop::RunClock() {
     for (;;) {
         co_await engine::WaitRealSeconds{COUNTDOWN_PERIOD};
-        // It ends with the tip.
-        if (!screen_.NoGasolineShown()) {
-            break;
+        if (!screen_.PowerShown()) {
+            continue;
         }
         if (player_.SecondsToRefill() == 0) {
-            // The refill has come: the tip has nothing left to say.
             ApplyDueRefill();
-            screen_.CloseNoGasoline();
-            break;
+            if (screen_.NoGasolineShown()) {
+                screen_.CloseNoGasoline();
+            }
+        } else if (screen_.NoGasolineShown()) {
+            screen_.SetNoGasolineCountdown(RefillCountdownText(player_.SecondsToRefill()));
         }
-        screen_.SetNoGasolineCountdown(RefillCountdownText(player_.SecondsToRefill()));
+        ShowRefillCountdown();
     }
-    countingDown_ = false;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/routines/routine.h"
@@ -28,6 +29,8 @@ public:
     virtual ~ShopScreen() = default;
     // The player's power and gold as they are now.
     virtual void ShowPower(int power) = 0;
+    // Whether the power shows now (not during play): the shop's clock rests while it does not.
+    virtual bool PowerShown() const = 0;
     virtual void ShowGold(int gold) = 0;
     // The offer, its BUY usable only if canBuy.
     virtual void ShowOffer(const PowerOffer& offer, bool canBuy) = 0;
@@ -41,12 +44,16 @@ public:
     virtual bool NoGasolineShown() const = 0;
     virtual void SetNoGasolineCountdown(const std::string& countdown) = 0;
     virtual void CloseNoGasoline() = 0;
+    // The home screen's line that counts down to the refill; empty: no line (the tank is full).
+    virtual void ShowRefillCountdown(const std::string& countdown) = 0;
 };
 
 // Sells gasoline for gold: on the home screen's buy button, and when a level start lacks
 // gasoline. The shop keeps the offer on screen that can be bought and charges it when the player
 // confirms. Without the gold for what a level start lacks, the home screen says when the daily
-// refill comes and counts down to it while that tip is up (a line every second of real time).
+// refill comes. The shop's clock keeps the time to the refill on the home screen whenever the
+// tank is not full, and in that tip while it is up (a line every second of real time), and gives
+// the refill when it falls due with the game open.
 class PowerShop {
 public:
     struct Parts {
@@ -63,8 +70,13 @@ public:
     // The largest purchase the player's gold pays for, up to the power limit.
     static PowerOffer FullOffer(const PlayerManager& player);
 
-    // Adds the button handlers: once, at start-up, after the interface has added its own.
+    // Adds the button handlers and starts the clock: once, at start-up, after the interface has
+    // added its own handlers.
     void Listen();
+    // The home screen's countdown as the power now stands: the time to the refill while the tank
+    // is not full, no line while it is. The clock keeps it current; a change of power shows at
+    // once when its maker calls this.
+    void ShowRefillCountdown();
 
     // The daily refill, if it has fallen due since start-up, with the power shown.
     void ApplyDueRefill();
@@ -81,9 +93,11 @@ private:
     void OnConfirmClick();
     // Shows the offer; only one that can be bought becomes the one a confirmation charges.
     void Offer(const PowerOffer& offer, bool canBuy);
-    // Keeps the no-gasoline tip's countdown to the refill current while the tip is up; when the
-    // refill comes, applies it and closes the tip.
-    engine::Routine CountDownToRefill();
+    // Once a second of real time while the power shows: a refill fallen due is given (and closes
+    // the no-gasoline tip, which has nothing left to say); the countdowns are refreshed. During
+    // play it rests, reading nothing: a refill due then comes when the power shows again, or
+    // with the next level start.
+    engine::Routine RunClock();
 
     PlayerManager& player_;
     ShopScreen& screen_;
@@ -92,7 +106,8 @@ private:
     engine::Behaviour& host_;
     std::function<void()> onPurchase_;
     PowerOffer offered_;
-    bool countingDown_ = false;  // the no-gasoline tip's countdown runs
+    // The minutes of the home screen's countdown as last shown, -1 for no line; none at first.
+    std::optional<int> shownMinutes_;
 };
 
 }  // namespace game

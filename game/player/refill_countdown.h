@@ -8,5 +8,7 @@ namespace game {
 // minutes rounded up so that the last seconds still read "0 h 1 min": 11520 s is
 // "Refill in 3 h 12 min".
 std::string RefillCountdownText(int seconds);
+// The minutes that line shows: seconds rounded up to whole minutes, 0 for none left.
+int RefillCountdownMinutes(int seconds);
 
 }  // namespace game

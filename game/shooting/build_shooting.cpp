@@ -1,11 +1,14 @@
 #include "game/shooting/build_shooting.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "game/common/tool_routines.h"
 #include "game/shooting/hand_view.h"
 #include "game/shooting/help_view.h"
 #include "game/shooting/shooter.h"
@@ -28,11 +31,6 @@ engine::Node& Point(engine::Node& parent, const std::string& name, const glm::ve
 
 void ReadTuning(Shooter& shooter, const SceneValues& values) {
     shooter.angleRange = values.Float("angleRange", 60.0f, 0.0f, 360.0f);
-    shooter.borderWidth = values.Float("borderWidth", 1.0f);
-    if (!(shooter.borderWidth > 0.0f)) {
-        values.Fail("borderWidth", "a number above 0 (half-width of the route's lane)",
-                    values.Find("borderWidth"));
-    }
     shooter.deadZone = values.Float("deadZone", 0.25f, 0.0f, 100.0f);
     shooter.offsetPosition = values.Vec3("offsetPosition", {0.0f, 0.0f, -1.0f});
     shooter.forceCurve = values.KeyedCurve("forceCurve", DefaultForceCurve());
@@ -62,20 +60,22 @@ void BuildPointer(Shooter& shooter, engine::Node& root, const SceneValues& value
     const SceneValues pointerValues = values.Child("pointer");
     engine::Node& pointer =
         Point(root, "pointer", pointerValues.Vec3("position", shooter.dragStart->WorldPosition()));
-    const float length = pointerValues.Float("length", 6.0f, 0.0f, 1000.0f);
     shooter.pointer = engine::HandleTo(pointer);
-    // A child, so the route's end turns with the aim.
-    shooter.pointerEnd = engine::HandleTo(Point(pointer, "pointerEnd", {0.0f, 0.0f, length}));
 
     const SceneValues markers = values.Child("routeMarkers");
-    const int count = markers.Int("count", 12, 2, MOST_ROUTE_MARKERS);
+    const int count = markers.Int("count", 24, 2, MOST_ROUTE_MARKERS);
     const float scale = markers.Float("scale", 0.15f, 0.0f, 100.0f);
+    shooter.routeSpacing = markers.Float("spacing", 0.6f, 0.01f, 100.0f);
+    // Children of the pointer, so they show and hide with it and turn with the aim.
     for (int i = 0; i < count; ++i) {
-        // Children of the pointer, so they show and hide with it.
         engine::Node& marker = pointer.CreateChild("route" + std::to_string(i));
         marker.SetLocalScale(glm::vec3(scale));
         shooter.routes.push_back(engine::HandleTo(marker));
     }
+    shooter.stopMarker = engine::HandleTo(pointer.CreateChild("stopMarker"));
+    engine::Node& hit = pointer.CreateChild("hitMarker");
+    hit.SetLocalScale(glm::vec3(markers.Float("hitScale", 0.45f, 0.0f, 100.0f)));
+    shooter.hitMarker = engine::HandleTo(hit);
     pointer.SetActive(false);
 }
 
@@ -89,10 +89,31 @@ engine::Node& HandPicture(engine::Node& parent, const std::string& name, const s
     return picture.node();
 }
 
-// The hand moves up and down; its arrow, beside the launch point, stays.
+// Dots along the arc that a hand sweeping `swing` degrees to each side at `depth` below its
+// pressed point draws, centred on that point (the hand's rest place).
+engine::Node& BuildTrail(engine::Node& help, const std::string& name, const SceneValues& values,
+                         glm::vec3 at, float swing, float depth) {
+    engine::Node& trail = Point(help, name + "Trail", at);
+    const int dots = values.Int("trailDots", 9, 2, 64);
+    const float size = values.Float("trailDotSize", 14.0f, 1.0f, 200.0f);
+    const std::string sprite = values.String("trailSprite", "point");
+    for (int i = 0; i < dots; ++i) {
+        const float turn = glm::radians(swing) * (2.0f * static_cast<float>(i) / (dots - 1) - 1.0f);
+        engine::Image& dot = UiParts::Picture(trail, "dot" + std::to_string(i), sprite,
+                                              {depth * std::sin(turn), -depth * std::cos(turn)},
+                                              glm::vec2(size), {1.0f, 1.0f, 1.0f, 0.75f});
+        dot.raycastTarget = false;
+    }
+    trail.SetActive(false);
+    return trail;
+}
+
+// The hand moves up and down (the angle hand also sweeps sideways over its trail); its arrow,
+// beside the launch point, stays.
 engine::Node& BuildHand(engine::Node& help, const std::string& name, const SceneValues& values,
                         const std::string& arrowSprite) {
-    engine::Node& hand = Point(help, name, values.Vec3("offset", glm::vec3(0.0f)));
+    const glm::vec3 offset = values.Vec3("offset", glm::vec3(0.0f));
+    engine::Node& hand = Point(help, name, offset);
     HandView& renderer = hand.AddBehaviour<HandView>();
     renderer.delay = values.Float("delay", 1.0f, 0.0f, 3600.0f);
     renderer.curveMoveDown =
@@ -111,6 +132,15 @@ engine::Node& BuildHand(engine::Node& help, const std::string& name, const Scene
                          values.Vec2("arrowOffset", {-80.0f, -60.0f}), glm::vec2(size * 0.6f));
     arrow.raycastTarget = false;
     renderer.arrow = engine::HandleTo(arrow.node());
+    renderer.swingAngle = values.Float("swingAngle", 0.0f, 0.0f, 90.0f);
+    renderer.swingTime = values.Float("swingTime", renderer.swingTime, 0.05f, 60.0f);
+    if (renderer.swingAngle > 0.0f) {
+        // The sweep holds the depth the press curve ends at.
+        const float depth =
+            -renderer.curveMoveDown.Evaluate(Tool::GetMaxTime(renderer.curveMoveDown));
+        renderer.trail =
+            engine::HandleTo(BuildTrail(help, name, values, offset, renderer.swingAngle, depth));
+    }
     image.SetActive(false);
     arrow.node().SetActive(false);
     // Hidden until shown: showing it starts the hand's motion.

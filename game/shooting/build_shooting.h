@@ -26,7 +26,6 @@ struct ShootingObjects {
 // position is in world units, every angle in degrees; an absent value takes its default:
 //
 //   "angleRange"      60             full width of the aiming cone, 0..360
-//   "borderWidth"     1              half-width of the route's lane, above 0
 //   "minDistance"     1              least pull beyond the rest distance, 0 up to the distance
 //                                    from dragStart to dragEnd
 //   "offsetPosition"  [0, 0, -1]     spawn point from dragStart
@@ -34,9 +33,11 @@ struct ShootingObjects {
 //                                    key not 0
 //   "dragStart"       [0, 0.25, -1.5]  the slingshot's anchor, at the held vehicle's centre
 //   "dragEnd"         [0, 0.25, -4]  its distance from dragStart is the longest pull
-//   "pointer"         {"position": dragStart, "length": 6}  the aim pointer and its route length
-//   "routeMarkers"    {"count": 12, "scale": 0.15}          at least 2 markers, shown with the
-//                                                           pointer
+//   "pointer"         {"position": dragStart}  the aim pointer
+//   "routeMarkers"    {"count": 24, "scale": 0.15, "spacing": 0.6, "hitScale": 0.45}  at least 2
+//                                    dots, about spacing apart along the route, shown with the
+//                                    pointer; the mark where the route touches something is
+//                                    hitScale wide
 //   "hands"           {"drag": hand, "angle": hand}, hand = {"delay": 1 (s of real time),
 //                     "offset": [0, 0, 0] (UI units from the launch point),
 //                     "curveMoveDown": [[0, 40], [0.4, 0]], "curveMoveUp": [[0, 0], [0.4, 40]]

@@ -13,9 +13,6 @@ namespace {
 const glm::vec3 UP{0.0f, 1.0f, 0.0f};
 const glm::vec3 BACKWARD{0.0f, 0.0f, -1.0f};
 
-// Shorter than this, the pointer has no direction to lay the route along (world units).
-constexpr float LEAST_ROUTE_LENGTH = 0.00001f;
-
 }  // namespace
 
 float AimAngle(const glm::vec3& v, float coneWidth) {
@@ -51,43 +48,6 @@ glm::vec3 PullOffset(float degrees, float length) {
 
 float ForceFactor(const engine::Curve& forceCurve, float normalForce) {
     return forceCurve.Evaluate(normalForce * Tool::GetMaxTime(forceCurve));
-}
-
-float CheckMaxPoint(float x, float borderWidth) {
-    return x > borderWidth ? 2.0f * borderWidth - x : x;
-}
-
-float CheckMinPoint(float x, float borderWidth) {
-    return x < -borderWidth ? -2.0f * borderWidth - x : x;
-}
-
-float FoldIntoLane(float x, float borderWidth) {
-    if (!(borderWidth > 0.0f)) {
-        return 0.0f;
-    }
-    // A round trip (4 bw: to one wall, across to the other and back) lands where it started.
-    // Dropping the round trips first (exactly: remainder is exact) leaves at most one bounce, so a
-    // far offset costs nothing and cannot stall where a bounce no longer changes a large float.
-    x = std::remainder(x, 4.0f * borderWidth);
-    while (x > borderWidth || x < -borderWidth) {
-        x = CheckMaxPoint(x, borderWidth);
-        x = CheckMinPoint(x, borderWidth);
-    }
-    return x;
-}
-
-std::vector<glm::vec3> RouteOffsets(const glm::vec3& w, float e, float f, std::size_t count,
-                                    float borderWidth) {
-    const float length = glm::length(w);
-    const glm::vec3 direction = length > LEAST_ROUTE_LENGTH ? w / length : glm::vec3(0.0f);
-    const float step = e * length / f / static_cast<float>(count - 1);
-    std::vector<glm::vec3> offsets;
-    offsets.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const glm::vec3 o = direction * step * static_cast<float>(i);
-        offsets.emplace_back(FoldIntoLane(o.x, borderWidth), o.y, o.z);
-    }
-    return offsets;
 }
 
 }  // namespace game::DragGeometry

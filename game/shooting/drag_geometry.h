@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstddef>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-#include <vector>
 
 #include "engine/animation/curve.h"
 
 namespace game {
 
 // The arithmetic of the slingshot, apart from any scene: where the held vehicle sits for a finger
-// on the ground, how fast it leaves, and where the route markers stand. World directions: up is
+// on the ground, and how fast it leaves. World directions: up is
 // +y, forward (toward the board) +z, backward -z, sideways x; a positive turn about up takes
 // forward toward +x.
 namespace DragGeometry {
@@ -39,22 +37,6 @@ glm::vec3 PullOffset(float degrees, float length);
 // The speed factor of the force curve at a normalised pull: the curve read at
 // normalForce x the time of its last key. The curve must have a key.
 float ForceFactor(const engine::Curve& forceCurve, float normalForce);
-
-// Mirror of a sideways offset at the lane's +borderWidth and -borderWidth edges: 2 bw - x beyond
-// the right edge, -2 bw - x beyond the left one, x otherwise.
-float CheckMaxPoint(float x, float borderWidth);
-float CheckMinPoint(float x, float borderWidth);
-
-// A sideways offset folded into the lane of half-width borderWidth, as if the route bounced off
-// walls at its edges (borderWidth 1: 1.5 -> 0.5, 3.5 -> -0.5, -1.2 -> -0.8). A lane without a
-// positive width folds everything onto its centre line.
-float FoldIntoLane(float x, float borderWidth);
-
-// Offsets of `count` route markers from the pointer: evenly spaced along w (the pointer to its
-// end point), from 0 to |w| x e / f, their x folded into the lane. e is the force factor of the
-// current pull, f the one of the full pull (not 0). count is at least two.
-std::vector<glm::vec3> RouteOffsets(const glm::vec3& w, float e, float f, std::size_t count,
-                                    float borderWidth);
 
 }  // namespace DragGeometry
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "game/shooting/hand_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/node.h"
@@ -39,7 +43,9 @@ engine::Routine HandView::MoveLine() {
     co_await engine::WaitRealSeconds{delay};
     ShowImage(true);
     Show(arrow, true);
+    Show(trail, true);
     glm::vec3 p = node().LocalPosition();
+    const float restX = p.x;
     for (;;) {
         for (const bool pressing : {true, false}) {
             const engine::Curve& curve = pressing ? curveMoveDown : curveMoveUp;
@@ -52,6 +58,20 @@ engine::Routine HandView::MoveLine() {
                 node().SetLocalPosition(p);
                 co_await engine::NextFrame{};
             } while (t < end);
+            if (pressing && swingAngle > 0.0f && swingTime > 0.0f) {
+                // Held at the pull's depth, out to one side, the other and back to straight.
+                const float depth = -p.y;
+                for (float s = 0.0f; s < swingTime;) {
+                    s = std::min(s + scene().DeltaTime(), swingTime);
+                    const float turn =
+                        glm::radians(swingAngle) * std::sin(glm::two_pi<float>() * s / swingTime);
+                    p.x = restX + depth * std::sin(turn);
+                    p.y = -depth * std::cos(turn);
+                    node().SetLocalPosition(p);
+                    co_await engine::NextFrame{};
+                }
+                p.x = restX;
+            }
         }
     }
 }
@@ -60,6 +80,7 @@ void HandView::Clear() {
     StopAllRoutines();
     ShowImage(false);
     Show(arrow, false);
+    Show(trail, false);
 }
 
 }  // namespace game

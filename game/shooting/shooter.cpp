@@ -8,6 +8,7 @@
 #include "game/common/layer_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/shooting/drag_geometry.h"
+#include "game/shooting/route_prediction.h"
 
 namespace game {
 
@@ -111,7 +112,7 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
     held->SetWorldPosition(anchor + DragGeometry::PullOffset(angle, pull));
     normalForce_ = pull / (off + longest);
     effects_.PlayDrag(held->WorldPosition(), rot, normalForce_);
-    SetRoute(normalForce_);
+    SetRoute(*held);
     return true;
 }
 
@@ -126,8 +127,7 @@ bool Shooter::Release(engine::Node& held, glm::vec3& force) {
         PutOnLaunchSpot(held);
         return false;
     }
-    const glm::vec3 d = dragStart->WorldPosition() - held.WorldPosition();
-    force = d * DragGeometry::ForceFactor(forceCurve, normalForce_);
+    force = LaunchVelocity(held);
     effects_.PlayShoot();
     return false;
 }
@@ -145,17 +145,35 @@ void Shooter::PutOnLaunchSpot(engine::Node& held) const {
     held.SetWorldRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-void Shooter::SetRoute(float s) {
-    const glm::vec3 start = pointer->WorldPosition();
-    const glm::vec3 w = pointerEnd->WorldPosition() - start;
-    const float e = DragGeometry::ForceFactor(forceCurve, s);
-    const float f = DragGeometry::ForceFactor(forceCurve, 1.0f);
-    const std::vector<glm::vec3> offsets =
-        DragGeometry::RouteOffsets(w, e, f, routes.size(), borderWidth);
+glm::vec3 Shooter::LaunchVelocity(const engine::Node& held) const {
+    const glm::vec3 d = dragStart->WorldPosition() - held.WorldPosition();
+    return d * DragGeometry::ForceFactor(forceCurve, normalForce_);
+}
+
+void Shooter::SetRoute(const engine::Node& held) {
+    route_ = launchRoute_.Predict(held, LaunchVelocity(held));
+    // On the ground, at the pointer's height.
+    const float height = pointer->WorldPosition().y;
+    const auto onGround = [height](glm::vec3 point) { return glm::vec3(point.x, height, point.z); };
+    const RoutePrediction::MarkerLayout layout = RoutePrediction::LayMarkers(
+        0.5f * route_.size.z, route_.length, routeSpacing, routes.size());
     for (std::size_t i = 0; i < routes.size(); ++i) {
         if (engine::Node* marker = routes[i].Get()) {
-            marker->SetWorldPosition(start + offsets[i]);
+            const float along = layout.first + layout.gap * static_cast<float>(i);
+            marker->SetActive(i < layout.shown);
+            marker->SetWorldPosition(onGround(route_.start + route_.direction * along));
         }
+    }
+    if (engine::Node* stop = stopMarker.Get()) {
+        stop->SetActive(!route_.touches);
+        stop->SetWorldPosition(onGround(route_.End()));
+        stop->SetLocalScale({route_.size.x, 1.0f, route_.size.z});
+    }
+    if (engine::Node* hit = hitMarker.Get()) {
+        // Just short of what it touches, so that it is not hidden under it.
+        const float radius = 0.5f * hit->LocalScale().x;
+        hit->SetActive(route_.touches);
+        hit->SetWorldPosition(onGround(route_.contact - route_.direction * radius));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
+#include "game/shooting/launch_route.h"
 
 namespace game {
 
@@ -22,19 +23,20 @@ class LayerManager;
 // aim pointer with it and lays out the route markers, and on release hands back the launch
 // velocity for Vehicle::Push. Touches and rays come from the scene's pointer and the main camera.
 // The pull is measured on the ground plane, from the point under dragStart to the finger's point.
+// The route shows where the vehicle would go if let go now (LaunchRoute): dots from its nose to
+// where it stops, and there its footprint; or, when it would touch something first, the dots up to
+// there and a mark where it touches.
 //
-// Limits the scene keeps (the builder checks them): borderWidth > 0, at least two routes,
-// minDistance not beyond the dragStart-dragEnd distance, forceCurve with a key and a value other
-// than 0 at its last key.
+// Limits the scene keeps (the builder checks them): at least two routes, minDistance not beyond
+// the dragStart-dragEnd distance, forceCurve with a key and a value other than 0 at its last key.
 class Shooter : public engine::Behaviour {
 public:
     // The effects the pull and the shot play; the layers its rays are cast against, in world.
     Shooter(EffectManager& effects, const LayerManager& layers, engine::PhysicsScene& world)
-        : physics(world), effects_(effects), layers_(layers) {}
+        : physics(world), effects_(effects), layers_(layers), launchRoute_(world, layers) {}
 
     // Tuning, from the scene.
     float angleRange = 0.0f;   // full width of the aiming cone, degrees
-    float borderWidth = 1.0f;  // half-width of the route's lane, world units
     float minDistance = 1.0f;  // least pull beyond the rest distance, world units
     // A release with the finger nearer than this to where it went down (on the ground, world
     // units) is a tap, or a pull taken back: it cancels instead of shooting.
@@ -44,8 +46,10 @@ public:
     engine::Handle<engine::Node> dragStart;   // the slingshot's anchor
     engine::Handle<engine::Node> dragEnd;     // its distance from dragStart is the longest pull
     engine::Handle<engine::Node> pointer;     // the aim pointer, shown while a vehicle is held
-    engine::Handle<engine::Node> pointerEnd;  // turns with the pointer; the full route's end
+    engine::Handle<engine::Node> stopMarker;  // the vehicle's footprint where it would stop
+    engine::Handle<engine::Node> hitMarker;   // just short of what it would touch first
     std::vector<engine::Handle<engine::Node>> routes;  // the route markers
+    float routeSpacing = 0.6f;  // about this far apart along the route, world units
 
     // Engine objects, from the builder.
     engine::Handle<engine::Camera> camera;  // the main camera, for touch rays
@@ -87,6 +91,8 @@ public:
     bool UpdateDragVehicle(engine::Node* held, glm::vec3& force);
     // Whether the last drag ended by a cancel (no shot).
     bool DragCancelled() const { return dragCancelled_; }
+    // The route laid out at the last drag step: where the vehicle goes if let go there.
+    const PredictedRoute& Route() const { return route_; }
     // Ends the drag of held at once, as a cancel: the vehicle back on its launch spot unturned,
     // the pointer, route and drag smoke hidden, DragCancelled() true. For play that stops while
     // the finger still holds the vehicle; the finger's release then belongs to nothing.
@@ -96,8 +102,10 @@ private:
     // Casts the ray from the main camera through the touch, of unlimited length, against the
     // layers of mask; stores the ray.
     bool RayCast(std::uint32_t mask, engine::SceneRayHit& hit);
-    // Lays out the route markers for the normalised pull s.
-    void SetRoute(float s);
+    // The velocity the held vehicle leaves with, let go where it is at the current pull.
+    glm::vec3 LaunchVelocity(const engine::Node& held) const;
+    // Predicts the held vehicle's route and lays out the markers along it.
+    void SetRoute(const engine::Node& held);
     void ShowPointer(bool shown);
     // Ends the drag on release: the shot, or a cancel inside the dead zone. False.
     bool Release(engine::Node& held, glm::vec3& force);
@@ -113,6 +121,8 @@ private:
     bool dragCancelled_ = false;
     glm::vec3 pressPoint_{0.0f};   // the ground under the finger when the vehicle was taken
     glm::vec3 fingerPoint_{0.0f};  // the ground under the finger at the last drag step
+    LaunchRoute launchRoute_;
+    PredictedRoute route_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/common/main_canvas.h"
 #include "game/common/ui_camera.h"
 #include "game/ui/home/build_home.h"
+#include "game/ui/hud/build_hint.h"
 #include "game/ui/hud/build_hud.h"
 #include "game/ui/hud/build_next_vehicle.h"
 #include "game/ui/hud/move_view.h"
@@ -101,6 +102,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
     const HomeWidgets home = BuildHome(build, column.node());
     const MoveView& flight = BuildFlight(build, root, mainCamera);
     HudWidgets hud = BuildHud(build, column.node(), flight);
+    HintView& hint = BuildHint(build, build.Bottom(hud.hud.node()), values.Child("hint"));
     NextVehicleView& nextVehicle = BuildNextVehicle(build, column.node(), mainCamera);
     BannerWidgets banner =
         BuildBanner(build, column.node(), flight, bannerGoalsShowTime, hud.goals.size());
@@ -117,6 +119,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
             .infoPower = info.panel,
             .infoGoldText = info.goldText,
             .infoPowerText = info.powerText,
+            .infoRefillText = info.refillText,
             .hud = hud.hud,
             .levelView = hud.levelView,
             .stepView = hud.stepView,
@@ -147,6 +150,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
         .root = root,
         .nextVehicle = nextVehicle,
         .pause = pause,
+        .hint = hint,
     };
 }
 

@@ -16,6 +16,7 @@ class Canvas;
 namespace game {
 
 class CameraManager;
+class HintView;
 class LevelMapScreen;
 class MainCanvas;
 class NextVehicleView;
@@ -36,6 +37,7 @@ struct UiObjects {
     engine::Node& root;            // the interface's root under the canvas
     NextVehicleView& nextVehicle;  // the next vehicle's grade by the launch area
     PauseMenu& pause;              // the pause button and menu; the flow wires them
+    HintView& hint;                // teaching words on the heads-up display
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960

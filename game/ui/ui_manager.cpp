@@ -36,7 +36,7 @@ std::vector<const IPlayable*> PlayablesOf(const std::vector<Goal*>& goals) {
 
 }  // namespace
 
-void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
+void UIManager::Init(int level, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
                      std::function<void()> onStartAnimFinish) {
     // The popup's own close handlers run first on the buttons both share.
     popup.Init();
@@ -58,18 +58,18 @@ void UIManager::Init(int chapter, int gold, int power, int vehicleTypeCount, Che
     popup.powerGetBtn.AddListener([this] { ShowInfoPower(); });
     SetGold(gold);
     SetPower(power);
-    SetHomeLevel(chapter);
+    SetHomeLevel(level);
     ShowHome(true);
 }
 
-void UIManager::Build(int chapter, int stage, int stageCount, const LevelPlan& plan) {
-    levelView.Set(chapter, stage, stageCount);
+void UIManager::Build(int level, int stage, int stageCount, const LevelPlan& plan) {
+    levelView.Set(level, stage, stageCount);
     stepView.Set(plan.stepLimit);
     goals_ = plan.goals;
 }
 
-void UIManager::SetHomeLevel(int chapter) {
-    homeLevelText.text = std::to_string(chapter + 1);
+void UIManager::SetHomeLevel(int level) {
+    homeLevelText.text = std::to_string(level + 1);
 }
 
 void UIManager::ShowHome(bool isShow) {
@@ -86,6 +86,11 @@ void UIManager::SetGold(int gold) {
 
 void UIManager::SetPower(int power) {
     infoPowerText.text = std::to_string(power);
+}
+
+void UIManager::SetRefillCountdown(const std::string& countdown) {
+    infoRefillText.text = countdown;
+    infoRefillText.node().SetActive(!countdown.empty());
 }
 
 void UIManager::SetStep(int step) {
@@ -171,6 +176,9 @@ void UIManager::SetStartAnim() {
     popup.Hide();
     ShowHome(false);
     for (Goal* goal : hudGoals) {
+        // A wobble begun as the last level ended stands still on a slot this level hides,
+        // playing for ever: the entrance would wait for it.
+        goal->anim.Stop();
         goal->SetShowComposeDirectly();
         goal->Clear();
     }
@@ -180,6 +188,7 @@ void UIManager::SetStartAnim() {
         goal->ShowContent(false);
     }
     for (Goal* goal : bannerGoals) {
+        goal->anim.Stop();  // an entrance cut off when the last start was left
         goal->node().SetActive(false);
     }
     Tool::Wait(*this, bannerGoalsShowTime, [this] { SetBannerGoalsShowAnim(); });

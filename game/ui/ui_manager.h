@@ -39,6 +39,7 @@ struct UiWidgets {
     engine::Node& infoPower;
     engine::Text& infoGoldText;
     engine::Text& infoPowerText;
+    engine::Text& infoRefillText;  // the time to the refill; hidden while the tank is full
     // The heads-up display.
     engine::ClipPlayer& hud;  // only its node is shown and hidden
     LevelView& levelView;
@@ -92,17 +93,23 @@ public:
     }
 
     // Wires the popups, the banner and the buttons, and shows the home screen. Once, at start-up.
-    void Init(int chapter, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
+    // level: the number of the level play starts (SetHomeLevel).
+    void Init(int level, int gold, int power, int vehicleTypeCount, Check onStartAnimBegin,
               std::function<void()> onStartAnimFinish);
-    // A new level's heads-up display: its progress, the plan's step limit and goals; called
-    // from inside the begin callback. Grades with a target of 0 or less have no goal.
-    void Build(int chapter, int stage, int stageCount, const LevelPlan& plan);
+    // A new level's heads-up display: its number (from 0 across the table), its stage's
+    // progress, the plan's step limit and goals; called from inside the begin callback. Grades
+    // with a target of 0 or less have no goal.
+    void Build(int level, int stage, int stageCount, const LevelPlan& plan);
 
-    void SetHomeLevel(int chapter);  // shows chapter + 1
+    // The home screen's level: the number of the level play starts, from 0 across the table,
+    // shown from 1 as everywhere else (the level map, the level bar, the win popup).
+    void SetHomeLevel(int level);
     // Home screen and power panel shown, heads-up display and banner hidden; or the reverse.
     void ShowHome(bool isShow);
     void SetGold(int gold);
     void SetPower(int power);
+    // The line under the gasoline that counts down to the refill; empty hides it.
+    void SetRefillCountdown(const std::string& countdown);
     void SetStep(int step);
     // During play, with the counts by grade on the board and merged so far: compose goals whose
     // count dropped fly an icon from each queued merge position of their grade. Every merge

@@ -138,6 +138,7 @@ void Vehicle::LeaveTheBoard(void (Vehicle::*atClipEnd)()) {
 }
 
 void Vehicle::SetOverloadingVehicle() {
+    container_.IncreaseOverloadCount();
     animation.Play(AnimationName::VEHICLE_OVERLOAD);
     StopAllRoutines();
     OnClipEnd(&Vehicle::ExplodeWithEffect);

@@ -29,6 +29,7 @@ void VehicleContainer::Clear() {
     count_ = 0;
     golderCount_ = 0;
     goldCount_ = 0;
+    overloadCount_ = 0;
 }
 
 void VehicleContainer::Add(Vehicle& vehicle) {

@@ -23,6 +23,8 @@ public:
     int Count() const { return count_; }
     int GolderCount() const { return golderCount_; }
     int GoldCount() const { return goldCount_; }
+    // Vehicles that began to overload (stayed in the explosion area past their grace time).
+    int OverloadCount() const { return overloadCount_; }
     // Merges of this run by the grade of the vehicle they produced.
     const std::vector<int>& ComposeGrades() const { return composeGrades_; }
     // Vehicles of each grade that exist now, from their spawn to their destruction.
@@ -54,11 +56,13 @@ public:
 
     void IncreaseGolderCount() { ++golderCount_; }
     void IncreaseGoldCount() { ++goldCount_; }
+    void IncreaseOverloadCount() { ++overloadCount_; }
 
 private:
     int count_ = 0;
     int golderCount_ = 0;
     int goldCount_ = 0;
+    int overloadCount_ = 0;
     std::vector<int> composeGrades_;
     std::vector<int> remainGrades_;
     std::vector<std::deque<glm::vec3>> composePosss_;

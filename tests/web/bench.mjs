@@ -1,65 +1,95 @@
-// Frame times of the web game in headless chromium (SwiftShader's WebGL2, frame rate not capped)
-// beside the desktop game in an offscreen window on Mesa, in the same run, at the same 540 x 960
-// pixels: the home screen, then 40 vehicles moving on the first map (--bench-vehicles).
-//   node tests/web/bench.mjs      (after scripts/web --build-only and the native build)
+// Frames of the web game in headless chromium (SwiftShader's WebGL2, frame rate not capped) on a
+// phone of 390 x 844 CSS pixels at 3 device pixels each: the home screen, then 40 vehicles
+// moving on the first map (--bench-vehicles), each at the adaptive render scale and held at the
+// device's own 3. The figures come from the browser's own timeline (its trace), not from the
+// interval between frames, which headless chromium does not pace: the main thread's work per
+// animation frame (the game's Update and Draw and the GL calls that wait on the GPU process) and
+// the frames whose main-thread work passed 50 ms. Beside them, the desktop game on Mesa at the
+// same drawn size.
+//   node tests/web/bench.mjs [FRAMES]   (after scripts/web --build-only and the native build)
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
-import { ROOT, serve } from './browser.mjs';
+import { PHONE, ROOT, launchOptions, serve } from './browser.mjs';
 
-const FRAMES = 300;
+const FRAMES = Number(process.argv[2] || 1000);
+const WARM_UP = 60;
 
-// Mean milliseconds between animation frames, and the game's own mean Update + Draw time.
-async function webFrames(url, vehicles) {
-  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-vsync',
-      '--disable-frame-rate-limit'] });
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 },
-    deviceScaleFactor: 1 });
-  await context.addInitScript((count) => {
+async function readTrace(cdp) {
+  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.end');
+  const { stream } = await done;
+  let text = '';
+  for (;;) {
+    const chunk = await cdp.send('IO.read', { handle: stream });
+    text += chunk.base64Encoded ? Buffer.from(chunk.data, 'base64').toString() : chunk.data;
+    if (chunk.eof) {
+      break;
+    }
+  }
+  await cdp.send('IO.close', { handle: stream });
+  return JSON.parse(text).traceEvents ?? JSON.parse(text);
+}
+
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))] ?? 0;
+};
+
+async function webFrames(url, vehicles, fixedScale) {
+  const browser = await chromium.launch({ ...launchOptions(),
+    args: [...launchOptions().args, '--disable-gpu-vsync', '--disable-frame-rate-limit'] });
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(([count, scale]) => {
     window.mergeCarsArgs = ['--bench-frames', '1000000', '--bench-vehicles', String(count)];
-  }, vehicles);
+    window.mergeCarsRenderScale = scale;
+  }, [vehicles, fixedScale]);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.mergeCars.firstFrameTime !== null, null,
     { timeout: 120000 });
-  const result = await page.evaluate((frames) => new Promise((done) => {
-    const probe = () => JSON.parse(UTF8ToString(Module._merge_cars_probe()));
-    let count = 0;
-    let start = 0;
-    const step = (now) => {
-      if (count === 30) {
-        start = now;
-      }
-      if (count === 30 + frames) {
-        done({ interval: (now - start) / frames, update: probe().frameMs });
-        return;
-      }
-      count += 1;
-      requestAnimationFrame(step);
-    };
-    requestAnimationFrame(step);
-  }), FRAMES);
+  const until = (count) => page.waitForFunction((frames) =>
+    JSON.parse(UTF8ToString(Module._merge_cars_probe())).frame >= frames, count,
+  { timeout: 600000, polling: 100 });
+  await until(WARM_UP);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Tracing.start', { transferMode: 'ReturnAsStream',
+    traceConfig: { includedCategories: ['devtools.timeline'] } });
+  const start = JSON.parse(await page.evaluate(() => UTF8ToString(Module._merge_cars_probe()))).frame;
+  await until(start + FRAMES);
+  const events = await readTrace(cdp);
+  const scale = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
   await browser.close();
-  return result;
+
+  const work = events.filter((event) => event.name === 'FireAnimationFrame' && event.ph === 'X')
+    .map((event) => event.dur / 1000);
+  return { frames: work.length, median: percentile(work, 0.5), p99: percentile(work, 0.99),
+    long: work.filter((ms) => ms > 50).length, scale };
 }
 
-function desktopFrames(vehicles) {
+function desktopFrames(vehicles, size) {
   const output = execFileSync(path.join(ROOT, 'build/app/desktop/merge-cars'), ['--bench-frames',
-    String(FRAMES), '--bench-vehicles', String(vehicles), '--no-vsync'],
-  { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+    String(Math.min(FRAMES, 300)), '--bench-vehicles', String(vehicles), '--no-vsync', '--size',
+    size], { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'offscreen',
+    SDL_AUDIODRIVER: 'dummy' } });
   return Number(/mean ([\d.]+) ms/.exec(output)[1]);
 }
 
 const server = await serve();
 try {
-  console.log('| 540 x 960 | web: frame interval | web: Update + Draw | desktop on Mesa: frame |');
-  console.log('|---|---|---|---|');
+  console.log(`| 390 x 844 @3, ${FRAMES} frames | render scale | main thread a frame: median | ` +
+    'p99 | frames over 50 ms | desktop on Mesa at that size: frame |');
+  console.log('|---|---|---|---|---|---|');
   for (const vehicles of [0, 40]) {
-    const web = await webFrames(server.url, vehicles);
-    const desktop = desktopFrames(vehicles);
-    console.log(`| ${vehicles ? `${vehicles} vehicles` : 'home screen'} | ${web.interval.toFixed(1)} ms |` +
-      ` ${web.update.toFixed(1)} ms | ${desktop.toFixed(1)} ms |`);
+    for (const fixed of [0, 3]) {
+      const web = await webFrames(server.url, vehicles, fixed);
+      const size = `${Math.round(390 * web.scale)}x${Math.round(844 * web.scale)}`;
+      const desktop = desktopFrames(vehicles, size);
+      console.log(`| ${vehicles ? `${vehicles} vehicles` : 'home screen'}, ` +
+        `${fixed ? 'held at 3' : 'adaptive'} | ${web.scale.toFixed(2)} | ` +
+        `${web.median.toFixed(1)} ms | ${web.p99.toFixed(1)} ms | ${web.long} of ${web.frames} | ` +
+        `${desktop.toFixed(1)} ms (${size}) |`);
+    }
   }
 } finally {
   server.stop();

@@ -15,10 +15,11 @@ export const SCREENSHOTS = path.join(ROOT, 'build/screenshots');
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true,
   isMobile: true };
 
-// python3's static server on a free port of the loopback address; stop() ends it.
+// The site's server (scripts/web-server: precompressed files, as a host sends them) on a free
+// port of the loopback address; stop() ends it.
 export async function serve(directory = SITE) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-    '--directory', directory], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const server = spawn(path.join(ROOT, 'scripts/web-server'), [directory, '0', '127.0.0.1'],
+    { stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
   server.stdout.setEncoding('utf8');
   while (!/port (\d+)/.test(output)) {
@@ -30,10 +31,14 @@ export async function serve(directory = SITE) {
   return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
 }
 
-// WebGL2 on the CPU through SwiftShader: headless machines have no GPU.
+// Debian's chromium with WebGL2 on the CPU through SwiftShader: headless machines have no GPU.
+export function launchOptions() {
+  return { executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] };
+}
+
 export function launch() {
-  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+  return chromium.launch(launchOptions());
 }
 
 // A page that keeps every console error and uncaught exception in page.problems, and every

@@ -114,8 +114,11 @@ test('the first home frame shows the PLAY button and the top bar, with no consol
   async () => {
     const { context, page } = await openGame();
     await until(page, (state) => state.frame >= 30, 'the home screen settles');
-    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    assert.deepEqual(canvas, [390 * 3, 844 * 3], 'the canvas is drawn at the device pixel ratio');
+    // At most 2 drawn pixels per CSS pixel, fewer while frames run long, never under 1.
+    const scale = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
+    assert.ok(scale >= 1 && scale <= 2, `the render scale ${scale}`);
+    const height = await page.evaluate(() => Module.canvas.height / Module.canvas.clientHeight);
+    assert.ok(Math.abs(height - scale) < 0.01, `the same along both sides: ${height}`);
 
     fs.mkdirSync(SCREENSHOTS, { recursive: true });
     const file = path.join(SCREENSHOTS, 'web-home-390x844@3.png');

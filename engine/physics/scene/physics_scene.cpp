@@ -122,4 +122,15 @@ std::optional<SceneRayHit> PhysicsScene::RayCast(const Ray& ray, std::uint32_t l
     return SceneRayHit{&body->node(), body, hit->point, hit->normal, hit->distance};
 }
 
+std::optional<SceneRayHit> PhysicsScene::SweepBox(glm::vec3 halfExtents, glm::quat rotation,
+                                                  glm::vec3 from, glm::vec3 to,
+                                                  std::uint32_t layerMask) const {
+    const std::optional<RayHit> hit = world_.SweepBox(halfExtents, rotation, from, to, layerMask);
+    if (!hit || hit->user == nullptr) {
+        return std::nullopt;
+    }
+    auto* body = static_cast<RigidBody*>(hit->user);
+    return SceneRayHit{&body->node(), body, hit->point, hit->normal, hit->distance};
+}
+
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
 
     // Ray of unlimited length against the layers in the mask; triggers are not seen.
     std::optional<SceneRayHit> RayCast(const Ray& ray, std::uint32_t layerMask) const;
+    // A box moved from `from` to `to` against the layers in the mask (PhysicsWorld::SweepBox).
+    std::optional<SceneRayHit> SweepBox(glm::vec3 halfExtents, glm::quat rotation, glm::vec3 from,
+                                        glm::vec3 to, std::uint32_t layerMask) const;
 
     int maxStepsPerFrame = 5;
 

@@ -1,6 +1,9 @@
 #include "engine/platform/sdl/sdl_window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <string>
 
@@ -103,7 +106,13 @@ SdlWindow::~SdlWindow() {
 glm::ivec2 SdlWindow::DrawableSize() const {
     int width = 0;
     int height = 0;
+#ifdef __EMSCRIPTEN__
+    // SDL takes a page's canvas to be drawn at the device's density; the page may draw it at
+    // fewer pixels (its render scale), and the canvas's own size is what is drawn.
+    emscripten_get_canvas_element_size("#canvas", &width, &height);
+#else
     SDL_GL_GetDrawableSize(window_, &width, &height);
+#endif
     return {width, height};
 }
 

@@ -54,10 +54,14 @@ InfoPowerWidgets BuildInfoPower(UiBuild& build, engine::Node& column) {
         Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y}, {90.0f, 48.0f}, 34.0f);
     engine::Button& buy = PushButton(info, "buyPowerBtn", "+", {-50.0f, TOP_BAR_Y}, {48.0f, 48.0f},
                                      build.sprites.plus, build.clips);
+    // Under the gasoline and its "+", shown while the tank is not full.
+    engine::Text& refillText =
+        Label(info, "infoRefillText", "", {-120.0f, TOP_BAR_Y - 42.0f}, {260.0f, 30.0f}, 22.0f);
+    refillText.node().SetActive(false);
     Picture(info, "coinIcon", build.sprites.coin, {80.0f, TOP_BAR_Y}, {48.0f, 48.0f});
     engine::Text& goldText =
         Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f}, 34.0f);
-    return {panel, powerText, goldText, buy};
+    return {panel, powerText, goldText, refillText, buy};
 }
 
 }  // namespace game

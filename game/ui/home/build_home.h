@@ -30,6 +30,7 @@ struct InfoPowerWidgets {
     engine::Node& panel;
     engine::Text& powerText;
     engine::Text& goldText;
+    engine::Text& refillText;     // under the gasoline: the time to the refill
     engine::Button& buyPowerBtn;  // "+" by the gasoline
 };
 InfoPowerWidgets BuildInfoPower(UiBuild& build, engine::Node& column);

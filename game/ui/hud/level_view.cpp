@@ -22,7 +22,7 @@ void Place(const engine::NodeTemplate& marker, engine::Node& container, float x)
 
 }  // namespace
 
-void LevelView::Set(int c, int s, int count) {
+void LevelView::Set(int level, int s, int count) {
     // The old markers go at the end of the frame; the new ones show from this frame on.
     Tool::ClearChildren(starContainer);
     Tool::ClearChildren(pointContainer);
@@ -37,7 +37,7 @@ void LevelView::Set(int c, int s, int count) {
         Place(pointTemplate, pointContainer, step * static_cast<float>(k));
     }
     progressImage.SetFillAmount(step * static_cast<float>(s) / width);
-    levelText.text = "LEVEL " + std::to_string(c + 1);
+    levelText.text = "LEVEL " + std::to_string(level + 1);
 }
 
 }  // namespace game

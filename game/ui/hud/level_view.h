@@ -19,8 +19,8 @@ struct LevelBarWidgets {
     engine::Node& pointContainer;
 };
 
-// The level progress bar of the heads-up display: "LEVEL " and the chapter number, one star per
-// stage reached, one point per stage still ahead, and a fill bar.
+// The level progress bar of the heads-up display: "LEVEL " and the level's number, one star per
+// stage of its chapter reached, one point per stage still ahead, and a fill bar.
 class LevelView : public engine::Behaviour, public LevelBarWidgets {
 public:
     explicit LevelView(const LevelBarWidgets& widgets) : LevelBarWidgets(widgets) {}
@@ -30,9 +30,10 @@ public:
     engine::NodeTemplate starTemplate;   // a rectangle node: one star marker
     engine::NodeTemplate pointTemplate;  // a rectangle node: one point marker
 
-    // c: chapter from 0; s: stage from 0; count: stages in the chapter. Markers sit every
+    // level: the level's number from 0 across the table, shown from 1 as the level map and the
+    // win popup number it; s: stage from 0; count: stages in the chapter. Markers sit every
     // width / (count - 1) units (width for a chapter of one stage); the fill is s of count - 1.
-    void Set(int c, int s, int count);
+    void Set(int level, int s, int count);
 };
 
 }  // namespace game

@@ -7,12 +7,18 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
+#include "game/common/animation_name.h"
 #include "game/flow/game_controller.h"
+#include "game/player/player_manager.h"
+#include "game/ui/build_ui.h"
 #include "game/ui/hud/goal.h"
+#include "game/ui/hud/hint_view.h"
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/popups/win_stars.h"
 #include "game/ui/ui_manager.h"
+#include "game/vehicles/vehicle_container.h"
 #include "tests/app/sim/flow_driver.h"
 
 namespace {
@@ -37,7 +43,22 @@ protected:
         Frames(1);
     }
     game::WinStars& WinStars() { return *Ui().popup.win.GetBehaviour<game::WinStars>(); }
+    const game::HintView& Hint() { return session->GameRun().Assembly().Interface().hint; }
+    int Overloads() { return session->GameRun().Assembly().Vehicles().OverloadCount(); }
+    // The first level of the two-level table in play, and a shot at its weakest pull, which
+    // stops on the explosion area.
+    void ShootIntoTheExplosionArea() {
+        Open("flow_two_levels.json");
+        Frames(1);
+        Press("play");
+        Shoot(0.0f, 0.0f);
+        Until([&] { return Overloads() > 0 || Log().Victories() > 0; }, 10 * SECOND);
+        ASSERT_GT(Overloads(), 0) << "the shot did not stop on the explosion area";
+        Frames(1);
+    }
 };
+
+constexpr const char* EXPLOSION_WORDS = "A car that stops on the red band explodes";
 
 TEST_F(FirstMinutes, APlayerCanShootWithinASecondOfPlay) {
     OpenTheGame();
@@ -83,6 +104,76 @@ TEST_F(FirstMinutes, ATapLightsEveryEarnedStarAtOnce) {
     TapTheBoard();
     EXPECT_EQ(WinStars().Lit(), WinStars().Earned());
     EXPECT_TRUE(Ui().popup.win.ActiveSelf()) << "the tap leaves the popup open";
+}
+
+TEST_F(FirstMinutes, AGoalStillWobblingAsTheLevelEndedDoesNotHoldTheNextStart) {
+    OpenTheGame();
+    Press("play");
+    BotUntilResult();
+    Until([&] { return PopupOpened("win"); });
+    // A merge's icon lands as the result shows, on the second of two goals: its slot wobbles on
+    // the hidden display, and the next level, of one goal, keeps that slot hidden, where its
+    // clip cannot run to its end.
+    Ui().hudGoals.at(1)->anim.Play(game::AnimationName::JELLY);
+    Frames(60);
+    Press("next");
+    Until([&] { return Finding(); }, 2 * SECOND);
+}
+
+TEST_F(FirstMinutes, ABannerGoalCutOffByLeavingTheStartDoesNotHoldTheNextStart) {
+    OpenTheGame();
+    Press("play");
+    Frames(3);
+    Press("pause");
+    Press("home");
+    // As if the left start had shown a second goal, its entrance cut off on the hidden banner,
+    // and the next level, of one goal, keeps that slot hidden.
+    Ui().bannerGoals.at(1)->anim.Play(game::AnimationName::GOAL_SHOW_T);
+    Press("play");
+    Until([&] { return Finding(); }, 2 * SECOND);
+}
+
+TEST_F(FirstMinutes, TheFirstLevelSaysWhatMergesAndWhatItsGoalCardAsks) {
+    OpenTheGame();
+    Press("play");
+    Until([&] { return Finding(); }, 10 * SECOND);
+    EXPECT_TRUE(Hint().IsShown());
+    EXPECT_EQ(Hint().FirstLine(), "Two cars with the same number merge");
+    EXPECT_EQ(Hint().SecondLine(), "Goal card: make 1 car with a 2");
+    BotUntilResult();
+    ASSERT_EQ(Log().Victories(), 1);
+    EXPECT_FALSE(Hint().IsShown()) << "the words go with the level";
+    Press("next");
+    Until([&] { return Finding(); }, 10 * SECOND);
+    EXPECT_FALSE(Hint().IsShown()) << "the second level has its hand, not these words";
+}
+
+TEST_F(FirstMinutes, TheFirstVehicleToStopOnTheExplosionAreaExplainsIt) {
+    ShootIntoTheExplosionArea();
+    EXPECT_TRUE(Hint().IsShown());
+    EXPECT_EQ(Hint().FirstLine(), EXPLOSION_WORDS);
+    EXPECT_EQ(SavedInt(game::PlayerManager::EXPLOSION_HELP_KEY), 1) << "saved as it shows";
+    Frames(8 * SECOND);
+    EXPECT_FALSE(Hint().IsShown()) << "the words stay a few seconds";
+}
+
+TEST_F(FirstMinutes, TheExplosionWordsShowOnceInTheLifeOfTheSave) {
+    ShootIntoTheExplosionArea();
+    Close();
+    ShootIntoTheExplosionArea();
+    EXPECT_FALSE(Hint().IsShown() && Hint().FirstLine() == EXPLOSION_WORDS);
+}
+
+TEST_F(FirstMinutes, ASaveFromBeforeTheExplosionWordsHasNotSeenThem) {
+    // Every tip of the save seen, and no key for the new words.
+    for (const std::string_view key :
+         {game::PlayerManager::STEP_HELP_KEY, game::PlayerManager::COLUMN_HELP_KEY,
+          game::PlayerManager::GOLD_HELP_KEY, game::PlayerManager::GOLDER_HELP_KEY}) {
+        Saved(key, 1);
+    }
+    ASSERT_EQ(SavedInt(game::PlayerManager::EXPLOSION_HELP_KEY), -1);
+    ShootIntoTheExplosionArea();
+    EXPECT_EQ(Hint().FirstLine(), EXPLOSION_WORDS);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST_F(Leftovers, TheTutorialArrowGoesWithItsHand) {
     Press("next");
     Until([&] { return sim::Shot::CanStart(*session); });
     Frames(90);
-    EXPECT_EQ(HandPicturesShown(), (std::vector<std::string>{"angleHand", "angleHandArrow"}));
+    EXPECT_EQ(HandPicturesShown(),
+              (std::vector<std::string>{"angleHand", "angleHandArrow", "angleHandTrail"}));
     Press("pause");
     Press("home");
     Frames(90);

@@ -9,6 +9,7 @@
 #include "app/sim/run_sim.h"
 #include "app/sim/session.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
+#include "game/player/reward_date.h"
 #include "tests/support/temporary_folder.h"
 
 namespace testing_support {
@@ -34,6 +35,12 @@ protected:
     void Saved(std::string_view key, int value) {
         std::ostringstream notices;
         engine::SqliteKeyValueStore(options.save, notices).SetInt(key, value);
+    }
+    // The save's daily refill of options.today already taken: the power it holds stays.
+    void RefillTakenToday() {
+        std::ostringstream notices;
+        engine::SqliteKeyValueStore(options.save, notices)
+            .SetString("reward", game::FormatRewardDate(options.today->AddDays(1)));
     }
     int SavedInt(std::string_view key) {
         std::ostringstream notices;

@@ -31,7 +31,8 @@ protected:
         levels.tablePath = TEST_FIXTURES_DIR "/levels/chapters_1_1_1_2_2.json";
         levels.Init(GRADES, player.Level());
         ui.Init(
-            levels.Chapter(), player.Gold(), player.Power(), GRADES, [] { return false; }, [] {});
+            levels.CurrentLevelNumber(), player.Gold(), player.Power(), GRADES,
+            [] { return false; }, [] {});
         Frames(2);
     }
 
@@ -52,7 +53,7 @@ TEST_F(DebugPanelTest, ASavedLevelLaterInTheTableIsSelectedAndKept) {
     Start(4);  // chapter 2, stage 2
     EXPECT_EQ(panel.cdd.SelectedText(), "C2");
     EXPECT_EQ(panel.sdd.SelectedText(), "S2");
-    EXPECT_EQ(ui.homeLevelText.text, "2");
+    EXPECT_EQ(ui.homeLevelText.text, "5") << "the level's number, as the level map has it";
     EXPECT_EQ(player.Level(), 4);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 4);
     EXPECT_EQ(levels.Chapter(), 1);
@@ -66,9 +67,10 @@ TEST_F(DebugPanelTest, ChoosingAChapterJumpsToItsFirstStageAndSavesIt) {
     EXPECT_EQ(panel.sdd.Value(), 0);
     EXPECT_EQ(player.Level(), 3);
     EXPECT_EQ(store.GetInt(PlayerManager::LEVEL_KEY, -1), 3);
-    EXPECT_EQ(ui.homeLevelText.text, "2");
+    EXPECT_EQ(ui.homeLevelText.text, "4");
     panel.sdd.SetValue(1);
     EXPECT_EQ(player.Level(), 4);
+    EXPECT_EQ(ui.homeLevelText.text, "5");
 }
 
 TEST_F(DebugPanelTest, GiftsGoThroughThePlayerDataAndPowerStopsAtItsLimit) {

@@ -22,17 +22,17 @@ protected:
 
 TEST_F(BuildShootingDefaultsTest, AnAbsentObjectGivesAWorkingSlingshot) {
     EXPECT_EQ(shooter->angleRange, 60.0f);
-    EXPECT_EQ(shooter->borderWidth, 1.0f);
     EXPECT_EQ(shooter->minDistance, 1.0f);
     EXPECT_EQ(shooter->offsetPosition, glm::vec3(0, 0, -1));
     EXPECT_EQ(shooter->GetSpawnPosition(), glm::vec3(0, 0.25f, -2.5f));
     EXPECT_FLOAT_EQ(
         glm::distance(shooter->dragStart->WorldPosition(), shooter->dragEnd->WorldPosition()),
         2.5f);
-    EXPECT_EQ(shooter->routes.size(), 12u);
-    EXPECT_FLOAT_EQ(
-        glm::distance(shooter->pointer->WorldPosition(), shooter->pointerEnd->WorldPosition()),
-        6.0f);
+    EXPECT_EQ(shooter->routes.size(), 24u);
+    EXPECT_EQ(shooter->routeSpacing, 0.6f);
+    // The route's marks turn and show with the pointer.
+    EXPECT_EQ(shooter->stopMarker->Parent(), shooter->pointer.Get());
+    EXPECT_EQ(shooter->hitMarker->Parent(), shooter->pointer.Get());
     EXPECT_FLOAT_EQ(DragGeometry::ForceFactor(shooter->forceCurve, 1.0f), 4.0f);
     const HandView* drag = help->hand1->GetBehaviour<HandView>();
     ASSERT_NE(drag, nullptr);
@@ -72,19 +72,19 @@ TEST_P(BuildShootingErrorsTest, ABadValueIsNamedByItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BuildShootingErrorsTest,
-    testing::Values(BadValue{R"({"borderWidth": 0})", "shooter.borderWidth"},
-                    BadValue{R"({"borderWidth": -1})", "shooter.borderWidth"},
-                    BadValue{R"({"angleRange": -5})", "shooter.angleRange"},
-                    BadValue{R"({"minDistance": 2.6})", "shooter.minDistance"},
-                    BadValue{R"({"minDistance": -0.1})", "shooter.minDistance"},
-                    BadValue{R"({"forceCurve": [[0, 1], [1, 0]]})", "shooter.forceCurve"},
-                    BadValue{R"({"forceCurve": []})", "shooter.forceCurve"},
-                    BadValue{R"({"dragStart": [0, 0]})", "shooter.dragStart"},
-                    BadValue{R"({"routeMarkers": {"count": 1}})", "shooter.routeMarkers.count"},
-                    BadValue{R"({"pointer": {"length": "far"}})", "shooter.pointer.length"},
-                    BadValue{R"({"hands": {"angle": {"curveMoveUp": []}}})",
-                             "shooter.hands.angle.curveMoveUp"},
-                    BadValue{R"({"hands": {"drag": {"delay": -1}}})", "shooter.hands.drag.delay"}));
+    testing::Values(
+        BadValue{R"({"routeMarkers": {"spacing": 0}})", "shooter.routeMarkers.spacing"},
+        BadValue{R"({"routeMarkers": {"spacing": -1}})", "shooter.routeMarkers.spacing"},
+        BadValue{R"({"angleRange": -5})", "shooter.angleRange"},
+        BadValue{R"({"minDistance": 2.6})", "shooter.minDistance"},
+        BadValue{R"({"minDistance": -0.1})", "shooter.minDistance"},
+        BadValue{R"({"forceCurve": [[0, 1], [1, 0]]})", "shooter.forceCurve"},
+        BadValue{R"({"forceCurve": []})", "shooter.forceCurve"},
+        BadValue{R"({"dragStart": [0, 0]})", "shooter.dragStart"},
+        BadValue{R"({"routeMarkers": {"count": 1}})", "shooter.routeMarkers.count"},
+        BadValue{R"({"routeMarkers": {"hitScale": "big"}})", "shooter.routeMarkers.hitScale"},
+        BadValue{R"({"hands": {"angle": {"curveMoveUp": []}}})", "shooter.hands.angle.curveMoveUp"},
+        BadValue{R"({"hands": {"drag": {"delay": -1}}})", "shooter.hands.drag.delay"}));
 
 }  // namespace
 }  // namespace game

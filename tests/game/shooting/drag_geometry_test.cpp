@@ -8,52 +8,6 @@ namespace game {
 namespace {
 
 using DragGeometry::AimAngle;
-using DragGeometry::FoldIntoLane;
-
-struct FoldCase {
-    float x;
-    float borderWidth;
-    float folded;
-};
-
-class FoldIntoLaneTest : public testing::TestWithParam<FoldCase> {};
-
-TEST_P(FoldIntoLaneTest, MirrorsTheOffsetAtTheLaneEdgesUntilItLiesInside) {
-    const FoldCase c = GetParam();
-    EXPECT_NEAR(FoldIntoLane(c.x, c.borderWidth), c.folded, 1e-5f) << "x = " << c.x;
-}
-
-INSTANTIATE_TEST_SUITE_P(Offsets, FoldIntoLaneTest,
-                         testing::Values(FoldCase{1.5f, 1.0f, 0.5f}, FoldCase{3.5f, 1.0f, -0.5f},
-                                         FoldCase{-1.2f, 1.0f, -0.8f}, FoldCase{0.3f, 1.0f, 0.3f},
-                                         FoldCase{1.0f, 1.0f, 1.0f},   // on the edge stays there
-                                         FoldCase{3.0f, 1.0f, -1.0f},  // across to the other edge
-                                         FoldCase{-3.0f, 1.0f, 1.0f}, FoldCase{5.0f, 1.0f, 1.0f},
-                                         FoldCase{-7.3f, 2.0f, 0.7f},   // -7.3 -> 3.3 -> 0.7
-                                         FoldCase{9.5f, 1.0f, 0.5f}));  // -7.5, 5.5, -3.5, 1.5, 0.5
-
-TEST(FoldIntoLane, LandsWhereBouncingOffTheEdgesOneAtATimeLands) {
-    for (float x = -20.0f; x <= 20.0f; x += 0.37f) {
-        float bounced = x;
-        while (bounced > 1.25f || bounced < -1.25f) {
-            bounced = DragGeometry::CheckMaxPoint(bounced, 1.25f);
-            bounced = DragGeometry::CheckMinPoint(bounced, 1.25f);
-        }
-        EXPECT_NEAR(FoldIntoLane(x, 1.25f), bounced, 1e-4f) << "x = " << x;
-    }
-}
-
-TEST(FoldIntoLane, AFarOffsetEndsInsideTheLane) {
-    // Far enough that one bounce no longer changes the float: a plain bounce loop never ends.
-    const float folded = FoldIntoLane(1.0e9f, 1.0f);
-    EXPECT_LE(folded, 1.0f);
-    EXPECT_GE(folded, -1.0f);
-}
-
-TEST(FoldIntoLane, ALaneWithoutWidthKeepsTheRouteOnItsCentreLine) {
-    EXPECT_EQ(FoldIntoLane(2.0f, 0.0f), 0.0f);
-    EXPECT_EQ(FoldIntoLane(-2.0f, -1.0f), 0.0f);
-}
 
 struct AimCase {
     glm::vec3 v;
@@ -119,32 +73,6 @@ TEST(ForceFactor, ReadsTheCurveAtTheNormalisedPullAlongItsTimeAxis) {
     EXPECT_FLOAT_EQ(DragGeometry::ForceFactor(curve, 0.0f), 1.0f);
     EXPECT_FLOAT_EQ(DragGeometry::ForceFactor(curve, 0.5f), 3.0f);
     EXPECT_FLOAT_EQ(DragGeometry::ForceFactor(curve, 1.0f), 5.0f);
-}
-
-TEST(RouteOffsets, FiveMarkersAtFullPullStandEvenlyAlongTheWholeRoute) {
-    const auto offsets = DragGeometry::RouteOffsets({0, 0, 8}, 2.0f, 2.0f, 5, 1.0f);
-    ASSERT_EQ(offsets.size(), 5u);
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-        EXPECT_NEAR(glm::distance(offsets[i], glm::vec3(0, 0, 2.0f * static_cast<float>(i))), 0.0f,
-                    1e-5f);
-    }
-}
-
-TEST(RouteOffsets, AWeakerPullShortensTheRouteAndTheSidewaysPartFoldsIntoTheLane) {
-    // Aimed 45 degrees toward +x over 8 * sqrt(2) units, pulled to half the full factor.
-    const auto offsets = DragGeometry::RouteOffsets({8, 0, 8}, 1.0f, 2.0f, 5, 1.5f);
-    ASSERT_EQ(offsets.size(), 5u);
-    const float expectedX[] = {0.0f, 1.0f, 1.0f, 0.0f, -1.0f};  // 0, 1, 2, 3, 4 folded at 1.5
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-        EXPECT_NEAR(offsets[i].x, expectedX[i], 1e-5f) << "marker " << i;
-        EXPECT_NEAR(offsets[i].z, static_cast<float>(i), 1e-5f) << "marker " << i;
-    }
-}
-
-TEST(RouteOffsets, APointerWithoutLengthPilesTheMarkersOnIt) {
-    for (const glm::vec3& offset : DragGeometry::RouteOffsets({0, 0, 0}, 1.0f, 1.0f, 3, 1.0f)) {
-        EXPECT_EQ(offset, glm::vec3(0.0f));
-    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/pointer.h"
+#include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"
 #include "game/shooting/drag_geometry.h"
 #include "tests/game/shooting/shooting_fixture.h"
@@ -25,6 +26,10 @@ constexpr float Factor(float normalForce) {
 
 const glm::vec3 BACKWARD{0, 0, -1};
 const glm::vec3 FORWARD{0, 0, 1};
+
+glm::vec2 Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 float TurnAboutUp(const glm::quat& rotation) {
     const glm::vec3 forward = rotation * FORWARD;
@@ -228,34 +233,91 @@ TEST_F(ShooterTest, AFingerOffTheGroundLeavesEverythingWhereItWas) {
     EXPECT_NEAR(shooter->NormalForce(), 2.0f / FARTHEST, 1e-3f);
 }
 
-TEST_F(ShooterTest, TheRouteRunsAlongTheAimAndFoldsIntoTheLane) {
+// The dots shown, in order.
+std::vector<glm::vec3> ShownDots(const Shooter& shooter) {
+    std::vector<glm::vec3> dots;
+    for (const engine::Handle<engine::Node>& dot : shooter.routes) {
+        if (dot->ActiveSelf()) {
+            dots.push_back(dot->WorldPosition());
+        }
+    }
+    return dots;
+}
+
+float Across(const glm::vec3& point, const glm::vec3& from, const glm::vec3& along) {
+    const glm::vec3 off = (point - from) * glm::vec3(1, 0, 1);
+    return glm::length(off - along * glm::dot(off, along));
+}
+
+TEST_F(ShooterTest, TheRouteRunsFromTheVehiclesNoseAlongTheAimToWhereItStops) {
+    physics.World().SetGravity({0, -9.81f, 0});
     Take();
     glm::vec3 force;
-    const glm::vec3 start = shooter->pointer->WorldPosition();
-    const std::size_t last = shooter->routes.size() - 1;
-    constexpr float LENGTH = 7.0f;  // pointer to pointerEnd
-
-    Drag(GroundPoint(0, 10.0f), force);  // full pull, straight
-    for (std::size_t i = 0; i <= last; ++i) {
-        const glm::vec3 expected =
-            start + FORWARD * (LENGTH * static_cast<float>(i) / static_cast<float>(last));
-        EXPECT_NEAR(glm::distance(shooter->routes[i]->WorldPosition(), expected), 0, 1e-4f)
-            << "marker " << i;
+    for (const float degrees : {0.0f, 20.0f}) {
+        SCOPED_TRACE(degrees);
+        Drag(GroundPoint(degrees, 2.0f), force);
+        const glm::vec3 centre = vehicle.WorldPosition();
+        const glm::vec3 along = glm::normalize(Anchor() - centre);
+        const std::vector<glm::vec3> dots = ShownDots(*shooter);
+        ASSERT_GE(dots.size(), 2u);
+        EXPECT_LT(dots.size(), shooter->routes.size()) << "a middle pull needs no more";
+        // The box's friction 0.5 on the floor's 0.6, no damping: v * v / (2 g 0.3) less the
+        // last step's share.
+        const float speed = 2.0f * Factor(2.0f / FARTHEST);
+        const float slide = speed * speed / (2.0f * 9.81f * 0.3f);
+        EXPECT_NEAR(glm::distance(Flat(dots.front()), Flat(centre)), 0.25f, 1e-3f) << "the nose";
+        EXPECT_NEAR(glm::distance(Flat(dots.back()), Flat(centre)), slide, 0.1f);
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            EXPECT_NEAR(Across(dots[i], centre, along), 0.0f, 1e-3f) << "dot " << i;
+            EXPECT_NEAR(dots[i].y, shooter->pointer->WorldPosition().y, 1e-4f);
+            if (i > 0) {
+                EXPECT_LE(glm::distance(dots[i], dots[i - 1]), shooter->routeSpacing + 1e-4f);
+            }
+        }
+        EXPECT_TRUE(shooter->stopMarker->ActiveSelf());
+        EXPECT_FALSE(shooter->hitMarker->ActiveSelf());
+        EXPECT_NEAR(glm::distance(Flat(shooter->stopMarker->WorldPosition()), Flat(dots.back())), 0,
+                    1e-3f);
     }
+}
 
-    Drag(GroundPoint(30, 10.0f), force);  // full pull at the cone's edge: 3.5 to the side
-    const glm::vec3 end = shooter->routes[last]->WorldPosition() - start;
-    EXPECT_NEAR(end.x, 2.5f - (3.5f - 2.5f), 1e-3f);  // bounced off the lane's edge at 2.5
-    EXPECT_NEAR(end.z, LENGTH * std::cos(glm::radians(30.0f)), 1e-3f);
-    for (const auto& route : shooter->routes) {
-        EXPECT_LE(std::abs(route->WorldPosition().x - start.x), 2.5f + 1e-4f);
-    }
+TEST_F(ShooterTest, TheRouteEndsAtWhatTheVehicleTouchesFirstAndMarksIt) {
+    // No gravity, so no friction: the vehicle would slide on until something stops it.
+    Take();
+    glm::vec3 force;
+    // At the cone's edge, the box turned by 30 degrees: its corner meets the right wall's face,
+    // 3.2 from the middle, with the centre 0.25 (cos 30 + sin 30) short of it.
+    Drag(GroundPoint(30, 10.0f), force);
+    ASSERT_TRUE(shooter->hitMarker->ActiveSelf());
+    EXPECT_FALSE(shooter->stopMarker->ActiveSelf());
+    // The mark stands just short of the wall, wholly in sight.
+    const float markRadius = 0.5f * shooter->hitMarker->LocalScale().x;
+    EXPECT_NEAR(shooter->hitMarker->WorldPosition().x, 3.2f - markRadius * 0.5f, 0.02f);
+    EXPECT_NEAR(ShownDots(*shooter).back().x, 3.2f - 0.25f * (0.866f + 0.5f), 0.03f);
 
-    Drag(GroundPoint(0, NEAREST), force);  // the weakest pull shortens the route
-    const float normal = NEAREST / FARTHEST;
-    EXPECT_NEAR(glm::distance(shooter->routes[last]->WorldPosition(),
-                              start + FORWARD * LENGTH * Factor(normal) / Factor(1)),
-                0, 1e-3f);
+    // A vehicle on the board straight ahead; one going away (on the layer the launched vehicle
+    // passes through) nearer.
+    const auto Box = [this](int layer, float z) {
+        engine::Node& box = scene.CreateNode("box");
+        box.SetLayer(layer);
+        box.SetLocalPosition({0.0f, 0.25f, z});
+        engine::BodyDef def;
+        def.shape = engine::BodyShape::Box({0.25f, 0.25f, 0.25f});
+        box.AddBehaviour<engine::RigidBody>(physics, def);
+    };
+    Box(DESTROYING, Anchor().z + 2.0f);
+    Box(UNCONTROLLED, Anchor().z + 4.0f);
+    Frames(1);
+    Drag(GroundPoint(0, 10.0f), force);
+    ASSERT_TRUE(shooter->hitMarker->ActiveSelf());
+    EXPECT_NEAR(shooter->hitMarker->WorldPosition().z, Anchor().z + 3.75f - markRadius, 0.02f);
+    EXPECT_NEAR(ShownDots(*shooter).back().z, Anchor().z + 3.5f, 0.02f);
+
+    // Pulled back in, the vehicle stops short of it.
+    physics.World().SetGravity({0, -9.81f, 0});
+    Drag(GroundPoint(0, NEAREST), force);
+    EXPECT_FALSE(shooter->hitMarker->ActiveSelf());
+    EXPECT_TRUE(shooter->stopMarker->ActiveSelf());
 }
 
 TEST_F(ShooterTest, ClearHidesThePointerAndTheSmoke) {

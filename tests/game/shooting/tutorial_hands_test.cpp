@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/scene/node.h"
 #include "game/shooting/hand_view.h"
@@ -132,6 +135,56 @@ TEST_F(HandMotionTest, HiddenAndShownAgainTheHandStartsOverFromTheDelay) {
     EXPECT_FALSE(Shown(hand.image));
     Frames(27);
     EXPECT_FALSE(Shown(hand.image));
+}
+
+// The second level's hand shows the sideways aim: held at the pull's depth, it sweeps along the
+// arc around the point it pressed, over a trail of that arc.
+class AngleHandTest : public TutorialHandsTest {
+protected:
+    AngleHandTest() : hand(*AngleHand().GetBehaviour<HandView>()) {}
+    bool Shown(const engine::Handle<engine::Node>& node) const {
+        return node && node->ActiveInHierarchy();
+    }
+
+    HandView& hand;
+};
+
+TEST_F(AngleHandTest, TheHandSweepsThePullAlongAnArcOverItsTrail) {
+    ASSERT_GT(hand.swingAngle, 0.0f) << "the game's angle hand sweeps";
+    help->ShowAngleHelp(shooter->GetSpawnPosition());
+    const glm::vec3 rest = AngleHand().LocalPosition();
+    EXPECT_FALSE(Shown(hand.trail)) << "not before the hand shows";
+    FramesUntil([&] { return Shown(hand.image); }, 120);
+    EXPECT_TRUE(Shown(hand.trail));
+    const float depth = -hand.curveMoveDown.Evaluate(99.0f);
+    ASSERT_GT(depth, 10.0f);
+    float left = rest.x;
+    float right = rest.x;
+    int onTheArc = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        Frames(1);
+        const glm::vec3 p = AngleHand().LocalPosition();
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        if (p.x != rest.x) {
+            // Aside only on the arc: its distance from the pressed point is the pull's depth.
+            EXPECT_NEAR(glm::distance(glm::vec2(p), glm::vec2(rest.x, 0.0f)), depth, 1e-3f);
+            ++onTheArc;
+        }
+    }
+    const float reach = depth * std::sin(glm::radians(hand.swingAngle));
+    EXPECT_NEAR(left, rest.x - reach, reach * 0.05f);
+    EXPECT_NEAR(right, rest.x + reach, reach * 0.05f);
+    EXPECT_GT(onTheArc, 30);
+
+    help->Clear();
+    EXPECT_FALSE(Shown(hand.trail)) << "the trail goes with the hand";
+}
+
+TEST_F(AngleHandTest, TheDragHandOnlyPulls) {
+    const HandView& drag = *DragHand().GetBehaviour<HandView>();
+    EXPECT_EQ(drag.swingAngle, 0.0f);
+    EXPECT_FALSE(drag.trail);
 }
 
 }  // namespace
