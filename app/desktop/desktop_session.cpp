@@ -1,5 +1,6 @@
 #include "app/desktop/desktop_session.h"
 
+#include <ctime>
 #include <future>
 #include <iostream>
 #include <vector>
@@ -200,6 +201,12 @@ void DesktopSession::Draw() {
         drawCalls_ += renderer_->DrawCalls();
         quadDrawCalls_ += renderer_->QuadDrawCalls();
         meshTriangles_ += renderer_->MeshTriangles();
+    }
+    if (options_.benchFrames && (frame == BENCH_WARM_UP_FRAMES || last)) {
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        (last ? cpuAtEnd_ : cpuAtStart_) =
+            static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
     }
     if (countFragments) {
         fragments_ = renderer_->FragmentCounts();

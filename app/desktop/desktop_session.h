@@ -77,6 +77,11 @@ public:
     GameRun& Run() { return *run_; }
     // Real time from the start of each Update to the end of its Draw.
     const FrameTimes& Times() const { return times_; }
+    // CPU time of the whole process (the renderer's threads too) per frame measured, in
+    // milliseconds: what the frames cost the machine, whatever else it runs.
+    double CpuPerFrame() const {
+        return times_.Count() > 0 ? (cpuAtEnd_ - cpuAtStart_) * 1000.0 / times_.Count() : 0.0;
+    }
     // When the first frame was shown, in seconds of Unix time (0 until then): the start-up bench
     // measures from launching the game to this moment.
     double FirstFrameShown() const { return firstFrameShown_; }
@@ -119,6 +124,8 @@ private:
     std::unique_ptr<BenchBoard> bench_;           // with --bench-vehicles above 0
     std::unique_ptr<game::MeshDresser> dresser_;  // of the run's scene, made at its first draw
     FrameTimes times_;
+    double cpuAtStart_ = 0.0;  // seconds of the process's CPU time, as the first frame measured
+    double cpuAtEnd_ = 0.0;    // and the last ended
     long long drawCalls_ = 0;
     long long quadDrawCalls_ = 0;
     long long meshTriangles_ = 0;

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         const desktop::FrameTimes& times = session->Times();
         std::cout << "frames " << times.Count() << ": mean " << times.Mean()
                   << " ms, 99th percentile " << times.Percentile99() << " ms\n"
+                  << "cpu per frame " << session->CpuPerFrame() << " ms\n"
                   << "draw calls per frame " << session->DrawCallsPerFrame() << '\n'
                   << "  of them for meshes "
                   << session->DrawCallsPerFrame() - session->QuadDrawCallsPerFrame()

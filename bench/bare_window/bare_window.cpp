@@ -1,18 +1,40 @@
-// The yardstick for the desktop game's start-up and memory: a bare SDL window with an OpenGL 3.3
-// core context of the game's size that clears once, swaps once and quits. Nothing of the game's
-// runs here; the start-up bench times this program beside the game's first frame.
+// The yardstick for the desktop game's start-up, memory and frames: a bare SDL window with an
+// OpenGL 3.3 core context of the game's size that clears once, swaps once and quits. Nothing of
+// the game's runs here; the start-up bench times this program beside the game's first frame.
+//
+//   bare_window [WIDTH HEIGHT] [--frames N]
+//
+// With --frames it then clears and swaps N more frames and prints the process's CPU time per
+// frame (the driver's threads too), which the game's CPU per frame is measured against.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+
+namespace {
+
+double CpuSeconds() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int width = 540;  // the game's window, points
     int height = 960;
-    if (argc == 3) {
+    long frames = 0;
+    int sizeArgs = argc;
+    if (argc >= 3 && std::string(argv[argc - 2]) == "--frames") {
+        frames = std::atol(argv[argc - 1]);
+        sizeArgs = argc - 2;
+    }
+    if (sizeArgs == 3) {
         width = std::atoi(argv[1]);
         height = std::atoi(argv[2]);
     }
@@ -42,6 +64,16 @@ int main(int argc, char** argv) {
     const auto shown = std::chrono::system_clock::now().time_since_epoch();
     std::printf("first frame shown at %.6f s of Unix time\n",
                 std::chrono::duration<double>(shown).count());
+    if (frames > 0) {
+        const double before = CpuSeconds();
+        for (long i = 0; i < frames; ++i) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            SDL_GL_SwapWindow(window);
+        }
+        glFinish();
+        std::printf("frames %ld: cpu per frame %.6f ms\n", frames,
+                    (CpuSeconds() - before) * 1000.0 / static_cast<double>(frames));
+    }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

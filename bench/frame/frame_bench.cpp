@@ -19,7 +19,7 @@
 namespace {
 
 // The vehicle counts measured, in the order the ratios are printed.
-const int COUNTS[] = {16, 32, 40, 64, 128};
+const int COUNTS[] = {16, 32, 40, 64, 128, 256};
 
 // Frames run before timing, so that the board is in steady play (first contacts made, the
 // bodies' pair caches grown).

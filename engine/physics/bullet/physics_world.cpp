@@ -1,6 +1,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -221,9 +222,16 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 void PhysicsWorld::Step() {
     impl_->MoveKinematicBodies();
     // No substeps: one step of exactly FIXED_STEP per call keeps runs reproducible.
+    const auto began = std::chrono::steady_clock::now();
     impl_->world.stepSimulation(FIXED_STEP, 0);
+    impl_->librarySeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     impl_->GatherContacts();
     impl_->GatherTriggers();
+}
+
+double PhysicsWorld::LibraryStepSeconds() const {
+    return impl_->librarySeconds;
 }
 
 PhysicsEvents PhysicsWorld::TakeEvents() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 #include <utility>
 
 namespace engine::gl {
@@ -17,8 +18,10 @@ const char* LIT_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
-layout(location = 3) in mat4 aModel;  // per instance; locations 3 to 6
-layout(location = 7) in vec4 aTint;   // per instance
+// The instances: five texels each (the model matrix's columns, the tint), a row holding a whole
+// number of them; this draw's first is uFirst.
+uniform highp sampler2D uInstances;
+uniform int uFirst;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLight;
@@ -26,6 +29,12 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 out vec4 vColour;
 void main() {
+    int texel = (uFirst + gl_InstanceID) * 5;
+    ivec2 at = ivec2(texel % ROW_TEXELS, texel / ROW_TEXELS);
+    mat4 aModel = mat4(texelFetch(uInstances, at, 0), texelFetch(uInstances, at + ivec2(1, 0), 0),
+                       texelFetch(uInstances, at + ivec2(2, 0), 0),
+                       texelFetch(uInstances, at + ivec2(3, 0), 0));
+    vec4 aTint = texelFetch(uInstances, at + ivec2(4, 0), 0);
     vec4 world = aModel * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(aModel) * aNormal);
     vec3 albedo = mix(aColour.rgb, aTint.rgb, aColour.a);
@@ -45,26 +54,40 @@ void main() {
 }
 )";
 
-constexpr GLuint MODEL_LOCATION = 3;  // four columns: 3 to 6
-constexpr GLuint TINT_LOCATION = 7;
+// Texels in a row of the instance texture: 200 instances of five.
+constexpr int ROW_TEXELS = 1000;
+constexpr std::size_t ROW_INSTANCES = ROW_TEXELS / 5;
+constexpr GLenum INSTANCE_UNIT = GL_TEXTURE1;  // unit 0 is the quads' atlas
 
-void* Offset(std::size_t bytes) {
-    return reinterpret_cast<void*>(bytes);
+std::string WithRow(const char* source) {
+    return "#define ROW_TEXELS " + std::to_string(ROW_TEXELS) + "\n" + source;
 }
 
 }  // namespace
 
-MeshBatch::MeshBatch() : program_(LIT_VERTEX, LIT_FRAGMENT) {
+MeshBatch::MeshBatch() : program_(WithRow(LIT_VERTEX).c_str(), LIT_FRAGMENT) {
+    static_assert(sizeof(Instance) == 5 * sizeof(glm::vec4), "an instance is five texels");
     viewProjection_ = program_.Uniform("uViewProjection");
     lightDirection_ = program_.Uniform("uLightDirection");
     light_ = program_.Uniform("uLight");
     sky_ = program_.Uniform("uSky");
     ground_ = program_.Uniform("uGround");
-    glGenBuffers(1, &instanceBuffer_);
+    first_ = program_.Uniform("uFirst");
+    program_.Use();
+    glUniform1i(program_.Uniform("uInstances"), static_cast<GLint>(INSTANCE_UNIT - GL_TEXTURE0));
+    glGenTextures(static_cast<GLsizei>(instanceTextures_.size()), instanceTextures_.data());
+    for (const GLuint texture : instanceTextures_) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 MeshBatch::~MeshBatch() {
-    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteTextures(static_cast<GLsizei>(instanceTextures_.size()), instanceTextures_.data());
 }
 
 void MeshBatch::Begin() {
@@ -105,13 +128,22 @@ void MeshBatch::Upload() {
     if (instances_.empty()) {
         return;
     }
-    const std::size_t bytes = instances_.size() * sizeof(Instance);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // The storage keeps its size, given anew each frame so that the driver need not wait for
-    // the last frame's draws to finish reading it.
-    capacity_ = std::max(capacity_, bytes);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    // Whole rows go up; the textures take turns, so that this frame's upload need not wait for
+    // the draws of the frames before it to finish reading theirs. One grows (new storage, at
+    // twice the rows it needs) only when the frame has more instances than it holds.
+    const std::size_t rows = (instances_.size() + ROW_INSTANCES - 1) / ROW_INSTANCES;
+    instances_.resize(rows * ROW_INSTANCES);
+    next_ = (next_ + 1) % instanceTextures_.size();
+    glActiveTexture(INSTANCE_UNIT);
+    glBindTexture(GL_TEXTURE_2D, instanceTextures_[next_]);
+    if (rows > rows_[next_]) {
+        rows_[next_] = rows * 2;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, ROW_TEXELS, static_cast<GLsizei>(rows_[next_]),
+                     0, GL_RGBA, GL_FLOAT, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ROW_TEXELS, static_cast<GLsizei>(rows), GL_RGBA,
+                    GL_FLOAT, instances_.data());
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void MeshBatch::DrawOpaque(const glm::mat4& viewProjection, const Lighting& lighting) {
@@ -133,7 +165,9 @@ void MeshBatch::Draw(const std::vector<Item>& items, std::size_t firstInstance,
     glUniform3fv(light_, 1, glm::value_ptr(lighting.light));
     glUniform3fv(sky_, 1, glm::value_ptr(lighting.sky));
     glUniform3fv(ground_, 1, glm::value_ptr(lighting.ground));
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glActiveTexture(INSTANCE_UNIT);
+    glBindTexture(GL_TEXTURE_2D, instanceTextures_[next_]);
+    glActiveTexture(GL_TEXTURE0);
     for (std::size_t first = 0; first < items.size();) {
         std::size_t end = first + 1;
         while (end < items.size() && items[end].mesh == items[first].mesh) {
@@ -141,20 +175,7 @@ void MeshBatch::Draw(const std::vector<Item>& items, std::size_t firstInstance,
         }
         const GpuMesh& mesh = *items[first].mesh;
         glBindVertexArray(mesh.vao);
-        // The per-instance attributes read this run's part of the buffer.
-        const std::size_t base = (firstInstance + first) * sizeof(Instance);
-        for (GLuint column = 0; column < 4; ++column) {
-            const GLuint location = MODEL_LOCATION + column;
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(
-                location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                Offset(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
-            glVertexAttribDivisor(location, 1);
-        }
-        glEnableVertexAttribArray(TINT_LOCATION);
-        glVertexAttribPointer(TINT_LOCATION, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              Offset(base + offsetof(Instance, colour)));
-        glVertexAttribDivisor(TINT_LOCATION, 1);
+        glUniform1i(first_, static_cast<GLint>(firstInstance + first));
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
         ++draws_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -24,8 +26,9 @@ struct Lighting {
 };
 
 // Lit, flat-shaded meshes drawn instanced: the instances of both passes of a scene, opaque and
-// see-through, go to the GPU in one buffer upload into a buffer that keeps its size from frame
-// to frame, and each run of one mesh is one draw call, whatever the number of copies.
+// see-through, go to the GPU in one upload (a texture the shader reads by instance), and each
+// run of one mesh is one draw call, whatever the number of copies, with no vertex state set
+// again: only the run's first instance.
 class MeshBatch {
 public:
     MeshBatch();
@@ -73,8 +76,12 @@ private:
     GLint light_ = -1;
     GLint sky_ = -1;
     GLint ground_ = -1;
-    GLuint instanceBuffer_ = 0;
-    std::size_t capacity_ = 0;  // bytes of the instance buffer's storage
+    GLint first_ = -1;
+    // The instances of a frame, as texels: a vertex array per mesh, set up once, draws any run
+    // of its copies by naming the run's first instance.
+    std::array<GLuint, 3> instanceTextures_{};
+    std::array<std::size_t, 3> rows_{};  // rows of each texture's storage
+    std::size_t next_ = 0;               // the texture of this frame
     std::vector<Item> opaque_;
     std::vector<Item> seeThrough_;
     std::vector<OpaqueCopy> copies_;  // of the opaque pass, for ordering it

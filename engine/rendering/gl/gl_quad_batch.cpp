@@ -1,5 +1,6 @@
 #include "engine/rendering/gl/gl_quad_batch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
@@ -111,9 +112,14 @@ void QuadBatch::Upload() {
     if (vertices_.empty()) {
         return;
     }
+    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    // The storage keeps its size (it grows, never shrinks), given anew each frame so that the
+    // driver need not wait for the last frame's draws to finish reading it; a store of a new
+    // size each frame would have the browser's GPU process make a new buffer every time.
+    capacity_ = std::max(capacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
 }
 
 void QuadBatch::Draw(Range range, const glm::mat4& viewProjection, GLuint texture, float alphaCut) {

@@ -14,7 +14,8 @@ namespace engine::gl {
 
 // Textured, tinted quads of a whole frame on one texture (the atlas's page): interface images and
 // texts, labels, blob shadows, particles. A frame's quads are gathered first, cut into ranges (a
-// pass each), go to the GPU in one buffer upload, and each range is one draw. The blend and depth
+// pass each), go to the GPU in one buffer upload into a buffer that keeps its size from frame to
+// frame, and each range is one draw. The blend and depth
 // state is the caller's.
 class QuadBatch {
 public:
@@ -59,6 +60,7 @@ private:
     GLint alphaCut_ = -1;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
+    std::size_t capacity_ = 0;  // bytes of the vertex buffer's storage
     std::vector<Vertex> vertices_;
     std::size_t cut_ = 0;  // vertices before the range being gathered
     int draws_ = 0;

@@ -438,6 +438,7 @@ TEST_F(DesktopGameTest, BenchFramesPrintsTheMeanAndThe99thPercentileWithAndWitho
         ASSERT_EQ(run.status, 0) << vehicles << ": " << run.errors;
         EXPECT_NE(run.output.find("frames 30: mean "), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(" ms, 99th percentile "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("\ncpu per frame "), std::string::npos) << run.output;
         const std::string label = "mesh triangles per frame ";
         const std::size_t at = run.output.find(label);
         ASSERT_NE(at, std::string::npos) << run.output;

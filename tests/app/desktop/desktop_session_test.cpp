@@ -309,6 +309,8 @@ TEST_F(DesktopSessionTest, ABenchMeasuresItsFramesAfterTheGameHasStartedAndBuilt
     EXPECT_EQ(drawn, desktop::DesktopSession::BENCH_WARM_UP_FRAMES + MEASURED);
     EXPECT_EQ(static_cast<long long>(session_->Times().Count()), MEASURED);
     EXPECT_GT(session_->DrawCallsPerFrame(), 0.0);
+    // The CPU time of the measured frames, the warm-up left out.
+    EXPECT_GT(session_->CpuPerFrame(), 0.0);
 }
 
 TEST(DesktopOptionsTest, OnlyAPlayedWindowWaitsWhileItIsAway) {
