@@ -68,7 +68,16 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     } catch (const std::exception& e) {
         throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
     }
-    run_ = started.get();
+    try {
+        run_ = started.get();
+    } catch (const StartError& e) {
+        // A save the game cannot keep (another copy playing on it, a read-only folder) is the
+        // player's to mend: the window says so before it closes.
+        if (e.status == sim::EXIT_BAD_SCRIPT) {
+            window_->ShowError(std::string("The game cannot start: ") + e.what());
+        }
+        throw;
+    }
 
     pictures_ = std::make_unique<game::SpritePainter>(
         GameOf().Assembly().GradeColours(), [this](const std::string& text, int pixels) {

@@ -21,6 +21,7 @@
 #include "game/flow/game_controller.h"
 #include "game/player/audio_settings.h"
 #include "game/player/player_manager.h"
+#include "game/ui/save_warning.h"
 #include "game/ui/shared/screen_layout.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
@@ -74,7 +75,8 @@ void SetProbedSession(desktop::DesktopSession* session) {
 extern "C" {
 
 // {"frame", "state", "levelRunning", "away" (paused while the page is hidden), "step", "level",
-// "gold", "power", "music", "sound",
+// "gold", "power", "music", "sound", "saveWarning" (what the strip about saving says, "" while
+// hidden),
 //  "frameMs" and "frameMs99" (mean and 99th percentile of the frames' times so far),
 //  "insets" (the safe area the layout keeps clear, CSS pixels: top, bottom, left, right),
 //  "controlled": {"id", "x", "y"} or null, "vehicles": [{"id", "x", "z"}]}.
@@ -94,6 +96,7 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_probe() {
                           {"power", game.Player().Power()},
                           {"music", game.Volumes().Music()},
                           {"sound", game.Volumes().Sound()},
+                          {"saveWarning", game.SaveNotice().Shown()},
                           {"frameMs", web::probed->Times().Mean()},
                           {"frameMs99", web::probed->Times().Percentile99()},
                           {"insets", web::CssInsets(game.Assembly().Layout().Insets())},

@@ -50,6 +50,10 @@ public:
     virtual glm::ivec2 DrawableSize() const = 0;
     // Shows the frame drawn since the last call.
     virtual void Present() = 0;
+
+    // Tells the player, in a box over the window, why the game cannot go on (the title says it
+    // is the game's); returns once they have closed it, at once where no box can be shown.
+    virtual void ShowError(const std::string& message) = 0;
 };
 
 }  // namespace engine

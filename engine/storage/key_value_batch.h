@@ -30,6 +30,12 @@ public:
         return *this;
     }
 
+    // Every write of other, after these.
+    KeyValueBatch& Append(const KeyValueBatch& other) {
+        writes_.insert(writes_.end(), other.writes_.begin(), other.writes_.end());
+        return *this;
+    }
+
     // In the order they were added.
     const std::vector<Write>& Writes() const { return writes_; }
 

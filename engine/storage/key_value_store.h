@@ -10,6 +10,10 @@ namespace engine {
 // The persistent store of the player's saved values: named integers and strings. Every Set and
 // every Commit is written through before it returns; there is no flush. A key holds one value of
 // one type; reading it as the other type gives the default, as if it were absent.
+//
+// A write the disk or the browser refuses (storage full, a failing disk) is not lost at once: the
+// store keeps it, reads give it back, and it is written again with the next write and at every
+// RetrySave until it is kept. Meanwhile SaveProblem says why, for the player to see.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -28,6 +32,12 @@ public:
 
     // True when key holds a value of either type.
     virtual bool HasKey(std::string_view key) const = 0;
+
+    // Why progress is not being kept, as a phrase for the player ("the disk is full"); empty
+    // while every write so far has been kept.
+    virtual std::string SaveProblem() const { return {}; }
+    // Writes again what could not be written; SaveProblem is empty again once it is kept.
+    virtual void RetrySave() {}
 };
 
 }  // namespace engine

@@ -45,8 +45,6 @@ constexpr glm::vec4 ROUTE_HIT{1.0f, 0.30f, 0.16f, 1.0f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area
 constexpr int FIRST_TRUCK_GRADE = 5;  // 0-based
-// Pixels: the grade number stays readable on a phone, however far or small the vehicle.
-constexpr float VEHICLE_LABEL_PIXELS = 19.0f;
 
 // Neighbouring grades of cars differ in body as well as in size and colour.
 Primitive BodyOf(int grade) {

@@ -20,6 +20,9 @@ namespace game {
 class MapManager;
 class VehicleLook;
 
+// Pixels: a vehicle's grade number stays readable on a phone, however far or small the vehicle.
+constexpr float VEHICLE_LABEL_PIXELS = 19.0f;
+
 // Gives everything the game builds its look, in this one place: the builders make bodies and
 // behaviours, and the dresser adds a MeshRenderer to each node that should show, from what the
 // node already is.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "engine/rendering/label_badge.h"
+#include "game/art/mesh_dresser.h"
 #include "game/assembly/board_view_points.h"
 #include "game/board/build_board.h"
 #include "game/camera/camera_manager.h"
@@ -26,6 +28,7 @@ void FitLayout(ScreenLayout& layout, const CameraManager& cameraView, const MapM
     layout.pullWidening =
         std::tan(glm::radians(range.y) * 0.5f) / std::tan(glm::radians(range.x) * 0.5f);
     layout.viewPoints = BoardViewPoints(board, shooter, VEHICLE_HEIGHT);
+    layout.topClearance = engine::LabelBadge::StandingPixels(VEHICLE_LABEL_PIXELS);
     // The scene's own screen until the app says which it has.
     layout.Apply(mainCamera.viewportSize);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "game/assembly/game_assembly.h"
 #include "game/board/map_manager.h"
 #include "game/debug/debug_panel.h"
@@ -13,6 +14,7 @@
 #include "game/ui/popups/pause_menu.h"
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/popups/win_stars.h"
+#include "game/ui/save_warning.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -125,6 +127,9 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     volumeControls_->AlsoOn(ui.pause.musicBtn, ui.pause.soundBtn);
     levelSelect_ =
         std::make_unique<LevelSelect>(player_, levels_, ui.manager, ui.levelMap, ui.mapBtn);
+    // After the controller, so that it updates after it, and over the screens it built.
+    saveWarning_ =
+        &BuildSaveWarning(*ui.root.Find("column"), ui.canvas.ReferenceResolution(), store);
 }
 
 Game::~Game() = default;

@@ -21,12 +21,13 @@ namespace game {
 
 class GameController;
 class GameAssembly;
+class SaveWarning;
 class UIManager;
 
 // One run of the game, wired: the scene built from the scene data, the player data over the
 // store, the player's volumes over the store (applied at once, changed on the home screen), the
 // level table, the GameController with every reference it needs, and the level map's part of the
-// flow (LevelSelect). The controller
+// flow (LevelSelect), and the strip that says when progress cannot be saved. The controller
 // starts everything in the first frame (its Start). The app brings the devices: the store, the
 // local date, the audio device, and the analytics sink (Events().SetSink).
 //
@@ -51,6 +52,8 @@ public:
     // Where the game's analytics events go; the app sets its sink before the first frame.
     Analytics& Events() { return analytics_; }
     UIManager& Ui();
+    // Says on every screen when the store cannot keep the progress.
+    const SaveWarning& SaveNotice() const { return *saveWarning_; }
 
 private:
     // Declared before the scene, which refers to them, so that they go after it.
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<LevelSelect> levelSelect_;        // and so the level map's
     std::unique_ptr<GameAssembly> assembly_;
     GameController* controller_ = nullptr;
+    SaveWarning* saveWarning_ = nullptr;
 };
 
 }  // namespace game

@@ -102,7 +102,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
     const HomeWidgets home = BuildHome(build, column.node());
     const MoveView& flight = BuildFlight(build, root, mainCamera);
     HudWidgets hud = BuildHud(build, column.node(), flight);
-    HintView& hint = BuildHint(build, build.Bottom(hud.hud.node()), values.Child("hint"));
+    HintView& hint = BuildHint(build, build.Top(hud.hud.node()), values.Child("hint"));
     NextVehicleView& nextVehicle = BuildNextVehicle(build, column.node(), mainCamera);
     BannerWidgets banner =
         BuildBanner(build, column.node(), flight, bannerGoalsShowTime, hud.goals.size());

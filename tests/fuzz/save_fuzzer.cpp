@@ -11,8 +11,7 @@
 #include <string>
 
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
-#include "engine/time/local_date_source.h"
-#include "game/player/player_manager.h"
+#include "tests/fuzz/fuzz_player.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder =
@@ -27,19 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // No syncs: what is fuzzed is reading the file; keeping writes through a kill is the
         // kill tests' business, and a sync per write would leave a few runs a second.
         engine::SqliteKeyValueStore store{file, notices, engine::SaveDurability::THROWAWAY};
-        const engine::FixedLocalDate today{{2024, 5, 1}};
-        std::ostringstream warnings;
-        game::PlayerManager player{store, today, warnings};
-        player.Init();
-        player.TellLevelBeyond(24);
-        player.CheckStepHelp();
-        player.WinLevel(10, true, 0, 3);
-        player.BuyPower(1, 1);
-        for (const char* key : {"level", "power", "gold", "reward", "stars", "music volume"}) {
-            store.HasKey(key);
-            store.GetInt(key, 0);
-            store.GetString(key, "");
-        }
+        fuzz::PlayOnSave(store);
     }
     std::filesystem::remove_all(folder);
     return 0;

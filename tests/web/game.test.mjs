@@ -243,6 +243,117 @@ test('a damaged save is set aside and play starts from defaults', async () => {
   await context.close();
 });
 
+// Two tabs once each wrote the progress they held over the other's: a win was lost and spent
+// gasoline came back.
+test('a second tab says the game is open elsewhere, writes nothing, and can take it over',
+  async () => {
+    const { context, page: first } = await openGame();
+    const fresh = await probe(first);
+    const second = await openPage(context);
+    await second.goto(server.url);
+    await second.waitForSelector('#notice.elsewhere #takeOver', { state: 'visible' });
+    assert.match(await second.textContent('#message'), /open in another tab or window/);
+
+    await tapButtonUntil(first, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+    const played = await probe(first);
+    assert.equal(await second.evaluate(() => window.mergeCars.firstFrameTime), null,
+      'the second tab started no game');
+
+    await second.tap('#takeOver');
+    await waitFirstFrame(second);
+    assert.equal((await probe(second)).music, played.music, 'the progress came along');
+    await first.waitForSelector('#notice.elsewhere', { state: 'visible' });
+    assert.match(await first.textContent('#message'), /now played in another tab/);
+    const stopped = (await probe(first)).frame;
+    await tapButtonUntil(second, 'soundBtn', (state) => state.sound !== played.sound,
+      'sound steps');
+    assert.equal((await probe(first)).frame, stopped, 'the first tab runs no more frames');
+    const saved = await second.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
+    assert.equal(saved.entries['sound volume'], (await probe(second)).sound);
+    assert.deepEqual([...first.problems, ...second.problems], []);
+    await context.close();
+  });
+
+// Storage that is full, refused or throwing once went unseen: play went on and a reload brought
+// back old progress.
+test('a save the browser refuses is shown on screen and tried again', async () => {
+  const cases = [
+    { name: 'setItem throwing', told: 'the browser refused to store it',
+      init: () => { Storage.prototype.setItem = () => { throw new Error('broken'); }; } },
+    { name: 'storage refused', told: 'the browser does not let the game use its storage',
+      init: () => Object.defineProperty(window, 'localStorage', {
+        get: () => { throw new DOMException('denied', 'SecurityError'); } }) },
+  ];
+  for (const { name, told, init } of cases) {
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript(init);
+    const page = await openPage(context);
+    await page.goto(server.url);
+    await waitFirstFrame(page);
+    const fresh = await probe(page);
+    await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+    await until(page, (state) => state.saveWarning === `Progress can't be saved: ${told}`, name);
+    await context.close();
+  }
+
+  // A full storage, filled for real: the save fails until there is room again, and a damaged
+  // save that cannot be kept aside is never written over.
+  const { context, page } = await openGame();
+  // Fills the storage to its last byte, in ever smaller items.
+  const fill = () => {
+    for (const size of [1 << 20, 1 << 10, 1 << 4, 1]) {
+      try {
+        for (let i = 0; ; ++i) {
+          localStorage.setItem(`filler-${size}-${i}`, 'x'.repeat(size));
+        }
+      } catch {
+        // full at this size: go on with smaller ones
+      }
+    }
+  };
+  const room = () => Object.keys(localStorage).filter((key) => key.startsWith('filler-'))
+    .forEach((key) => localStorage.removeItem(key));
+  const fresh = await probe(page);
+  // Without its item the save needs room of its own, however its values change.
+  await page.evaluate(() => localStorage.removeItem('merge-cars.save'));
+  await page.evaluate(fill);
+  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await until(page, (state) => state.saveWarning ===
+    'Progress can\'t be saved: the browser\'s storage is full', 'the storage is full');
+  const wanted = (await probe(page)).music;
+  await page.evaluate(room);
+  await until(page, (state) => state.saveWarning === '', 'saved again within 3 s', 400);
+  const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
+  assert.equal(saved.entries['music volume'], wanted);
+
+  await page.evaluate(() => localStorage.setItem('merge-cars.save', '{"layout": 1, "entr'));
+  await page.evaluate(fill);
+  await page.reload();
+  await waitFirstFrame(page);
+  await until(page, (state) => /the damaged save cannot be kept aside/.test(state.saveWarning),
+    'the damaged save is waiting');
+  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  assert.equal(await page.evaluate(() => localStorage.getItem('merge-cars.save')),
+    '{"layout": 1, "entr', 'the damaged save is left as it was');
+  await page.evaluate(room);
+  await context.close();
+});
+
+// One odd value once threw the whole save away: level 20 became 0.
+test('a save with odd values keeps the rest of the progress', async () => {
+  const { context, page } = await openGame();
+  await page.evaluate(() => localStorage.setItem('merge-cars.save',
+    '{"layout": 7, "entries": {"level": 5, "gold": 3e9, "power": 1.5, "music volume": 50}}'));
+  await page.reload();
+  await waitFirstFrame(page);
+  const state = await probe(page);
+  assert.equal(state.level, 5);
+  assert.equal(state.music, 50);
+  assert.equal(state.saveWarning, '');
+  assert.ok(page.lines.some((line) => /"gold" \(3000000000\.0\)/.test(line)), 'the player is told');
+  await context.close();
+});
+
 test('a browser without WebGL2 gets a sentence instead of a blank page', async () => {
   const context = await browser.newContext(PHONE);
   await context.addInitScript(() => {

@@ -123,6 +123,16 @@ void SdlWindow::Present() {
     }
 }
 
+void SdlWindow::ShowError(const std::string& message) {
+    const std::string driver =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    // SDL would look for an X display of its own for the box, and wait there for ever.
+    if (driver == "offscreen" || driver == "dummy") {
+        return;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Merge Cars", message.c_str(), window_);
+}
+
 void SdlWindow::ToggleFullScreen() {
     fullScreen_ = !fullScreen_;
     SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

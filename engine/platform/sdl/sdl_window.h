@@ -31,6 +31,8 @@ public:
     glm::ivec2 DrawableSize() const override;
     // With no display (the offscreen driver) it waits until the frame is drawn.
     void Present() override;
+    // Nothing is shown without a display (the offscreen and dummy drivers).
+    void ShowError(const std::string& message) override;
     void ToggleFullScreen();
 
 private:

@@ -9,6 +9,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/label_badge.h"
 #include "engine/rendering/mesh_data.h"
 #include "engine/scene/behaviour_list.h"
 #include "engine/scene/node.h"
@@ -31,14 +32,11 @@ constexpr glm::vec2 SHADOW_DEPTH_OFFSET{-1.0f, -4.0f};
 constexpr glm::vec2 LABEL_DEPTH_OFFSET{-2.0f, -8.0f};
 
 // Labels: a white badge on a shape's roof with its text.
-constexpr float BADGE_LIFT = 0.004f;       // world units above the roof
-constexpr float BADGE_ALPHA_CUT = 0.5f;    // a badge's edge: less opaque pixels hide nothing
-constexpr float TEXT_LIFT = 0.002f;        // world units in front of the badge
-constexpr float TEXT_HALF_HEIGHT = 0.62f;  // of the badge's radius, on a roof
-constexpr float STANDING_TEXT_HALF_HEIGHT = 0.85f;  // of the radius, on a badge facing the camera
-constexpr float TEXT_MOST_HALF_WIDTH = 0.8f;        // of the radius: longer texts shrink
-// The glyphs of a text fill about this part of its height.
-constexpr float GLYPH_FILL = 0.62f;
+constexpr float BADGE_LIFT = 0.004f;          // world units above the roof
+constexpr float BADGE_ALPHA_CUT = 0.5f;       // a badge's edge: less opaque pixels hide nothing
+constexpr float TEXT_LIFT = 0.002f;           // world units in front of the badge
+constexpr float TEXT_HALF_HEIGHT = 0.62f;     // of the badge's radius, on a roof
+constexpr float TEXT_MOST_HALF_WIDTH = 0.8f;  // of the radius: longer texts shrink
 // Glyph size in pixels per pixel of badge radius on screen: the number stays crisp.
 constexpr float GLYPH_PIXELS_PER_RADIUS = 1.3f;
 // Glyph sizes are rounded to a step of this many pixels, so that a moving badge reuses its
@@ -322,11 +320,11 @@ void GlRenderer::BatchLabels(Step& step) {
         if (mesh->labelPixels > 0.0f) {
             // A badge that faces the camera, standing on the roof, large enough for the glyphs
             // to show labelPixels tall.
-            textHalfHeight = STANDING_TEXT_HALF_HEIGHT;
+            textHalfHeight = LabelBadge::STANDING_TEXT_HALF_HEIGHT;
             const float pixelsPerUnit =
                 view.pixelsPerUnitAtOne / std::max(0.1f, glm::length(view.position - centre));
             radius = std::max(
-                radius, mesh->labelPixels / (2.0f * textHalfHeight * GLYPH_FILL * pixelsPerUnit));
+                radius, LabelBadge::StandingPixels(mesh->labelPixels) / (2.0f * pixelsPerUnit));
             right = view.right;
             forward = view.up;
             centre += up * radius;

@@ -203,6 +203,7 @@ bool SqliteSaveDatabase::Write(std::string_view key, std::string_view value) {
 
 bool SqliteSaveDatabase::Write(const KeyValueBatch& batch) {
     batchError_.clear();
+    batchErrorCode_ = SQLITE_OK;
     // IMMEDIATE takes the write lock at once, so another copy of the game cannot slip in between.
     if (sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
@@ -228,6 +229,7 @@ bool SqliteSaveDatabase::Write(const KeyValueBatch& batch) {
     if (!written) {
         // The rollback overwrites SQLite's message; the failure's own is the one to tell.
         batchError_ = sqlite3_errmsg(connection_.get());
+        batchErrorCode_ = sqlite3_extended_errcode(connection_.get());
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
     return written;
@@ -239,8 +241,24 @@ bool SqliteSaveDatabase::SyncsEveryWrite() {
            sqlite3_column_int(synchronous.get(), 0) != 0;
 }
 
+std::optional<std::string> SqliteSaveDatabase::CheckWritable() {
+    sqlite3* connection = connection_.get();
+    const int written = sqlite3_exec(
+        connection, "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT;", nullptr, nullptr, nullptr);
+    if (written == SQLITE_OK) {
+        return std::nullopt;
+    }
+    std::string reason = "SQLite reported \"" + std::string{sqlite3_errmsg(connection)} + "\"";
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return reason;
+}
+
 std::string SqliteSaveDatabase::LastError() const {
     return batchError_.empty() ? std::string{sqlite3_errmsg(connection_.get())} : batchError_;
+}
+
+int SqliteSaveDatabase::LastErrorCode() const {
+    return batchError_.empty() ? sqlite3_extended_errcode(connection_.get()) : batchErrorCode_;
 }
 
 SqliteSaveDatabase::Statement SqliteSaveDatabase::Prepare(std::string_view sql) {

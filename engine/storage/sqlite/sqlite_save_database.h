@@ -59,8 +59,16 @@ public:
     // False when commits skip the sync (SQLite's synchronous setting is OFF).
     bool SyncsEveryWrite();
 
-    // SQLite's message for the last failed call (a failed batch's until the next batch).
+    // Rewrites the file's header in a transaction of its own, as every save will write it (with
+    // its rollback journal beside the file, unless that is kept in memory): the reason, when
+    // this file cannot be saved to (a folder the journal cannot be made in, a name too long for
+    // it, a full disk).
+    std::optional<std::string> CheckWritable();
+
+    // SQLite's message and result code for the last failed call (a failed batch's until the
+    // next batch).
     std::string LastError() const;
+    int LastErrorCode() const;
 
 private:
     struct CloseConnection {
@@ -83,6 +91,7 @@ private:
     Statement select_;
     Statement upsert_;
     std::string batchError_;  // why the last batch failed; empty when it did not
+    int batchErrorCode_ = SQLITE_OK;
 };
 
 }  // namespace engine

@@ -1,57 +1,22 @@
 #include "engine/storage/web/browser_key_value_store.h"
 
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 
 #include "engine/storage/set_aside_suffix.h"
-#include "engine/storage/web/local_storage.h"
 
 namespace engine {
-namespace {
 
-constexpr int LAYOUT = 1;
-
-// The entries of a saved item, or the reason it cannot be used.
-using Parsed =
-    std::variant<std::map<std::string, std::variant<int, std::string>, std::less<>>, std::string>;
-
-Parsed Parse(const std::string& text) {
-    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded()) {
-        return std::string("it is not JSON");
-    }
-    if (!data.is_object() || !data.contains("layout") || data["layout"] != LAYOUT ||
-        !data.contains("entries") || !data["entries"].is_object()) {
-        return std::string("it is not a save of this game");
-    }
-    std::map<std::string, std::variant<int, std::string>, std::less<>> values;
-    for (const auto& [key, value] : data["entries"].items()) {
-        if (value.is_string()) {
-            values.emplace(key, value.get<std::string>());
-        } else if (value.is_number_integer() &&
-                   value.get<long long>() >= std::numeric_limits<int>::min() &&
-                   value.get<long long>() <= std::numeric_limits<int>::max()) {
-            values.emplace(key, value.get<int>());
-        } else {
-            return "the value of \"" + key + "\" is neither a whole number nor a text";
-        }
-    }
-    return values;
-}
-
-}  // namespace
-
-BrowserKeyValueStore::BrowserKeyValueStore(std::string item, std::ostream& notices)
-    : item_(std::move(item)), notices_(notices) {
+BrowserKeyValueStore::BrowserKeyValueStore(web::ItemStorage& storage, std::ostream& notices,
+                                           std::string item)
+    : storage_(storage), notices_(notices), item_(std::move(item)) {
     Load();
 }
 
 void BrowserKeyValueStore::Load() {
-    const web::StoredItem stored = web::ReadItem(item_);
+    const web::StoredItem stored = storage_.Read(item_);
     if (!stored.available) {
-        persistent_ = false;
+        accessible_ = false;
+        saveProblem_ = "the browser does not let the game use its storage";
         notices_ << "The browser does not let the game keep its progress, so play continues from "
                     "default values and this session's progress will not be saved.\n";
         return;
@@ -59,35 +24,68 @@ void BrowserKeyValueStore::Load() {
     if (!stored.value) {
         return;  // a first visit
     }
-    Parsed parsed = Parse(*stored.value);
-    if (auto* values = std::get_if<0>(&parsed)) {
-        values_ = std::move(*values);
+    std::variant<web::SaveItem, std::string> read = web::ReadSaveItem(*stored.value);
+    if (auto* item = std::get_if<web::SaveItem>(&read)) {
+        values_ = std::move(item->values);
+        for (const std::string& repair : item->repairs) {
+            notices_ << repair << '\n';
+        }
         return;
     }
-    const std::string aside = item_ + SetAsideSuffix();
     notices_ << "The saved progress in \"" << item_ << "\" could not be read ("
-             << std::get<1>(parsed) << ").";
-    if (web::WriteItem(aside, *stored.value)) {
-        notices_ << " The old save was kept as \"" << aside << "\"";
+             << std::get<std::string>(read) << ").";
+    damaged_ = *stored.value;
+    if (const std::optional<std::string> aside = SetDamagedAside()) {
+        notices_ << " The old save was kept as \"" << *aside
+                 << "\" and play continues from default values.\n";
     } else {
-        notices_ << " The old save could not be kept aside";
+        notices_ << " It could not be kept aside (" << saveProblem_
+                 << "), so it stays as it is and nothing is saved until it can be; play "
+                    "continues from default values.\n";
     }
-    notices_ << " and play continues from default values.\n";
+}
+
+std::optional<std::string> BrowserKeyValueStore::SetDamagedAside() {
+    const std::string aside = item_ + SetAsideSuffix();
+    const std::string refused = storage_.Write(aside, *damaged_);
+    if (!refused.empty()) {
+        saveProblem_ = "the damaged save cannot be kept aside (" + refused + ")";
+        return std::nullopt;
+    }
+    damaged_.reset();
+    return aside;
 }
 
 void BrowserKeyValueStore::Save() {
-    if (!persistent_) {
+    if (!accessible_) {
         return;
     }
-    nlohmann::json entries = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&entries, &key = key](const auto& held) { entries[key] = held; }, value);
+    const bool hadProblem = !saveProblem_.empty();
+    if (damaged_) {
+        const std::optional<std::string> aside = SetDamagedAside();
+        if (!aside) {
+            return;
+        }
+        notices_ << "The damaged save is kept as \"" << *aside << "\" now.\n";
     }
-    const nlohmann::json data{{"layout", LAYOUT}, {"entries", entries}};
-    if (!web::WriteItem(item_, data.dump()) && !writeFailureReported_) {
-        writeFailureReported_ = true;
-        notices_ << "The browser refused to save the game's progress (its storage may be full); "
-                    "play goes on, but what happens now may not be kept.\n";
+    const std::string refused = storage_.Write(item_, web::WriteSaveItem(values_));
+    if (refused.empty()) {
+        if (hadProblem) {
+            notices_ << "The game's progress is saved again.\n";
+        }
+        saveProblem_.clear();
+        return;
+    }
+    if (!hadProblem) {
+        notices_ << "The browser refused to save the game's progress (" << refused
+                 << "); the game keeps it and tries again.\n";
+    }
+    saveProblem_ = refused;
+}
+
+void BrowserKeyValueStore::RetrySave() {
+    if (!saveProblem_.empty()) {
+        Save();
     }
 }
 

@@ -25,12 +25,21 @@ EM_JS(char*, merge_cars_read_item, (const char* key, int* refused), {
     }
 });
 
+// 0 written, 1 storage full, 2 storage refused, 3 another failure, 4 the page has given the game
+// to another tab.
 EM_JS(int, merge_cars_write_item, (const char* key, const char* value), {
+    if (Module.saveHeldElsewhere) {
+        return 4;
+    }
     try {
         globalThis.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-        return 1;
-    } catch (error) {
         return 0;
+    } catch (error) {
+        const name = error ? error.name : "";
+        if (name == "QuotaExceededError") {
+            return 1;
+        }
+        return name == "SecurityError" ? 2 : 3;
     }
 });
 
@@ -38,7 +47,7 @@ EM_JS(int, merge_cars_write_item, (const char* key, const char* value), {
 
 namespace engine::web {
 
-StoredItem ReadItem(std::string_view key) {
+StoredItem LocalStorage::Read(std::string_view key) {
     int refused = 0;
     char* text = merge_cars_read_item(std::string(key).c_str(), &refused);
     StoredItem item;
@@ -50,8 +59,19 @@ StoredItem ReadItem(std::string_view key) {
     return item;
 }
 
-bool WriteItem(std::string_view key, std::string_view value) {
-    return merge_cars_write_item(std::string(key).c_str(), std::string(value).c_str()) != 0;
+std::string LocalStorage::Write(std::string_view key, std::string_view value) {
+    switch (merge_cars_write_item(std::string(key).c_str(), std::string(value).c_str())) {
+        case 0:
+            return {};
+        case 1:
+            return "the browser's storage is full";
+        case 2:
+            return "the browser refuses the game its storage";
+        case 4:
+            return "the game is open in another tab";
+        default:
+            return "the browser refused to store it";
+    }
 }
 
 }  // namespace engine::web

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/storage/web/item_storage.h"
+
 namespace engine::web {
 
-// The page's localStorage: string items under string keys, kept by the browser for the page's
-// origin. Each call is synchronous, so an item whose write returned true is stored (the browser
-// keeps it across reloads and closed tabs). Storage can be refused as a whole (disabled by the
-// player, some private modes) or be full.
-
-// What reading an item found.
-struct StoredItem {
-    bool available = true;             // false: the browser refused access to its storage
-    std::optional<std::string> value;  // nothing when no item has this key
+// The page's localStorage: kept by the browser for the page's origin across reloads and closed
+// tabs. Storage can be refused as a whole (disabled by the player, some private modes) or be
+// full. Once the page has given the game to another tab (Module.saveHeldElsewhere), nothing
+// more is written here.
+class LocalStorage final : public ItemStorage {
+public:
+    StoredItem Read(std::string_view key) override;
+    std::string Write(std::string_view key, std::string_view value) override;
 };
-
-StoredItem ReadItem(std::string_view key);
-// False when the browser refused the write (storage off or full).
-bool WriteItem(std::string_view key, std::string_view value);
 
 }  // namespace engine::web

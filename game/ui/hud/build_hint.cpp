@@ -8,12 +8,13 @@
 
 namespace game {
 
-HintView& BuildHint(UiBuild& build, engine::Node& hudBottom, const SceneValues& values) {
+HintView& BuildHint(UiBuild& build, engine::Node& hudTop, const SceneValues& values) {
     const glm::vec2 size = values.Vec2("size", {520.0f, 76.0f});
-    // Offsets from the reference screen's centre: 8 units above the bottom edge.
-    const glm::vec2 at{0.0f, -build.reference.y * 0.5f + 8.0f + size.y * 0.5f};
+    // Just under the goal card the words speak of, clear of the launch area, where the hand
+    // pulls back. Offsets from the reference screen's centre, as the goal slots' are.
+    const glm::vec2 at{0.0f, 169.0f};
     engine::Image& band =
-        UiParts::Picture(hudBottom, "hint", build.sprites.panel, values.Vec2("position", at), size,
+        UiParts::Picture(hudTop, "hint", build.sprites.panel, values.Vec2("position", at), size,
                          values.Colour("colour", {0.06f, 0.07f, 0.14f, 0.82f}));
     // Words to read, not a control: touches go on to the board.
     band.raycastTarget = false;

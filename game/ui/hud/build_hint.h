@@ -10,8 +10,8 @@ namespace game {
 
 class HintView;
 
-// The band of teaching words along the bottom edge, below the launch area and clear of the
-// board, on a frame of the heads-up display pinned to the bottom; values: the "hint" object.
-HintView& BuildHint(UiBuild& build, engine::Node& hudBottom, const SceneValues& values);
+// The band of teaching words just under the goal card, on a frame of the heads-up display pinned
+// to the top, clear of the launch area where the hand pulls; values: the "hint" object.
+HintView& BuildHint(UiBuild& build, engine::Node& hudTop, const SceneValues& values);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/shared/screen_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
@@ -43,6 +44,7 @@ void ScreenLayout::Apply(glm::vec2 pixels, const ScreenInsets& insets) {
     region.min += glm::vec2(margin);
     region.size = glm::max(region.size - glm::vec2(2.0f * margin), glm::vec2(1.0f));
     boardRegion_ = {region.min * scale, region.size * scale};
+    boardRegion_.size.y = std::max(boardRegion_.size.y - topClearance, 1.0f);
     FrameBoard();
 }
 

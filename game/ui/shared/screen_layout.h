@@ -48,10 +48,13 @@ public:
     explicit ScreenLayout(const ScreenLayoutParts& parts) : ScreenLayoutParts(parts) {}
 
     // From the scene.
-    float columnWidth = 540.0f;         // canvas units
-    float topBand = 280.0f;             // canvas units at the column's top kept from the board
-    float minBoardWidth = 400.0f;       // canvas units the board needs beside a column at the side
-    float margin = 10.0f;               // canvas units kept clear around the board
+    float columnWidth = 540.0f;    // canvas units
+    float topBand = 280.0f;        // canvas units at the column's top kept from the board
+    float minBoardWidth = 400.0f;  // canvas units the board needs beside a column at the side
+    float margin = 10.0f;          // canvas units kept clear around the board
+    // Screen pixels kept clear above the board for what stands over its far roofs: the vehicles'
+    // grade badges, which keep their size on screen however small the board is drawn.
+    float topClearance = 0.0f;
     std::vector<glm::vec3> viewPoints;  // world points the main camera must show
     // tan(full-pull view / 2) over tan(rest view / 2): how much a pull widens the view.
     float pullWidening = 1.0f;

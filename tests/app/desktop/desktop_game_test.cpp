@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/sim/run_sim.h"
@@ -308,10 +309,18 @@ TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
     SKIP_WITHOUT_DISPLAY();
     const Png png = Played("level_in_play.jsonl", "numbers.png");
     const int boardTop = Extent(png, Tile, 10).y0;
+    const std::vector<Region> whites = Patches(png, CardWhite, 150);
+    // White inside a larger white patch's box is a part of that card (the next vehicle's).
+    const auto onACard = [&whites](const Region& patch) {
+        return std::any_of(whites.begin(), whites.end(), [&patch](const Region& card) {
+            return card.pixels > patch.pixels && card.x0 <= patch.x0 && card.y0 <= patch.y0 &&
+                   card.x1 >= patch.x1 && card.y1 >= patch.y1;
+        });
+    };
     int badges = 0;
-    for (const Region& badge : Patches(png, CardWhite, 150)) {
-        if (badge.y0 < boardTop) {
-            continue;  // the interface above the board
+    for (const Region& badge : whites) {
+        if (badge.y0 < boardTop || onACard(badge)) {
+            continue;  // the interface above the board, or the next vehicle's card
         }
         // The dark digits inside the round badge.
         const float cx = (badge.x0 + badge.x1) * 0.5f;
@@ -391,9 +400,9 @@ TEST_F(DesktopGameTest, TheWinPopupLightsTheStarsOfAOneShotWin) {
 
 TEST_F(DesktopGameTest, TheFirstLevelsHandShowsOverTheLaunchVehicleAndMoves) {
     SKIP_WITHOUT_DISPLAY();
-    // The first turn opens near frame 160; the hand shows a second later and presses, pulls
-    // back and lets go over 2.3 seconds. Shots every 20 frames from 200 to 420 see it whatever
-    // the start animation's exact length.
+    // The first turn opens within a second of PLAY; the hand shows a second later and presses,
+    // pulls back and lets go over 2.3 seconds, again and again. The script plays on past frame
+    // 420, so shots every 20 frames from 200 to 420 see it whatever the start's exact length.
     std::vector<std::pair<int, std::string>> shots;
     for (int frame = 200; frame <= 420; frame += 20) {
         shots.emplace_back(frame, "hand_" + std::to_string(frame) + ".png");
@@ -519,6 +528,24 @@ TEST_F(DesktopGameTest, ABadLevelTableStopsTheGameWithAMessageNotACrash) {
     EXPECT_NE(run.errors.find("\"Map\""), std::string::npos) << run.errors;
 }
 
+// Two copies of the game on one save once wrote their values over each other's (the level and
+// the gold went back). This test's process holds the save as a running copy would.
+TEST_F(DesktopGameTest, ASecondCopyOnTheSameSaveSaysSoAndStopsWithStatus2) {
+    SKIP_WITHOUT_DISPLAY();
+    const fs::path save = home_ / "save.db";
+    std::ostringstream notices;
+    engine::SqliteKeyValueStore playing(save, notices);
+    playing.SetInt("level", 4);
+    const Outcome run = Start("--save '" + save.string() + "' --frames 5");
+    EXPECT_EQ(run.status, 2) << run.errors;
+    EXPECT_NE(run.errors.find("merge-cars: the save file " + save.string() +
+                              " is in use by another running copy of the game"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(playing.GetInt("level", -1), 4);
+    EXPECT_FALSE(playing.HasKey("reward")) << "a start that went on would have saved its refill";
+}
+
 TEST_F(DesktopGameTest, ABadFlagIsAUsageError) {
     const Outcome run = Start("--bench-frames zero");
     EXPECT_EQ(run.status, 2);
@@ -593,6 +620,40 @@ TEST_P(ScreenShapeTest, InPlayTheGoalBarSitsBesideTheWholeBoard) {
         }
     }
     ExpectOnScreenAndOffTheBoard(png, {{"the goal card", card}});
+}
+
+// A board full of vehicles, the far row too: every badge shows whole, below the safe area's top
+// (the insets, when given, as "T,B,L,R" pixels).
+void ExpectEveryBadgeWholeBelow(const Png& png, int safeTop, const std::string& name) {
+    const Region board = Extent(png, Tile, 10);
+    ASSERT_GT(board.pixels, 0) << name << ": the board shows";
+    // White above the safe area's top, over the board's columns, is a badge cut off there.
+    EXPECT_EQ(png.Count(board.x0, 0, board.x1, safeTop + 2, CardWhite), 0)
+        << name << ": badges cut at the top, over " << board.Text();
+    // Badges of 36 pixels across, dozens of them (touching ones merge into one patch).
+    EXPECT_GT(png.Count(board.x0, 0, board.x1, png.height, CardWhite), 20 * 700)
+        << name << ": the vehicles' badges show";
+}
+
+TEST_P(ScreenShapeTest, AFullBoardShowsEveryBadgeWhole) {
+    SKIP_WITHOUT_DISPLAY();
+    const Png png = ShotAt("full_board", "--bench-frames 5 --bench-vehicles 60 --no-vsync");
+    ExpectEveryBadgeWholeBelow(png, 0, GetParam());
+}
+
+TEST_F(DesktopGameTest, AFullBoardShowsEveryBadgeBelowANotch) {
+    SKIP_WITHOUT_DISPLAY();
+    for (const auto& [size, insets, top] :
+         {std::tuple<std::string, std::string, int>{"540x1200", "90,40,0,0", 90},
+          {"960x540", "30,0,60,40", 30}}) {
+        const fs::path file = Shot("full_board_notch_" + size + ".png");
+        const Outcome run = Start(
+            "--size " + size + " --insets " + insets + " --save '" + (home_ / "save.db").string() +
+            "' --bench-frames 5 --bench-vehicles 60 --no-vsync --screenshot '" + file.string() +
+            "'");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        ExpectEveryBadgeWholeBelow(LoadPng(file), top, size + " with insets " + insets);
+    }
 }
 
 // Level 12 reached, levels 9 to 11 won with 2, 1 and 3 stars: the map opens at chapter 2, whose

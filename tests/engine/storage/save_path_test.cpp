@@ -17,6 +17,7 @@
 
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/without_root_rights.h"
 
 namespace engine {
 namespace {
@@ -92,20 +93,7 @@ TEST(SavePathRefused, TheDeviceItselfIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
-// Runs check in a child process without root's rights (root reads and writes any file) and
-// returns its exit status.
-int WithoutRootRights(const std::function<int()>& check) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(100);
-        }
-        _exit(check());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
+using testing_support::WithoutRootRights;
 
 struct NoAccess {
     const char* name;

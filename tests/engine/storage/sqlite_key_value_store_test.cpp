@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/save_path.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
@@ -67,7 +68,6 @@ TEST_F(SqliteKeyValueStoreTest, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(reopened.GetInt("gold", 0), -5);
     EXPECT_EQ(reopened.GetString("reward", ""), "2021,3,6");
     EXPECT_FALSE(reopened.HasKey("power"));
-    EXPECT_TRUE(reopened.IsPersistent());
     EXPECT_EQ(notices.str(), "") << "a healthy file needs no word to the player";
 }
 
@@ -124,7 +124,6 @@ TEST_P(SqliteKeyValueStoreDamageTest, MovesTheFileAsideSaysSoOnceAndStartsFresh)
 
     {
         SqliteKeyValueStore store{file, notices};
-        EXPECT_TRUE(store.IsPersistent());
         EXPECT_FALSE(store.HasKey("level"));
         EXPECT_EQ(store.GetInt("level", 0), 0);
         store.SetInt("gold", 30);
@@ -178,20 +177,21 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const ::testing::TestParamInfo<Damage>& damage) { return std::string{damage.param.name}; });
 
-TEST_F(SqliteKeyValueStoreTest, WithoutAWritablePlacePlayGoesOnInMemory) {
+// Play that could keep nothing once went on in memory for a whole session, with one line on
+// standard error; now it does not start.
+TEST_F(SqliteKeyValueStoreTest, WithoutAWritablePlaceTheSaveIsRefused) {
     // A plain file where the folder should be: nothing can be created below it.
     WriteBytes(folder.Path() / "blocked", "a file, not a folder");
     const std::filesystem::path impossible = folder.Path() / "blocked" / "save.db";
 
-    SqliteKeyValueStore store{impossible, notices};
-    EXPECT_FALSE(store.IsPersistent());
-    store.SetInt("gold", 12);
-    EXPECT_EQ(store.GetInt("gold", 0), 12);
-
-    const std::string message = notices.str();
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-    EXPECT_THAT(message, HasSubstr(impossible.string()));
-    EXPECT_THAT(message, HasSubstr("not be saved"));
+    try {
+        SqliteKeyValueStore store{impossible, notices};
+        FAIL() << "the store opened " << impossible;
+    } catch (const SaveFileRefused& e) {
+        EXPECT_THAT(e.what(), HasSubstr(impossible.string()));
+        EXPECT_THAT(e.what(), HasSubstr("nothing was changed"));
+    }
+    EXPECT_EQ(notices.str(), "");
 }
 
 }  // namespace
