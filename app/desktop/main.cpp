@@ -12,10 +12,14 @@
 
 int main(int argc, char** argv) {
     // ---- Init: flags, then the window, sound, renderer and pictures, and the game. ----
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (sim::AsksForHelp(args)) {
+        std::cout << desktop::DesktopUsage();
+        return 0;
+    }
     desktop::DesktopOptions options;
     try {
-        options = desktop::ParseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                               DESKTOP_ASSETS_DIR);
+        options = desktop::ParseDesktopOptions(args, DESKTOP_ASSETS_DIR);
     } catch (const sim::UsageError& e) {
         std::cerr << "merge-cars: " << e.what() << '\n' << desktop::DesktopUsage();
         return 2;

@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     // 1. Read the flags.
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    if (sim::AsksForHelp(args)) {
         std::cout << sim::SimUsage();
         return sim::EXIT_OK;
     }

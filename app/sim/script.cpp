@@ -110,8 +110,10 @@ Action ParseTouch(const json& object, int line) {
         touch.phase = TouchAction::Phase::Move;
     } else if (phase == "up") {
         touch.phase = TouchAction::Phase::Up;
+    } else if (phase == "cancel") {
+        touch.phase = TouchAction::Phase::Cancel;
     } else {
-        Fail(line, "\"touch\" takes \"down\", \"move\" or \"up\"");
+        Fail(line, "\"touch\" takes \"down\", \"move\", \"up\" or \"cancel\"");
     }
     touch.x = Number(object, "x", 0.0f, -MOST_PIXELS, MOST_PIXELS, line);
     touch.y = Number(object, "y", 0.0f, -MOST_PIXELS, MOST_PIXELS, line);

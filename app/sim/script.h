@@ -44,9 +44,9 @@ struct ShootAction {
     float pull = 0.5f;   // 0 the shortest pull, 1 the longest
 };
 // {"touch": "down"|"move"|"up", "x": px, "y": px}: a raw pointer event, screen pixels from the
-// bottom left.
+// bottom left; {"touch": "cancel"}: the system takes the touch held (Pointer::Cancel).
 struct TouchAction {
-    enum class Phase { Down, Move, Up } phase = Phase::Down;
+    enum class Phase { Down, Move, Up, Cancel } phase = Phase::Down;
     float x = 0.0f;
     float y = 0.0f;
 };

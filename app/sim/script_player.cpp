@@ -90,6 +90,9 @@ bool ScriptPlayer::Run(Session& session, const Action& action) {
                            case TouchAction::Phase::Up:
                                session.TouchUp(at);
                                break;
+                           case TouchAction::Phase::Cancel:
+                               session.TouchCancel();
+                               break;
                        }
                        return true;
                    },

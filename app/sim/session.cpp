@@ -1,6 +1,7 @@
 #include "app/sim/session.h"
 
 #include "app/sim/script_buttons.h"
+#include "engine/input/pointer.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
@@ -83,22 +84,39 @@ void Session::Frame() {
 
 void Session::SetAway(bool away) {
     if (away && !Away()) {
+        // A touch held when the app goes away is taken from it, as the system takes it.
+        game_->Assembly().Scene().pointer().Cancel();
         away_ = engine::PauseHold(game_->Assembly().Scene());
     } else if (!away) {
         away_.Release();
     }
 }
 
+engine::Pointer* Session::LivePointer() {
+    // Nothing reaches an app that is away.
+    return Away() ? nullptr : &game_->Assembly().Scene().pointer();
+}
+
 void Session::TouchDown(glm::vec2 screen) {
-    game_->Assembly().Scene().pointer().Press(screen);
+    if (engine::Pointer* pointer = LivePointer()) {
+        pointer->Press(screen);
+    }
 }
 
 void Session::TouchMove(glm::vec2 screen) {
-    game_->Assembly().Scene().pointer().Move(screen);
+    if (engine::Pointer* pointer = LivePointer()) {
+        pointer->Move(screen);
+    }
 }
 
 void Session::TouchUp(glm::vec2 screen) {
-    game_->Assembly().Scene().pointer().Release(screen);
+    if (engine::Pointer* pointer = LivePointer()) {
+        pointer->Release(screen);
+    }
+}
+
+void Session::TouchCancel() {
+    game_->Assembly().Scene().pointer().Cancel();
 }
 
 engine::Button* Session::FindButton(const std::string& name) {

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Button;
+struct Pointer;
 class SqliteKeyValueStore;
 class UiInput;
 }  // namespace engine
@@ -52,10 +53,12 @@ public:
     void SetAway(bool away);
     bool Away() const { return away_.Holds(); }
 
-    // Pointer for the next frame, screen pixels from the bottom left.
+    // Pointer for the next frame, screen pixels from the bottom left; dropped while away.
     void TouchDown(glm::vec2 screen);
     void TouchMove(glm::vec2 screen);
     void TouchUp(glm::vec2 screen);
+    // The touch held ends without a release, as the system or a second finger ends it.
+    void TouchCancel();
 
     // The button a script names ("play", "buyPowerSure", ...), or null for an unknown name.
     engine::Button* FindButton(const std::string& name);
@@ -79,6 +82,9 @@ public:
     void End();
 
 private:
+    // The scene's pointer, or null while away.
+    engine::Pointer* LivePointer();
+
     // Only when no --save was given; made first and gone last, after the store has closed it.
     std::optional<TemporarySave> tempSave_;
     std::unique_ptr<engine::SqliteKeyValueStore> store_;

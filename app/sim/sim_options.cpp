@@ -1,5 +1,6 @@
 #include "app/sim/sim_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace sim {
@@ -82,6 +83,12 @@ std::string SimUsage() {
     return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
            "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n"
            "           [--size WxH] [--level N] [--tier 0|1|2]\n";
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    return std::find_if(args.begin(), args.end(), [](const std::string& arg) {
+               return arg == "--help" || arg == "-h";
+           }) != args.end();
 }
 
 }  // namespace sim

@@ -42,4 +42,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
 // One paragraph for --help and usage errors.
 std::string SimUsage();
 
+// Whether the command line asks for the usage (--help or -h anywhere in it): the tools then print
+// it and exit with status 0, whatever else the line holds.
+bool AsksForHelp(const std::vector<std::string>& args);
+
 }  // namespace sim

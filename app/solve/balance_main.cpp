@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/sim/sim_options.h"
 #include "app/solve/balance.h"
 #include "app/solve/balance_report.h"
 #include "app/solve/par_writer.h"
@@ -25,6 +26,10 @@ const char* const USAGE =
 int main(int argc, char** argv) {
     // 1. Read the flags.
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (sim::AsksForHelp(args)) {
+        std::cout << USAGE;
+        return 0;
+    }
     solve::BalanceOptions options;
     bool writePar = false;
     std::string runsPath;  // every run, one JSON line each

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/sim/sim_options.h"
 #include "app/solve/child_processes.h"
 #include "app/solve/solver.h"
 #include "app/solve/tool_flags.h"
@@ -52,6 +53,10 @@ bool WriteScript(const std::filesystem::path& path, const std::string& script) {
 int main(int argc, char** argv) {
     // 1. Read the flags.
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (sim::AsksForHelp(args)) {
+        std::cout << USAGE;
+        return 0;
+    }
     solve::LevelSetup setup;
     solve::SolveLimits limits;
     std::vector<long long> seeds;

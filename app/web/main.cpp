@@ -16,6 +16,7 @@
 #include "app/sim/sim_options.h"
 #include "app/web/page_hooks.h"
 #include "app/web/test_probe.h"
+#include "engine/platform/sdl/sdl_window.h"
 #include "engine/rendering/render_scale.h"
 
 namespace {
@@ -96,6 +97,13 @@ EM_BOOL OnVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEv
 }
 
 }  // namespace
+
+// The page calls this when the browser cancels the touches (touchcancel: a gesture of the
+// system, an alert) and keeps the event from SDL, which would take it for the fingers' lift (a
+// release, so a shot) and try to cancel an event that cannot be (a console error).
+extern "C" EMSCRIPTEN_KEEPALIVE void merge_cars_touch_cancelled() {
+    engine::SdlWindow::CancelTouch();
+}
 
 int main(int argc, char** argv) {
     desktop::DesktopOptions options;

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,7 +14,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
@@ -132,6 +135,36 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_button(const char* name) {
     const glm::vec3 pixels = camera.WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
     nlohmann::json answer = web::CssPoint(glm::vec2(pixels));
     answer["interactable"] = button->IsInteractable();
+    return web::Answer(answer);
+}
+
+// What a finger meets on the screen now, in CSS pixels: {"buttons": [{"name", "width",
+// "height"}], "texts": [{"text", "size"}]}, every active button and text of the interface (a
+// text's size as laid out: its font size at the canvas's scale).
+EMSCRIPTEN_KEEPALIVE const char* merge_cars_layout() {
+    if (web::probed == nullptr) {
+        return web::Answer(nullptr);
+    }
+    game::Game& game = web::probed->GameOf();
+    const engine::Camera& camera = game.Assembly().Common().uiCamera.Camera();
+    engine::Canvas& canvas = game.Assembly().Interface().canvas;
+    int height = 0;
+    const glm::dvec2 css = web::CssPerDrawnPixel(height);
+    nlohmann::json answer{{"buttons", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
+    for (engine::Button* button : canvas.node().GetBehavioursInChildren<engine::Button>()) {
+        const auto corners = button->node().GetBehaviour<engine::RectTransform>()->WorldCorners();
+        const glm::vec3 low = camera.WorldToScreenPoint(corners[0]);
+        const glm::vec3 high = camera.WorldToScreenPoint(corners[2]);
+        answer["buttons"].push_back({{"name", button->node().Name()},
+                                     {"width", std::abs(high.x - low.x) * css.x},
+                                     {"height", std::abs(high.y - low.y) * css.y}});
+    }
+    for (engine::Text* text : canvas.node().GetBehavioursInChildren<engine::Text>()) {
+        if (!text->text.empty()) {
+            answer["texts"].push_back(
+                {{"text", text->text}, {"size", text->fontSize * canvas.ScaleFactor() * css.y}});
+        }
+    }
     return web::Answer(answer);
 }
 }

@@ -52,14 +52,22 @@ std::uint64_t Camera::ViewRevision() const {
     return revision_;
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
-    Refresh();
+Ray CameraView::ScreenPointToRay(const glm::vec2& screen) const {
     const glm::vec2 ndc = screen / viewportSize * 2.0f - 1.0f;
-    glm::vec4 nearPoint = screenToWorld_ * glm::vec4(ndc, -1.0f, 1.0f);
-    glm::vec4 farPoint = screenToWorld_ * glm::vec4(ndc, 1.0f, 1.0f);
+    glm::vec4 nearPoint = screenToWorld * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = screenToWorld * glm::vec4(ndc, 1.0f, 1.0f);
     nearPoint /= nearPoint.w;
     farPoint /= farPoint.w;
     return Ray{glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
+}
+
+CameraView Camera::View() const {
+    Refresh();
+    return {screenToWorld_, viewportSize};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    return View().ScreenPointToRay(screen);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

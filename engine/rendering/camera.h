@@ -13,6 +13,15 @@
 
 namespace engine {
 
+// A camera's view as it was at one moment: it maps screen points to rays the same way later,
+// however the camera has moved or widened since.
+struct CameraView {
+    glm::mat4 screenToWorld{1.0f};  // inverse of projection x view
+    glm::vec2 viewportSize{1.0f};   // pixels
+
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+};
+
 // A camera on a node. It looks along its node's local -z axis with +y up. Screen points are
 // pixels with the origin at the bottom left of the viewport.
 //
@@ -39,6 +48,8 @@ public:
 
     // The ray from the camera through a screen point, into the scene.
     Ray ScreenPointToRay(const glm::vec2& screen) const;
+    // The view as it is now.
+    CameraView View() const;
     // Screen position (x, y in pixels) and distance in front of the camera (z, world units).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
 

@@ -12,8 +12,10 @@
 namespace engine {
 
 // A control that runs its listeners when tapped: pressed and released over it. Its node needs a
-// raycast-target graphic (or one below it) for taps to find it.
-class Button : public Behaviour, public IPointerClickHandler {
+// raycast-target graphic (or one below it) for taps to find it. A tap belongs to what the button
+// was when the finger went down: one that came while it could not be used (a popup still
+// opening under the finger, a button switched on meanwhile) does nothing when it is lifted.
+class Button : public Behaviour, public IPointerDownHandler, public IPointerClickHandler {
 public:
     bool interactable = true;
 
@@ -32,13 +34,20 @@ public:
     // canvas group above (a closing popup) refuses in silence.
     void AddRefusedListener(std::function<void()> listener);
 
-    // Runs the listeners if the button is interactable, the refused listeners if only its own
-    // flag stops it.
+    // Notes what the button was at the press: usable, refusing, or locked.
+    void OnPointerDown(const PointerEventData& event) override;
+    // Runs the listeners if the button is interactable and was at the press, the refused
+    // listeners if only its own flag stops it (now or at the press).
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
+    // Shown, enabled and not locked by a canvas group, whatever its own flag says.
+    bool Reachable() const;
+
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void()>> refusedListeners_;
+    bool pressReachable_ = false;     // at the last press
+    bool pressInteractable_ = false;  // its own flag at the last press
 };
 
 }  // namespace engine

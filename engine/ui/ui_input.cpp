@@ -103,7 +103,9 @@ void UiInput::Process(Pointer& pointer) {
     // A release that ends an earlier press comes before this frame's press; one that ends this
     // frame's press comes after it.
     if (pointer.released && !pointer.pressReleased) {
-        Release(pointer);
+        Release(pointer, true);
+    } else if (pointer.cancelled) {
+        Release(pointer, false);
     }
     if (pointer.wentDown) {
         pressTarget_ = {};
@@ -119,11 +121,11 @@ void UiInput::Process(Pointer& pointer) {
         }
     }
     if (pointer.pressReleased) {
-        Release(pointer);
+        Release(pointer, true);
     }
 }
 
-void UiInput::Release(const Pointer& pointer) {
+void UiInput::Release(const Pointer& pointer, bool mayClick) {
     const Canvas* canvas = canvas_.Get();
     Node* target = pressTarget_.Get();
     pressTarget_ = {};
@@ -132,7 +134,7 @@ void UiInput::Release(const Pointer& pointer) {
     }
     const PointerEventData event{pointer.position, pressPosition_};
     SendTo<IPointerUpHandler>(*target, [&event](IPointerUpHandler& h) { h.OnPointerUp(event); });
-    Graphic* hit = HitTest(pointer.position);
+    Graphic* hit = mayClick ? HitTest(pointer.position) : nullptr;
     if (hit != nullptr && PressTargetOf(hit->node(), canvas->node()) == target) {
         SendTo<IPointerClickHandler>(
             *target, [&event](IPointerClickHandler& h) { h.OnPointerClick(event); });

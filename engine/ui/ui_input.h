@@ -28,6 +28,7 @@ struct Pointer;
 //   went down  pointer-down handlers of the press target;
 //   released   pointer-up handlers of the press target, wherever the pointer is now; then, if
 //              the release hits the same press target, its click handlers (a button clicks).
+//   cancelled  pointer-up handlers of the press target, and no click.
 // A press and release within one frame are handled in the order they came (Pointer::pressReleased
 // tells a quick click from the release of an earlier press followed by a new one). Handlers must be
 // enabled and on an active node when the event is sent.
@@ -53,8 +54,8 @@ public:
     bool Press(Button& button);
 
 private:
-    // Pointer-up to the press target, and its click when the release is over it.
-    void Release(const Pointer& pointer);
+    // Pointer-up to the press target, and its click when mayClick and the release is over it.
+    void Release(const Pointer& pointer, bool mayClick);
 
     Handle<Canvas> canvas_;
     Handle<const Camera> camera_;

@@ -31,7 +31,7 @@ engine::Node& Point(engine::Node& parent, const std::string& name, const glm::ve
 
 void ReadTuning(Shooter& shooter, const SceneValues& values) {
     shooter.angleRange = values.Float("angleRange", 60.0f, 0.0f, 360.0f);
-    shooter.deadZone = values.Float("deadZone", 0.25f, 0.0f, 100.0f);
+    shooter.deadZone = values.Float("deadZone", 0.35f, 0.0f, 100.0f);
     shooter.offsetPosition = values.Vec3("offsetPosition", {0.0f, 0.0f, -1.0f});
     shooter.forceCurve = values.KeyedCurve("forceCurve", DefaultForceCurve());
     if (shooter.forceCurve.Keys().back().value == 0.0f) {

@@ -34,7 +34,8 @@ float Shooter::LongestPull() const {
 }
 
 void Shooter::ShowPointer(bool shown) {
-    if (engine::Node* node = pointer.Get()) {
+    engine::Node* node = pointer.Get();
+    if (node != nullptr && node->ActiveSelf() != shown) {
         node->SetActive(shown);
     }
 }
@@ -49,20 +50,37 @@ bool Shooter::RayCast(std::uint32_t mask, engine::SceneRayHit& hit) {
 }
 
 bool Shooter::UpdateFindVehicle(const engine::Node& vehicle) {
-    engine::SceneRayHit hit;
-    // Cast every frame, touched or not, so isHit and ray always tell what lies under the finger.
-    isHit = RayCast(layers_.MControlled(), hit);
     const engine::Pointer& finger = scene().pointer();
-    if (!finger.GameWentDown() || !isHit || hit.node != &vehicle) {
+    if (!finger.GameWentDown()) {
+        return true;
+    }
+    engine::SceneRayHit hit;
+    isHit = RayCast(layers_.MControlled(), hit);
+    if (!isHit || hit.node != &vehicle) {
         return true;
     }
     releasePending_ = finger.pressReleased;
     dragCancelled_ = false;
+    pressView_ = camera->View();
     // Under the vehicle when the ground ray misses: no pull at all yet.
     pressPoint_ = GroundUnderFinger().value_or(hit.node->WorldPosition());
-    fingerPoint_ = pressPoint_;
-    ShowPointer(true);
+    // The route shows once the finger has left the dead zone: until then, letting go shoots
+    // nothing.
+    ShowPointer(false);
     return false;
+}
+
+bool Shooter::InDeadZone() const {
+    const engine::Ray onPlane = pressView_.ScreenPointToRay(scene().pointer().position);
+    // A ray that does not come down to the plane (the finger above the horizon) is far from the
+    // press.
+    if (onPlane.direction.y >= -1e-4f) {
+        return false;
+    }
+    const float t = (pressPoint_.y - onPlane.origin.y) / onPlane.direction.y;
+    const glm::vec3 point = onPlane.origin + onPlane.direction * t;
+    const glm::vec3 moved = (point - pressPoint_) * glm::vec3(1.0f, 0.0f, 1.0f);
+    return glm::length(moved) < deadZone;
 }
 
 std::optional<glm::vec3> Shooter::GroundUnderFinger() {
@@ -86,15 +104,20 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
         effects_.StopDrag();
         return false;
     }
-    if (scene().pointer().GameReleased() || releasePending_) {
+    const engine::Pointer& finger = scene().pointer();
+    if (finger.cancelled) {
+        CancelDrag(*held);
+        return false;
+    }
+    if (finger.GameReleased() || releasePending_) {
         releasePending_ = false;
         return Release(*held, force);
     }
+    ShowPointer(!InDeadZone());
     const std::optional<glm::vec3> ground = GroundUnderFinger();
     if (!ground) {
         return true;
     }
-    fingerPoint_ = *ground;
     const glm::vec3 anchor = dragStart->WorldPosition();
     // The pull as seen from above: the anchor sits at the held vehicle's centre, above the
     // ground the finger is on, and that height must neither turn a straight pull aside nor
@@ -117,16 +140,14 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
 }
 
 bool Shooter::Release(engine::Node& held, glm::vec3& force) {
-    ShowPointer(false);
-    effects_.StopDrag();
-    // Where the finger was lifted, or where it last was over the ground.
-    const glm::vec3 lifted = GroundUnderFinger().value_or(fingerPoint_);
-    const glm::vec3 moved = (lifted - pressPoint_) * glm::vec3(1.0f, 0.0f, 1.0f);
-    dragCancelled_ = glm::length(moved) < deadZone;
-    if (dragCancelled_) {
-        PutOnLaunchSpot(held);
+    // Judged where the finger was lifted.
+    if (InDeadZone()) {
+        CancelDrag(held);
         return false;
     }
+    ShowPointer(false);
+    effects_.StopDrag();
+    dragCancelled_ = false;
     force = LaunchVelocity(held);
     effects_.PlayShoot();
     return false;

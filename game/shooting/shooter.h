@@ -23,6 +23,9 @@ class LayerManager;
 // aim pointer with it and lays out the route markers, and on release hands back the launch
 // velocity for Vehicle::Push. Touches and rays come from the scene's pointer and the main camera.
 // The pull is measured on the ground plane, from the point under dragStart to the finger's point.
+// Whether the finger has left the dead zone is judged on the drag plane: the level plane through
+// the ground under the press, seen as the camera saw it at the press, so the camera's widening
+// during the pull does not move the finger's point there.
 // The route shows where the vehicle would go if let go now (LaunchRoute): dots from its nose to
 // where it stops, and there its footprint; or, when it would touch something first, the dots up to
 // there and a mark where it touches.
@@ -38,9 +41,10 @@ public:
     // Tuning, from the scene.
     float angleRange = 0.0f;   // full width of the aiming cone, degrees
     float minDistance = 1.0f;  // least pull beyond the rest distance, world units
-    // A release with the finger nearer than this to where it went down (on the ground, world
-    // units) is a tap, or a pull taken back: it cancels instead of shooting.
-    float deadZone = 0.25f;
+    // A release with the finger nearer than this to where it went down (on the drag plane, world
+    // units) is a tap, or a pull taken back: it cancels instead of shooting. While the finger is
+    // inside it the route preview hides, since letting go then shoots nothing.
+    float deadZone = 0.35f;
     glm::vec3 offsetPosition{0.0f};  // spawn point from dragStart; its length is the rest distance
     engine::Curve forceCurve;        // speed factor (1/s) by normalised pull over [0, last key]
     engine::Handle<engine::Node> dragStart;   // the slingshot's anchor
@@ -57,7 +61,7 @@ public:
 
     // Kept state; never reset.
     bool isHit = false;  // whether the last ray hit
-    engine::Ray ray;     // the last ray from the camera
+    engine::Ray ray;     // the last ray from the camera (cast only for a touch to test)
 
     // Normalised pull of the current drag, (restDistance + minDistance) / (restDistance + longest
     // pull) up to 1; 0 before the first drag, and the last value between drags.
@@ -76,7 +80,8 @@ public:
     float LongestPull() const;
 
     // Find state: true while the vehicle has not been taken; false in the frame a touch goes down
-    // on it (the ray is cast against the controlled layer), with the pointer shown.
+    // on it (the ray is cast against the controlled layer, in frames a touch went down only).
+    // The pointer shows once the finger leaves the dead zone.
     bool UpdateFindVehicle(const engine::Node& vehicle);
 
     // Drag state, with the vehicle taken in the find state: true while the drag goes on (force is
@@ -84,8 +89,9 @@ public:
     // in force. held is null once the vehicle has been destroyed: the drag then ends without a
     // shot. coneWidth in degrees; 0 keeps the shot straight. A release that came with the press
     // (a quick click between two frames) ends the drag in the frame after the press. A release
-    // inside the dead zone cancels: the vehicle goes back to its launch spot unturned, the
-    // pointer and route hide, force stays zero and DragCancelled() is true.
+    // inside the dead zone, or a touch cancelled (Pointer::cancelled), cancels: the vehicle goes
+    // back to its launch spot unturned, the pointer and route hide, force stays zero and
+    // DragCancelled() is true.
     bool UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& force);
     // The same within the shooter's own angleRange.
     bool UpdateDragVehicle(engine::Node* held, glm::vec3& force);
@@ -113,14 +119,16 @@ private:
     void PutOnLaunchSpot(engine::Node& held) const;
     // The finger's point on the ground now, if the ray meets it.
     std::optional<glm::vec3> GroundUnderFinger();
+    // Whether the finger now lies within the dead zone of the press, on the drag plane.
+    bool InDeadZone() const;
 
     EffectManager& effects_;
     const LayerManager& layers_;
     float normalForce_ = 0.0f;
     bool releasePending_ = false;  // the press that took the vehicle was lifted in its own frame
     bool dragCancelled_ = false;
-    glm::vec3 pressPoint_{0.0f};   // the ground under the finger when the vehicle was taken
-    glm::vec3 fingerPoint_{0.0f};  // the ground under the finger at the last drag step
+    glm::vec3 pressPoint_{0.0f};    // the ground under the finger when the vehicle was taken
+    engine::CameraView pressView_;  // the camera's view at the press: the drag plane's
     LaunchRoute launchRoute_;
     PredictedRoute route_;
 };

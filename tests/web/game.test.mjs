@@ -164,9 +164,8 @@ async function startLevel(page) {
   throw new Error(`no vehicle to shoot: ${JSON.stringify(await probe(page))}`);
 }
 
-// Touches the waiting vehicle, pulls it back toward the bottom over a few frames, lets go.
-async function shoot(page, state) {
-  const from = state.controlled;
+// A finger down on the waiting vehicle until the touch takes it (it may still be arriving).
+async function takeVehicle(page, from) {
   for (let tries = 0; tries < 20; ++tries) {
     await touch(page, 'touchStart', from);
     await frames(page, 2);
@@ -177,6 +176,12 @@ async function shoot(page, state) {
     await frames(page, 10);
   }
   assert.equal((await probe(page)).state, 'UpdateSMDragShootVehicle', 'the touch took the vehicle');
+}
+
+// Touches the waiting vehicle, pulls it back toward the bottom over a few frames, lets go.
+async function shoot(page, state) {
+  const from = state.controlled;
+  await takeVehicle(page, from);
   const to = { x: from.x, y: 844 - 10 };
   for (let i = 1; i <= 8; ++i) {
     await touch(page, 'touchMove', { x: from.x, y: from.y + ((to.y - from.y) * i) / 8 });
@@ -197,6 +202,49 @@ test('a touch drag shoots the vehicle: the step counter drops and the vehicle fl
   assert.ok(flown, 'the shot vehicle is on the board');
   assert.ok(Math.hypot(flown.x - shot.x, flown.z - shot.z) > 1,
     `the shot vehicle left the launch area: ${JSON.stringify([shot, flown])}`);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+// Down on the waiting vehicle and a pull toward the bottom, held; the finger is left down.
+async function pullAndHold(page, state) {
+  const from = state.controlled;
+  await takeVehicle(page, from);
+  for (let i = 1; i <= 8; ++i) {
+    await touch(page, 'touchMove', { x: from.x, y: from.y + 20 * i });
+    await frames(page, 1);
+  }
+  await frames(page, 20);
+  assert.equal((await probe(page)).state, 'UpdateSMDragShootVehicle', 'the pull is held');
+}
+
+test('a touch the browser cancels mid-pull, or a second finger, is no shot', async () => {
+  const { context, page } = await openGame();
+  const ready = await startLevel(page);
+  const waiting = (state) => state.state === 'UpdateSMFindShootVehicle' &&
+    state.controlled && state.controlled.id === ready.controlled.id;
+
+  await pullAndHold(page, ready);
+  await page.touch.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+  let after = await until(page, waiting, 'the cancelled pull leaves the vehicle waiting', 60);
+  await frames(page, 30);
+  after = await probe(page);
+  assert.ok(waiting(after), `no shot: ${JSON.stringify(after)}`);
+  assert.equal(after.step, ready.step, 'no step spent');
+
+  await pullAndHold(page, ready);
+  const from = ready.controlled;
+  await page.touch.send('Input.dispatchTouchEvent', { type: 'touchStart',
+    touchPoints: [{ x: from.x, y: from.y + 160, id: 1 }, { x: from.x + 80, y: from.y, id: 2 }] });
+  await frames(page, 5);
+  await touch(page, 'touchEnd', from);
+  await frames(page, 30);
+  after = await probe(page);
+  assert.ok(waiting(after), `a pinch is no shot: ${JSON.stringify(after)}`);
+  assert.equal(after.step, ready.step);
+
+  await shoot(page, await probe(page));
+  await until(page, (state) => state.step === ready.step - 1, 'a real pull still shoots');
   assert.deepEqual(page.problems, []);
   await context.close();
 });

@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 #endif
 
+#include <algorithm>
 #include <string>
 
 #include "engine/input/pointer.h"
@@ -19,6 +20,12 @@ bool IsSoftwareRenderer() {
     const std::string renderer = name != nullptr ? name : "";
     return renderer.find("llvmpipe") != std::string::npos ||
            renderer.find("softpipe") != std::string::npos;
+}
+
+// The event CancelTouch queues; registered once.
+Uint32 TouchCancelEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
 }
 
 // A touch's place (0..1 across the window from the top left) in drawable pixels from the bottom
@@ -147,6 +154,54 @@ glm::vec2 SdlWindow::FromWindowPoint(float x, float y) const {
     return {x * scale.x, drawable.y - y * scale.y};
 }
 
+void SdlWindow::CancelTouch() {
+    SDL_Event event{};
+    event.type = TouchCancelEvent();
+    SDL_PushEvent(&event);
+}
+
+void SdlWindow::CancelPress(Pointer& pointer) {
+    if (finger_ >= 0) {
+        touchCancelled_ = true;
+        finger_ = -1;
+    }
+    mouseHeld_ = false;
+    pointer.Cancel();
+}
+
+void SdlWindow::HandleFinger(const SDL_Event& event, Pointer& pointer) {
+    const glm::vec2 drawable(DrawableSize());
+    const long long id = event.tfinger.fingerId;
+    switch (event.type) {
+        case SDL_FINGERDOWN:
+            ++fingersDown_;
+            if (finger_ >= 0) {
+                CancelPress(pointer);  // a second finger: a pinch is no pull
+            } else if (!paused_ && !touchCancelled_) {
+                finger_ = id;
+                pointer.Press(FromTouchPoint(event.tfinger, drawable));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (id == finger_) {
+                pointer.Move(FromTouchPoint(event.tfinger, drawable));
+            }
+            break;
+        case SDL_FINGERUP:
+            fingersDown_ = std::max(fingersDown_ - 1, 0);
+            if (id == finger_) {
+                finger_ = -1;
+                pointer.Release(FromTouchPoint(event.tfinger, drawable));
+            }
+            if (fingersDown_ == 0) {
+                touchCancelled_ = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 WindowEvents SdlWindow::Poll(Pointer& pointer) {
     WindowEvents events;
     SDL_Event event;
@@ -169,7 +224,14 @@ WindowEvents SdlWindow::Wait(Pointer& pointer) {
 }
 
 void SdlWindow::Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& events) {
-    const glm::vec2 drawable(DrawableSize());
+    if (event.type == TouchCancelEvent()) {
+        CancelPress(pointer);
+        // SDL never heard of the cancel: a lift it makes up later for these fingers (when an
+        // identifier comes again) is no release either.
+        fingersDown_ = 0;
+        touchCancelled_ = false;
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
             events.quit = true;
@@ -181,6 +243,7 @@ void SdlWindow::Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& e
                     if (!paused_) {
                         paused_ = true;
                         events.paused = true;
+                        CancelPress(pointer);
                     }
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -200,39 +263,31 @@ void SdlWindow::Handle(const SDL_Event& event, Pointer& pointer, WindowEvents& e
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                !paused_) {
+                mouseHeld_ = true;
                 pointer.Press(FromWindowPoint(static_cast<float>(event.button.x),
                                               static_cast<float>(event.button.y)));
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                mouseHeld_) {
+                mouseHeld_ = false;
                 pointer.Release(FromWindowPoint(static_cast<float>(event.button.x),
                                                 static_cast<float>(event.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
+            if (event.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0 && !paused_) {
                 pointer.Move(FromWindowPoint(static_cast<float>(event.motion.x),
                                              static_cast<float>(event.motion.y)));
             }
             break;
         case SDL_FINGERDOWN:
-            if (finger_ < 0) {
-                finger_ = event.tfinger.fingerId;
-                pointer.Press(FromTouchPoint(event.tfinger, drawable));
-            }
-            break;
         case SDL_FINGERMOTION:
-            if (event.tfinger.fingerId == finger_) {
-                pointer.Move(FromTouchPoint(event.tfinger, drawable));
-            }
-            break;
         case SDL_FINGERUP:
-            if (event.tfinger.fingerId == finger_) {
-                finger_ = -1;
-                pointer.Release(FromTouchPoint(event.tfinger, drawable));
-            }
+            HandleFinger(event, pointer);
             break;
         default:
             break;

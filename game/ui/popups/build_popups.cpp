@@ -204,6 +204,7 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
         build.services.Effects());
     popup.showCurve = std::move(showCurve);
     popup.hideCurve = std::move(hideCurve);
+    popup.pressDelay = values.Float("pressDelay", 0.4f, 0.0f, 5.0f);
     popup.buttonSprite = s.button;
     popup.buttonOffSprite = s.buttonLocked;
     return {popup, winButtons.go, winButtons.home, failButtons.go, failButtons.home, finishBtn};

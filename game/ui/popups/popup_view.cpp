@@ -17,9 +17,9 @@ bool Shown(const engine::Handle<engine::Node>& node) {
     return node && node->ActiveInHierarchy();
 }
 
-// A popup's buttons act once: from the moment it starts to close until it is shown again, its
-// group takes no press (a second tap on NEXT while the win popup closes would start the level
-// twice).
+// A popup's buttons act once and only on a popup the player has seen: while it opens, a moment
+// after, and from the moment it starts to close, its group takes no press (a second tap on NEXT
+// while the win popup closes would start the level twice, or buy what opens under the finger).
 void AllowPresses(engine::Node& popup, bool allowed) {
     auto* group = popup.GetBehaviour<engine::CanvasGroup>();
     if (group == nullptr) {
@@ -114,6 +114,12 @@ void PopupView::Hide() {
     }
 }
 
+bool PopupView::TakesPresses() const {
+    const engine::Node* shown = currentShow_.Get();
+    return shown != nullptr && currentAnim_.Get() == nullptr &&
+           engine::GroupsAllowInteraction(*shown);
+}
+
 void PopupView::PushCurrentToFores() {
     if (currentShow_) {
         fores_.push_back(currentShow_);
@@ -146,7 +152,7 @@ void PopupView::StartHide(engine::Node& t) {
 engine::Routine PopupView::Show(engine::Handle<engine::Node> t) {
     back.SetActive(true);
     t->SetActive(true);
-    AllowPresses(*t, true);
+    AllowPresses(*t, false);
     if (onOpen) {
         onOpen(*t);
     }
@@ -161,6 +167,8 @@ engine::Routine PopupView::Show(engine::Handle<engine::Node> t) {
     }
     t->SetLocalScale(glm::vec3(showCurve.Evaluate(end)));
     currentAnim_ = {};
+    co_await engine::WaitRealSeconds{pressDelay};
+    AllowPresses(*t, true);
 }
 
 engine::Routine PopupView::Hide(engine::Handle<engine::Node> t, engine::Handle<engine::Node> fin) {

@@ -67,8 +67,9 @@ struct PopupWidgets {
 // scaling along showCurve and closes along hideCurve. Opening one over an open popup first closes
 // that one; opening over one that is still opening or closing makes it vanish at once. The power
 // purchase remembers the popup it replaced (a stack), which opens again when a later popup
-// closes with nothing to follow. A popup's buttons take no press from the moment it starts to
-// close until it opens again, so each acts once.
+// closes with nothing to follow. A popup's buttons take a press only once it has finished opening
+// and pressDelay has passed (a second tap of a double tap must not land on a popup the player has
+// not seen), and none from the moment it starts to close, so each acts once.
 //
 // Every open and close runs as a routine of this layer, so its node must stay shown.
 class PopupView : public engine::Behaviour, public PopupWidgets {
@@ -80,6 +81,7 @@ public:
     // From the scene.
     engine::Curve showCurve;      // uniform scale while opening, seconds of frame time
     engine::Curve hideCurve;      // uniform scale while closing
+    float pressDelay = 0.4f;      // seconds of real time from fully open to taking presses
     std::string buttonSprite;     // the face of a usable button
     std::string buttonOffSprite;  // and of one that cannot be used now
 
@@ -111,6 +113,9 @@ public:
     // The popup that is open, opening or closing, and the one whose animation runs.
     engine::Node* CurrentShow() const { return currentShow_.Get(); }
     engine::Node* CurrentAnim() const { return currentAnim_.Get(); }
+    // Whether a popup is open and its buttons take presses (it has opened, and pressDelay has
+    // passed).
+    bool TakesPresses() const;
     // Popups waiting to open again, the next one last.
     const std::vector<engine::Handle<engine::Node>>& Fores() const { return fores_; }
 

@@ -528,6 +528,17 @@ TEST_F(DesktopGameTest, ABadLevelTableStopsTheGameWithAMessageNotACrash) {
     EXPECT_NE(run.errors.find("\"Map\""), std::string::npos) << run.errors;
 }
 
+// Asking for the usage is no error, wherever --help stands and whatever else the line holds.
+TEST_F(DesktopGameTest, HelpPrintsTheUsageAndSucceeds) {
+    for (const std::string flags : {"--help", "-h", "--size 300x400 --help", "--size --help"}) {
+        const Outcome run = Start(flags);
+        EXPECT_EQ(run.status, 0) << flags << ": " << run.errors;
+        EXPECT_NE(run.output.find("usage: merge-cars"), std::string::npos) << flags;
+        EXPECT_NE(run.output.find("--fixed-step"), std::string::npos) << flags;
+        EXPECT_EQ(run.errors, "") << flags;
+    }
+}
+
 // Two copies of the game on one save once wrote their values over each other's (the level and
 // the gold went back). This test's process holds the save as a running copy would.
 TEST_F(DesktopGameTest, ASecondCopyOnTheSameSaveSaysSoAndStopsWithStatus2) {

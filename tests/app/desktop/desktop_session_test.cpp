@@ -240,6 +240,38 @@ TEST_F(DesktopSessionTest, AMouseDragInTheWindowShootsTheVehicleAndTheLevelGoesO
     ShootWithTheMouse();
 }
 
+// A click made while the window is in the background (it lost the focus) is dropped: it must
+// not land on MUSIC when the window comes back and change a saved setting.
+TEST_F(DesktopSessionTest, AClickWhileTheWindowIsAwayIsDropped) {
+    Open();
+    Frame();
+    engine::Button* music = ButtonNamed("musicBtn");
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return music->IsInteractable(); }));
+    const int volume = Game().Volumes().Music();
+    const auto corners = music->node().GetBehaviour<engine::RectTransform>()->WorldCorners();
+    const glm::vec3 pixels = Game().Assembly().Common().uiCamera.Camera().WorldToScreenPoint(
+        (corners[0] + corners[2]) * 0.5f);
+    const glm::ivec2 point = WindowPoint(glm::vec2(pixels));
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = SDL_GetWindowID(window_);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&focus), 1);
+    Mouse(SDL_MOUSEMOTION, point);
+    Mouse(SDL_MOUSEBUTTONDOWN, point);
+    Mouse(SDL_MOUSEBUTTONUP, point);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    ASSERT_EQ(SDL_PushEvent(&focus), 1);
+    Frames(10);
+    EXPECT_EQ(Game().Volumes().Music(), volume) << "the click made while away";
+
+    Click(*music);
+    Frames(2);
+    EXPECT_NE(Game().Volumes().Music(), volume) << "back in front, a click is a click";
+}
+
 TEST_F(DesktopSessionTest, TheWindowChangesShapeWhilePlayingAndTheGameFollowsIt) {
     Open();
     ASSERT_NO_FATAL_FAILURE(StartTheLevel());

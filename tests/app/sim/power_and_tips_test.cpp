@@ -63,7 +63,7 @@ TEST_F(PowerAndTips, BuyLooksOffWithTooLittleGoldAndAPressOnItSaysWhy) {
     Frames(1);
     Press("buyPower");  // power 5 of 10 and no gold: one unit offered, not affordable
     Until([&] { return PopupOpened("buyPower"); }, 60);
-    Frames(30);
+    Until([&] { return Popup().TakesPresses(); }, 60);
     const engine::Button& buy = Popup().buyPowerSureBtn;
     EXPECT_FALSE(buy.IsInteractable());
     EXPECT_EQ(buy.node().GetBehaviour<engine::Image>()->sprite, Popup().buttonOffSprite);

@@ -50,7 +50,7 @@ TEST_F(ResultScreens, TheWinPopupOffersNextAndHome) {
 TEST_F(ResultScreens, TheFailPopupOffersRetryWithItsCostAndHome) {
     LoseTheLevelOf("flow_limited_unwinnable.json");
     EXPECT_EQ(Ui().popup.failCostText.text, "RETRY costs 4 gasoline");
-    EXPECT_TRUE(session->CanPress("retry"));
+    Until([&] { return session->CanPress("retry"); }, 120);  // once the popup has been seen
     Press("failHome");
     EXPECT_TRUE(HomeShown());
     EXPECT_EQ(Count("gameStart"), 1) << "home starts nothing";

@@ -126,6 +126,19 @@ TEST_F(SimRunner, EveryButtonAScriptMayNameIsOneOfTheGamesButtons) {
     }
 }
 
+// sim, merge-cars, solve and balance print their usage and succeed on these.
+TEST(SimOptions, HelpIsAskedForAnywhereOnTheLine) {
+    using Args = std::vector<std::string>;
+    for (const Args& help : {Args{"--help"}, Args{"-h"}, Args{"--bot", "--help"},
+                             Args{"--size", "--help"}, Args{"--level", "3", "-h"}}) {
+        EXPECT_TRUE(sim::AsksForHelp(help)) << help.back();
+    }
+    for (const Args& plain :
+         {Args{}, Args{"--bot"}, Args{"--script", "help.jsonl"}, Args{"--helpful"}, Args{"help"}}) {
+        EXPECT_FALSE(sim::AsksForHelp(plain)) << (plain.empty() ? "" : plain.back());
+    }
+}
+
 TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
     const sim::SimOptions o = sim::ParseSimOptions(
         {"--assets", "a",      "--levels", "l.json",  "--save", "s.db",     "--today", "2024-02-29",

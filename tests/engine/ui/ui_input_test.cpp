@@ -250,6 +250,55 @@ TEST_F(UiInputTest, AButtonHiddenBetweenPressAndReleaseDoesNotClick) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// A press belongs to what the button was when the finger went down: a popup that finished
+// opening, or a button switched on, between press and release does not turn it into a click.
+TEST_F(UiInputTest, APressMadeWhileTheButtonCouldNotTakeItDoesNotClickLater) {
+    Button& button = AddButton(canvasNode, "buy", {270, 480});
+    int refused = 0;
+    button.AddRefusedListener([&refused] { ++refused; });
+    auto& opening = button.node().AddBehaviour<CanvasGroup>();
+    opening.interactable = false;
+    Down(Pixels({270, 480}));
+    opening.interactable = true;
+    Up(Pixels({270, 480}));
+    EXPECT_TRUE(clicks.empty()) << "pressed while its popup was locked";
+    EXPECT_EQ(refused, 0) << "silent, as a locked button is";
+
+    button.interactable = false;
+    Down(Pixels({270, 480}));
+    button.interactable = true;
+    Up(Pixels({270, 480}));
+    EXPECT_TRUE(clicks.empty()) << "pressed while it was off";
+    EXPECT_EQ(refused, 1) << "the press was refused, and says why";
+
+    Tap(Pixels({270, 480}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"buy"})) << "a fresh tap clicks";
+}
+
+TEST_F(UiInputTest, ACancelledTouchLiftsThePressWithoutAClick) {
+    std::vector<std::string> log;
+    AddButton(canvasNode, "play", {270, 480}).node().AddBehaviour<PressWatcher>().log = &log;
+    Down(Pixels({270, 480}));
+    Pointer& pointer = scene.pointer();
+    pointer.NextFrame();
+    pointer.Cancel();
+    EXPECT_TRUE(pointer.cancelled);
+    EXPECT_FALSE(pointer.held);
+    input.Process(pointer);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up"})) << "the pressed look goes";
+    EXPECT_TRUE(clicks.empty());
+
+    // A press cancelled in its own frame never was one.
+    pointer.NextFrame();
+    pointer.Press(Pixels({270, 480}));
+    pointer.Cancel();
+    EXPECT_FALSE(pointer.wentDown);
+    EXPECT_FALSE(pointer.cancelled);
+    input.Process(pointer);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(UiInputTest, BotsFindButtonsByNameAndPressThemAsATapWould) {
     std::vector<std::string> log;
     Node& popup = canvasNode.CreateChild("Popup");

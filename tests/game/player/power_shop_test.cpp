@@ -31,8 +31,7 @@ protected:
         shop.Listen();
     }
     void AnimationsDone() {
-        FramesUntil(
-            [this] { return popup.CurrentShow() != nullptr && popup.CurrentAnim() == nullptr; });
+        FramesUntil([this] { return popup.TakesPresses(); });
     }
 
     engine::MemoryKeyValueStore store;
@@ -144,7 +143,7 @@ TEST_F(PowerShopTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     popup.ShowFail(4);
     AnimationsDone();
     ASSERT_FALSE(shop.CoverLevelStart(8));  // a retry short of 4
-    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurrentAnim() == nullptr; });
+    FramesUntil([this] { return Shown(popup.buyPower) && popup.TakesPresses(); });
     ASSERT_TRUE(Press("buyPowerSureBtn"));
     // The offer vanishes at once and the confirmation opens with the power received.
     EXPECT_FALSE(Shown(popup.buyPower));
@@ -155,7 +154,7 @@ TEST_F(PowerShopTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     EXPECT_EQ(purchases, 1);
     EXPECT_EQ(ui.infoPowerText.text, "10");
     EXPECT_EQ(ui.infoGoldText.text, "94");
-    FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
+    FramesUntil([this] { return popup.TakesPresses(); });
     ASSERT_TRUE(Press("powerGetSureBtn"));
     FramesUntil([this] { return Shown(popup.fail); });
     EXPECT_FALSE(Shown(popup.powerGet));

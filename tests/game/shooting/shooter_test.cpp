@@ -53,9 +53,12 @@ TEST_F(ShooterTest, OnlyATouchThatGoesDownOnTheVehicleTakesIt) {
     EXPECT_FALSE(shooter->pointer->ActiveSelf());
     EXPECT_TRUE(Find(vehicle.WorldPosition() + glm::vec3(3, 0, 0)));  // down on the ground
     EXPECT_FALSE(shooter->isHit);
-    // Slid onto the vehicle while held: the ray hits it, but nothing went down.
+    // Slid onto the vehicle while held: nothing went down, so no ray is even cast.
+    const engine::Ray before = shooter->ray;
     EXPECT_TRUE(Find(vehicle.WorldPosition(), false));
-    EXPECT_TRUE(shooter->isHit);
+    EXPECT_FALSE(shooter->isHit);
+    EXPECT_EQ(shooter->ray.origin, before.origin);
+    EXPECT_EQ(shooter->ray.direction, before.direction);
     EXPECT_FALSE(shooter->pointer->ActiveSelf());
     // Down on another body of the controlled layer: not the vehicle handed to the shooter.
     engine::Node& other = SpawnVehicle();
@@ -67,7 +70,10 @@ TEST_F(ShooterTest, OnlyATouchThatGoesDownOnTheVehicleTakesIt) {
     EXPECT_FALSE(shooter->pointer->ActiveSelf());
 
     EXPECT_FALSE(Find(vehicle.WorldPosition()));
-    EXPECT_TRUE(shooter->pointer->ActiveSelf());
+    EXPECT_FALSE(shooter->pointer->ActiveSelf()) << "no route while letting go would cancel";
+    glm::vec3 force(0.0f);
+    EXPECT_TRUE(Drag(GroundPoint(0.0f, 2.0f), force));
+    EXPECT_TRUE(shooter->pointer->ActiveSelf()) << "the route shows once the pull would shoot";
 }
 
 struct DragCase {

@@ -179,7 +179,7 @@ TEST_F(UIManagerTest, AWinShowsItsEffectThenThePopupWithTheReward) {
     EXPECT_TRUE(Shown(ui.infoPower));
 
     // Next starts the following level: the win popup closes and the HUD comes back.
-    FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
+    FramesUntil([this] { return popup.TakesPresses(); });
     ASSERT_TRUE(Press("nextBtn"));
     EXPECT_EQ(begun, 2);
     EXPECT_TRUE(Shown(&ui.hud.node()));
@@ -194,7 +194,7 @@ TEST_F(UIManagerTest, FailAndFinishShowTheirPopups) {
     ui.ShowFinish(90);
     FramesUntil([this] { return Shown(popup.finish); });
     EXPECT_EQ(popup.finishGoldText.text, "+90");
-    FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
+    FramesUntil([this] { return popup.TakesPresses(); });
     ASSERT_TRUE(Press("finishBtn"));
     EXPECT_TRUE(Shown(ui.home));
     FramesUntil([this] { return popup.CurrentShow() == nullptr; });
@@ -205,7 +205,7 @@ TEST_F(UIManagerTest, AnOfferThatCannotBeBoughtLooksOffAndClosesBackToThePowerPa
     EXPECT_FALSE(Shown(ui.infoPower));
     ui.ShowBuyPower(1, 2, false);
     EXPECT_FALSE(popup.buyPowerSureBtn.interactable);
-    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurrentAnim() == nullptr; });
+    FramesUntil([this] { return Shown(popup.buyPower) && popup.TakesPresses(); });
     ASSERT_TRUE(Press("buyPowerCloseBtn"));
     EXPECT_TRUE(Shown(ui.infoPower));
 }

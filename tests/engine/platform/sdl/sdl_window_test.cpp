@@ -78,18 +78,16 @@ TEST_F(SdlWindowTest, AMouseClickIsAPressAndReleaseAtItsPixelFromTheBottomLeft) 
 TEST_F(SdlWindowTest, TheFirstFingerIsThePointerAndMouseEventsMadeFromTouchesAreDropped) {
     Push(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 135, 720, SDL_TOUCH_MOUSEID));  // SDL's copy of the touch
-    Push(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.1f));                    // a second finger
     Frame();
     EXPECT_TRUE(pointer.wentDown);
     EXPECT_EQ(pointer.position, glm::vec2(0.25f * 540, 0.25f * 960));
 
-    Push(Finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f));
+    Push(Finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f));  // another finger's motion
     Push(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f));
     Frame();
     EXPECT_EQ(pointer.position, glm::vec2(270, 720));
     EXPECT_TRUE(pointer.held);
 
-    Push(Finger(SDL_FINGERUP, 8, 0.5f, 0.5f));
     Push(Mouse(SDL_MOUSEBUTTONUP, 270, 240, SDL_TOUCH_MOUSEID));
     Frame();
     EXPECT_FALSE(pointer.released);
@@ -97,6 +95,87 @@ TEST_F(SdlWindowTest, TheFirstFingerIsThePointerAndMouseEventsMadeFromTouchesAre
     Frame();
     EXPECT_TRUE(pointer.released);
     EXPECT_FALSE(pointer.held);
+}
+
+// A pinch that starts on the vehicle: the spread of two fingers is no pull.
+TEST_F(SdlWindowTest, ASecondFingerCancelsTheTouchUntilAllFingersHaveLifted) {
+    Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.75f));
+    Frame();
+    ASSERT_TRUE(pointer.held);
+    Push(Finger(SDL_FINGERDOWN, 8, 0.6f, 0.7f));
+    Frame();
+    EXPECT_TRUE(pointer.cancelled);
+    EXPECT_FALSE(pointer.held);
+
+    Push(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.9f));
+    Push(Finger(SDL_FINGERUP, 7, 0.5f, 0.9f));
+    Push(Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f));  // while finger 8 is still down
+    Frame();
+    EXPECT_FALSE(pointer.released) << "the cancelled touch's lift is no release";
+    EXPECT_FALSE(pointer.wentDown);
+    Push(Finger(SDL_FINGERUP, 8, 0.6f, 0.7f));
+    Push(Finger(SDL_FINGERUP, 9, 0.5f, 0.5f));
+    Frame();
+    EXPECT_FALSE(pointer.released);
+
+    Push(Finger(SDL_FINGERDOWN, 10, 0.5f, 0.75f));  // all lifted: a new touch
+    Frame();
+    EXPECT_TRUE(pointer.wentDown);
+    EXPECT_TRUE(pointer.held);
+}
+
+// A browser's touchcancel reaches the window as CancelTouch only (SDL never hears of it).
+TEST_F(SdlWindowTest, ATouchTheSystemCancelsEndsWithoutARelease) {
+    Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.75f));
+    Frame();
+    SdlWindow::CancelTouch();
+    Frame();
+    EXPECT_TRUE(pointer.cancelled);
+    EXPECT_FALSE(pointer.held);
+    Push(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.75f));  // a new touch
+    Frame();
+    EXPECT_TRUE(pointer.wentDown);
+
+    SdlWindow::CancelTouch();
+    // The identifier comes again: SDL makes up the lost lift before the new touch.
+    Push(Finger(SDL_FINGERUP, 8, 0.5f, 0.9f));
+    Push(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.75f));
+    Frame();
+    EXPECT_FALSE(pointer.released) << "the made-up lift is no release";
+    EXPECT_TRUE(pointer.wentDown);
+    EXPECT_TRUE(pointer.held);
+}
+
+// A click on a window that is away (unfocused, minimised) must not land when it comes back;
+// a press held when it goes away is cancelled, and its release is dropped.
+TEST_F(SdlWindowTest, PressesWhileTheWindowIsAwayAreDropped) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    Frame();
+    ASSERT_TRUE(pointer.held);
+    Push(focus);
+    Frame();
+    EXPECT_TRUE(pointer.cancelled);
+    EXPECT_FALSE(pointer.held);
+
+    Push(Mouse(SDL_MOUSEBUTTONUP, 100, 200));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 300, 400));
+    Push(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(focus);
+    Frame();
+    EXPECT_FALSE(pointer.released);
+    EXPECT_FALSE(pointer.wentDown) << "the click made while unfocused";
+    Push(Mouse(SDL_MOUSEBUTTONUP, 300, 400));
+    Push(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    Frame();
+    EXPECT_FALSE(pointer.released) << "nor its release";
+
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 300, 400));
+    Frame();
+    EXPECT_TRUE(pointer.wentDown) << "back in front, a click is a click";
 }
 
 TEST_F(SdlWindowTest, APressAndReleaseWithinOneFrameAreBothSeen) {
@@ -108,6 +187,8 @@ TEST_F(SdlWindowTest, APressAndReleaseWithinOneFrameAreBothSeen) {
     EXPECT_TRUE(pointer.pressReleased) << "the release belongs to this frame's press";
     EXPECT_FALSE(pointer.held);
 
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    Frame();
     Push(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
     Frame();

@@ -15,11 +15,11 @@ class PopupTest : public GameUiFixture {
 protected:
     PopupTest() { popup.Init(); }
 
-    // Opens a popup and lets its opening curve run out.
+    // Opens a popup and lets its opening curve run out, until it takes presses.
     template <typename Show>
     void OpenFully(Show show) {
         show();
-        FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
+        FramesUntil([this] { return popup.TakesPresses(); });
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(PopupTest, ClosingThePurchaseOfferReopensThePopupItReplaced) {
     OpenFully([this] { popup.ShowFail(3); });
     popup.ShowBuyPower(4, 8, true);
     EXPECT_EQ(popup.Fores().size(), 1u);
-    FramesUntil([this] { return Shown(popup.buyPower) && popup.CurrentAnim() == nullptr; });
+    FramesUntil([this] { return Shown(popup.buyPower) && popup.TakesPresses(); });
     EXPECT_EQ(popup.buyPowerText.text, "+4");
     EXPECT_EQ(popup.buyPowerGoldText.text, "-8");
     ASSERT_TRUE(Press("buyPowerCloseBtn"));
@@ -139,7 +139,7 @@ TEST_F(PopupTest, AnOfferOverNothingLeavesNothingOpenWhenClosed) {
 
 TEST_F(PopupTest, AnOfferThatCannotBeBoughtHasAnUnusableBuyButton) {
     popup.ShowBuyPower(1, 5, false);
-    FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
+    FramesUntil([this] { return popup.TakesPresses(); });
     EXPECT_FALSE(Press("buyPowerSureBtn"));
     EXPECT_TRUE(Shown(popup.buyPower));
 }
@@ -164,7 +164,7 @@ TEST_F(PopupTest, EveryTipButtonClosesItsTip) {
     };
     for (const auto& [show, button] : tips) {
         show();
-        FramesUntil([this] { return popup.CurrentAnim() == nullptr; });
+        FramesUntil([this] { return popup.TakesPresses(); });
         ASSERT_TRUE(Press(button)) << button;
         FramesUntil([this] { return popup.CurrentShow() == nullptr; });
         EXPECT_FALSE(Shown(popup.back)) << button;
