@@ -31,14 +31,18 @@ engine::CalendarDate Today(const SimOptions& options) {
 }  // namespace
 
 Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(options)) {
-    std::filesystem::path save = options.save;
-    if (save.empty()) {
-        save = tempSave_.emplace().Path();
+    if (options.saveInMemory) {
+        store_ = engine::SqliteKeyValueStore::InMemory();
+    } else {
+        std::filesystem::path save = options.save;
+        if (save.empty()) {
+            save = tempSave_.emplace().Path();
+        }
+        // The temporary save is removed at the end: syncing it to disk would only slow the run.
+        store_ = std::make_unique<engine::SqliteKeyValueStore>(
+            save, std::cerr,
+            tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
     }
-    // The temporary save is removed at the end: syncing it to disk would only slow the run.
-    store_ = std::make_unique<engine::SqliteKeyValueStore>(
-        save, std::cerr,
-        tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
     if (options.level) {
         store_->SetInt(game::PlayerManager::LEVEL_KEY, *options.level);
     }

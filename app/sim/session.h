@@ -75,7 +75,7 @@ public:
     game::Game& GameRun() { return *game_; }
     // The local date and time of day the game sees; tests may move them.
     engine::FixedLocalDate& LocalDate() { return date_; }
-    // The save: the --save file, or a temporary one that is never synced to disk.
+    // The save: the --save file, a temporary one that is never synced to disk, or one in memory.
     const engine::SqliteKeyValueStore& Save() const { return *store_; }
     Trace& TraceLog() { return *trace_; }
     // Writes the closing line of the trace.

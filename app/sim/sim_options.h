@@ -22,6 +22,7 @@ struct SimOptions {
     std::string assets;                         // the assets folder
     std::string levels;                         // a level table instead of the assets' levels.json
     std::string save;                           // the save file; empty: a fresh temporary file
+    bool saveInMemory = false;                  // no save file at all (the level tools' runs)
     std::optional<engine::CalendarDate> today;  // the local date of the daily refill
     std::uint64_t seed = 0;
     std::string script;  // JSON lines of actions

@@ -64,7 +64,9 @@ std::string Goal(const json& row, const std::vector<int>& codes) {
     return words.empty() ? "none" : words;
 }
 
-std::vector<LevelMeasure> ReadRows(const BalanceOptions& options) {
+}  // namespace
+
+std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options) {
     const std::string path =
         options.levels.empty() ? options.assets + "/levels.json" : options.levels;
     const json table = engine::ParseJsonText(
@@ -97,8 +99,6 @@ std::vector<LevelMeasure> ReadRows(const BalanceOptions& options) {
     }
     return rows;
 }
-
-}  // namespace
 
 int LevelMeasure::Par() const {
     std::vector<int> won;
@@ -141,15 +141,10 @@ BotRun PlayBot(const LevelSetup& setup) {
     }
 }
 
-std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
-    std::vector<LevelMeasure> rows = ReadRows(options);
-    struct Task {
-        std::size_t row;
-        int tier;  // -1: a solver run
-        std::uint64_t seed;
-    };
+std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
+                                      const std::vector<LevelMeasure>& rows) {
     // The solver's runs are the longest: they go first, so that the last processes end together.
-    std::vector<Task> tasks;
+    std::vector<BalanceTask> tasks;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int seed = 1; seed <= options.solverSeeds; ++seed) {
             tasks.push_back({r, -1, static_cast<std::uint64_t>(seed)});
@@ -162,26 +157,30 @@ std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
             }
         }
     }
-    const std::vector<std::string> results =
-        RunInChildren(static_cast<int>(tasks.size()), options.jobs, [&](int i) {
-            const Task& task = tasks[static_cast<std::size_t>(i)];
-            LevelSetup setup{options.assets, options.levels, rows[task.row].level,
-                             task.tier < 0 ? 1 : task.tier, task.seed};
-            if (task.tier < 0) {
-                const Solution solution = Solve(setup, options.limits);
-                return json{{"par", solution.won ? solution.par : 0}}.dump();
-            }
-            const BotRun run = PlayBot(setup);
-            return json{{"ended", run.ended},
-                        {"won", run.won},
-                        {"shots", run.shots},
-                        {"seconds", run.seconds}}
-                .dump();
-        });
+    return tasks;
+}
+
+std::string RunBalanceTask(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
+                           const BalanceTask& task) {
+    LevelSetup setup{options.assets, options.levels, rows.at(task.row).level,
+                     task.tier < 0 ? 1 : task.tier, task.seed};
+    if (task.tier < 0) {
+        const Solution solution = Solve(setup, options.limits);
+        return json{{"par", solution.won ? solution.par : 0}}.dump();
+    }
+    const BotRun run = PlayBot(setup);
+    return json{
+        {"ended", run.ended}, {"won", run.won}, {"shots", run.shots}, {"seconds", run.seconds}}
+        .dump();
+}
+
+void MergeBalanceResults(std::vector<LevelMeasure>& rows, const std::vector<BalanceTask>& tasks,
+                         const std::vector<std::string>& results) {
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        const Task& task = tasks[i];
-        LevelMeasure& row = rows[task.row];
-        const json result = results[i].empty() ? json::object() : json::parse(results[i]);
+        const BalanceTask& task = tasks[i];
+        LevelMeasure& row = rows.at(task.row);
+        const json result =
+            i >= results.size() || results[i].empty() ? json::object() : json::parse(results[i]);
         if (task.tier < 0) {
             row.pars.push_back(result.value("par", 0));
             continue;
@@ -193,6 +192,15 @@ std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
         run.seconds = result.value("seconds", 0.0);
         row.runs[static_cast<std::size_t>(task.tier)].push_back(run);
     }
+}
+
+std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
+    std::vector<LevelMeasure> rows = ReadLevels(options);
+    const std::vector<BalanceTask> tasks = BalanceTasks(options, rows);
+    const std::vector<std::string> results = RunInChildren(
+        static_cast<int>(tasks.size()), options.jobs,
+        [&](int i) { return RunBalanceTask(options, rows, tasks[static_cast<std::size_t>(i)]); });
+    MergeBalanceResults(rows, tasks, results);
     return rows;
 }
 

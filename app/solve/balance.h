@@ -4,6 +4,7 @@
 // balance measurement with its report.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,23 @@ struct LevelMeasure {
 // Plays every level of the options' range: the bot at every tier and seed, and the solver at
 // the middle tier, each run in a process of its own.
 std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options);
+
+// The same in parts, for runs spread over processes or machines that share nothing but the
+// options: the levels of the range as the table gives them, the list of independent tasks
+// (the same list for the same options and table), one task's result as text, and the results
+// (by task, "" for one that failed) merged into the levels.
+struct BalanceTask {
+    std::size_t row = 0;  // into the levels
+    int tier = 0;         // -1: a solver run at the middle tier
+    std::uint64_t seed = 0;
+};
+std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options);
+std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
+                                      const std::vector<LevelMeasure>& rows);
+std::string RunBalanceTask(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
+                           const BalanceTask& task);
+void MergeBalanceResults(std::vector<LevelMeasure>& rows, const std::vector<BalanceTask>& tasks,
+                         const std::vector<std::string>& results);
 
 // Plays one bot run.
 BotRun PlayBot(const LevelSetup& setup);

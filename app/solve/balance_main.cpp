@@ -11,6 +11,8 @@
 #include "app/sim/sim_options.h"
 #include "app/solve/balance.h"
 #include "app/solve/balance_report.h"
+#include "app/solve/job_command.h"
+#include "app/solve/job_results.h"
 #include "app/solve/par_writer.h"
 #include "app/solve/tool_flags.h"
 
@@ -18,8 +20,9 @@ namespace {
 
 const char* const USAGE =
     "usage: balance [--levels FILE] [--assets DIR] [--first N] [--count M] [--seeds S]\n"
-    "               [--solver-seeds P] [--budget SECONDS] [--beam W] [--jobs J]\n"
-    "               [--write-par yes] [--runs FILE]\n";
+    "               [--solver-seeds P] [--budget-frames F] [--beam W] [--jobs J]\n"
+    "               [--write-par yes] [--runs FILE]\n"
+    "               [--list-jobs yes | --run-job K | --merge FILE]\n";
 
 }  // namespace
 
@@ -33,10 +36,15 @@ int main(int argc, char** argv) {
     solve::BalanceOptions options;
     bool writePar = false;
     std::string runsPath;  // every run, one JSON line each
+    // The work as a list of independent jobs, one job of it, or the merge of their results.
+    bool listJobs = false;
+    long long runJob = -1;
+    std::string mergePath;
     try {
         const solve::ToolFlags flags(
             args, {"--levels", "--assets", "--first", "--count", "--seeds", "--solver-seeds",
-                   "--budget", "--beam", "--jobs", "--write-par", "--runs"});
+                   "--budget-frames", "--beam", "--jobs", "--write-par", "--runs", "--list-jobs",
+                   "--run-job", "--merge"});
         options.assets = flags.Text("--assets", SOLVE_ASSETS_DIR);
         options.levels = flags.Text("--levels", "");
         options.first = static_cast<int>(flags.Number("--first", 0, 0, 100000));
@@ -44,23 +52,55 @@ int main(int argc, char** argv) {
         options.seeds = static_cast<int>(flags.Number("--seeds", options.seeds, 0, 10000));
         options.solverSeeds =
             static_cast<int>(flags.Number("--solver-seeds", options.solverSeeds, 0, 1000));
-        options.limits.budgetSeconds = static_cast<double>(flags.Number("--budget", 60, 1, 86400));
+        options.limits.budgetFrames =
+            flags.Number("--budget-frames", options.limits.budgetFrames, 1, 1'000'000'000'000LL);
         options.limits.beamWidth =
             static_cast<int>(flags.Number("--beam", options.limits.beamWidth, 1, 100));
         options.jobs = static_cast<int>(
             flags.Number("--jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 256));
         writePar = flags.Text("--write-par", "no") == "yes";
         runsPath = flags.Text("--runs", "");
+        listJobs = flags.Text("--list-jobs", "no") == "yes";
+        runJob = flags.Number("--run-job", -1, 0, 100'000'000);
+        mergePath = flags.Text("--merge", "");
+        if (listJobs + (runJob >= 0) + !mergePath.empty() > 1) {
+            throw solve::FlagError("--list-jobs, --run-job and --merge go one at a time");
+        }
     } catch (const solve::FlagError& e) {
         std::cerr << "balance: " << e.what() << '\n' << USAGE;
         return 2;
     }
 
-    // 2. Play every level.
+    // 2. Play every level: here, or as jobs anywhere whose results are merged.
     const auto start = std::chrono::steady_clock::now();
     std::vector<solve::LevelMeasure> levels;
     try {
-        levels = solve::MeasureLevels(options);
+        if (listJobs || runJob >= 0 || !mergePath.empty()) {
+            levels = solve::ReadLevels(options);
+            const std::vector<solve::BalanceTask> tasks = solve::BalanceTasks(options, levels);
+            if (listJobs) {
+                for (std::size_t i = 0; i < tasks.size(); ++i) {
+                    std::cout << solve::JobCommand(args, {"--list-jobs", "--jobs"},
+                                                   {"--run-job", std::to_string(i)})
+                              << '\n';
+                }
+                return 0;
+            }
+            if (runJob >= 0) {
+                if (static_cast<std::size_t>(runJob) >= tasks.size()) {
+                    throw std::runtime_error("there is no job " + std::to_string(runJob) +
+                                             " of these flags: " + std::to_string(tasks.size()) +
+                                             " jobs");
+                }
+                std::cout << solve::JobResultLine(
+                    runJob, solve::RunBalanceTask(options, levels, tasks[runJob]));
+                return 0;
+            }
+            solve::MergeBalanceResults(levels, tasks,
+                                       solve::ReadJobResults(mergePath, tasks.size()));
+        } else {
+            levels = solve::MeasureLevels(options);
+        }
         if (!runsPath.empty()) {
             solve::WriteRuns(runsPath, levels);
         }

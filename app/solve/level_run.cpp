@@ -35,6 +35,8 @@ sim::SimOptions LevelSetup::Options() const {
     options.level = level;
     options.tier = tier;
     options.seed = seed;
+    // In memory: a copy of the run forked from a snapshot must not share a file with others.
+    options.saveInMemory = true;
     return options;
 }
 

@@ -20,7 +20,7 @@ struct LevelSetup {
     int tier = 1;
     std::uint64_t seed = 0;
 
-    // The headless runner's options for a fresh game at this level (a throwaway save).
+    // The headless runner's options for a fresh game at this level (a save in memory).
     sim::SimOptions Options() const;
     // The runner's flags that replay a script of this setup: "--level 3 --tier 1 --seed 7 ...".
     std::string SimFlags() const;

@@ -11,21 +11,19 @@
 
 #include "app/sim/sim_options.h"
 #include "app/solve/child_processes.h"
+#include "app/solve/job_command.h"
 #include "app/solve/solver.h"
 #include "app/solve/tool_flags.h"
 
 namespace {
 
 const char* const USAGE =
-    "usage: solve --level N [--tier 0|1|2] [--seeds A[-B]] [--jobs J] [--budget SECONDS]\n"
-    "             [--beam W] [--levels FILE] [--assets DIR] [--scripts DIR]\n";
+    "usage: solve --level N [--tier 0|1|2] [--seeds A[-B]] [--jobs J] [--budget-frames F]\n"
+    "             [--beam W] [--levels FILE] [--assets DIR] [--scripts DIR] [--list-jobs yes]\n";
 
 nlohmann::json ToJson(const solve::Solution& s) {
-    return {{"won", s.won},
-            {"par", s.par},
-            {"runs", s.runs},
-            {"seconds", s.seconds},
-            {"script", s.script}};
+    return {{"won", s.won},       {"par", s.par},         {"runs", s.runs},
+            {"frames", s.frames}, {"seconds", s.seconds}, {"script", s.script}};
 }
 
 // Writes a winning script, making its folder; false, with a line on standard error, when the
@@ -62,9 +60,11 @@ int main(int argc, char** argv) {
     std::vector<long long> seeds;
     int jobs = 1;
     std::string scripts;
+    bool listJobs = false;  // print a command per seed instead, for a batch runner
     try {
-        const solve::ToolFlags flags(args, {"--level", "--tier", "--seeds", "--jobs", "--budget",
-                                            "--beam", "--levels", "--assets", "--scripts"});
+        const solve::ToolFlags flags(
+            args, {"--level", "--tier", "--seeds", "--jobs", "--budget-frames", "--beam",
+                   "--levels", "--assets", "--scripts", "--list-jobs"});
         if (!flags.Has("--level")) {
             throw solve::FlagError("--level is needed");
         }
@@ -75,15 +75,26 @@ int main(int argc, char** argv) {
         seeds = flags.Range("--seeds", 1, 0, 1000000000);
         jobs = static_cast<int>(
             flags.Number("--jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 256));
-        limits.budgetSeconds = static_cast<double>(flags.Number("--budget", 60, 1, 86400));
+        limits.budgetFrames =
+            flags.Number("--budget-frames", limits.budgetFrames, 1, 1'000'000'000'000LL);
         limits.beamWidth = static_cast<int>(flags.Number("--beam", limits.beamWidth, 1, 100));
         scripts = flags.Text("--scripts", "");
+        listJobs = flags.Text("--list-jobs", "no") == "yes";
     } catch (const solve::FlagError& e) {
         std::cerr << "solve: " << e.what() << '\n' << USAGE;
         return 2;
     }
 
-    // 2. Solve every seed, one process each.
+    // 2. Solve every seed, one process each; or list the seeds' commands, whose lines in seed
+    // order are this run's output.
+    if (listJobs) {
+        for (const long long seed : seeds) {
+            std::cout << solve::JobCommand(args, {"--list-jobs", "--seeds", "--jobs"},
+                                           {"--seeds", std::to_string(seed), "--jobs", "1"})
+                      << '\n';
+        }
+        return 0;
+    }
     const std::vector<std::string> results =
         solve::RunInChildren(static_cast<int>(seeds.size()), jobs, [&](int i) {
             solve::LevelSetup one = setup;
@@ -107,12 +118,14 @@ int main(int argc, char** argv) {
         std::cout << std::fixed << std::setprecision(1);
         if (!result["won"].get<bool>()) {
             std::cout << "not won (" << result["runs"].get<int>() << " runs, "
+                      << result["frames"].get<long long>() << " frames, "
                       << result["seconds"].get<double>() << " s)\n";
             status = 1;
             continue;
         }
         std::cout << "par " << result["par"].get<int>() << " (" << result["runs"].get<int>()
-                  << " runs, " << result["seconds"].get<double>() << " s)";
+                  << " runs, " << result["frames"].get<long long>() << " frames, "
+                  << result["seconds"].get<double>() << " s)";
         if (!scripts.empty()) {
             const std::filesystem::path path =
                 std::filesystem::path(scripts) /

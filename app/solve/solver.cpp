@@ -5,9 +5,12 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/sim/aim.h"
 #include "app/sim/board_view.h"
+#include "app/solve/board_snapshot.h"
 #include "app/solve/goal_score.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
@@ -18,12 +21,7 @@ namespace solve {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Board {
-    std::vector<std::string> lines;
-    double score = 0.0;
-    std::vector<long> layout;  // grades and rounded places of the vehicles, to skip repeats
-};
+using nlohmann::json;
 
 // The vehicles' grades and places to a tenth of a world unit, sorted: two boards alike in it
 // play alike, and the beam keeps one of them.
@@ -135,79 +133,132 @@ int ShotLimit(sim::Session& session, const SolveLimits& limits) {
     return plan.CanSpawn(0) ? limits.maxShots : std::max(1, plan.stepLimit);
 }
 
+// Questions to a copy of a board, and their answers, as JSON text:
+//   {"candidates": true}                     → [[angle, pull], ...]
+//   {"shoot": [angle, pull]}                 → {"frames", "won", "playing", "script" | "score",
+//                                               "layout"}
+//   {"rollout": shot limit, "below": shots}  → {"frames", "won", "shots", "script"}
+// "below": the bot's play goes on only while its shots stay under it (below 0: no bound yet).
+std::string AnswerOn(LevelRun& run, const std::string& text, const SolveLimits& limits) {
+    const json question = json::parse(text);
+    const long long before = run.GameSession().FrameCount();
+    const auto frames = [&] { return run.GameSession().FrameCount() - before; };
+    if (question.contains("candidates")) {
+        json list = json::array();
+        for (const Candidate& c : CandidatesFor(run.GameSession(), limits)) {
+            list.push_back({c.angle, c.pull});
+        }
+        return list.dump();
+    }
+    if (question.contains("shoot")) {
+        run.Shoot(question["shoot"][0].get<float>(), question["shoot"][1].get<float>());
+        json answer{{"frames", frames()}, {"won", run.Result() == Outcome::Won}};
+        answer["playing"] = !answer["won"].get<bool>() && run.CanShoot();
+        if (answer["won"].get<bool>()) {
+            answer["script"] = run.Script();
+            answer["shots"] = run.Shots();
+        } else if (answer["playing"].get<bool>()) {
+            answer["score"] = GoalScore(CountsOf(run.GameSession()));
+            answer["layout"] = LayoutOf(run.GameSession());
+        }
+        answer["frames"] = frames();
+        return answer.dump();
+    }
+    // Plays on from a board as the bot would, without its unsteady hand.
+    const int shotLimit = question["rollout"].get<int>();
+    const int below = question["below"].get<int>();
+    while (run.CanShoot() && run.Shots() < shotLimit && (below < 0 || run.Shots() < below)) {
+        const std::vector<sim::AimedShot> shots =
+            sim::AimShots(sim::BoardView::Of(run.GameSession()));
+        const sim::AimedShot aim = shots.empty() ? sim::AimedShot{0.0f, 0.6f, 0.0f} : shots[0];
+        run.Shoot(aim.angle, aim.pull);
+    }
+    const bool won = run.Result() == Outcome::Won;
+    return json{{"frames", frames()},
+                {"won", won},
+                {"shots", run.Shots()},
+                {"script", won ? run.Script() : std::string()}}
+        .dump();
+}
+
+// A board of the beam: the snapshot it stands on, or, for a board after a candidate shot, the
+// snapshot before it and the shot.
+struct Board {
+    double score = 0.0;
+    std::vector<long> layout;  // grades and rounded places of the vehicles, to skip repeats
+    std::size_t from = 0;      // the beam's board it was shot from
+    Candidate shot;
+};
+
 }  // namespace
 
 Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
     const Clock::time_point start = Clock::now();
-    const auto elapsed = [&] {
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
     Solution solution;
-    const auto finish = [&](const LevelRun& run) {
-        if (!solution.won || run.Shots() < solution.par) {
+    const auto withinBudget = [&] { return solution.frames <= limits.budgetFrames; };
+    const auto finish = [&](int shots, const std::string& script) {
+        if (!solution.won || shots < solution.par) {
             solution.won = true;
-            solution.par = run.Shots();
-            solution.script = run.Script();
+            solution.par = shots;
+            solution.script = script;
         }
     };
-    // Plays on from a board as the bot would, without its unsteady hand: a win so found bounds
-    // the par from above, and the beam then only looks for shorter ones.
-    const auto rollout = [&](const std::vector<std::string>& lines, int shotLimit) {
-        LevelRun run(setup, lines);
+    const auto ask = [&](BoardSnapshot& board, const json& question) {
+        json answer = json::parse(board.Ask(question.dump()));
         ++solution.runs;
-        while (run.CanShoot() && run.Shots() < shotLimit &&
-               (!solution.won || run.Shots() < solution.par - 1)) {
-            const std::vector<sim::AimedShot> shots =
-                sim::AimShots(sim::BoardView::Of(run.GameSession()));
-            const sim::AimedShot aim = shots.empty() ? sim::AimedShot{0.0f, 0.6f, 0.0f} : shots[0];
-            run.Shoot(aim.angle, aim.pull);
+        if (answer.is_object()) {
+            solution.frames += answer["frames"].get<long long>();
         }
-        if (run.Result() == Outcome::Won) {
-            finish(run);
+        return answer;
+    };
+    // Plays on from a board as the bot would: a win so found bounds the par from above, and the
+    // beam then only looks for shorter ones.
+    const auto rollout = [&](BoardSnapshot& board, int shotLimit) {
+        const json answer =
+            ask(board, {{"rollout", shotLimit}, {"below", solution.won ? solution.par - 1 : -1}});
+        if (answer["won"].get<bool>()) {
+            finish(answer["shots"].get<int>(), answer["script"].get<std::string>());
         }
     };
 
-    std::vector<Board> beam;
+    std::vector<BoardSnapshot> beam;
     int shotLimit = limits.maxShots;
     {
         LevelRun first(setup);
         ++solution.runs;
+        solution.frames += first.GameSession().FrameCount();
         if (first.Result() == Outcome::Won) {
-            finish(first);
+            finish(first.Shots(), first.Script());
         } else if (first.CanShoot()) {
             shotLimit = ShotLimit(first.GameSession(), limits);
-            beam.push_back({first.Lines(), 0.0, {}});
+            beam.emplace_back(first, [limits](LevelRun& run, const std::string& question) {
+                return AnswerOn(run, question, limits);
+            });
         }
     }
     if (!beam.empty()) {
-        rollout(beam.front().lines, shotLimit);
+        rollout(beam.front(), shotLimit);
     }
     // A win found at depth d is the shortest the beam holds; only depths below the best go on.
     for (int depth = 1; depth <= shotLimit && (!solution.won || depth < solution.par) &&
-                        !beam.empty() && elapsed() <= limits.budgetSeconds;
+                        !beam.empty() && withinBudget();
          ++depth) {
         std::vector<Board> next;
         bool wonHere = false;
-        for (const Board& board : beam) {
-            std::vector<Candidate> candidates;
-            {
-                LevelRun replay(setup, board.lines);
-                ++solution.runs;
-                candidates = CandidatesFor(replay.GameSession(), limits);
-            }
-            for (const Candidate& candidate : candidates) {
-                if (wonHere || elapsed() > limits.budgetSeconds) {
+        for (std::size_t b = 0; b < beam.size() && !wonHere && withinBudget(); ++b) {
+            const json candidates = ask(beam[b], {{"candidates", true}});
+            for (const json& c : candidates) {
+                if (wonHere || !withinBudget()) {
                     break;
                 }
-                LevelRun run(setup, board.lines);
-                ++solution.runs;
-                run.Shoot(candidate.angle, candidate.pull);
-                if (run.Result() == Outcome::Won) {
-                    finish(run);
+                const Candidate candidate{c[0].get<float>(), c[1].get<float>()};
+                const json answer = ask(beam[b], {{"shoot", {candidate.angle, candidate.pull}}});
+                if (answer["won"].get<bool>()) {
+                    finish(answer["shots"].get<int>(), answer["script"].get<std::string>());
                     wonHere = true;
-                } else if (run.CanShoot()) {
-                    next.push_back({run.Lines(), GoalScore(CountsOf(run.GameSession())),
-                                    LayoutOf(run.GameSession())});
+                } else if (answer["playing"].get<bool>()) {
+                    next.push_back({answer["score"].get<double>(),
+                                    answer["layout"].get<std::vector<long>>(), b, candidate});
                 }
             }
         }
@@ -216,20 +267,29 @@ Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
         }
         std::stable_sort(next.begin(), next.end(),
                          [](const Board& a, const Board& b) { return a.score > b.score; });
-        beam.clear();
-        for (Board& board : next) {
-            const bool seen = std::any_of(beam.begin(), beam.end(), [&](const Board& kept) {
-                return kept.layout == board.layout;
+        std::vector<const Board*> kept;
+        for (const Board& board : next) {
+            const bool seen = std::any_of(kept.begin(), kept.end(), [&](const Board* k) {
+                return k->layout == board.layout;
             });
-            if (!seen && static_cast<int>(beam.size()) < limits.beamWidth) {
-                beam.push_back(std::move(board));
+            if (!seen && static_cast<int>(kept.size()) < limits.beamWidth) {
+                kept.push_back(&board);
             }
         }
-        if (!beam.empty() && elapsed() <= limits.budgetSeconds) {
-            rollout(beam.front().lines, shotLimit);
+        // The boards kept are shot again from their snapshots, once each, and held.
+        std::vector<BoardSnapshot> nextBeam;
+        for (const Board* board : kept) {
+            auto [answer, snapshot] = beam[board->from].Branch(
+                json{{"shoot", {board->shot.angle, board->shot.pull}}}.dump());
+            solution.frames += json::parse(answer)["frames"].get<long long>();
+            nextBeam.push_back(std::move(snapshot));
+        }
+        beam = std::move(nextBeam);
+        if (!beam.empty() && withinBudget()) {
+            rollout(beam.front(), shotLimit);
         }
     }
-    solution.seconds = elapsed();
+    solution.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return solution;
 }
 

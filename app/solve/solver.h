@@ -9,10 +9,12 @@ namespace solve {
 
 // How hard the solver looks.
 struct SolveLimits {
-    int beamWidth = 5;          // boards kept after each shot
-    int aimedShots = 10;        // the best aimed shots tried from each board
-    double budgetSeconds = 60;  // wall time, then the best found so far stands
-    int maxShots = 40;          // on a level without a step limit
+    int beamWidth = 5;    // boards kept after each shot
+    int aimedShots = 10;  // the best aimed shots tried from each board
+    // Frames the game may step in all the solve's runs, then the best found so far stands: the
+    // same on any machine, however loaded.
+    long long budgetFrames = 20'000'000;
+    int maxShots = 40;  // on a level without a step limit
 };
 
 // A winning script, if one was found.
@@ -20,17 +22,18 @@ struct Solution {
     bool won = false;
     int par = 0;           // shots of the winning script
     std::string script;    // JSON lines for `sim --script` with the setup's flags
-    int runs = 0;          // level runs played (each a replay from the start)
+    int runs = 0;          // runs played: the level's start, each candidate shot and play-on
+    long long frames = 0;  // frames the game stepped in them
     double seconds = 0.0;  // wall time spent
 };
 
 // Looks for a short winning sequence of shots by beam search over the deterministic game: each
-// board of the beam is replayed from the level's start by its script, every candidate next shot
-// (the aimed shots of AimShots and a coarse spread of angles and pulls) is played on a replay of
-// its own, and the boards after that shot that score best by the goals (GoalScore) form the next
-// beam. From the start and from the best board after each shot the bot's own choices are
-// played on to the end: a win so found is kept until the beam finds a shorter one. The fewest
-// shots found are returned.
+// board of the beam is held as it stands (BoardSnapshot), every candidate next shot (the aimed
+// shots of AimShots and a coarse spread of angles and pulls) is played on a copy of it, and the
+// boards after that shot that score best by the goals (GoalScore) form the next beam, each
+// shot once more from its board and held in turn. From the start and from the best board after each
+// shot the bot's own choices are played on to the end: a win so found is kept until the beam finds
+// a shorter one. The fewest shots found are returned.
 Solution Solve(const LevelSetup& setup, const SolveLimits& limits);
 
 }  // namespace solve

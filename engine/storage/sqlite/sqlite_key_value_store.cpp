@@ -1,6 +1,7 @@
 #include "engine/storage/sqlite/sqlite_key_value_store.h"
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -109,6 +110,18 @@ void SqliteKeyValueStore::Open(SaveDurability durability) {
             Refuse(file_, "cannot be written (" + *unwritable + ")");
         }
     }
+}
+
+SqliteKeyValueStore::SqliteKeyValueStore(InMemoryTag, std::ostream& notices) : notices_(notices) {
+    SqliteSaveDatabase::OpenResult opened = SqliteSaveDatabase::Open(":memory:");
+    if (auto* failure = std::get_if<SqliteSaveDatabase::Failure>(&opened)) {
+        throw std::runtime_error("cannot create an in-memory key-value store: " + failure->reason);
+    }
+    database_ = std::get<std::unique_ptr<SqliteSaveDatabase>>(std::move(opened));
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::InMemory(std::ostream& notices) {
+    return std::unique_ptr<SqliteKeyValueStore>(new SqliteKeyValueStore(InMemoryTag{}, notices));
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;

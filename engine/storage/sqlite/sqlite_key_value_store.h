@@ -45,6 +45,9 @@ public:
                                  SaveDurability durability = SaveDurability::FULL);
     // Opens or creates DefaultFile().
     SqliteKeyValueStore() : SqliteKeyValueStore(DefaultFile()) {}
+    // A store that lives in memory only and keeps nothing: no file is made or touched. A forked
+    // copy of the process has a copy of it that no other process sees.
+    static std::unique_ptr<SqliteKeyValueStore> InMemory(std::ostream& notices = std::cerr);
     ~SqliteKeyValueStore() override;
 
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -68,6 +71,9 @@ public:
     void RetrySave() override;
 
 private:
+    struct InMemoryTag {};
+    SqliteKeyValueStore(InMemoryTag, std::ostream& notices);
+
     // Opens, checks and (when damaged) replaces the file; throws SaveFileRefused.
     void Open(SaveDurability durability);
     // Writes the batch with every write still waiting from a failed save before it, or keeps

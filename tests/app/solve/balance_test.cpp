@@ -22,7 +22,7 @@ solve::BalanceOptions Small() {
     options.assets = ASSETS_DIR;
     options.seeds = 1;
     options.solverSeeds = 1;
-    options.limits.budgetSeconds = 20;
+    options.limits.budgetFrames = 2'000'000;
     options.limits.maxShots = 3;  // the level without goals is given up soon
     options.jobs = 4;
     return options;

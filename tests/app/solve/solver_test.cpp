@@ -63,4 +63,23 @@ TEST_F(Solver, ALevelThatCannotBeWonIsNotWon) {
     EXPECT_GT(solution.runs, 1);
 }
 
+// The budget is work, not time: two solves of one setup agree to the last run however busy the
+// machine, and a smaller budget stops the search sooner, its frames within a run of the budget.
+TEST_F(Solver, TheBudgetIsInFramesAndTwoSolvesAgree) {
+    const solve::LevelSetup setup = SetupOf(MERGE_TWICE, 4);
+    const solve::Solution first = solve::Solve(setup, solve::SolveLimits{});
+    const solve::Solution again = solve::Solve(setup, solve::SolveLimits{});
+    ASSERT_TRUE(first.won);
+    EXPECT_EQ(again.script, first.script);
+    EXPECT_EQ(again.runs, first.runs);
+    EXPECT_EQ(again.frames, first.frames);
+
+    solve::SolveLimits small;
+    small.budgetFrames = first.frames / 3;
+    const solve::Solution cut = solve::Solve(setup, small);
+    EXPECT_LT(cut.runs, first.runs);
+    EXPECT_LT(cut.frames, first.frames);
+    EXPECT_EQ(solve::Solve(setup, small).frames, cut.frames);
+}
+
 }  // namespace
