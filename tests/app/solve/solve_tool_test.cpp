@@ -20,7 +20,7 @@ TEST(SolveTool, AScriptsFolderThatCannotBeMadeIsToldAndFailsTheRun) {
     const std::filesystem::path errors = folder.Path() / "errors.txt";
     const std::string command = std::string(SOLVE) +
                                 " --levels " TEST_FIXTURES_DIR
-                                "/levels/balance_faults.json --level 1 --seeds 1 --budget 30 "
+                                "/levels/balance_faults.json --level 1 --seeds 1 "
                                 "--scripts '" +
                                 (file / "wins").string() + "' >/dev/null 2>'" + errors.string() +
                                 "'";
