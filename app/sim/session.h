@@ -78,6 +78,8 @@ public:
     // The save: the --save file, a temporary one that is never synced to disk, or one in memory.
     const engine::SqliteKeyValueStore& Save() const { return *store_; }
     Trace& TraceLog() { return *trace_; }
+    // The silent speaker, which counts the sounds played.
+    const engine::NullAudioDevice& Audio() const { return *audio_; }
     // Writes the closing line of the trace.
     void End();
 

@@ -11,8 +11,14 @@ NullAudioDevice::NullAudioDevice(std::function<double()> realTime)
 AudioDevice::VoiceId NullAudioDevice::Play(std::shared_ptr<const AudioClip> clip,
                                            const VoiceSettings& settings, double position) {
     const VoiceId id = nextId_++;
+    ++playCounts_[clip->Name()];
     voices_.emplace_back(id, Voice{std::move(clip), settings, realTime_(), position});
     return id;
+}
+
+int NullAudioDevice::PlayCount(const std::string& clipName) const {
+    const auto found = playCounts_.find(clipName);
+    return found == playCounts_.end() ? 0 : found->second;
 }
 
 std::vector<std::pair<AudioDevice::VoiceId, NullAudioDevice::Voice>>::iterator

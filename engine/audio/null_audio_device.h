@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,8 @@ public:
 
     // Voices not yet finished (finished ones are dropped when next looked at).
     std::size_t VoiceCount() const { return voices_.size(); }
+    // How often a clip of that name was started, so that a headless run can tell what was heard.
+    int PlayCount(const std::string& clipName) const;
 
 private:
     struct Voice {
@@ -46,6 +50,7 @@ private:
     std::vector<std::pair<VoiceId, Voice>>::iterator Find(VoiceId voice);
     void Erase(std::vector<std::pair<VoiceId, Voice>>::iterator voice);
     VoiceId nextId_ = 1;
+    std::map<std::string, int, std::less<>> playCounts_;
 };
 
 }  // namespace engine

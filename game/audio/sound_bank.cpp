@@ -84,9 +84,24 @@ ClipPtr Shoot(std::uint64_t seed, OneWorker* background) {
     });
 }
 
+// Rounded rather than sharp: a press is heard dozens of times a session. A falling sine gives
+// the body, a short bell on E6 the brightness.
 ClipPtr Click(OneWorker* background) {
-    return MakeClip("click", 0.05, 0.6f, background, [](auto& out) {
-        synth::Add(out, Tone{0.0, 0.05, 1800.0, 1200.0, 0.6, Wave::Sine, Envelope{0.001, 0.012}});
+    return MakeClip("click", 0.09, 0.6f, background, [](auto& out) {
+        synth::Add(out, Tone{0.0, 0.06, 900.0, 520.0, 0.6, Wave::Sine, Envelope{0.002, 0.014}});
+        synth::Add(out, Pluck(0.0, 88.0, 0.09, 0.25));
+    });
+}
+
+// G major run up to a G–B chord that rings on: the level is on.
+ClipPtr LevelStart(OneWorker* background) {
+    return MakeClip("levelStart", 0.8, 0.75f, background, [](auto& out) {
+        const std::array<double, 3> run{67.0, 71.0, 74.0};
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            synth::Add(out, Pluck(0.07 * static_cast<double>(i), run[i], 0.2, 0.4, Wave::Triangle));
+        }
+        synth::Add(out, Pluck(0.21, 79.0, 0.58, 0.45));
+        synth::Add(out, Pluck(0.22, 83.0, 0.5, 0.25));
     });
 }
 
@@ -208,6 +223,7 @@ SoundBank SynthesiseSoundBank(int composeSteps, std::uint64_t seed, OneWorker* b
     bank.drag = Drag(background);
     bank.shoot = Shoot(seed + 1, background);
     bank.click = Click(background);
+    bank.levelStart = LevelStart(background);
     bank.vehicleExplosion = VehicleExplosion(seed + 2, background);
     bank.gold = Gold(background);
     bank.get = Get(background);

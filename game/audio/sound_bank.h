@@ -22,7 +22,8 @@ struct SoundBank {
     ClipPtr collided;               // soft thump
     ClipPtr drag;                // stretch: a tone rising over 1.6 s, so its position is its pull
     ClipPtr shoot;               // whoosh
-    ClipPtr click;               // short tick
+    ClipPtr click;               // soft pop of a button press
+    ClipPtr levelStart;          // quick rising run into a ringing chord
     ClipPtr vehicleExplosion;    // noise burst with a low boom
     ClipPtr gold;                // sparkle of high pings
     ClipPtr get;                 // two rising notes

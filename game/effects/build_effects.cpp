@@ -160,6 +160,7 @@ void AddSounds(EffectManager& manager, SoundSources& sources, const SoundBank& b
     manager.winAudio = sources.Add("winAudio", bank.win, "win", 0.9f);
     manager.winGoldAudio = sources.Add("winGoldAudio", bank.winGold, "winGold", 0.8f);
     manager.failAudio = sources.Add("failAudio", bank.fail, "fail", 0.8f);
+    manager.levelStartAudio = sources.Add("levelStartAudio", bank.levelStart, "levelStart", 0.8f);
     for (std::size_t i = 0; i < bank.stars.size(); ++i) {
         manager.starAudios.push_back(
             sources.Add("starAudio" + std::to_string(i), bank.stars[i], "star", 0.8f));

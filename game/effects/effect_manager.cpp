@@ -151,6 +151,10 @@ void EffectManager::PlayClick() {
     }
 }
 
+void EffectManager::PlayLevelStart() {
+    Play(levelStartAudio);
+}
+
 void EffectManager::ShowWin(bool isPlay) {
     Show(winEffect, isPlay);
 }

@@ -48,7 +48,7 @@ public:
     std::vector<Audio> bgms;           // music tracks; none may loop, the cycle waits for ends
     std::vector<Audio> composeAudios;  // in the order of the sequence
     Audio collidedAudio, dragAudio, shootAudio, clickAudio, goldAudio, getAudio, winAudio,
-        winGoldAudio, failAudio;
+        winGoldAudio, failAudio, levelStartAudio;
     std::vector<Audio> starAudios;  // one per star a win shows, in order
 
     // Kept state.
@@ -89,8 +89,10 @@ public:
     void PlayFail();
     // Star `index` (from 0) of a win appears; the last sound serves any star beyond them.
     void PlayStar(int index);
-    // The click sound from clickPlayTime.
+    // The click sound from clickPlayTime: every press a button takes.
     void PlayClick();
+    // A level starts (its goals come in).
+    void PlayLevelStart();
 
     void ShowWin(bool isPlay);
     void ShowFail(bool isPlay);

@@ -40,7 +40,7 @@ EffectVolumes::EffectVolumes(EffectManager& effects) : effects_(effects) {
     for (const EffectManager::Audio* sound :
          {&effects.collidedAudio, &effects.dragAudio, &effects.shootAudio, &effects.clickAudio,
           &effects.goldAudio, &effects.getAudio, &effects.winAudio, &effects.winGoldAudio,
-          &effects.failAudio}) {
+          &effects.failAudio, &effects.levelStartAudio}) {
         Note(sounds_, *sound);
     }
 }

@@ -110,6 +110,7 @@ bool GameController::OnStartAnimBegin() {
     clock_.StartLevel();
     hints_.Hide();
     analytics_.Send("gameStart", "chapter", level);
+    effects_.PlayLevelStart();
     player_.DecreasePower(plan_.power);
     ui_.SetPower(player_.Power());
     shop_.ShowRefillCountdown();

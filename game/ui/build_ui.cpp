@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/common/main_canvas.h"
 #include "game/common/ui_camera.h"
+#include "game/effects/effect_manager.h"
 #include "game/ui/home/build_home.h"
 #include "game/ui/hud/build_hint.h"
 #include "game/ui/hud/build_hud.h"
@@ -26,6 +27,14 @@
 
 namespace game {
 namespace {
+
+// Every button of the interface sounds the click when it takes a press; a press it refuses (a
+// locked level, an offer beyond the gold) stays silent.
+void AddPressSounds(const engine::Node& root, EffectManager& effects) {
+    for (engine::Button* button : root.GetBehavioursInChildren<engine::Button>(true)) {
+        button->AddListener([&effects] { effects.PlayClick(); });
+    }
+}
 
 engine::Canvas& BuildCanvas(MainCanvas& main, glm::vec2 reference) {
     engine::Canvas& canvas = main.node().AddBehaviour<engine::Canvas>();
@@ -138,6 +147,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
     manager.finishShowDelay = finishShowDelay;
     manager.bannerGoalsShowTime = bannerGoalsShowTime;
     manager.goalMoveCurve = std::move(goalMoveCurve);
+    AddPressSounds(root, ctx.services.Effects());
     return {
         .manager = manager,
         .canvas = uiCanvas,

@@ -22,18 +22,19 @@ namespace {
 
 constexpr int DEFAULT_GRADE_COUNT = 10;
 
-// From yellow through red, purple and blue to green, silver and gold.
+// Hues that stay apart, and a lightness that swings between light and deep from each grade to the
+// next, so neighbouring grades differ in grey as well as in hue.
 constexpr std::array<glm::vec3, DEFAULT_GRADE_COUNT> PALETTE{{
-    {0.96f, 0.86f, 0.26f},
-    {0.96f, 0.56f, 0.20f},
-    {0.90f, 0.28f, 0.26f},
-    {0.86f, 0.34f, 0.64f},
-    {0.58f, 0.40f, 0.86f},
-    {0.28f, 0.48f, 0.92f},
-    {0.24f, 0.76f, 0.86f},
-    {0.30f, 0.80f, 0.44f},
-    {0.70f, 0.72f, 0.76f},
-    {1.00f, 0.78f, 0.10f},
+    {0.93f, 0.82f, 0.30f},
+    {0.86f, 0.24f, 0.28f},
+    {0.38f, 0.77f, 0.41f},
+    {0.10f, 0.33f, 0.78f},
+    {0.90f, 0.55f, 0.21f},
+    {0.52f, 0.32f, 0.73f},
+    {0.26f, 0.83f, 0.88f},
+    {0.80f, 0.38f, 0.60f},
+    {0.85f, 0.88f, 0.91f},
+    {0.14f, 0.65f, 0.57f},
 }};
 
 // Grade g by default: from a 0.5 x 0.4 x 0.75 car of 1 kg up by a step per grade.

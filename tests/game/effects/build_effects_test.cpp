@@ -44,9 +44,10 @@ TEST_F(BuildEffectsTest, TheShippedDataBuildsAManagerWithEverySoundAndEffect) {
     for (const auto& star : manager.starAudios) {
         EXPECT_NE(Live(star).Clip(), nullptr);
     }
-    for (const auto* audio : {&manager.collidedAudio, &manager.dragAudio, &manager.shootAudio,
-                              &manager.clickAudio, &manager.goldAudio, &manager.getAudio,
-                              &manager.winAudio, &manager.winGoldAudio, &manager.failAudio}) {
+    for (const auto* audio :
+         {&manager.collidedAudio, &manager.dragAudio, &manager.shootAudio, &manager.clickAudio,
+          &manager.goldAudio, &manager.getAudio, &manager.winAudio, &manager.winGoldAudio,
+          &manager.failAudio, &manager.levelStartAudio}) {
         ASSERT_TRUE(*audio);
         EXPECT_NE(Live(*audio).Clip(), nullptr);
     }
