@@ -7,8 +7,10 @@
 
 #include "app/desktop/png_file.h"
 #include "app/sim/run_sim.h"
+#include "app/sim/script.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/core/aside.h"
+#include "engine/core/input_file.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/rendering/camera.h"
@@ -33,6 +35,22 @@ constexpr glm::vec4 SKY{0.55f, 0.74f, 0.90f, 1.0f};
 DesktopSession::DesktopSession(const DesktopOptions& options, const std::string& fontFile)
     : options_(options),
       silence_([this] { return std::chrono::duration<double>(Clock::now() - start_).count(); }) {
+    std::ostream* trace = nullptr;
+    if (options.run.trace == "-") {
+        trace = &std::cout;
+    } else if (!options.run.trace.empty()) {
+        try {
+            engine::CheckOutputFile(options.run.trace, "the trace file");
+        } catch (const engine::InputFileRefused& e) {
+            throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+        }
+        traceFile_.open(options.run.trace);
+        if (!traceFile_) {
+            throw StartError("cannot write the trace file \"" + options.run.trace + "\"",
+                             sim::EXIT_BAD_SCRIPT);
+        }
+        trace = &traceFile_;
+    }
     try {
         window_ = std::make_unique<engine::SdlWindow>(
             engine::WindowSettings{"Merge Cars", options.size, options.fullScreen, options.vsync});
@@ -40,13 +58,6 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         throw StartError(e.what(), 1);
     }
 
-    std::ostream* trace = nullptr;
-    if (options.run.trace == "-") {
-        trace = &std::cout;
-    } else if (!options.run.trace.empty()) {
-        traceFile_.open(options.run.trace);
-        trace = &traceFile_;
-    }
     // The sound device and the game need neither the window nor its context: they are made
     // aside while the renderer compiles its shaders here, on the thread that holds the context.
     // Should the renderer fail, the future waits for the game and lets it go.
@@ -89,6 +100,10 @@ std::unique_ptr<GameRun> DesktopSession::StartRun(std::ostream* trace) {
         return options_.Watching() ? WatchGame(options_, trace) : PlayGame(options_, audio);
     } catch (const engine::SaveFileRefused& e) {
         throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+    } catch (const engine::InputFileRefused& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+    } catch (const sim::ScriptError& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const std::exception& e) {
         throw StartError(std::string("the game could not start: ") + e.what(),
                          sim::EXIT_START_FAILED);
@@ -126,6 +141,12 @@ bool DesktopSession::Update() {
     }
     try {
         over_ = !run_->Frame();
+    } catch (const engine::InputFileRefused& e) {
+        // The level table is read in the first frame.
+        std::cerr << "merge-cars: " << e.what() << '\n';
+        refused_ = true;
+        over_ = true;
+        return false;
     } catch (const std::exception& e) {
         // The game's start-up runs in its first frame: a bad level table stops it there.
         std::cerr << "merge-cars: the game stopped: " << e.what() << '\n';

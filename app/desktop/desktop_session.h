@@ -95,7 +95,10 @@ public:
     // the pixels of its window.
     const std::vector<engine::gl::PassFragments>& Fragments() const { return fragments_; }
     long long FragmentsWindow() const { return fragmentsWindow_; }
-    int ExitStatus() const { return failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus(); }
+    int ExitStatus() const {
+        return refused_ ? sim::EXIT_BAD_SCRIPT
+                        : (failed_ ? sim::EXIT_START_FAILED : run_->ExitStatus());
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -109,6 +112,7 @@ private:
 
     DesktopOptions options_;
     bool failed_ = false;
+    bool refused_ = false;  // an input file was refused (a level table that is a fifo)
     std::unique_ptr<engine::Window> window_;
     Clock::time_point start_ = Clock::now();
     engine::NullAudioDevice silence_;

@@ -96,7 +96,7 @@ public:
              std::ostream* trace)
         : session_(options.run, trace),
           hasScript_(!script.empty()),
-          player_(std::move(script), options.giveUpSeconds * 60),
+          player_(std::move(script), options.giveUpSeconds * 60, options.run.script),
           frameLimit_(options.run.frames) {
         if (options.run.bot) {
             bot_.emplace(options.run.seed);
@@ -156,11 +156,7 @@ std::unique_ptr<GameRun> PlayGame(const DesktopOptions& options, engine::AudioDe
 std::unique_ptr<GameRun> WatchGame(const DesktopOptions& options, std::ostream* trace) {
     std::vector<sim::ScriptLine> script;
     if (!options.run.script.empty()) {
-        std::ifstream in(options.run.script);
-        if (!in) {
-            throw sim::ScriptError(0, "cannot read the script file \"" + options.run.script + "\"");
-        }
-        script = sim::ParseScript(in);
+        script = sim::LoadScript(options.run.script);
     }
     return std::make_unique<WatchRun>(options, std::move(script), trace);
 }

@@ -6,6 +6,7 @@
 
 #include "app/sim/run_sim.h"
 #include "app/sim/sim_options.h"
+#include "engine/core/input_file.h"
 
 int main(int argc, char** argv) {
     // 1. Read the flags.
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
     if (options.trace == "-") {
         trace = &std::cout;
     } else if (!options.trace.empty()) {
+        // A fifo would hold the run until something reads it, a device take a trace to nowhere.
+        try {
+            engine::CheckOutputFile(options.trace, "the trace file");
+        } catch (const engine::InputFileRefused& e) {
+            std::cerr << "sim: " << e.what() << "; --trace - writes it to standard output\n";
+            return sim::EXIT_BAD_SCRIPT;
+        }
         file.open(options.trace);
         if (!file) {
             std::cerr << "sim: cannot write the trace file \"" << options.trace << "\"\n";

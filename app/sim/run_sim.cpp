@@ -1,43 +1,22 @@
 #include "app/sim/run_sim.h"
 
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "app/sim/bot.h"
 #include "app/sim/script_player.h"
 #include "app/sim/session.h"
+#include "engine/core/input_file.h"
 #include "engine/storage/save_path.h"
 
 namespace sim {
-namespace {
-
-std::vector<ScriptLine> ReadScript(const std::string& path) {
-    if (path.empty()) {
-        return {};
-    }
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        throw ScriptError(0, "cannot read the script file \"" + path + "\": it is a folder");
-    }
-    std::ifstream in(path);
-    if (!in) {
-        throw ScriptError(0, "cannot read the script file \"" + path + "\"");
-    }
-    std::vector<ScriptLine> script = ParseScript(in);
-    if (in.bad()) {
-        throw ScriptError(0, "reading the script file \"" + path + "\" failed");
-    }
-    return script;
-}
-
-}  // namespace
 
 int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors) {
     std::vector<ScriptLine> script;
     try {
-        script = ReadScript(options.script);
+        if (!options.script.empty()) {
+            script = LoadScript(options.script);
+        }
     } catch (const ScriptError& e) {
         errors << "sim: " << e.what() << '\n';
         return EXIT_BAD_SCRIPT;
@@ -50,11 +29,14 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
     } catch (const engine::SaveFileRefused& e) {
         errors << "sim: " << e.what() << '\n';
         return EXIT_BAD_SCRIPT;
+    } catch (const engine::InputFileRefused& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
     } catch (const std::exception& e) {
         errors << "sim: the game could not start: " << e.what() << '\n';
         return EXIT_START_FAILED;
     }
-    ScriptPlayer player(std::move(script));
+    ScriptPlayer player(std::move(script), ScriptPlayer::TIMEOUT_FRAMES, options.script);
     std::optional<Bot> bot;
     if (options.bot) {
         bot.emplace(options.seed);
@@ -88,6 +70,10 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
     } catch (const ActionTimeout& e) {
         errors << "sim: " << e.what() << '\n';
         status = EXIT_ACTION_TIMEOUT;
+    } catch (const engine::InputFileRefused& e) {
+        // The level table is read in the first frame.
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
     } catch (const std::exception& e) {
         // Start-up runs in the first frame: a level table that cannot be played stops it here.
         errors << "sim: the game " << (session->FrameCount() <= 1 ? "could not start" : "stopped")

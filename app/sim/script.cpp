@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/sim/script_buttons.h"
+#include "engine/core/input_file.h"
 #include "engine/core/json_text.h"
 
 namespace sim {
@@ -20,6 +21,20 @@ constexpr double MOST_PIXELS = 100000.0;
 
 [[noreturn]] void Fail(int line, const std::string& what) {
     throw ScriptError(line, what);
+}
+
+// At most the first 40 bytes of text written by a script, so that a message stays one readable
+// line however long the name or key it shows; cut before a UTF-8 continuation byte.
+std::string Cut(std::string_view text) {
+    constexpr std::size_t MOST_SHOWN = 40;
+    if (text.size() <= MOST_SHOWN) {
+        return std::string(text);
+    }
+    std::size_t end = MOST_SHOWN;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string Shown(double number) {
@@ -52,7 +67,7 @@ void OnlyKeys(const json& object, std::initializer_list<std::string_view> known,
             for (const std::string_view name : known) {
                 keys += (keys.empty() ? "" : ", ") + std::string(name);
             }
-            Fail(line, "unknown key \"" + key + "\" in " + what + " (its keys: " + keys + ")");
+            Fail(line, "unknown key \"" + Cut(key) + "\" in " + what + " (its keys: " + keys + ")");
         }
     }
 }
@@ -70,7 +85,7 @@ Action ParsePress(const json& value, int line) {
         for (const ScriptButton& button : buttons) {
             known += (known.empty() ? "" : ", ") + std::string(button.name);
         }
-        Fail(line, "unknown button \"" + name + "\" (buttons: " + known + ", level-N)");
+        Fail(line, "unknown button \"" + Cut(name) + "\" (buttons: " + known + ", level-N)");
     }
     return PressAction{name};
 }
@@ -111,10 +126,12 @@ Action ParseWait(const json& value, int line) {
         wait.until = WaitAction::Until::Idle;
     } else if (value == "level_end") {
         wait.until = WaitAction::Until::LevelEnd;
-    } else if (value.is_number_integer() && value.get<long long>() >= 0) {
+    } else if (value.is_number_integer() && value.get<long long>() >= 0 &&
+               value.get<long long>() <= MOST_WAIT_FRAMES) {
         wait.frames = value.get<long long>();
     } else {
-        Fail(line, "\"wait\" takes \"idle\", \"level_end\" or a number of frames");
+        Fail(line, "\"wait\" takes \"idle\", \"level_end\" or a number of frames from 0 to " +
+                       std::to_string(MOST_WAIT_FRAMES) + " (10 minutes)");
     }
     return wait;
 }
@@ -145,7 +162,7 @@ Action ParseAction(const json& object, int line) {
     }
     if (actions.empty()) {
         Fail(line,
-             "unknown action " + object.dump() + " (actions: press, shoot, touch, wait, app)");
+             "unknown action " + Cut(object.dump()) + " (actions: press, shoot, touch, wait, app)");
     }
     if (actions.size() > 1) {
         Fail(line, "two actions, \"" + actions[0] + "\" and \"" + actions[1] +
@@ -172,10 +189,16 @@ Action ParseAction(const json& object, int line) {
 
 }  // namespace
 
-ScriptError::ScriptError(int line, const std::string& what)
-    : std::runtime_error("script line " + std::to_string(line) + ": " + what), line_(line) {}
+std::string ScriptLinePlace(int line, const std::string& source) {
+    return "script line " + std::to_string(line) + (source.empty() ? "" : " of \"" + source + "\"");
+}
 
-std::vector<ScriptLine> ParseScript(std::istream& in) {
+ScriptError::ScriptError(int line, const std::string& what, const std::string& source)
+    : std::runtime_error(line == 0 ? what : ScriptLinePlace(line, source) + ": " + what),
+      line_(line),
+      detail_(what) {}
+
+std::vector<ScriptLine> ParseScript(std::istream& in, const std::string& source) {
     std::vector<ScriptLine> script;
     std::string text;
     int line = 0;
@@ -184,15 +207,29 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
         if (text.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
-        json object;
         try {
-            object = engine::ParseJsonText(text);
-        } catch (const engine::JsonTextError& e) {
-            Fail(line, std::string("not valid JSON: ") + e.what());
+            json object;
+            try {
+                object = engine::ParseJsonText(text);
+            } catch (const engine::JsonTextError& e) {
+                Fail(line, std::string("not valid JSON: ") + e.what());
+            }
+            script.push_back({line, ParseAction(object, line)});
+        } catch (const ScriptError& e) {
+            throw ScriptError(line, e.Detail(), source);
         }
-        script.push_back({line, ParseAction(object, line)});
     }
     return script;
+}
+
+std::vector<ScriptLine> LoadScript(const std::string& path) {
+    std::istringstream text;
+    try {
+        text.str(engine::ReadInputFile(path, MAX_SCRIPT_BYTES, "the script file"));
+    } catch (const engine::InputFileError& e) {
+        throw ScriptError(0, e.what());
+    }
+    return ParseScript(text, path);
 }
 
 }  // namespace sim

@@ -42,7 +42,7 @@ ScriptPlayer::Status ScriptPlayer::BeforeFrame(Session& session) {
     const auto* wait = std::get_if<WaitAction>(&line.action);
     const bool counting = wait != nullptr && wait->until == WaitAction::Until::Frames;
     if (!counting && session.FrameCount() - since_ > timeoutFrames_) {
-        throw ActionTimeout("script line " + std::to_string(line.line) +
+        throw ActionTimeout(ScriptLinePlace(line.line, source_) +
                             ": the action could not run within " + GameTime(timeoutFrames_) +
                             " of game time");
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/sim/script.h"
@@ -25,9 +26,11 @@ public:
     enum class Status { Running, Done, Quit };
 
     // timeoutFrames: frames of game time (60 a second) an action may wait for the game, at
-    // least 1 (a wait for a number of frames takes as long as it says).
-    explicit ScriptPlayer(std::vector<ScriptLine> script, long long timeoutFrames = TIMEOUT_FRAMES)
-        : script_(std::move(script)), timeoutFrames_(timeoutFrames) {}
+    // least 1 (a wait for a number of frames takes as long as it says); source: the script's
+    // file, named in messages.
+    explicit ScriptPlayer(std::vector<ScriptLine> script, long long timeoutFrames = TIMEOUT_FRAMES,
+                          std::string source = "")
+        : script_(std::move(script)), timeoutFrames_(timeoutFrames), source_(std::move(source)) {}
 
     // Does what the current action does before the coming frame. Throws ActionTimeout.
     Status BeforeFrame(Session& session);
@@ -44,6 +47,7 @@ private:
 
     std::vector<ScriptLine> script_;
     long long timeoutFrames_;
+    std::string source_;
     std::size_t index_ = 0;
     long long since_ = 0;  // frame at which the current action became current
     std::optional<Shot> shot_;

@@ -39,6 +39,10 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
         } else if (flag == "--levels") {
             options.levels = value;
         } else if (flag == "--save") {
+            // An empty name would mean no --save at all: progress the run was told to keep.
+            if (value.empty()) {
+                throw UsageError("--save takes a file name, not \"\"");
+            }
             options.save = value;
         } else if (flag == "--today") {
             options.today = engine::CalendarDate::FromIso(value);

@@ -1,10 +1,12 @@
 #include "app/sim/temporary_save.h"
 
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -84,17 +86,25 @@ int TakeSlot(const std::filesystem::path& file) {
     return -1;
 }
 
-std::filesystem::path FreshPath() {
-    static std::atomic<int> serial{0};
-    return std::filesystem::temp_directory_path() /
-           ("sim-save-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".db");
+// A new, empty file of a name no other process could foresee, made by this call alone (so
+// nothing another user placed there, such as a link, is ever opened); SQLite takes an empty file
+// as an empty database.
+std::filesystem::path CreateFreshFile() {
+    constexpr int SUFFIX_LENGTH = 3;  // ".db"
+    std::string name = (std::filesystem::temp_directory_path() / "sim-save-XXXXXX.db").string();
+    const int fd = ::mkstemps(name.data(), SUFFIX_LENGTH);
+    if (fd < 0) {
+        throw std::system_error(
+            errno, std::system_category(),
+            "cannot make a temporary save in " + std::filesystem::temp_directory_path().string());
+    }
+    ::close(fd);
+    return name;
 }
 
 }  // namespace
 
-TemporarySave::TemporarySave() : path_(FreshPath()) {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
+TemporarySave::TemporarySave() : path_(CreateFreshFile()) {
     InstallHandlerOnce();
     slot_ = TakeSlot(path_);
 }

@@ -1,15 +1,17 @@
 #include "app/solve/balance.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
 #include "app/solve/child_processes.h"
+#include "engine/core/input_file.h"
+#include "engine/core/json_text.h"
 #include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
+#include "game/levels/level_table.h"
 
 namespace solve {
 namespace {
@@ -67,11 +69,8 @@ std::string Goal(const json& row, const std::vector<int>& codes) {
 std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options) {
     const std::string path =
         options.levels.empty() ? options.assets + "/levels.json" : options.levels;
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read the level table \"" + path + "\"");
-    }
-    const json table = json::parse(in);
+    const json table = engine::ParseJsonText(
+        engine::ReadInputFile(path, game::MAX_LEVEL_TABLE_BYTES, "the level table"));
     std::vector<LevelMeasure> rows;
     int stage = 0;
     int chapter = 0;

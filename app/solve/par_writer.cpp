@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/input_file.h"
+#include "game/levels/level_table.h"
+
 namespace solve {
 namespace {
 
@@ -32,14 +35,9 @@ std::string Row(const Json& row) {
 }  // namespace
 
 void WritePars(const std::string& path, const std::vector<LevelMeasure>& levels) {
-    Json table;
-    {
-        std::ifstream in(path);
-        if (!in) {
-            throw std::runtime_error("cannot read the level table \"" + path + "\"");
-        }
-        table = Json::parse(in);
-    }
+    // Parsed in order: the rows are written back with their keys as the authors ordered them.
+    Json table =
+        Json::parse(engine::ReadInputFile(path, game::MAX_LEVEL_TABLE_BYTES, "the level table"));
     for (const LevelMeasure& level : levels) {
         Json& row = table.at(static_cast<std::size_t>(level.level));
         if (level.Par() > 0) {

@@ -26,6 +26,26 @@ nlohmann::json ToJson(const solve::Solution& s) {
             {"frames", s.frames}, {"seconds", s.seconds}, {"script", s.script}};
 }
 
+// Writes a winning script, making its folder; false, with a line on standard error, when the
+// folder or the file cannot be made or written.
+bool WriteScript(const std::filesystem::path& path, const std::string& script) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+        std::cerr << "solve: cannot make the folder " << path.parent_path() << ": "
+                  << error.message() << '\n';
+        return false;
+    }
+    std::ofstream out(path);
+    out << script;
+    out.close();
+    if (!out) {
+        std::cerr << "solve: cannot write the script " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,13 +127,15 @@ int main(int argc, char** argv) {
                   << " runs, " << result["frames"].get<long long>() << " frames, "
                   << result["seconds"].get<double>() << " s)";
         if (!scripts.empty()) {
-            std::filesystem::create_directories(scripts);
             const std::filesystem::path path =
                 std::filesystem::path(scripts) /
                 ("level-" + std::to_string(setup.level) + "-tier-" + std::to_string(setup.tier) +
                  "-seed-" + std::to_string(one.seed) + ".jsonl");
-            std::ofstream(path) << result["script"].get<std::string>();
-            std::cout << "; replay: sim " << one.SimFlags() << " --script " << path.string();
+            if (WriteScript(path, result["script"].get<std::string>())) {
+                std::cout << "; replay: sim " << one.SimFlags() << " --script " << path.string();
+            } else {
+                status = 1;
+            }
         }
         std::cout << '\n';
     }

@@ -6,27 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/input_file.h"
+
 namespace engine {
 namespace {
-
-// What the path is, when it is not a regular file; empty for a regular file.
-std::string NotAFile(std::filesystem::file_type type) {
-    switch (type) {
-        case std::filesystem::file_type::regular:
-            return "";
-        case std::filesystem::file_type::directory:
-            return "a folder";
-        case std::filesystem::file_type::character:
-        case std::filesystem::file_type::block:
-            return "a device";
-        case std::filesystem::file_type::fifo:
-            return "a fifo";
-        case std::filesystem::file_type::socket:
-            return "a socket";
-        default:
-            return "not a regular file";
-    }
-}
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& what,
                          const std::string& remedy) {
@@ -46,7 +29,7 @@ void CheckSavePath(const std::filesystem::path& file) {
         Refuse(file, "cannot be examined (" + error.message() + ")",
                "Check the folders on its way, or name another file.");
     }
-    if (const std::string what = NotAFile(status.type()); !what.empty()) {
+    if (const std::string what = NotAFileKind(status.type()); !what.empty()) {
         Refuse(file, "is " + what + ", not a save file",
                "Name a save file (a new one is created where none is).");
     }

@@ -1,31 +1,33 @@
 #include "engine/time/local_date_source.h"
 
-#include <algorithm>
 #include <ctime>
 
 namespace engine {
 
 namespace {
 
-std::tm LocalNow() {
-    const std::time_t now = std::time(nullptr);
+std::tm LocalTime(std::time_t instant) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&instant, &local);
     return local;
 }
 
 }  // namespace
 
 CalendarDate SystemLocalDate::Today() const {
-    const std::tm local = LocalNow();
+    const std::tm local = LocalTime(now_());
     // std::tm counts years from 1900 and months from 0.
     return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-int SystemLocalDate::SecondsIntoDay() const {
-    const std::tm local = LocalNow();
-    // A leap second (tm_sec 60) still lies within the day.
-    return std::min(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec, 86399);
+long long SystemLocalDate::SecondsUntil(CalendarDate day) const {
+    std::tm midnight{};
+    midnight.tm_year = day.year - 1900;
+    midnight.tm_mon = day.month - 1;
+    midnight.tm_mday = day.day;
+    midnight.tm_isdst = -1;  // whichever applies at that midnight
+    // mktime reads it in the local time zone, with that day's offset from UTC.
+    return static_cast<long long>(std::mktime(&midnight)) - static_cast<long long>(now_());
 }
 
 }  // namespace engine

@@ -144,6 +144,7 @@ MapManager& BuildBoard(engine::Scene& scene, engine::PhysicsScene& physics,
         values.Fail("size", "two numbers [x, y], each above 0", values.Find("size"));
     }
     board.offset = values.Vec3("offset", board.offset);
+    board.source = values.Source();
 
     board.mapContainer = engine::HandleTo(node.CreateChild("Maps"));
     board.goldContainer = engine::HandleTo(node.CreateChild("Golds"));
@@ -174,6 +175,7 @@ LevelSceneBounds SceneBoundsOf(const MapManager& board) {
             }
         }
     }
+    bounds.source = board.source;
     bounds.columnPositionCount = static_cast<int>(board.columnPoss.size());
     bounds.columnTemplateCount = static_cast<int>(board.columnTemplates.size());
     for (const auto& place : board.columnPoss) {

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -38,8 +39,9 @@ public:
     engine::Handle<engine::Node> columnContainer;          // parent of the current columns
     std::vector<engine::NodeTemplate> columnTemplates;     // one per column type, by type number
     std::vector<engine::Handle<engine::Node>> columnPoss;  // column places, by position number
-    engine::Handle<engine::Node> cartContainer;            // parent of the cart
-    engine::NodeTemplate cartTemplate;                     // the cart (CartController)
+    std::string source;  // the scene data file the board was read from, for messages
+    engine::Handle<engine::Node> cartContainer;         // parent of the cart
+    engine::NodeTemplate cartTemplate;                  // the cart (CartController)
     engine::Handle<engine::Node> cartStation1;          // only the world positions of the stations
     engine::Handle<engine::Node> cartStation2;          // are used
     engine::Handle<engine::Node> golderContainer;       // parent of the gold carriers

@@ -62,10 +62,10 @@ void GameController::Start() {
     LevelSceneBounds bounds = SceneBoundsOf(board_);
     bounds.goalSlots = ui_.GoalSlots();
     bounds.powerLimit = player_.PowerLimit();
+    // A saved level beyond the table (a shorter table than the player progressed in) starts
+    // play at the first level and stays saved, for when the longer table comes back.
     levels_.Init(n, player_.Level(), bounds);
-    if (player_.KeepLevelBelow(levels_.LevelCount())) {
-        levels_.SetLastLevel();
-    }
+    player_.TellLevelBeyond(levels_.LevelCount());
     board_.Init();
     ui_.Init(
         levels_.CurrentLevelNumber(), player_.Gold(), player_.Power(), n,
@@ -101,7 +101,7 @@ void GameController::Update() {
 bool GameController::OnStartAnimBegin() {
     shooter_.Clear();
     vehicleContainer_.Clear();
-    const std::string level = std::to_string(player_.Level());
+    const std::string level = std::to_string(PlayedLevel());
     plan_ = levels_.Build();
     if (!shop_.CoverLevelStart(plan_.power)) {
         analytics_.Send("noFood", "chapter", level);
@@ -125,7 +125,7 @@ bool GameController::OnStartAnimBegin() {
     // The level may be paused from its start animation on, as it looks ready to be.
     pauseButton_.interactable = true;
     if (listener_ != nullptr) {
-        listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), player_.Level());
+        listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), PlayedLevel());
     }
     return true;
 }
@@ -165,16 +165,13 @@ void GameController::BeginTurns() {
 void GameController::SetVictory() {
     const int reward =
         plan_.RewardFor(vehicleContainer_.GoldCount(), vehicleContainer_.GolderCount());
-    int won = 0;
-    levels_.GetLevel(levels_.Chapter(), levels_.Stage(), won);
+    const int won = PlayedLevel();
     levels_.RecordResult(true);
     StarAward stars = RateWin(won);
-    const std::string wonLevel = std::to_string(player_.Level());
-    // A level below the level reached, replayed from the level map, moves no progress.
-    int reachedChapter = 0;
-    int reachedStage = 0;
-    const bool replay = won < player_.Level() &&
-                        levels_.GetChapterStage(player_.Level(), reachedChapter, reachedStage);
+    const std::string wonLevel = std::to_string(won);
+    // Only a win of the level reached moves progress: not a level replayed from the level map,
+    // nor one played while the saved level lies beyond the table.
+    const bool replay = won != player_.Level();
     const bool hasNextLevel = levels_.SetNextLevel();
     stars.best = player_.WinLevel(reward, hasNextLevel && !replay, won, stars.stars);
     for (WinStars* shown : resultStars_) {
@@ -199,6 +196,12 @@ void GameController::SetVictory() {
     }
 }
 
+int GameController::PlayedLevel() const {
+    int level = 0;
+    levels_.GetLevel(levels_.Chapter(), levels_.Stage(), level);
+    return level;
+}
+
 StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
@@ -212,7 +215,7 @@ void GameController::SetFail() {
     levels_.RecordResult(false);
     ui_.SetGoalsLeft(vehicleContainer_.RemainGrades(), vehicleContainer_.ComposeGrades());
     ui_.ShowFail(plan_.power);
-    analytics_.Send("gameLose", "chapter", std::to_string(player_.Level()));
+    analytics_.Send("gameLose", "chapter", std::to_string(PlayedLevel()));
     levelRunning_ = false;
     hints_.Hide();
     if (listener_ != nullptr) {

@@ -126,6 +126,9 @@ private:
     void BeginTurns();
     void SetVictory();
     void SetFail();
+    // The number of the level selected to play (counted from 0 across the table): the level
+    // reached, or the one chosen on the level map.
+    int PlayedLevel() const;
     // The stars the current level's win earns (all but the best, which the save knows); level:
     // its number.
     StarAward RateWin(int level) const;

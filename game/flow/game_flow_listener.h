@@ -17,7 +17,7 @@ struct StarAward {
 class GameFlowListener {
 public:
     virtual ~GameFlowListener() = default;
-    // A level start passed the power check; level is the saved level number.
+    // A level start passed the power check; level is the number of the level played.
     virtual void OnLevelStart(int chapter, int stage, int level) = 0;
     virtual void OnVictory(int reward) = 0;
     // Just after OnVictory: the stars the win earned.

@@ -232,8 +232,13 @@ TurnOutcome TurnMachine::UpdateSettle(float deltaTime) {
     if (WonAtTurnStart(0.0f)) {
         return End(TurnOutcome::Won);
     }
-    // The wait is bounded: after the settle time the board is judged as if at rest.
+    // A merge, explosion or overload under way is waited for, however long the wait has been:
+    // its end may still meet the goals. Only motion is bounded: after the settle time the board
+    // is judged as if at rest.
     settleWait_ += deltaTime;
+    if (vehicles_.AnyVehicleChanging()) {
+        return TurnOutcome::Playing;
+    }
     if (vehicles_.CheckVehicleMotion() && settleWait_ < vehicles_.settleTime) {
         return TurnOutcome::Playing;
     }

@@ -134,6 +134,15 @@ void CheckColumns(const Level& row, const LevelRules& rules, const LevelRowName&
     const auto& column =
         Present(name, "Column", row.Column,
                 "a list of [position, template] pairs, both from 1, as mechanism code 5 needs");
+    if (rules.scene && rules.scene->columnPositionCount == 0) {
+        // No position number could be right: the scene lacks them, and is named first.
+        throw LevelTableError(rules.scene->source +
+                              ": \"board.columnPoss\" is empty, so no column has a place to stand; "
+                              "row " +
+                              std::to_string(name.index) + " of " + std::string(name.source) +
+                              " places columns (mechanism code 5): list the places in the scene "
+                              "data");
+    }
     EntryRule position{"a column position", 1, std::nullopt, "the scene's column positions"};
     EntryRule columnTemplate{"a column template", 1, std::nullopt, "the scene's column templates"};
     if (rules.scene) {

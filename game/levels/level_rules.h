@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct LevelSceneBounds {
     // The most power the player can hold; a level costing more could never be started. 0 leaves
     // that check out.
     int powerLimit = 0;
+    // The scene data the bounds come from, named first when it lacks what a row needs.
+    std::string source = "the scene data";
 };
 
 // What every row must keep so that setting it up and playing it cannot index out of range.

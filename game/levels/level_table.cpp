@@ -1,14 +1,11 @@
 #include "game/levels/level_table.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "engine/core/input_file.h"
 #include "engine/core/json_text.h"
 
 namespace game {
@@ -190,21 +187,13 @@ std::vector<Level> ParseLevelTable(std::string_view text, const LevelRules& rule
 }
 
 std::vector<Level> LoadLevelTable(const std::filesystem::path& path, const LevelRules& rules) {
-    const std::string shown = path.string();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        throw LevelTableError("cannot read the level table \"" + shown +
-                              "\": it is a folder; it should be the table's JSON file");
+    std::string text;
+    try {
+        text = engine::ReadInputFile(path, MAX_LEVEL_TABLE_BYTES, "the level table");
+    } catch (const engine::InputFileUnreadable& error) {
+        throw LevelTableError(error.what());
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int cause = errno;
-        throw LevelTableError("cannot read the level table \"" + shown +
-                              "\": " + (cause != 0 ? std::strerror(cause) : "cannot open it"));
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseLevelTable(text.str(), rules, shown);
+    return ParseLevelTable(text, rules, path.string());
 }
 
 }  // namespace game

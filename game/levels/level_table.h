@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,12 @@ namespace game {
 std::vector<Level> ParseLevelTable(std::string_view text, const LevelRules& rules,
                                    std::string_view source = "level table");
 
+// The most a level table file may hold: a thousand times the shipped table's size.
+inline constexpr std::size_t MAX_LEVEL_TABLE_BYTES = 16 * 1024 * 1024;
+
 // Reads a table from a file; the messages name the path. A file that cannot be read raises
-// LevelTableError too.
+// LevelTableError too; a device, a fifo or a file beyond MAX_LEVEL_TABLE_BYTES raises
+// engine::InputFileRefused (the file is not one to read at all).
 std::vector<Level> LoadLevelTable(const std::filesystem::path& path, const LevelRules& rules);
 
 }  // namespace game

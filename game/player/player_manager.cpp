@@ -26,7 +26,7 @@ PlayerManager::PlayerManager(engine::KeyValueStore& store, const engine::LocalDa
 
 void PlayerManager::Init() {
     level_ = NotNegative(LEVEL_KEY, store_.GetInt(LEVEL_KEY, level_));
-    power_ = NotNegative(POWER_KEY, store_.GetInt(POWER_KEY, power_));
+    power_ = NotAboveLimit(NotNegative(POWER_KEY, store_.GetInt(POWER_KEY, power_)));
     gold_ = NotNegative(GOLD_KEY, store_.GetInt(GOLD_KEY, gold_));
     stars_.Load();
     CheckReward();
@@ -42,14 +42,23 @@ int PlayerManager::NotNegative(std::string_view key, int value) {
     return 0;
 }
 
-bool PlayerManager::KeepLevelBelow(int levelCount) {
+int PlayerManager::NotAboveLimit(int power) {
+    if (power <= powerLimit) {
+        return power;
+    }
+    warnings_ << "The saved \"" << POWER_KEY << "\" was " << power << ", above the limit of "
+              << powerLimit << "; it was repaired to the limit.\n";
+    store_.SetInt(POWER_KEY, powerLimit);
+    return powerLimit;
+}
+
+bool PlayerManager::TellLevelBeyond(int levelCount) {
     if (level_ < levelCount || levelCount <= 0) {
         return false;
     }
-    warnings_ << "The saved \"" << LEVEL_KEY << "\" was " << level_ << ", beyond the " << levelCount
-              << " levels of the level table; it was repaired to the last level, " << levelCount - 1
-              << ".\n";
-    SetLevel(levelCount - 1);
+    warnings_ << "The saved \"" << LEVEL_KEY << "\" is " << level_ << ", beyond the " << levelCount
+              << " levels of the level table; play starts at the first level, and the saved "
+                 "level is kept for a longer table.\n";
     return true;
 }
 
@@ -70,14 +79,13 @@ void PlayerManager::ResetData() {
 }
 
 int PlayerManager::SecondsToRefill() const {
-    constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
     const std::optional<engine::CalendarDate> due =
         ParseRewardDate(store_.GetString(REWARD_KEY, ""));
     if (!due) {
         return 0;
     }
-    const long long days = localDate_.Today().DaysUntil(*due);
-    const long long seconds = days * SECONDS_PER_DAY - localDate_.SecondsIntoDay();
+    // To the due day's local midnight, which a daylight-saving change day moves by its shift.
+    const long long seconds = localDate_.SecondsUntil(*due);
     return static_cast<int>(
         std::clamp(seconds, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
 }
@@ -85,6 +93,7 @@ int PlayerManager::SecondsToRefill() const {
 void PlayerManager::CheckReward() {
     const std::string previousDue = store_.GetString(REWARD_KEY, "");
     const engine::CalendarDate today = localDate_.Today();
+    const std::string tomorrow = FormatRewardDate(today.AddDays(1));
     if (!previousDue.empty()) {
         const std::optional<engine::CalendarDate> due = ParseRewardDate(previousDue);
         if (!due) {
@@ -93,15 +102,18 @@ void PlayerManager::CheckReward() {
                       << "\", which is not a date; it counts as due today.\n";
         } else if (const int daysLate = due->DaysUntil(today); daysLate < 0) {
             // Due tomorrow means the last start was today: nothing to do. Due later still means
-            // the clock was set back; moving the date back along with it would let the clock
-            // farm refills, so it stays.
+            // the clock was set back (or once ran ahead): no refill today, and the due date
+            // comes back to tomorrow, so a date once set years ahead by mistake does not hold
+            // the refills off until then.
+            if (daysLate < -1) {
+                store_.SetString(REWARD_KEY, tomorrow);
+            }
             return;
         }
     }
     power_ = powerLimit;
-    store_.Commit(engine::KeyValueBatch{}
-                      .SetString(REWARD_KEY, FormatRewardDate(today.AddDays(1)))
-                      .SetInt(POWER_KEY, power_));
+    store_.Commit(
+        engine::KeyValueBatch{}.SetString(REWARD_KEY, tomorrow).SetInt(POWER_KEY, power_));
 }
 
 void PlayerManager::SetLevel(int value) {

@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view EXPLOSION_HELP_KEY = "explosion help";
 
     // All three must outlive the manager. warnings gets one line for each saved value that Init
-    // or KeepLevelBelow had to repair.
+    // had to repair, and TellLevelBeyond's line.
     PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate,
                   std::ostream& warnings = std::cerr);
 
@@ -56,23 +56,25 @@ public:
     // Loads the saved level, power, gold (keeping the in-memory value of an absent key) and
     // stars, then applies the daily refill. Once per run of the game. A saved value no operation
     // could have written is repaired to the nearest sound one, saved and told on warnings: a
-    // negative level, power or gold becomes 0; a "reward" that is not a date counts as due today.
+    // negative level, power or gold becomes 0, power above powerLimit becomes powerLimit; a
+    // "reward" that is not a date counts as due today.
     void Init();
 
-    // Repairs a saved level beyond a table of levelCount levels to its last level (see Init);
-    // true when it did.
-    bool KeepLevelBelow(int levelCount);
+    // Tells on warnings, in one line, that the saved level lies beyond a table of levelCount
+    // levels, where play starts at the first level; the saved level is kept as it is, for a
+    // longer table. True when it does.
+    bool TellLevelBeyond(int levelCount);
 
     // Level 0, full power, initGold gold, every tip unseen, no stars, and a refill due at the
     // next CheckReward; all written.
     void ResetData();
 
     // The daily refill: when the saved due date is today or earlier, or is absent or unreadable,
-    // refills power to powerLimit and saves tomorrow as the due date, both in one batch. The due
-    // date never moves backwards: a start on a day before the last start (the clock set back)
-    // refills nothing and leaves it as it is.
+    // refills power to powerLimit and saves tomorrow as the due date, both in one batch. A start
+    // on a day before the last start (the clock set back, or corrected after it ran ahead)
+    // refills nothing and makes the due date tomorrow.
     void CheckReward();
-    // Seconds of local time until the next daily refill falls due (its day's midnight); 0 when
+    // Seconds of real time until the next daily refill falls due (its day's local midnight); 0 when
     // it is due already or its date is absent or unreadable.
     int SecondsToRefill() const;
 
@@ -121,6 +123,8 @@ private:
     void SaveGold() { store_.SetInt(GOLD_KEY, gold_); }
     // value, or 0 with a line on warnings when it is negative.
     int NotNegative(std::string_view key, int value);
+    // power, or powerLimit with a line on warnings when it is above it.
+    int NotAboveLimit(int power);
 
     bool CheckHelp(std::string_view key) const { return store_.GetInt(key, 0) == 1; }
     void SaveHelp(std::string_view key, bool needHelp) { store_.SetInt(key, needHelp ? 1 : 0); }

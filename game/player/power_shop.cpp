@@ -1,5 +1,6 @@
 #include "game/player/power_shop.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/scene/behaviour.h"
@@ -24,14 +25,14 @@ PowerShop::PowerShop(Parts parts)
       onPurchase_(std::move(parts.onPurchase)) {}
 
 PowerOffer PowerShop::FullOffer(const PlayerManager& player) {
-    PowerOffer offer;
-    offer.power = player.PowerLimit() - player.Power();
-    offer.gold = offer.power * player.PowerPrice();
-    if (player.Gold() < offer.gold) {
-        offer.power = player.Gold() / player.PowerPrice();
-        offer.gold = offer.power * player.PowerPrice();
+    // In 64 bits: a limit and a price of up to a million each make a price beyond int. What is
+    // offered never costs more than the gold held, so it fits in int again.
+    const std::int64_t price = player.PowerPrice();
+    std::int64_t power = player.PowerLimit() - player.Power();
+    if (player.Gold() < power * price) {
+        power = player.Gold() / price;
     }
-    return offer;
+    return {static_cast<int>(power), static_cast<int>(power * price)};
 }
 
 void PowerShop::Listen() {
@@ -67,7 +68,7 @@ bool PowerShop::CoverLevelStart(int cost) {
     if (player_.Power() >= cost) {
         return true;
     }
-    if (player_.Gold() < player_.PowerPrice() * (cost - player_.Power())) {
+    if (player_.Gold() < std::int64_t{player_.PowerPrice()} * (cost - player_.Power())) {
         screen_.ShowNoGasoline(RefillCountdownText(player_.SecondsToRefill()));
     } else {
         Offer(FullOffer(player_), true);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/input_file.h"
 #include "engine/core/json_text.h"
 
 namespace game {
@@ -301,15 +301,15 @@ std::uint32_t SceneValues::LayerMask(const std::string& key, std::uint32_t fallb
 }
 
 nlohmann::json LoadSceneJson(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw SceneDataError(path + ": cannot read the scene data file");
+    std::string text;
+    try {
+        text = engine::ReadInputFile(path, MAX_SCENE_DATA_BYTES, "the scene data");
+    } catch (const engine::InputFileUnreadable& error) {
+        throw SceneDataError(error.what());
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     nlohmann::json root;
     try {
-        root = engine::ParseJsonText(text.str());
+        root = engine::ParseJsonText(text);
     } catch (const engine::JsonTextError& error) {
         throw SceneDataError(path + ": not valid JSON: " + error.what());
     }

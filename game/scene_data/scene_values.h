@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,6 +27,8 @@ public:
     SceneValues(const nlohmann::json& object, std::string source, std::string path = "");
 
     const std::string& Path() const { return path_; }
+    // The file the values come from, as messages name it.
+    const std::string& Source() const { return source_; }
     bool Has(const std::string& key) const;
 
     // The object at key; an absent key gives an empty object (so its defaults apply).
@@ -67,7 +70,11 @@ private:
     std::string path_;
 };
 
-// Reads a scene data file: a JSON object. Errors name the path.
+// The most a scene data file may hold: a thousand times the shipped scene data's size.
+inline constexpr std::size_t MAX_SCENE_DATA_BYTES = 16 * 1024 * 1024;
+
+// Reads a scene data file: a JSON object. Errors name the path; a device, a fifo or a file
+// beyond MAX_SCENE_DATA_BYTES raises engine::InputFileRefused.
 nlohmann::json LoadSceneJson(const std::string& path);
 
 }  // namespace game

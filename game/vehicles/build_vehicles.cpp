@@ -150,6 +150,11 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
     std::vector<SceneValues> grades = vehicles.Objects("grades");
     const int count =
         vehicles.Has("grades") ? static_cast<int>(grades.size()) : DEFAULT_GRADE_COUNT;
+    if (count == 0) {
+        // The level table's own error, told with the file and key that hold the fault.
+        throw SceneDataError(vehicles.Source() + ": \"" + vehicles.KeyPath("grades") +
+                             "\" is []: vehicle type count = 0; it should list at least one grade");
+    }
     const BodySettings body = ReadBody(vehicles.Child("body"));
     const ShakerSettings shaker = ReadShaker(vehicles.Child("shaker"));
     const auto clips = ReadVehicleClips(vehicles);

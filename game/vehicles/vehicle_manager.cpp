@@ -1,5 +1,6 @@
 #include "game/vehicles/vehicle_manager.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <optional>
 
@@ -12,6 +13,11 @@
 
 namespace game {
 namespace {
+
+// False for a vehicle cleared away this frame: it is gone from the board.
+bool OnTheBoard(const Vehicle& vehicle) {
+    return !vehicle.node().IsDestroyed() && vehicle.node().ActiveInHierarchy();
+}
 
 // How far below a vehicle's centre its support may lie, world units: a vehicle's half height
 // and some.
@@ -58,11 +64,18 @@ float VehicleManager::MotionOverSupport(const Vehicle& vehicle) const {
     return glm::length(vehicle.body.Velocity() - support->body->Velocity());
 }
 
+bool VehicleManager::AnyVehicleChanging() const {
+    const auto& vehicles = container_.Vehicles();
+    return std::any_of(vehicles.begin(), vehicles.end(), [](const Vehicle* vehicle) {
+        return OnTheBoard(*vehicle) && vehicle->State() != VehicleState::NORMAL;
+    });
+}
+
 bool VehicleManager::CheckVehicleMotion() const {
     float sum = 0.0f;
     for (const Vehicle* vehicle : container_.Vehicles()) {
-        if (vehicle->node().IsDestroyed() || !vehicle->node().ActiveInHierarchy()) {
-            continue;  // cleared away this frame; gone from the board
+        if (!OnTheBoard(*vehicle)) {
+            continue;
         }
         if (vehicle->State() != VehicleState::NORMAL) {
             return true;

@@ -30,8 +30,9 @@ public:
 
     // From the scene.
     float minFinishMotion = 0.1f;  // summed speed at or under which the board is at rest, units/s
-    // Seconds of game time the game waits for rest once the steps are spent; then it judges the
-    // board as if at rest (a vehicle pushed about by a mechanism would otherwise hold it for ever).
+    // Seconds of game time the game waits for rest once the steps are spent; then, once no
+    // vehicle composes, explodes or overloads, it judges the board as if at rest (a vehicle pushed
+    // about by a mechanism would otherwise hold it for ever).
     float settleTime = 5.0f;
     engine::Handle<ExplosionArea> explosionArea;
     // One per grade: the template at index g makes vehicles of grade g.
@@ -52,6 +53,9 @@ public:
     // rest when it moves with it, and one with nothing below (fallen off the board) is at rest.
     // An empty board is at rest.
     bool CheckVehicleMotion() const;
+    // True while some vehicle on the board composes, explodes or overloads: a change that ends by
+    // itself with its clip, and whose end can still meet a level's goals.
+    bool AnyVehicleChanging() const;
 
 private:
     // The vehicle's speed over what it stands on (world units per second).

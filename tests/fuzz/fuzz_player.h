@@ -15,7 +15,7 @@ inline void PlayOnSave(engine::KeyValueStore& store) {
     std::ostringstream warnings;
     game::PlayerManager player{store, today, warnings};
     player.Init();
-    player.KeepLevelBelow(24);
+    player.TellLevelBeyond(24);
     player.CheckStepHelp();
     player.WinLevel(10, true, 0, 3);
     player.BuyPower(1, 1);

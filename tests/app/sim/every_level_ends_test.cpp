@@ -59,27 +59,34 @@ TEST_F(EveryLevelEnds, TheCartRowEndsOnEverySeed) {
     }
 }
 
-class SettleTime : public testing_support::FlowDriver, public ::testing::Test {};
+class SettleTime : public testing_support::FlowDriver, public ::testing::Test {
+protected:
+    game::Vehicle& FirstVehicle() {
+        return *session->GameRun()
+                    .Assembly()
+                    .Vehicles()
+                    .node()
+                    .GetBehavioursInChildren<game::Vehicle>()
+                    .front();
+    }
+    // A vehicle kept in motion, as one caught by a mechanism may be: dropping from a point high
+    // over the board, put back there every frame, so it meets nothing that could stop it.
+    void OneFrameKeepingInMotion(game::Vehicle& moving) {
+        moving.node().SetWorldPosition({0.0f, 2.0f, 2.0f});
+        moving.body.SetVelocity({0.0f, -1.0f, 0.0f});
+        session->Frame();
+    }
+};
 
 TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPassed) {
     ShootTheUnwinnableLevelsTwoSteps();
     Until([&] { return Controller().CurrentState() == game::TurnState::Settle; });
-    // A vehicle kept in motion, as one caught by a mechanism may be.
-    game::Vehicle& moving = *session->GameRun()
-                                 .Assembly()
-                                 .Vehicles()
-                                 .node()
-                                 .GetBehavioursInChildren<game::Vehicle>()
-                                 .front();
+    game::Vehicle& moving = FirstVehicle();
     const float settle = session->GameRun().Assembly().VehicleSpawner().settleTime;
     const int bound = static_cast<int>(settle * 60.0f) + 1;
     int frames = 0;
     while (Log().Fails() == 0 && frames <= bound + 60) {
-        // Dropping from a point high over the board, put back there every frame, so it meets
-        // nothing that could stop it.
-        moving.node().SetWorldPosition({0.0f, 2.0f, 2.0f});
-        moving.body.SetVelocity({0.0f, -1.0f, 0.0f});
-        session->Frame();
+        OneFrameKeepingInMotion(moving);
         ++frames;
         if (Log().Fails() == 0) {
             EXPECT_TRUE(session->GameRun().Assembly().VehicleSpawner().CheckVehicleMotion());
@@ -88,6 +95,25 @@ TEST_F(SettleTime, ABoardThatKeepsMovingIsJudgedAsAtRestOnceTheSettleTimeHasPass
     EXPECT_EQ(Log().Fails(), 1) << "failed after " << frames << " frames of motion";
     EXPECT_GE(frames, bound - 1) << "the wait lasts the settle time";
     EXPECT_LE(frames, bound);
+}
+
+// The unwinnable level asks for one grade 9: a grade 8 that composes meets its goal. The merge
+// starts just before the settle time runs out and ends after it, and the level is won.
+TEST_F(SettleTime, AMergeUnderWayAtTheSettleTimeIsWaitedForAndCanWin) {
+    ShootTheUnwinnableLevelsTwoSteps();
+    Until([&] { return Controller().CurrentState() == game::TurnState::Settle; });
+    game::VehicleManager& spawner = session->GameRun().Assembly().VehicleSpawner();
+    game::Vehicle& moving = FirstVehicle();
+    game::Vehicle& eight = spawner.SpawnUncontrolledVehicle(7, {0.0f, 0.5f, 3.0f});
+    const int bound = static_cast<int>(spawner.settleTime * 60.0f);
+    for (int frame = 0; frame < bound - 5; ++frame) {
+        OneFrameKeepingInMotion(moving);
+    }
+    ASSERT_EQ(Log().Fails() + Log().Victories(), 0);
+    eight.SetComposingVehicle();  // its clip lasts longer than the 5 frames left
+    Until([&] { return Log().Fails() + Log().Victories() > 0; }, 600);
+    EXPECT_EQ(Log().Victories(), 1) << "the merge was cut short by the settle time";
+    EXPECT_EQ(Log().Fails(), 0);
 }
 
 }  // namespace

@@ -45,9 +45,11 @@ TEST_F(LevelMapRun, AWonLevelIsReplayedFromTheMapAndTheLevelReachedStays) {
     EXPECT_FALSE(Map().IsOpen());
     EXPECT_EQ(InPlay(), std::make_pair(0, 0));
     EXPECT_EQ(Player().Power(), 8) << "a replay pays its power like any start";
+    EXPECT_EQ(Last("gameStart").at("chapter"), "0") << "the level played, not the level reached";
     BotUntilResult();
     ASSERT_EQ(Log().Victories(), 1);
     EXPECT_EQ(Log().Stars().back().level, 0);
+    EXPECT_EQ(Last("gameWin").at("chapter"), "0");
     EXPECT_EQ(Player().Level(), 2);
     EXPECT_EQ(SavedInt("level"), 2) << "a replay moves no progress";
     EXPECT_EQ(Player().Gold(), 10) << "but pays its reward";
@@ -55,6 +57,7 @@ TEST_F(LevelMapRun, AWonLevelIsReplayedFromTheMapAndTheLevelReachedStays) {
     // Next goes on to the level after the one replayed, still below the level reached.
     Press("next");
     EXPECT_EQ(InPlay(), std::make_pair(0, 1));
+    EXPECT_EQ(Last("gameStart").at("chapter"), "1");
     BotUntilResult();
     EXPECT_EQ(SavedInt("level"), 2);
 

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
+#include "engine/core/input_file.h"
+#include "engine/core/json_text.h"
 #include "tests/app/sim/sim_fixture.h"
 
 namespace {
@@ -61,6 +65,30 @@ TEST_F(RunnerErrors, ARowTheSceneCannotPlayStopsStartUp) {
         options.frames = 2;
         EXPECT_EQ(RunSim(), sim::EXIT_START_FAILED) << keys;
         EXPECT_NE(errors.str().find(message), std::string::npos) << errors.str();
+    }
+}
+
+// A scene that lacks what the table needs is named as the fault, with the key, before the table.
+TEST_F(RunnerErrors, WhatTheSceneLacksIsBlamedOnTheScene) {
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::create_directory(assets);
+    std::filesystem::copy_file(std::string(ASSETS_DIR) + "/levels.json", assets / "levels.json");
+    const std::string scene = (assets / "scene.json").string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"vehicles", scene + ": \"vehicles.grades\" is []: vehicle type count = 0"},
+        {"board", scene + ": \"board.columnPoss\" is empty"},
+    };
+    for (const auto& [object, message] : cases) {
+        nlohmann::json data = engine::ParseJsonText(
+            engine::ReadInputFile(std::string(ASSETS_DIR) + "/scene.json", 1 << 24, "scene"));
+        data[object][std::string(object) == "vehicles" ? "grades" : "columnPoss"] =
+            nlohmann::json::array();
+        std::ofstream(scene) << data.dump();
+        options.assets = assets.string();
+        options.frames = 2;
+        EXPECT_EQ(RunSim(), sim::EXIT_START_FAILED);
+        EXPECT_EQ(errors.str().find("sim: the game could not start: " + message), 0u)
+            << errors.str();
     }
 }
 

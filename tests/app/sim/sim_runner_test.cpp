@@ -23,7 +23,8 @@ class BadScripts : public SimRunner, public ::testing::WithParamInterface<BadScr
 TEST_P(BadScripts, StopWithStatusTwoNamingTheLine) {
     Script(GetParam().script);
     EXPECT_EQ(RunSim(), sim::EXIT_BAD_SCRIPT);
-    EXPECT_NE(errors.str().find("script line 2"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("script line 2 of \"" + options.script + "\""), std::string::npos)
+        << errors.str();
     EXPECT_NE(errors.str().find(GetParam().message), std::string::npos) << errors.str();
     EXPECT_EQ(trace.str(), "");  // nothing ran
 }
@@ -48,16 +49,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "number overflow parsing '1e999' (key \"angle\")"},
         BadScript{"BeyondAFloat", "{\"wait\": 1}\n{\"touch\": \"up\", \"x\": 1e300}\n",
                   "\"x\" must be a number from -100000 to 100000"},
+        BadScript{"WaitBeyondTenMinutes", "{\"wait\": 1}\n{\"wait\": 100000000000}\n",
+                  "\"wait\" takes \"idle\", \"level_end\" or a number of frames from 0 to 36000"},
+        BadScript{"WaitBeyondALongLong", "{\"wait\": 1}\n{\"wait\": 18446744073709551615}\n",
+                  "from 0 to 36000"},
         BadScript{"TooDeep", "{\"wait\": 1}\n" + std::string(100000, '[') + "\n",
                   "nested deeper than 64"}),
     [](const ::testing::TestParamInfo<BadScript>& line) { return std::string(line.param.name); });
+
+// A name or key written by the script is shown cut short: a message stays one readable line.
+TEST_F(SimRunner, AHugeUnknownNameIsCutInTheMessage) {
+    const std::string huge(10'000'000, 'x');
+    for (const std::string& line :
+         {"{\"press\": \"" + huge + "\"}", "{\"touch\": \"up\", \"" + huge + "\": 1}",
+          "{\"" + huge + "\": 1}"}) {
+        Script(line + "\n");
+        EXPECT_EQ(RunSim(), sim::EXIT_BAD_SCRIPT);
+        EXPECT_LT(errors.str().size(), 1000u) << errors.str().substr(0, 200);
+        EXPECT_NE(errors.str().find("xxx... (1000000"), std::string::npos)
+            << errors.str().substr(0, 200);
+    }
+}
 
 TEST_F(SimRunner, AnActionThatNeverCanRunStopsWithStatusThree) {
     options.levels = Fixture("flow_two_levels.json");
     Script("{\"press\": \"play\"}\n{\"press\": \"retry\"}\n");  // this level is won, never failed
     options.bot = false;
     EXPECT_EQ(RunSim(), sim::EXIT_ACTION_TIMEOUT);
-    EXPECT_NE(errors.str().find("script line 2"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("script line 2 of \"" + options.script + "\""), std::string::npos)
+        << errors.str();
     EXPECT_NE(trace.str().find("\"end\""), std::string::npos);
 }
 
@@ -149,7 +169,8 @@ TEST(SimOptions, ReadEveryFlagAndRefuseBadValues) {
                                                {"--speed", "2"},
                                                {"--size", "540"},
                                                {"--size", "0x960"},
-                                               {"--script"}}) {
+                                               {"--script"},
+                                               {"--save", ""}}) {
         EXPECT_THROW(sim::ParseSimOptions(bad, "installed"), sim::UsageError) << bad[0];
     }
 }

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
+#include "app/sim/temporary_save.h"
 #include "tests/app/sim/sim_fixture.h"
 
 namespace {
@@ -62,15 +64,53 @@ TEST_F(SimSave, TheTemporarySaveGoesAfterARunThatEnded) {
     EXPECT_TRUE(NoTemporariesLeft());
 }
 
-TEST_F(SimSave, ASavedLevelBeyondTheTableOpensTheLastLevelAndIsRepaired) {
+// Progress made in a longer table is kept for when it comes back, also through a win.
+TEST_F(SimSave, ASavedLevelBeyondTheTableStartsAtTheFirstLevelAndIsKept) {
     options.levels = Fixture("one_chapter.json");  // three levels
     Saved("level", 999);
-    Script("{\"press\": \"play\"}\n{\"wait\": 5}\n");
+    options.bot = true;
+    options.frames = 3000;
     ASSERT_EQ(RunSim(), sim::EXIT_OK) << errors.str();
-    EXPECT_NE(trace.str().find("\"level_start\":{\"chapter\":0,\"stage\":2,\"level\":2}"),
+    EXPECT_NE(trace.str().find("\"level_start\":{\"chapter\":0,\"stage\":0,\"level\":0}"),
               std::string::npos)
         << trace.str();
-    EXPECT_EQ(SavedInt("level"), 2);
+    EXPECT_NE(trace.str().find("\"victory\""), std::string::npos) << "the bot wins a level";
+    EXPECT_EQ(SavedInt("level"), 999);
+}
+
+// A clock set years ahead by hand, then put right: one day without a refill, then the refill.
+TEST_F(SimSave, AClockThatRanAheadRefillsAgainTheDayAfterItIsCorrected) {
+    options.levels = Fixture("one_chapter.json");
+    const std::pair<engine::CalendarDate, int> starts[] = {
+        {{2030, 1, 11}, 10},  // refilled on the wrong date
+        {{2026, 12, 22}, 3},  // put right: no refill that day
+        {{2026, 12, 23}, 10},
+    };
+    for (const auto& [day, power] : starts) {
+        Saved("power", 3);
+        options.today = day;
+        ASSERT_EQ(RunSim(), sim::EXIT_OK) << errors.str();
+        EXPECT_EQ(SavedInt("power"), power) << day.year << "-" << day.month << "-" << day.day;
+    }
+}
+
+// The throwaway save is a new file that the run made itself, under a name no one could foresee
+// and place a link at beforehand.
+TEST_F(SimSave, TheThrowawaySaveIsMadeFreshUnderAnUnforeseeableName) {
+    const sim::TemporarySave first;
+    const sim::TemporarySave second;
+    for (const sim::TemporarySave* save : {&first, &second}) {
+        const std::filesystem::path& path = save->Path();
+        EXPECT_EQ(path.parent_path(), temporaries.Path());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+            << path << " is made by the run, not left to SQLite to open";
+        EXPECT_EQ(std::filesystem::file_size(path), 0u);
+        EXPECT_EQ(std::filesystem::status(path).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(path.filename().string().find(std::to_string(getpid())), std::string::npos)
+            << path;
+    }
+    EXPECT_NE(first.Path(), second.Path());
 }
 
 class SimSaveAfterASignal : public SimSave, public ::testing::WithParamInterface<int> {};
@@ -79,7 +119,11 @@ class SimSaveAfterASignal : public SimSave, public ::testing::WithParamInterface
 TEST_P(SimSaveAfterASignal, TheTemporarySaveGoes) {
     options.levels = Fixture("one_chapter.json");
     options.save.clear();
-    Script("{\"wait\": 100000000}\n");
+    std::string waits;
+    for (int minutes = 0; minutes < 1000; ++minutes) {
+        waits += "{\"wait\": 36000}\n";  // longer than the test's time limit
+    }
+    Script(waits);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {

@@ -85,7 +85,7 @@ TEST_F(PlayerManagerTest, TheTimeToTheNextRefillRunsToItsDaysMidnight) {
         EXPECT_EQ(player.SecondsToRefill(), expected[i])
             << cases[i].second << " at " << cases[i].first << " s";
     }
-    store.SetString("reward", "2021,3,8");  // the clock was set back two days
+    store.SetString("reward", "2021,3,8");  // due in three days: the start is not today's
     today.SetSecondsIntoDay(0);
     EXPECT_EQ(player.SecondsToRefill(), 3 * 24 * 3600);
 }
@@ -102,15 +102,15 @@ TEST_F(PlayerManagerTest, RefillsAtTheFirstStartOfEachNewDay) {
              Start{{2021, 3, 6}, true, "2021,3,7"},    // the due day
              Start{{2021, 3, 20}, true, "2021,3,21"},  // two weeks away: still one refill
              Start{{2021, 3, 20}, false, "2021,3,21"},
-             // The clock set back: nothing refilled, and the due date does not follow it back,
-             // so setting the clock to and fro farms no refills.
-             Start{{2021, 3, 11}, false, "2021,3,21"},
-             Start{{2021, 3, 20}, false, "2021,3,21"},
-             Start{{2021, 3, 11}, false, "2021,3,21"},
-             Start{{2021, 3, 21}, true, "2021,3,22"},  // the refill comes on the due day
+             // The clock set back: nothing refilled that day, the due date becomes the day after
+             // the new date, and the refill comes on that day.
+             Start{{2021, 3, 11}, false, "2021,3,12"},
+             Start{{2021, 3, 11}, false, "2021,3,12"},
+             Start{{2021, 3, 12}, true, "2021,3,13"},
+             // A clock that ran years ahead, then corrected: one day without a refill, not years.
              Start{{2030, 1, 11}, true, "2030,1,12"},
-             Start{{2030, 1, 10}, false, "2030,1,12"},
-             Start{{2030, 1, 11}, false, "2030,1,12"},
+             Start{{2021, 3, 13}, false, "2021,3,14"},
+             Start{{2021, 3, 14}, true, "2021,3,15"},
          }) {
         store.SetInt("power", 4);
         today.Set(start.day);
@@ -146,12 +146,15 @@ TEST_F(PlayerManagerTest, UnsoundSavedValuesAreRepairedWithOneLineEach) {
         int saved;
         int level, power, gold;
         const char* told;
+        int repaired = 0;
     };
     for (const Case& c : {
              Case{"power", -4, 3, 0, 40, "\"power\" was -4"},
              Case{"gold", -1, 3, 6, 0, "\"gold\" was -1"},
              Case{"level", -7, 0, 6, 40, "\"level\" was -7"},
              Case{"gold", std::numeric_limits<int>::min(), 3, 6, 0, "\"gold\" was -2147483648"},
+             Case{"power", 1'000'000, 3, 10, 40, "\"power\" was 1000000, above the limit of 10",
+                  10},
          }) {
         engine::MemoryKeyValueStore saved;
         std::ostringstream warnings;
@@ -166,7 +169,7 @@ TEST_F(PlayerManagerTest, UnsoundSavedValuesAreRepairedWithOneLineEach) {
         EXPECT_EQ(manager.Level(), c.level) << c.key;
         EXPECT_EQ(manager.Power(), c.power) << c.key;
         EXPECT_EQ(manager.Gold(), c.gold) << c.key;
-        EXPECT_EQ(saved.GetInt(c.key, -99), 0) << "the repair is saved";
+        EXPECT_EQ(saved.GetInt(c.key, -99), c.repaired) << "the repair is saved";
         EXPECT_THAT(warnings.str(), HasSubstr(c.told));
         EXPECT_EQ(LineCount(warnings.str()), 1) << warnings.str();
     }
@@ -184,17 +187,17 @@ TEST_F(PlayerManagerTest, AMalformedDueDateIsToldOnceAndRefills) {
     EXPECT_EQ(LineCount(warnings.str()), 1);
 }
 
-TEST_F(PlayerManagerTest, ALevelBeyondTheTableBecomesItsLastLevel) {
+TEST_F(PlayerManagerTest, ALevelBeyondTheTableIsToldAndKept) {
     std::ostringstream warnings;
     PlayerManager manager{store, today, warnings};
     SaveProgress(12, 3, 40);
     manager.Init();
-    EXPECT_FALSE(manager.KeepLevelBelow(13));
+    EXPECT_FALSE(manager.TellLevelBeyond(13));
     EXPECT_EQ(warnings.str(), "") << "a sound level needs no word";
-    EXPECT_TRUE(manager.KeepLevelBelow(5));
-    EXPECT_EQ(manager.Level(), 4);
-    EXPECT_EQ(store.GetInt("level", -1), 4);
-    EXPECT_THAT(warnings.str(), HasSubstr("\"level\" was 12"));
+    EXPECT_TRUE(manager.TellLevelBeyond(5));
+    EXPECT_EQ(manager.Level(), 12);
+    EXPECT_EQ(store.GetInt("level", -1), 12);
+    EXPECT_THAT(warnings.str(), HasSubstr("\"level\" is 12, beyond the 5 levels"));
     EXPECT_EQ(LineCount(warnings.str()), 1);
 }
 

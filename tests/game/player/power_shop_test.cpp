@@ -123,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelStartCase{"GoldShort", 1, 2, false, false, "", true}),
     [](const ::testing::TestParamInfo<LevelStartCase>& c) { return std::string(c.param.name); });
 
+// The scene may set a limit and a price of up to a million each: the full price, 10^12 gold, is
+// beyond int, and what is offered is still what the gold pays for.
+TEST(PowerShopPrice, ALimitAndPriceOfAMillionOfferWhatTheGoldPaysFor) {
+    engine::MemoryKeyValueStore store;
+    const engine::FixedLocalDate today{{2021, 3, 5}};
+    PlayerManager player{store, today};
+    player.powerLimit = 1'000'000;
+    player.powerPrice = 1'000'000;
+    store.SetInt("power", 0);
+    store.SetInt("gold", 2'000'000'000);
+    store.SetString("reward", "2021,3,6");
+    player.Init();
+    EXPECT_EQ(PowerShop::FullOffer(player), (PowerOffer{2'000, 2'000'000'000}));
+}
+
 TEST_F(PowerShopTest, BuyThenConfirmShowsThePowerAndThenThePopupBefore) {
     Open(4, 100);
     popup.ShowFail(4);
