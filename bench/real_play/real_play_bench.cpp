@@ -58,7 +58,7 @@ void Play(std::uint64_t seed, long long frames, Totals& totals) {
         totals.frameSeconds += Since(began);
         totals.botSeconds += std::chrono::duration<double>(began - botBegan).count();
     }
-    totals.stepSeconds += session.GameRun().Assembly().Physics().World().LibraryStepSeconds();
+    totals.stepSeconds += session.GameRun().Assembly().Physics().World().BulletStepSeconds();
     totals.frames += frames;
     session.End();
     totals.cpuSeconds += CpuSeconds() - cpuBefore;

@@ -96,9 +96,9 @@ public:
 
     // Advances the world by FIXED_STEP and gathers the events of that step.
     void Step();
-    // Seconds of real time spent in the physics library's own step (Bullet's, without the
-    // engine's work around it) since the world was made: the yardstick of the game's frame.
-    double LibraryStepSeconds() const;
+    // Seconds of real time spent in Bullet's own step (without the engine's work around it)
+    // since the world was made: the yardstick of the game's frame.
+    double BulletStepSeconds() const;
 
     // The events gathered since the last call (steps, and removals between steps).
     PhysicsEvents TakeEvents();

@@ -224,14 +224,14 @@ void PhysicsWorld::Step() {
     // No substeps: one step of exactly FIXED_STEP per call keeps runs reproducible.
     const auto began = std::chrono::steady_clock::now();
     impl_->world.stepSimulation(FIXED_STEP, 0);
-    impl_->librarySeconds +=
+    impl_->bulletSeconds +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     impl_->GatherContacts();
     impl_->GatherTriggers();
 }
 
-double PhysicsWorld::LibraryStepSeconds() const {
-    return impl_->librarySeconds;
+double PhysicsWorld::BulletStepSeconds() const {
+    return impl_->bulletSeconds;
 }
 
 PhysicsEvents PhysicsWorld::TakeEvents() {

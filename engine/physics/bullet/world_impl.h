@@ -105,7 +105,7 @@ struct PhysicsWorld::Impl {
         return std::binary_search(inside.begin(), inside.end(), pair);
     }
     PhysicsEvents pending;
-    double librarySeconds = 0.0;  // see PhysicsWorld::LibraryStepSeconds
+    double bulletSeconds = 0.0;  // see PhysicsWorld::BulletStepSeconds
 
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
