@@ -648,7 +648,8 @@ void ExpectEveryBadgeWholeBelow(const Png& png, int safeTop, const std::string& 
 
 TEST_P(ScreenShapeTest, AFullBoardShowsEveryBadgeWhole) {
     SKIP_WITHOUT_DISPLAY();
-    const Png png = ShotAt("full_board", "--bench-frames 5 --bench-vehicles 60 --no-vsync");
+    const Png png =
+        ShotAt("full_board", "--bench-frames 5 --bench-vehicles 60 --no-vsync --seed 1");
     ExpectEveryBadgeWholeBelow(png, 0, GetParam());
 }
 
@@ -660,8 +661,8 @@ TEST_F(DesktopGameTest, AFullBoardShowsEveryBadgeBelowANotch) {
         const fs::path file = Shot("full_board_notch_" + size + ".png");
         const Outcome run = Start(
             "--size " + size + " --insets " + insets + " --save '" + (home_ / "save.db").string() +
-            "' --bench-frames 5 --bench-vehicles 60 --no-vsync --screenshot '" + file.string() +
-            "'");
+            "' --bench-frames 5 --bench-vehicles 60 --no-vsync --seed 1 --screenshot '" +
+            file.string() + "'");
         ASSERT_EQ(run.status, 0) << run.errors;
         ExpectEveryBadgeWholeBelow(LoadPng(file), top, size + " with insets " + insets);
     }
