@@ -35,7 +35,7 @@ public:
 
     // Why progress is not being kept, as a phrase for the player ("the disk is full"); empty
     // while every write so far has been kept.
-    virtual std::string SaveProblem() const { return {}; }
+    virtual std::string_view SaveProblem() const { return {}; }
     // Writes again what could not be written; SaveProblem is empty again once it is kept.
     virtual void RetrySave() {}
 };

@@ -20,7 +20,8 @@ constexpr glm::vec4 STRIP_COLOUR{0.62f, 0.11f, 0.11f, 0.92f};
 }  // namespace
 
 void SaveWarning::Update() {
-    const std::string problem = store_.SaveProblem();
+    // A view, not a copy: this runs every frame, and play makes no heap allocations.
+    const std::string_view problem = store_.SaveProblem();
     if (problem != shown_) {
         Show(problem);
         nextTry_ = scene().RealTime() + retrySeconds;
@@ -35,9 +36,9 @@ std::string SaveWarning::Shown() const {
     return shown_.empty() ? std::string() : text_.text;
 }
 
-void SaveWarning::Show(const std::string& problem) {
+void SaveWarning::Show(std::string_view problem) {
     shown_ = problem;
-    text_.text = PREFIX + problem;
+    text_.text = PREFIX + shown_;
     // The strip is this node's only child: hiding it keeps the warning's Update running.
     text_.node().Parent()->SetActive(!problem.empty());
 }

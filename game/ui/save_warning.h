@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/behaviour.h"
 
@@ -32,7 +33,7 @@ public:
     std::string Shown() const;
 
 private:
-    void Show(const std::string& problem);
+    void Show(std::string_view problem);
 
     engine::KeyValueStore& store_;
     engine::Text& text_;

@@ -67,7 +67,7 @@ public:
     // none of it when the kill comes before.
     void Commit(const KeyValueBatch& batch) override;
     bool HasKey(std::string_view key) const override;
-    std::string SaveProblem() const override { return saveProblem_; }
+    std::string_view SaveProblem() const override { return saveProblem_; }
     void RetrySave() override;
 
 private:

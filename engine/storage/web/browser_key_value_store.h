@@ -46,7 +46,7 @@ public:
     // One rewrite of the item for the whole batch: the browser keeps all of it or none.
     void Commit(const KeyValueBatch& batch) override;
     bool HasKey(std::string_view key) const override;
-    std::string SaveProblem() const override { return saveProblem_; }
+    std::string_view SaveProblem() const override { return saveProblem_; }
     void RetrySave() override;
 
 private:

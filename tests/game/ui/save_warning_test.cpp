@@ -33,7 +33,7 @@ public:
     }
     void Commit(const engine::KeyValueBatch& batch) override { kept.Commit(batch); }
     bool HasKey(std::string_view key) const override { return kept.HasKey(key); }
-    std::string SaveProblem() const override { return problem; }
+    std::string_view SaveProblem() const override { return problem; }
     void RetrySave() override { ++retries; }
 
 private:
