@@ -1,5 +1,6 @@
 #include "app/sim/temporary_save.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -102,10 +103,33 @@ std::filesystem::path CreateFreshFile() {
     return name;
 }
 
+// Holds the fatal signals back while it lives: one that came between making the file and noting
+// it in a slot would leave the file behind. A held signal is delivered when it ends, to the
+// handler, which then finds the slot.
+class FatalSignalsHeld {
+public:
+    FatalSignalsHeld() {
+        sigset_t fatal;
+        sigemptyset(&fatal);
+        for (const int signal : FATAL_SIGNALS) {
+            sigaddset(&fatal, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &fatal, &before_);
+    }
+    ~FatalSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    FatalSignalsHeld(const FatalSignalsHeld&) = delete;
+    FatalSignalsHeld& operator=(const FatalSignalsHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
+
 }  // namespace
 
-TemporarySave::TemporarySave() : path_(CreateFreshFile()) {
+TemporarySave::TemporarySave() {
     InstallHandlerOnce();
+    const FatalSignalsHeld held;
+    path_ = CreateFreshFile();
     slot_ = TakeSlot(path_);
 }
 
