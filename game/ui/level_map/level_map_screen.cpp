@@ -127,6 +127,8 @@ void LevelMapScreen::Fill() {
         slot.marker.ShowVehicle(level == reached_);
         slot.button.interactable = !locked;
         slot.lock.SetActive(locked);
+        const auto number = static_cast<std::size_t>(level);
+        slot.bonus.SetActive(number < bonusRounds.size() && bonusRounds[number]);
         const int best = stars_->Best(level);
         for (std::size_t s = 0; s < slot.stars.size(); ++s) {
             slot.stars[s]->node().SetActive(!locked);

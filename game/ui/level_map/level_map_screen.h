@@ -27,6 +27,7 @@ struct LevelMapWidgets {
         LevelLock& marker;
         engine::Button& button;
         engine::Node& lock;                 // the padlock, shown on a locked level
+        engine::Node& bonus;                // the bonus round's mark
         std::vector<engine::Image*> stars;  // the level's best stars, left to right; none null
     };
 
@@ -52,6 +53,10 @@ public:
     std::string chapterLabel = "CHAPTER ";
     glm::vec4 litColour{1.0f};
     glm::vec4 dimColour{0.18f, 0.2f, 0.34f, 0.85f};
+
+    // The levels (by number, from 0) that are bonus rounds (IsBonusRound): their places carry
+    // the bonus mark, locked or open. Levels beyond the list carry none.
+    std::vector<bool> bonusRounds;
 
     // Asked to play an open level (its number, from 0).
     std::function<void(int level)> onSelect;
