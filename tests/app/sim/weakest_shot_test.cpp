@@ -33,8 +33,7 @@ TEST_P(WeakestShot, RestsOnTheBoardBeyondTheExplosionArea) {
     Frames(1);
     Press("play");
     Until([&] { return Controller().ControlledVehicle() != nullptr; });
-    const engine::Handle<game::Vehicle> shot =
-        engine::HandleTo(*Controller().ControlledVehicle());
+    const engine::Handle<game::Vehicle> shot = engine::HandleTo(*Controller().ControlledVehicle());
     Shoot(angle, 0.0f);
     const auto* body = shot->node().GetBehaviour<engine::RigidBody>();
     for (int frame = 0; frame < 600 && shot.Get() != nullptr && !body->IsAsleep(); ++frame) {
@@ -49,8 +48,7 @@ TEST_P(WeakestShot, RestsOnTheBoardBeyondTheExplosionArea) {
     const float areaFarEdge =
         area.WorldPosition().z +
         area.GetBehaviour<engine::RigidBody>()->Definition().shape.halfExtents.z;
-    const float back =
-        shot->node().WorldPosition().z - body->Definition().shape.halfExtents.z;
+    const float back = shot->node().WorldPosition().z - body->Definition().shape.halfExtents.z;
     EXPECT_GT(back, areaFarEdge) << "its back rests on the explosion area";
 }
 
