@@ -24,8 +24,10 @@ void LevelSelect::OpenMap() {
     for (int chapter = 0; chapter < levels_.ChapterCount(); ++chapter) {
         stageCounts.push_back(levels_.GetStageCount(chapter));
     }
+    map_.costs.clear();
     map_.bonusRounds.clear();
     for (int level = 0; level < levels_.LevelCount(); ++level) {
+        map_.costs.push_back(levels_.Row(level).Food);
         map_.bonusRounds.push_back(IsBonusRound(levels_.Row(level)));
     }
     map_.Open(stageCounts, player_.Level(), player_.Stars());
