@@ -24,12 +24,12 @@ public:
     FloatingText(engine::Text& text, const engine::Camera& mainCamera,
                  const engine::Camera& uiCamera);
 
-    float seconds = 0.9f;     // from the pop to gone
-    float rise = 90.0f;       // canvas units it rises over that time
-    float popScale = 1.35f;   // size at the pop, over its own; it settles within a sixth
-    glm::vec4 colour{1.0f};   // at full strength
-    float lift = 60.0f;       // canvas units above the world point that it starts at
-    bool shortened = false;   // reduced motion: no pop or rise, and half as long
+    float seconds = 0.9f;    // from the pop to gone
+    float rise = 90.0f;      // canvas units it rises over that time
+    float popScale = 1.35f;  // size at the pop, over its own; it settles within a sixth
+    glm::vec4 colour{1.0f};  // at full strength
+    float lift = 60.0f;      // canvas units above the world point that it starts at
+    bool shortened = false;  // reduced motion: no pop or rise, and half as long
 
     void Show(const std::string& words, glm::vec3 world);
     bool Showing() const { return age_ < Length(); }

@@ -59,8 +59,8 @@ void MergeMoments::Burst(glm::vec3 pos, glm::vec4 colour, int count, float speed
     engine::ParticleSettings settings = system->Settings();
     settings.colour = colour;
     settings.startSpeed = {3.0f * speed, 6.0f * speed};
-    settings.startLifetime = reducedMotion_ ? engine::FloatRange{0.25f, 0.45f}
-                                            : engine::FloatRange{0.45f, 0.85f};
+    settings.startLifetime =
+        reducedMotion_ ? engine::FloatRange{0.25f, 0.45f} : engine::FloatRange{0.45f, 0.85f};
     system->SetSettings(settings);
     system->SetRandom(&random_);
     system->EmitAt(pos + BURST_LIFT, count);

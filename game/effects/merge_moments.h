@@ -22,16 +22,16 @@ bool IsLevelBest(int grade, const std::vector<int>& remainGrades,
 
 // The vehicle a merge made, as its moment shows it.
 struct MergeMade {
-    int grade = 0;                // 0-based
-    glm::vec4 colour{1.0f};       // its body's colour
-    bool levelBest = false;       // the level's best grade so far (IsLevelBest)
+    int grade = 0;           // 0-based
+    glm::vec4 colour{1.0f};  // its body's colour
+    bool levelBest = false;  // the level's best grade so far (IsLevelBest)
 };
 
 // What a merge shows besides the merge sequence's sound and effect: a burst in the colour of
 // the vehicle made, a shake of the view that grows with the grade, the combo's count floating up
 // from the second merge of a chain on, and for the level's best grade so far a bigger burst, a
-// harder shake and "NEW BEST!" (the effect manager plays its fanfare). Its bursts draw from a generator of their own: the
-// game's rules never see them.
+// harder shake and "NEW BEST!" (the effect manager plays its fanfare). Its bursts draw from a
+// generator of their own: the game's rules never see them.
 class MergeMoments : public engine::Behaviour {
 public:
     // Set by the builder; any may be absent.

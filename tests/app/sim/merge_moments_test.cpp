@@ -1,5 +1,7 @@
 // The merges' moments in a real level: merges that follow each other count up the combo and show
 // it, each merge shakes the view, and reduced motion keeps the view still.
+#include "game/effects/merge_moments.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "game/board/map_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/effects/floating_text.h"
-#include "game/effects/merge_moments.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
 #include "tests/app/sim/flow_driver.h"
