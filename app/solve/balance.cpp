@@ -145,15 +145,22 @@ std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
                                       const std::vector<LevelMeasure>& rows) {
     // The solver's runs are the longest: they go first, so that the last processes end together.
     std::vector<BalanceTask> tasks;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int seed = 1; seed <= options.solverSeeds; ++seed) {
-            tasks.push_back({r, -1, static_cast<std::uint64_t>(seed)});
+    for (std::size_t r = 0; r < rows.size() && options.solver; ++r) {
+        for (int i = 0; i < options.solverSeeds.Count(); ++i) {
+            tasks.push_back({r, TaskKind::Solver, 1, {}, options.solverSeeds.At(i)});
         }
     }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t r = 0; r < rows.size() && options.bot; ++r) {
         for (int tier = 0; tier < 3; ++tier) {
-            for (int seed = 1; seed <= options.seeds; ++seed) {
-                tasks.push_back({r, tier, static_cast<std::uint64_t>(seed)});
+            for (int i = 0; i < options.seeds.Count(); ++i) {
+                tasks.push_back({r, TaskKind::Bot, tier, {}, options.seeds.At(i)});
+            }
+        }
+    }
+    for (std::size_t r = 0; r < rows.size() && options.blind; ++r) {
+        for (const BlindPlayer player : BLIND_PLAYERS) {
+            for (int i = 0; i < options.seeds.Count(); ++i) {
+                tasks.push_back({r, TaskKind::Blind, BLIND_TIER, player, options.seeds.At(i)});
             }
         }
     }
@@ -162,11 +169,19 @@ std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
 
 std::string RunBalanceTask(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
                            const BalanceTask& task) {
-    LevelSetup setup{options.assets, options.levels, rows.at(task.row).level,
-                     task.tier < 0 ? 1 : task.tier, task.seed};
-    if (task.tier < 0) {
-        const Solution solution = Solve(setup, options.limits);
-        return json{{"par", solution.won ? solution.par : 0}}.dump();
+    const LevelSetup setup{options.assets, options.levels, rows.at(task.row).level, task.tier,
+                           task.seed};
+    switch (task.kind) {
+        case TaskKind::Solver: {
+            const Solution solution = Solve(setup, options.limits);
+            return json{{"par", solution.won ? solution.par : 0}}.dump();
+        }
+        case TaskKind::Blind: {
+            const BlindRun run = PlayBlind(setup, task.blind);
+            return json{{"won", run.won}, {"shots", run.shots}}.dump();
+        }
+        case TaskKind::Bot:
+            break;
     }
     const BotRun run = PlayBot(setup);
     return json{
@@ -181,16 +196,24 @@ void MergeBalanceResults(std::vector<LevelMeasure>& rows, const std::vector<Bala
         LevelMeasure& row = rows.at(task.row);
         const json result =
             i >= results.size() || results[i].empty() ? json::object() : json::parse(results[i]);
-        if (task.tier < 0) {
-            row.pars.push_back(result.value("par", 0));
-            continue;
+        switch (task.kind) {
+            case TaskKind::Solver:
+                row.pars.push_back(result.value("par", 0));
+                break;
+            case TaskKind::Blind:
+                row.blind[static_cast<std::size_t>(task.blind)].push_back(
+                    {result.value("won", false), result.value("shots", 0)});
+                break;
+            case TaskKind::Bot: {
+                BotRun run;
+                run.ended = result.value("ended", false);
+                run.won = result.value("won", false);
+                run.shots = result.value("shots", 0);
+                run.seconds = result.value("seconds", 0.0);
+                row.runs[static_cast<std::size_t>(task.tier)].push_back(run);
+                break;
+            }
         }
-        BotRun run;
-        run.ended = result.value("ended", false);
-        run.won = result.value("won", false);
-        run.shots = result.value("shots", 0);
-        run.seconds = result.value("seconds", 0.0);
-        row.runs[static_cast<std::size_t>(task.tier)].push_back(run);
     }
 }
 

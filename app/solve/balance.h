@@ -8,21 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "app/solve/blind_play.h"
+#include "app/solve/seed_range.h"
 #include "app/solve/solver.h"
 
 namespace solve {
 
 // What the balance measurement plays.
 struct BalanceOptions {
-    std::string assets;   // the assets folder
-    std::string levels;   // a level table; empty: the assets' own
-    int first = 0;        // first level number measured, from 0
-    int count = -1;       // levels measured from it; below 0: to the end of the table
-    int seeds = 20;       // bot runs per level and tier, seeds 1, 2, ...
-    int solverSeeds = 3;  // solver runs per level at the middle tier, seeds 1, 2, ...
-    SolveLimits limits;   // for each solver run
-    int jobs = 1;         // processes at a time
+    std::string assets;              // the assets folder
+    std::string levels;              // a level table; empty: the assets' own
+    int first = 0;                   // first level number measured, from 0
+    int count = -1;                  // levels measured from it; below 0: to the end of the table
+    SeedRange seeds = REPORT_SEEDS;  // the bot's runs per level and tier, and the blind runs
+    SeedRange solverSeeds{1, 5};     // solver runs per level at the middle tier
+    SolveLimits limits;              // for each solver run
+    int jobs = 1;                    // processes at a time
+    // Who plays: the bot at every tier, the blind players, the solver.
+    bool bot = true;
+    bool blind = true;
+    bool solver = true;
 };
+
+// The tier blind players play at: the middle one, where every game run starts.
+inline constexpr int BLIND_TIER = 1;
 
 // One bot run from a fresh game at a level.
 struct BotRun {
@@ -45,7 +54,8 @@ struct LevelMeasure {
     int stepLimit = 0;         // 0: no limit
     bool tiersDiffer = false;  // the three tiers do not launch alike
     std::vector<int> pars;     // per solver seed: the shots of its win; 0 when it found none
-    std::array<std::vector<BotRun>, 3> runs;  // per tier, per seed
+    std::array<std::vector<BotRun>, 3> runs;                            // per tier, per seed
+    std::array<std::vector<BlindRun>, std::size(BLIND_PLAYERS)> blind;  // per player, per seed
 
     // The median of the solver's wins (rounded up); 0 when it won none.
     int Par() const;
@@ -59,9 +69,12 @@ std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options);
 // options: the levels of the range as the table gives them, the list of independent tasks
 // (the same list for the same options and table), one task's result as text, and the results
 // (by task, "" for one that failed) merged into the levels.
+enum class TaskKind { Solver, Bot, Blind };
 struct BalanceTask {
     std::size_t row = 0;  // into the levels
-    int tier = 0;         // -1: a solver run at the middle tier
+    TaskKind kind = TaskKind::Bot;
+    int tier = 1;  // of a bot run; the solver and the blind players play at the middle tier
+    BlindPlayer blind = BlindPlayer::Weakest;  // of a blind run
     std::uint64_t seed = 0;
 };
 std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options);

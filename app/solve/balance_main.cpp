@@ -19,10 +19,36 @@
 namespace {
 
 const char* const USAGE =
-    "usage: balance [--levels FILE] [--assets DIR] [--first N] [--count M] [--seeds S]\n"
-    "               [--solver-seeds P] [--budget-frames F] [--beam W] [--jobs J]\n"
-    "               [--write-par yes] [--runs FILE]\n"
-    "               [--list-jobs yes | --run-job K | --merge FILE]\n";
+    "usage: balance [--levels FILE] [--assets DIR] [--first N] [--count M] [--seeds A-B]\n"
+    "               [--solver-seeds A-B] [--players bot,blind,solver] [--budget-frames F]\n"
+    "               [--beam W] [--jobs J] [--write-par yes] [--runs FILE]\n"
+    "               [--list-jobs yes | --run-job K | --merge FILE]\n"
+    "Seeds: A-B, or N for 1-N; the bot's and the blind players' seeds are 1001-1100 unless\n"
+    "given (tune on 1-100), the solver's 1-5.\n";
+
+// "bot,blind": who plays.
+void ReadPlayers(const std::string& list, solve::BalanceOptions& options) {
+    options.bot = options.blind = options.solver = false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string name = list.substr(start, comma - start);
+        if (name == "bot") {
+            options.bot = true;
+        } else if (name == "blind") {
+            options.blind = true;
+        } else if (name == "solver") {
+            options.solver = true;
+        } else {
+            throw solve::FlagError("--players takes a list of bot, blind and solver, not \"" +
+                                   list + "\"");
+        }
+        if (comma == std::string::npos) {
+            return;
+        }
+        start = comma + 1;
+    }
+}
 
 }  // namespace
 
@@ -43,15 +69,22 @@ int main(int argc, char** argv) {
     try {
         const solve::ToolFlags flags(
             args, {"--levels", "--assets", "--first", "--count", "--seeds", "--solver-seeds",
-                   "--budget-frames", "--beam", "--jobs", "--write-par", "--runs", "--list-jobs",
-                   "--run-job", "--merge"});
+                   "--players", "--budget-frames", "--beam", "--jobs", "--write-par", "--runs",
+                   "--list-jobs", "--run-job", "--merge"});
         options.assets = flags.Text("--assets", SOLVE_ASSETS_DIR);
         options.levels = flags.Text("--levels", "");
         options.first = static_cast<int>(flags.Number("--first", 0, 0, 100000));
         options.count = static_cast<int>(flags.Number("--count", -1, -1, 100000));
-        options.seeds = static_cast<int>(flags.Number("--seeds", options.seeds, 0, 10000));
-        options.solverSeeds =
-            static_cast<int>(flags.Number("--solver-seeds", options.solverSeeds, 0, 1000));
+        if (flags.Has("--seeds")) {
+            options.seeds = solve::ParseSeedRange("--seeds", flags.Text("--seeds", ""), 10000);
+        }
+        if (flags.Has("--solver-seeds")) {
+            options.solverSeeds =
+                solve::ParseSeedRange("--solver-seeds", flags.Text("--solver-seeds", ""), 1000);
+        }
+        if (flags.Has("--players")) {
+            ReadPlayers(flags.Text("--players", ""), options);
+        }
         options.limits.budgetFrames =
             flags.Number("--budget-frames", options.limits.budgetFrames, 1, 1'000'000'000'000LL);
         options.limits.beamWidth =
@@ -102,7 +135,7 @@ int main(int argc, char** argv) {
             levels = solve::MeasureLevels(options);
         }
         if (!runsPath.empty()) {
-            solve::WriteRuns(runsPath, levels);
+            solve::WriteRuns(runsPath, levels, options);
         }
         if (writePar) {
             solve::WritePars(
@@ -126,7 +159,11 @@ int main(int argc, char** argv) {
                  "win is the share of its runs won, shots the median shots of its wins, steps "
                  "used the median shots of all its runs at tier 1 against the step limit, and "
                  "time to win the median game time of its wins at tier 1. Par is the median of "
-                 "the solver's fewest shots over its seeds at tier 1.\n\n"
+                 "the solver's fewest shots over its seeds at tier 1. Blind weakest, blind "
+                 "strongest and random are the shares won at tier 1 by "
+              << solve::BLIND_SHOTS
+              << " shots straight ahead at the weakest pull, straight ahead at the strongest "
+                 "pull, and at random angles and pulls.\n\n"
               << solve::LevelTable(levels) << "\n## Targets\n\n";
     for (const solve::TargetCheck& check : solve::CheckTargets(levels)) {
         std::cout << "- " << (check.met ? "met" : "NOT met") << ": " << check.target
@@ -136,8 +173,8 @@ int main(int argc, char** argv) {
     for (const std::string& problem : problems) {
         std::cout << "- FAULT: " << problem << '\n';
     }
-    std::cout << "\nMeasured: " << levels.size() << " levels, " << options.seeds
-              << " bot seeds per tier, " << options.solverSeeds << " solver seeds, " << options.jobs
-              << " processes, " << static_cast<int>(seconds + 0.5) << " s.\n";
+    std::cout << "\nMeasured: " << levels.size() << " levels, bot and blind seeds "
+              << options.seeds.Text() << ", solver seeds " << options.solverSeeds.Text() << ", "
+              << options.jobs << " processes, " << static_cast<int>(seconds + 0.5) << " s.\n";
     return problems.empty() ? 0 : 1;
 }

@@ -73,6 +73,12 @@ const LevelMeasure* Hardest(const std::vector<const LevelMeasure*>& chapter) {
 
 }  // namespace
 
+double BlindWinRate(const std::vector<BlindRun>& runs) {
+    const auto won =
+        std::count_if(runs.begin(), runs.end(), [](const BlindRun& r) { return r.won; });
+    return runs.empty() ? 0.0 : static_cast<double>(won) / static_cast<double>(runs.size());
+}
+
 TierSummary Summarise(const std::vector<BotRun>& runs) {
     TierSummary summary;
     std::vector<int> wins;
@@ -101,8 +107,9 @@ std::string LevelTable(const std::vector<LevelMeasure>& levels) {
     std::ostringstream out;
     out << "| # | level | mechanisms | goal | steps | par | tier 0: win, shots | tier 1: win, "
            "shots "
-           "| tier 2: win, shots | steps used | time to win |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+           "| tier 2: win, shots | steps used | time to win | blind weakest | blind strongest | "
+           "random |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const LevelMeasure& level : levels) {
         out << "| " << level.level + 1 << " | " << Name(level) << " | " << level.mechanisms << " | "
             << level.goal << " | " << (level.stepLimit > 0 ? std::to_string(level.stepLimit) : "-")
@@ -119,7 +126,11 @@ std::string LevelTable(const std::vector<LevelMeasure>& levels) {
         } else {
             out << " -";
         }
-        out << " | " << Fixed(middle.medianSeconds) << " s |\n";
+        out << " | " << Fixed(middle.medianSeconds) << " s |";
+        for (const std::vector<BlindRun>& runs : level.blind) {
+            out << ' ' << (runs.empty() ? "-" : Percent(BlindWinRate(runs))) << " |";
+        }
+        out << '\n';
     }
     out << "\n| chapter | levels | tier 1 win (mean) | hardest |\n|---|---|---|---|\n";
     for (const auto& [chapter, members] : ByChapter(levels)) {

@@ -16,6 +16,8 @@ struct TierSummary {
     double medianSeconds = 0.0;  // game time of the wins
 };
 TierSummary Summarise(const std::vector<BotRun>& runs);
+// The share of blind runs won, 0 to 1 (0 without runs).
+double BlindWinRate(const std::vector<BlindRun>& runs);
 
 // One target of the level design and whether the measurement meets it.
 struct TargetCheck {

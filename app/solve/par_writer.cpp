@@ -57,12 +57,14 @@ void WritePars(const std::string& path, const std::vector<LevelMeasure>& levels)
     }
 }
 
-void WriteRuns(const std::string& path, const std::vector<LevelMeasure>& levels) {
+void WriteRuns(const std::string& path, const std::vector<LevelMeasure>& levels,
+               const BalanceOptions& options) {
     std::ofstream out(path);
     for (const LevelMeasure& level : levels) {
         for (std::size_t seed = 0; seed < level.pars.size(); ++seed) {
             out << nlohmann::ordered_json{{"level", level.level},
-                                          {"solverSeed", seed + 1},
+                                          {"solverSeed",
+                                           options.solverSeeds.At(static_cast<int>(seed))},
                                           {"par", level.pars[seed]}}
                        .dump()
                 << '\n';
@@ -70,10 +72,25 @@ void WriteRuns(const std::string& path, const std::vector<LevelMeasure>& levels)
         for (std::size_t tier = 0; tier < level.runs.size(); ++tier) {
             for (std::size_t seed = 0; seed < level.runs[tier].size(); ++seed) {
                 const BotRun& run = level.runs[tier][seed];
-                out << nlohmann::ordered_json{{"level", level.level},  {"tier", tier},
-                                              {"seed", seed + 1},      {"won", run.won},
-                                              {"ended", run.ended},    {"shots", run.shots},
+                out << nlohmann::ordered_json{{"level", level.level},
+                                              {"tier", tier},
+                                              {"seed", options.seeds.At(static_cast<int>(seed))},
+                                              {"won", run.won},
+                                              {"ended", run.ended},
+                                              {"shots", run.shots},
                                               {"seconds", run.seconds}}
+                           .dump()
+                    << '\n';
+            }
+        }
+        for (const BlindPlayer player : BLIND_PLAYERS) {
+            const std::vector<BlindRun>& runs = level.blind[static_cast<std::size_t>(player)];
+            for (std::size_t seed = 0; seed < runs.size(); ++seed) {
+                out << nlohmann::ordered_json{{"level", level.level},
+                                              {"blind", BlindPlayerName(player)},
+                                              {"seed", options.seeds.At(static_cast<int>(seed))},
+                                              {"won", runs[seed].won},
+                                              {"shots", runs[seed].shots}}
                            .dump()
                     << '\n';
             }

@@ -14,7 +14,9 @@ void WritePars(const std::string& path, const std::vector<LevelMeasure>& levels)
 
 // Writes every bot run and solver par, one JSON line each, for a designer's own sums:
 // {"level": 3, "tier": 1, "seed": 2, "won": true, "ended": true, "shots": 7, "seconds": 21.5}
-// and {"level": 3, "solverSeed": 1, "par": 5}.
-void WriteRuns(const std::string& path, const std::vector<LevelMeasure>& levels);
+// {"level": 3, "solverSeed": 1, "par": 5} and {"level": 3, "blind": "random", "seed": 2, "won":
+// false, "shots": 40}, with the seeds of the options' ranges.
+void WriteRuns(const std::string& path, const std::vector<LevelMeasure>& levels,
+               const BalanceOptions& options);
 
 }  // namespace solve

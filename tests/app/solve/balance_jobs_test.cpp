@@ -26,8 +26,8 @@ solve::BalanceOptions Options() {
     options.assets = ASSETS_DIR;
     options.first = 0;
     options.count = 2;
-    options.seeds = 2;
-    options.solverSeeds = 1;
+    options.seeds = {1, 2};
+    options.solverSeeds = {1, 1};
     options.jobs = 4;
     return options;
 }
@@ -71,7 +71,9 @@ TEST(BalanceJobs, ThroughGnuParallelTheTableIsTheInProcessOne) {
     for (std::string line; std::getline(list, line);) {
         ++lines;
     }
-    EXPECT_EQ(lines, 2 * (1 + 3 * 2)) << "a solver seed and three tiers of two bot seeds a level";
+    EXPECT_EQ(lines, 2 * (1 + 3 * 2 + 3 * 2))
+        << "a solver seed, three tiers of two bot seeds and three blind players of two seeds a "
+           "level";
 }
 
 TEST(BalanceJobs, AResultsFileThatIsNotTheseJobsIsRefusedByLine) {

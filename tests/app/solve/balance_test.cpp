@@ -20,8 +20,8 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& part)
 solve::BalanceOptions Small() {
     solve::BalanceOptions options;
     options.assets = ASSETS_DIR;
-    options.seeds = 1;
-    options.solverSeeds = 1;
+    options.seeds = {1, 1};
+    options.solverSeeds = {1, 1};
     options.limits.budgetFrames = 2'000'000;
     options.limits.maxShots = 3;  // the level without goals is given up soon
     options.jobs = 4;
