@@ -10,6 +10,7 @@
 #include "game/assembly/game_assembly.h"
 #include "game/board/map_manager.h"
 #include "game/debug/debug_panel.h"
+#include "game/effects/effect_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/scene_data/scene_values.h"
 #include "game/ui/build_ui.h"
@@ -159,7 +160,14 @@ void Game::WireSettings(const UiObjects& ui, GameController& controller,
         controller.ResetProgress();
     };
     settings.SetCredits(ReadCredits(std::filesystem::path(scenePath).parent_path() / "credits"));
-    settingsControls_ = std::make_unique<SettingsControls>(settings_, settings, SettingsTargets{});
+    EffectManager& effects = assembly_->Effects();
+    settingsControls_ = std::make_unique<SettingsControls>(
+        settings_, settings,
+        SettingsTargets{
+            .vibration = {},
+            .reducedMotion = [&effects](bool on) { effects.SetReducedMotion(on); },
+            .colourBlind = {},
+        });
 }
 
 Game::~Game() = default;

@@ -12,12 +12,21 @@ namespace game {
 SettingsControls::SettingsControls(GameSettings& settings, SettingsScreen& screen,
                                    SettingsTargets targets)
     : settings_(settings) {
-    Wire(screen.vibrationBtn, {nullptr, {}, &GameSettings::Vibration, &GameSettings::SetVibration,
+    Wire(screen.vibrationBtn, {nullptr,
+                               {},
+                               &GameSettings::Vibration,
+                               &GameSettings::SetVibration,
                                std::move(targets.vibration)});
-    Wire(screen.motionBtn, {nullptr, {}, &GameSettings::ReducedMotion,
-                            &GameSettings::SetReducedMotion, std::move(targets.reducedMotion)});
-    Wire(screen.paletteBtn, {nullptr, {}, &GameSettings::ColourBlind,
-                             &GameSettings::SetColourBlind, std::move(targets.colourBlind)});
+    Wire(screen.motionBtn, {nullptr,
+                            {},
+                            &GameSettings::ReducedMotion,
+                            &GameSettings::SetReducedMotion,
+                            std::move(targets.reducedMotion)});
+    Wire(screen.paletteBtn, {nullptr,
+                             {},
+                             &GameSettings::ColourBlind,
+                             &GameSettings::SetColourBlind,
+                             std::move(targets.colourBlind)});
 }
 
 void SettingsControls::Wire(engine::Button& button, Switch change) {

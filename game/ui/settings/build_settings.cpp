@@ -80,10 +80,8 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
 
     engine::Node& panel = b.Panel("settingsPanel", "SETTINGS", PANEL);
     const float pairX = PAIR_BUTTON.x * 0.5f + 10.0f;
-    engine::Button& musicBtn =
-        b.Button(panel, "musicBtn", "MUSIC", {-pairX, 290.0f}, PAIR_BUTTON);
-    engine::Button& soundBtn =
-        b.Button(panel, "soundBtn", "SOUND", {pairX, 290.0f}, PAIR_BUTTON);
+    engine::Button& musicBtn = b.Button(panel, "musicBtn", "MUSIC", {-pairX, 290.0f}, PAIR_BUTTON);
+    engine::Button& soundBtn = b.Button(panel, "soundBtn", "SOUND", {pairX, 290.0f}, PAIR_BUTTON);
     engine::Button& vibrationBtn = b.Button(panel, "vibrationBtn", "VIBRATION", {0.0f, 192.0f});
     engine::Button& motionBtn = b.Button(panel, "motionBtn", "REDUCED MOTION", {0.0f, 94.0f});
     engine::Button& paletteBtn = b.Button(panel, "paletteBtn", "COLOUR-BLIND", {0.0f, -4.0f});
@@ -93,8 +91,8 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
     noticeText.text.clear();
     engine::Button& backBtn = b.Button(panel, "settingsBackBtn", "BACK", {0.0f, -350.0f});
 
-    const auto ask = b.AskPanel("resetAsk", "RESET PROGRESS?",
-                                "Levels, stars and gold start again", "RESET");
+    const auto ask =
+        b.AskPanel("resetAsk", "RESET PROGRESS?", "Levels, stars and gold start again", "RESET");
     const auto askAgain =
         b.AskPanel("resetAskAgain", "ARE YOU SURE?", "This cannot be undone", "RESET");
 

@@ -95,7 +95,8 @@ std::vector<CreditsPage> CreditsPages(const std::vector<CreditsEntry>& entries, 
     for (const CreditsEntry& entry : entries) {
         const std::vector<std::string> lines =
             WrappedLines(entry.notice, static_cast<std::size_t>(std::max(1, width)));
-        const std::size_t parts = std::max<std::size_t>(1, (lines.size() + pageLines - 1) / pageLines);
+        const std::size_t parts =
+            std::max<std::size_t>(1, (lines.size() + pageLines - 1) / pageLines);
         for (std::size_t part = 0; part < parts; ++part) {
             CreditsPage page;
             page.title = entry.name;

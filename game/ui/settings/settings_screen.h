@@ -40,7 +40,7 @@ struct SettingsWidgets {
     engine::Button& askAgainCancelBtn;
     // The credits: a page of lines at a time.
     engine::Node& creditsPanel;
-    engine::Text& creditsTitle;  // the page's library or font
+    engine::Text& creditsTitle;               // the page's library or font
     std::vector<engine::Text*> creditsLines;  // none null, top first
     engine::Text& creditsPageText;            // "3 / 40"
     engine::Button& creditsPrevBtn;
@@ -60,9 +60,9 @@ public:
 
     // From the scene.
     std::string resetNotice = "Progress reset";
-    std::string buttonFace = "button";              // a usable page arrow's sprite
+    std::string buttonFace = "button";            // a usable page arrow's sprite
     std::string buttonOffFace = "button/locked";  // and one at the first or last page
-    int creditsWidth = 38;                           // characters of a credits line
+    int creditsWidth = 38;                        // characters of a credits line
 
     // From the game flow: makes the progress as on a fresh save.
     std::function<void()> onReset;

@@ -13,10 +13,11 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "engine/ui/screen_conversions.h"
+#include "engine/ui/text.h"
 #include "game/assembly/game_assembly.h"
 #include "game/common/ui_camera.h"
+#include "game/effects/effect_manager.h"
 #include "game/player/game_settings.h"
 #include "game/ui/build_ui.h"
 #include "game/ui/popups/pause_menu.h"
@@ -39,7 +40,11 @@ protected:
     game::SettingsScreen& Settings() { return session->GameRun().Assembly().Interface().settings; }
     game::PauseMenu& Pause() { return session->GameRun().Assembly().Interface().pause; }
     std::string Label(const std::string& button) {
-        return session->FindButton(button)->node().Find("label")->GetBehaviour<engine::Text>()->text;
+        return session->FindButton(button)
+            ->node()
+            .Find("label")
+            ->GetBehaviour<engine::Text>()
+            ->text;
     }
     glm::vec2 ButtonPoint(const std::string& name) {
         const auto* rect = session->FindButton(name)->node().GetBehaviour<engine::RectTransform>();
@@ -116,10 +121,14 @@ TEST_F(SettingsScreenTest, EachPressTurnsItsSettingOverSavesItAndItHoldsAfterARe
     EXPECT_FALSE(settings.Vibration());
     EXPECT_TRUE(settings.ReducedMotion());
     EXPECT_TRUE(settings.ColourBlind());
+    EXPECT_TRUE(session->GameRun().Assembly().Effects().ReducedMotion())
+        << "the saved setting reaches the effects at start-up";
     Press("settings");
     Press("vibration");
     EXPECT_EQ(Label("vibration"), "VIBRATION ON") << "a second press turns it back";
     EXPECT_EQ(session->Save().GetInt("vibration", -1), 1);
+    Press("reducedMotion");
+    EXPECT_FALSE(session->GameRun().Assembly().Effects().ReducedMotion()) << "and at once";
 }
 
 TEST_F(SettingsScreenTest, ASaveMadeBeforeTheSettingsLoadsWithTheirDefaultsAndKeepsTheRest) {
@@ -141,8 +150,8 @@ class ResetTest : public SettingsScreenTest {
 protected:
     void PlayedSave() {
         std::filesystem::copy_file(TEST_FIXTURES_DIR "/storage/before_settings.db", options.save);
-        for (const char* key : {"step help", "column help", "gold help", "golder help",
-                                "explosion help"}) {
+        for (const char* key :
+             {"step help", "column help", "gold help", "golder help", "explosion help"}) {
             Saved(key, 1);
         }
         Saved("gold", 345);
@@ -282,8 +291,8 @@ TEST_F(SettingsScreenTest, TheCreditsPageThroughTheNoticeOfEveryEntry) {
         EXPECT_EQ(titles.count(entry.name), 1u) << entry.name;
     }
     EXPECT_GE(entries.size(), 8u);
-    for (const char* words : {"Sam Lantinga", "FreeType Project", "Erwin Coumans",
-                              "public domain", "Niels Lohmann", "Bitstream"}) {
+    for (const char* words : {"Sam Lantinga", "FreeType Project", "Erwin Coumans", "public domain",
+                              "Niels Lohmann", "Bitstream"}) {
         EXPECT_NE(text.find(words), std::string::npos) << words;
     }
     Press("creditsPrev");
