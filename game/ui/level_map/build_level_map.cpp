@@ -66,12 +66,21 @@ LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t i
     tip.SetActive(false);
     engine::Node& lock = Picture(node, "lock", s.lock, {0.0f, 6.0f}, {72.0f, 72.0f}).node();
     engine::Text& cost = BuildCostBadge(build, node);
+    // A bonus round: a gold band across the tile's top edge between the cost and the
+    // level reached's bubble, there whether it is locked or not.
+    engine::Image& band =
+        Picture(node, "bonus", s.panel, {0.0f, 52.0f}, {90.0f, 28.0f}, {1.0f, 0.78f, 0.2f, 1.0f});
+    band.raycastTarget = false;
+    engine::Text& bonusText =
+        Label(band.node(), "text", "BONUS", {0.0f, 0.0f}, {90.0f, 28.0f}, 20.0f);
+    bonusText.color = {0.3f, 0.16f, 0.02f, 1.0f};
+    band.node().SetActive(false);
     std::vector<engine::Image*> stars;
     for (int i = 0; i < 3; ++i) {
         stars.push_back(&Picture(node, "star" + std::to_string(i), s.star,
                                  {-44.0f + 44.0f * static_cast<float>(i), -36.0f}, {40.0f, 40.0f}));
     }
-    return {marker, button, lock, cost, std::move(stars)};
+    return {marker, button, lock, cost, band.node(), std::move(stars)};
 }
 
 }  // namespace

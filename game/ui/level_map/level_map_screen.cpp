@@ -131,6 +131,7 @@ void LevelMapScreen::Fill() {
         const bool costed = number < costs.size();
         slot.cost.text = costed ? std::to_string(costs[number]) : "";
         slot.cost.node().Parent()->SetActive(costed);
+        slot.bonus.SetActive(number < bonusRounds.size() && bonusRounds[number]);
         const int best = stars_->Best(level);
         for (std::size_t s = 0; s < slot.stars.size(); ++s) {
             slot.stars[s]->node().SetActive(!locked);

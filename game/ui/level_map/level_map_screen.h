@@ -26,8 +26,9 @@ struct LevelMapWidgets {
     struct Slot {
         LevelLock& marker;
         engine::Button& button;
-        engine::Node& lock;  // the padlock, shown on a locked level
-        engine::Text& cost;  // the gasoline its start costs, on a badge (its parent node)
+        engine::Node& lock;   // the padlock, shown on a locked level
+        engine::Text& cost;   // the gasoline its start costs, on a badge (its parent node)
+        engine::Node& bonus;  // the bonus round's mark
         std::vector<engine::Image*> stars;  // the level's best stars, left to right; none null
     };
 
@@ -57,6 +58,10 @@ public:
     // The gasoline each level's start costs, by level number from 0; a level beyond the list
     // shows no figure.
     std::vector<int> costs;
+
+    // The levels (by number, from 0) that are bonus rounds (IsBonusRound): their places carry
+    // the bonus mark, locked or open. Levels beyond the list carry none.
+    std::vector<bool> bonusRounds;
 
     // Asked to play an open level (its number, from 0).
     std::function<void(int level)> onSelect;
