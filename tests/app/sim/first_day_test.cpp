@@ -23,7 +23,9 @@ protected:
         Frames(1);
     }
     game::PopupView& Popup() { return session->GameRun().Ui().popup; }
-    bool OutOfGasoline() { return PopupOpened("tip") && Popup().tipTitleText.text == "NO GASOLINE"; }
+    bool OutOfGasoline() {
+        return PopupOpened("tip") && Popup().tipTitleText.text == "NO GASOLINE";
+    }
 };
 
 TEST_F(FirstDay, ANewPlayerOutOfGasolineIsBackWithinTwoHoursNotAtMidnight) {
