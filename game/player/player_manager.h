@@ -73,6 +73,11 @@ public:
     // next CheckReward; all written.
     void ResetData();
 
+    // Progress as on a fresh save, for the player's reset: level 0, no gold (initGold is the debug
+    // panel's ResetData), full power, every tip unseen and no stars, written as one batch, and
+    // then the refill a fresh save takes at its first start (a due date of tomorrow).
+    void StartAfresh();
+
     // The refill: when the saved due moment has come, or is absent or unreadable, refills power
     // to powerLimit and saves tomorrow's midnight as the next, both in one batch. A start on a day
     // before the last start (the clock set back, or corrected after it ran ahead) refills nothing
@@ -135,6 +140,8 @@ private:
     // With the tank not full, a refill due (the saved value `due`) later than refillMinutes from
     // now is brought to then, written to `batch`.
     void BringRefillWithin(std::string_view due, engine::KeyValueBatch& batch);
+    // Every tip flag at 0 (not yet shown), added to batch.
+    static void UnseeEveryTip(engine::KeyValueBatch& batch);
 
     bool CheckHelp(std::string_view key) const { return store_.GetInt(key, 0) == 1; }
     void SaveHelp(std::string_view key, bool needHelp) { store_.SetInt(key, needHelp ? 1 : 0); }
