@@ -20,7 +20,9 @@ TEST(SeedRange, ReadsARangeOrACountFromOne) {
         {"20", {1, 20}, 20},
         {"0", {1, 0}, 0},
         {"0-4", {0, 4}, 5},
-        {"18446744073709551514-18446744073709551615", {18446744073709551514ULL, 18446744073709551615ULL}, 102},
+        {"18446744073709551514-18446744073709551615",
+         {18446744073709551514ULL, 18446744073709551615ULL},
+         102},
     };
     for (const Case& c : cases) {
         const solve::SeedRange range = solve::ParseSeedRange("--seeds", c.text, 1000);
@@ -34,8 +36,7 @@ TEST(SeedRange, ReadsARangeOrACountFromOne) {
 
 TEST(SeedRange, RefusesWhatIsNoRangeOrTooMany) {
     for (const char* text : {"", "-", "5-", "-5", "9-3", "1-2-3", "a-b", "1,2", " 1-2", "+3",
-                             "1001", "1-1001", "0-18446744073709551615",
-                             "18446744073709551616"}) {
+                             "1001", "1-1001", "0-18446744073709551615", "18446744073709551616"}) {
         EXPECT_THROW(solve::ParseSeedRange("--seeds", text, 1000), solve::FlagError) << text;
     }
     try {

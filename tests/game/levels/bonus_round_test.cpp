@@ -1,9 +1,10 @@
+#include "game/levels/bonus_round.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/levels/bonus_round.h"
 #include "game/levels/level_plan.h"
 #include "tests/game/levels/playable_row.h"
 
