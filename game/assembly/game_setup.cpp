@@ -44,6 +44,13 @@ StarRules ReadStarRules(const SceneValues& values) {
     return rules;
 }
 
+WinReward ReadWinReward(const SceneValues& values) {
+    WinReward reward;
+    reward.replayGoldPerStar =
+        values.Int("replayGoldPerStar", reward.replayGoldPerStar, 0, 1'000'000);
+    return reward;
+}
+
 // Every level names a map: a board without one could play no level, and the level table's check
 // would blame the table for it.
 void RequireMaps(const MapManager& board, const std::string& scenePath) {
@@ -66,11 +73,13 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     : player_(store, date), volumes_(store) {
     nlohmann::json data = LoadSceneJson(scenePath);
     StarRules stars;
+    WinReward winReward;
     {
         const SceneValues values(data, scenePath);
         ReadPlayerValues(values.Child("player"), player_);
         ReadLevelValues(values.Child("levels"), levels_);
         stars = ReadStarRules(values.Child("stars"));
+        winReward = ReadWinReward(values.Child("stars"));
     }
     levels_.tablePath = levelsPath;
     assembly_ = std::make_unique<GameAssembly>(
@@ -109,6 +118,7 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
                        .gold = popup.goldTipSureBtn,
                        .golder = popup.golderTipSureBtn},
         .starRules = stars,
+        .winReward = winReward,
         .resultStars = {},
     };
     for (engine::Node* panel : {&popup.win, &popup.finish}) {

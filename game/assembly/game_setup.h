@@ -33,7 +33,8 @@ class UIManager;
 //
 // Besides its scene sections, the scene data may hold "player" (initGold, powerPrice,
 // powerLimit), "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold) and "stars" (the
-// fields of StarRules: the margins of three and two stars, the par of a row without "Par").
+// fields of StarRules: the margins of three and two stars, the par of a row without "Par"; and
+// WinReward's replayGoldPerStar, what a replay pays for each star it adds).
 class Game {
 public:
     // store, date and audio must outlive the game. With debugPanel the developer's panel is built

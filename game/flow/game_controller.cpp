@@ -35,6 +35,7 @@ GameController::GameController(const Parts& parts)
       help_(parts.help),
       pauseButton_(parts.pauseButton),
       starRules_(parts.starRules),
+      winReward_(parts.winReward),
       resultStars_(parts.resultStars),
       turns_({parts.levels, plan_, parts.vehicles, parts.vehicleContainer, parts.ui, parts.camera,
               parts.shooter, parts.help, parts.pauseButton, parts.nextVehicle}),
@@ -163,8 +164,6 @@ void GameController::BeginTurns() {
 }
 
 void GameController::SetVictory() {
-    const int reward =
-        plan_.RewardFor(vehicleContainer_.GoldCount(), vehicleContainer_.GolderCount());
     const int won = PlayedLevel();
     levels_.RecordResult(true);
     StarAward stars = RateWin(won);
@@ -172,6 +171,12 @@ void GameController::SetVictory() {
     // Only a win of the level reached moves progress: not a level replayed from the level map,
     // nor one played while the saved level lies beyond the table.
     const bool replay = won != player_.Level();
+    // A level below the level reached was won, in a save from before stars too; the table's last
+    // level, which stays the level reached, was won once it has stars.
+    const int bestBefore = player_.Stars().Best(won);
+    const int reward = winReward_.Paid(
+        plan_.RewardFor(vehicleContainer_.GoldCount(), vehicleContainer_.GolderCount()),
+        won < player_.Level() || bestBefore > 0, bestBefore, stars.stars);
     const bool hasNextLevel = levels_.SetNextLevel();
     stars.best = player_.WinLevel(reward, hasNextLevel && !replay, won, stars.stars);
     for (WinStars* shown : resultStars_) {

@@ -12,6 +12,7 @@
 #include "game/levels/level_plan.h"
 #include "game/levels/star_rules.h"
 #include "game/player/power_shop.h"
+#include "game/player/win_reward.h"
 
 namespace engine {
 class Button;
@@ -69,6 +70,8 @@ public:
         LevelStartTips::Buttons tipButtons;
         // From the scene data's "stars" object: how a win's shots turn into stars.
         StarRules starRules;
+        // What a win pays: a replay of a won level only its new stars.
+        WinReward winReward;
         // The stars on the win and finish popups; set at every victory, before the popup opens.
         std::vector<WinStars*> resultStars;
     };
@@ -96,6 +99,8 @@ public:
     bool IsLevelRunning() const { return levelRunning_; }
     // The plan of the level in play, or of the last one played.
     const LevelPlan& Plan() const { return plan_; }
+    // What a win pays.
+    const WinReward& Rewards() const { return winReward_; }
 
     // Start-up, in order: layers, effects, vehicle counters, player data, level table, board,
     // interface, shooter, hands; then the button handlers, the social service and the 1-second
@@ -149,6 +154,7 @@ private:
     HelpView& help_;
     engine::Button& pauseButton_;
     const StarRules starRules_;
+    const WinReward winReward_;
     const std::vector<WinStars*> resultStars_;
     LevelPlan plan_;
     TurnMachine turns_;

@@ -52,7 +52,8 @@ TEST_F(LevelMapRun, AWonLevelIsReplayedFromTheMapAndTheLevelReachedStays) {
     EXPECT_EQ(Last("gameWin").at("chapter"), "0");
     EXPECT_EQ(Player().Level(), 2);
     EXPECT_EQ(SavedInt("level"), 2) << "a replay moves no progress";
-    EXPECT_EQ(Player().Gold(), 10) << "but pays its reward";
+    EXPECT_EQ(Player().Gold(), Log().Stars().back().stars - 1)
+        << "and pays only for the stars it adds to a won level's one";
 
     // Next goes on to the level after the one replayed, still below the level reached.
     Press("next");
