@@ -59,9 +59,8 @@ std::vector<TargetCheck> CheckCurve(const std::vector<ChapterCurve>& chapters, i
                                 std::to_string(curve[i - 1]->chapter));
             }
         }
-        checks.push_back(
-            {"each chapter is no easier than the one before (within 3 points)", easier.empty(),
-             easier.empty() ? detail : easier + "; " + detail});
+        checks.push_back({"each chapter is no easier than the one before (within 3 points)",
+                          easier.empty(), easier.empty() ? detail : easier + "; " + detail});
     }
     if (curve.back()->chapter == lastChapter) {
         const double rate = curve.back()->Rate();
@@ -80,9 +79,8 @@ std::vector<TargetCheck> CheckCurve(const std::vector<ChapterCurve>& chapters, i
                              Percent(hardest.rate));
         }
     }
-    checks.push_back(
-        {"each chapter's last level is its hardest (bonus rounds left out)", notLast.empty(),
-         notLast});
+    checks.push_back({"each chapter's last level is its hardest (bonus rounds left out)",
+                      notLast.empty(), notLast});
     return checks;
 }
 

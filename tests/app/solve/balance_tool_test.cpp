@@ -66,8 +66,9 @@ TEST(BalanceTool, BonusRoundsStayOffTheCurveAndBlindPlayIsHeldToItsLimit) {
     EXPECT_EQ(firstTwo.status, 0) << "chapter 1 and a bonus round may be won blind\n"
                                   << firstTwo.err << firstTwo.out;
     EXPECT_TRUE(Has(firstTwo.out, "| 2 | 2-1 bonus |")) << firstTwo.out;
-    EXPECT_TRUE(Has(firstTwo.out, "| 2 | 0 | 0 % | - | - |")) << "chapter 2 has no level on the curve\n"
-                                                           << firstTwo.out;
+    EXPECT_TRUE(Has(firstTwo.out, "| 2 | 0 | 0 % | - | - |"))
+        << "chapter 2 has no level on the curve\n"
+        << firstTwo.out;
     EXPECT_TRUE(Has(firstTwo.out, "| 1 | 1 | 100 % | 1-1 100 % | 1-1 100 % |")) << firstTwo.out;
 
     const ToolRun all = Balance("--require blind");

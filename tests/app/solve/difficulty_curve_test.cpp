@@ -77,7 +77,8 @@ TEST(DifficultyCurve, EachTargetIsMetOrBrokenByItsFigures) {
         const std::optional<TargetCheck> check = Find(CheckCurve(c.chapters, 8), c.target);
         ASSERT_TRUE(check.has_value()) << c.name;
         EXPECT_EQ(check->met, c.met) << c.name << ": " << check->detail;
-        EXPECT_NE(check->detail.find(c.detail), std::string::npos) << c.name << ": " << check->detail;
+        EXPECT_NE(check->detail.find(c.detail), std::string::npos)
+            << c.name << ": " << check->detail;
     }
 }
 

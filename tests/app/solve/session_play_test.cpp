@@ -86,7 +86,8 @@ TEST(SessionPlay, RetriesPlayTheNextSeedsAndALevelNeverWonIsGivenUp) {
 }
 
 TEST(SessionPlay, ASittingStartsFromItsSaveAndNeedsMeasuredLevels) {
-    const std::vector<TierOutcomes> levels = {Always(true), Always(true), WonAt(false, true, false)};
+    const std::vector<TierOutcomes> levels = {Always(true), Always(true),
+                                              WonAt(false, true, false)};
     EXPECT_EQ(PlaySessions(levels, 1, 2, {1, 2})[0].tier, 1) << "one win from level 1 on, hard 2";
     EXPECT_EQ(PlaySessions(levels, 0, 2, {1, 2})[0].tier, 2) << "two wins from level 0 on";
     EXPECT_THROW(PlaySessions(levels, 0, 3, {1, 1}), std::invalid_argument);
