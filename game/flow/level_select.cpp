@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "game/levels/bonus_round.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
 #include "game/ui/level_map/level_map_screen.h"
@@ -22,6 +23,12 @@ void LevelSelect::OpenMap() {
     std::vector<int> stageCounts;
     for (int chapter = 0; chapter < levels_.ChapterCount(); ++chapter) {
         stageCounts.push_back(levels_.GetStageCount(chapter));
+    }
+    map_.costs.clear();
+    map_.bonusRounds.clear();
+    for (int level = 0; level < levels_.LevelCount(); ++level) {
+        map_.costs.push_back(levels_.Row(level).Food);
+        map_.bonusRounds.push_back(IsBonusRound(levels_.Row(level)));
     }
     map_.Open(stageCounts, player_.Level(), player_.Stars());
 }

@@ -1,6 +1,7 @@
 #include "game/levels/level_manager.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "game/levels/level_table.h"
@@ -47,6 +48,15 @@ const Level& LevelManager::CurrentLevel() const {
         throw std::logic_error("LevelManager has no current level: call Init first");
     }
     return chapters_[static_cast<std::size_t>(chapter_)][static_cast<std::size_t>(stage_)];
+}
+
+const Level& LevelManager::Row(int level) const {
+    int chapter = 0;
+    int stage = 0;
+    if (!GetChapterStage(level, chapter, stage)) {
+        throw std::out_of_range("level " + std::to_string(level) + " is not in the level table");
+    }
+    return chapters_[static_cast<std::size_t>(chapter)][static_cast<std::size_t>(stage)];
 }
 
 bool LevelManager::GetChapterStage(int level, int& chapter, int& stage) const {

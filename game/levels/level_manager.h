@@ -50,6 +50,10 @@ public:
     // std::logic_error before Init.
     const Level& CurrentLevel() const;
 
+    // The row of a level number (from 0 across the table). Throws std::out_of_range for a number
+    // the table does not hold.
+    const Level& Row(int level) const;
+
     // Level number -> chapter and stage. False, with chapter 0 and stage 0, for a negative
     // number or one beyond the table.
     bool GetChapterStage(int level, int& chapter, int& stage) const;

@@ -21,6 +21,22 @@ using UiParts::Picture;
 
 constexpr glm::vec2 SLOT_SIZE{200.0f, 130.0f};
 
+// The gasoline a start of the level costs, on a badge in the tile's top left corner, clear of
+// the number, the stars, the top edge's middle and the level reached's bubble at the top right;
+// placed from the corner, so a bigger tile takes it along.
+engine::Text& BuildCostBadge(UiBuild& build, engine::Node& tile) {
+    constexpr glm::vec2 BADGE_SIZE{46.0f, 32.0f};
+    constexpr float INSET = 3.0f;
+    const glm::vec2 centre =
+        SLOT_SIZE * glm::vec2(-0.5f, 0.5f) + (BADGE_SIZE * 0.5f + INSET) * glm::vec2(1.0f, -1.0f);
+    engine::Image& badge =
+        Picture(tile, "cost", build.sprites.panel, centre, BADGE_SIZE, {0.1f, 0.12f, 0.25f, 0.9f});
+    badge.raycastTarget = false;
+    Picture(badge.node(), "icon", build.sprites.gasoline, {-11.0f, 0.0f}, {22.0f, 22.0f})
+        .raycastTarget = false;
+    return Label(badge.node(), "text", "", {11.0f, 0.0f}, {24.0f, 32.0f}, 26.0f);
+}
+
 LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t index,
                                glm::vec2 pos) {
     const UiSprites& s = build.sprites;
@@ -49,12 +65,22 @@ LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t i
     glow.SetActive(false);
     tip.SetActive(false);
     engine::Node& lock = Picture(node, "lock", s.lock, {0.0f, 6.0f}, {72.0f, 72.0f}).node();
+    engine::Text& cost = BuildCostBadge(build, node);
+    // A bonus round: a gold band across the tile's top edge between the cost and the
+    // level reached's bubble, there whether it is locked or not.
+    engine::Image& band =
+        Picture(node, "bonus", s.panel, {0.0f, 52.0f}, {90.0f, 28.0f}, {1.0f, 0.78f, 0.2f, 1.0f});
+    band.raycastTarget = false;
+    engine::Text& bonusText =
+        Label(band.node(), "text", "BONUS", {0.0f, 0.0f}, {90.0f, 28.0f}, 20.0f);
+    bonusText.color = {0.3f, 0.16f, 0.02f, 1.0f};
+    band.node().SetActive(false);
     std::vector<engine::Image*> stars;
     for (int i = 0; i < 3; ++i) {
         stars.push_back(&Picture(node, "star" + std::to_string(i), s.star,
                                  {-44.0f + 44.0f * static_cast<float>(i), -36.0f}, {40.0f, 40.0f}));
     }
-    return {marker, button, lock, std::move(stars)};
+    return {marker, button, lock, cost, band.node(), std::move(stars)};
 }
 
 }  // namespace

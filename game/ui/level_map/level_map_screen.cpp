@@ -127,6 +127,11 @@ void LevelMapScreen::Fill() {
         slot.marker.ShowVehicle(level == reached_);
         slot.button.interactable = !locked;
         slot.lock.SetActive(locked);
+        const auto number = static_cast<std::size_t>(level);
+        const bool costed = number < costs.size();
+        slot.cost.text = costed ? std::to_string(costs[number]) : "";
+        slot.cost.node().Parent()->SetActive(costed);
+        slot.bonus.SetActive(number < bonusRounds.size() && bonusRounds[number]);
         const int best = stars_->Best(level);
         for (std::size_t s = 0; s < slot.stars.size(); ++s) {
             slot.stars[s]->node().SetActive(!locked);

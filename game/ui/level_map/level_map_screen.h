@@ -26,7 +26,9 @@ struct LevelMapWidgets {
     struct Slot {
         LevelLock& marker;
         engine::Button& button;
-        engine::Node& lock;                 // the padlock, shown on a locked level
+        engine::Node& lock;   // the padlock, shown on a locked level
+        engine::Text& cost;   // the gasoline its start costs, on a badge (its parent node)
+        engine::Node& bonus;  // the bonus round's mark
         std::vector<engine::Image*> stars;  // the level's best stars, left to right; none null
     };
 
@@ -40,10 +42,10 @@ struct LevelMapWidgets {
 };
 
 // The level map: a page per chapter (a chapter longer than the page's places takes several),
-// each level a marker with its number, its best stars and whether it is open. The levels up to
-// the level reached are open and the level reached carries the vehicle (LevelLock); a locked
-// level shows a padlock and no number. A press on an open level hands it to onSelect; back
-// closes the map, the arrows turn the pages.
+// each level a marker with its number, its best stars, whether it is open and the gasoline its
+// start costs. The levels up to the level reached are open and the level reached carries the
+// vehicle (LevelLock); a locked level shows a padlock and no number, and its cost. A press on an
+// open level hands it to onSelect; back closes the map, the arrows turn the pages.
 class LevelMapScreen : public engine::Behaviour, public LevelMapWidgets {
 public:
     explicit LevelMapScreen(LevelMapWidgets widgets) : LevelMapWidgets(std::move(widgets)) {}
@@ -52,6 +54,14 @@ public:
     std::string chapterLabel = "CHAPTER ";
     glm::vec4 litColour{1.0f};
     glm::vec4 dimColour{0.18f, 0.2f, 0.34f, 0.85f};
+
+    // The gasoline each level's start costs, by level number from 0; a level beyond the list
+    // shows no figure.
+    std::vector<int> costs;
+
+    // The levels (by number, from 0) that are bonus rounds (IsBonusRound): their places carry
+    // the bonus mark, locked or open. Levels beyond the list carry none.
+    std::vector<bool> bonusRounds;
 
     // Asked to play an open level (its number, from 0).
     std::function<void(int level)> onSelect;

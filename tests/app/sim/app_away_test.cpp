@@ -27,6 +27,7 @@ protected:
     // The first level in play, its launch vehicle waiting.
     void StartTheLevel() {
         Open("flow_two_levels.json");
+        WeakestShotStopsOnTheExplosionArea();
         Frames(1);
         Press("play");
         Until([&] { return Controller().ControlledVehicle() != nullptr; });
@@ -39,7 +40,7 @@ protected:
             session->Frame();
         }
     }
-    // The weakest shot: the vehicle rolls into the explosion area and stays there. Frames of the
+    // A weakest shot too weak to leave the explosion area: the vehicle stays there. Frames of the
     // game from its release until it overloads; with awayAfter, the app goes away for a minute
     // that many frames after the release.
     int FramesToOverload(int awayAfter = -1) {

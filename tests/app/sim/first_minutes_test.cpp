@@ -45,10 +45,11 @@ protected:
     game::WinStars& WinStars() { return *Ui().popup.win.GetBehaviour<game::WinStars>(); }
     const game::HintView& Hint() { return session->GameRun().Assembly().Interface().hint; }
     int Overloads() { return session->GameRun().Assembly().Vehicles().OverloadCount(); }
-    // The first level of the two-level table in play, and a shot at its weakest pull, which
-    // stops on the explosion area.
+    // The first level of the two-level table in play, and a shot at a weakest pull that stops on
+    // the explosion area.
     void ShootIntoTheExplosionArea() {
         Open("flow_two_levels.json");
+        WeakestShotStopsOnTheExplosionArea();
         Frames(1);
         Press("play");
         Shoot(0.0f, 0.0f);

@@ -10,9 +10,12 @@
 #include "app/sim/bot.h"
 #include "app/sim/session.h"
 #include "app/sim/shot.h"
+#include "engine/animation/curve.h"
+#include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
 #include "game/player/player_manager.h"
+#include "game/shooting/shooter.h"
 #include "tests/app/sim/sim_fixture.h"
 
 namespace testing_support {
@@ -46,6 +49,14 @@ protected:
     void Press(const std::string& button) {
         Until([&] { return session->CanPress(button); }, 600);
         session->Press(button);
+    }
+    // The game's weakest shot reaches the board. For a shot that stops on the explosion area,
+    // the run's shooter gets a shortest pull of 0.3 beyond its rest and a speed factor of 1 there:
+    // its weakest shot then slides about 1.4 and stays on the area. After Open.
+    void WeakestShotStopsOnTheExplosionArea() {
+        game::Shooter& shooter = session->GameRun().Assembly().Shooting();
+        shooter.minDistance = 0.3f;
+        shooter.forceCurve = engine::Curve::Linear(1.0f, 1.0f, 4.0f);
     }
     // One scripted shot; returns the frame of the release.
     long long Shoot(float angle, float pull) {

@@ -18,14 +18,14 @@ namespace {
 class LevelMapRun : public testing_support::FlowDriver, public ::testing::Test {
 protected:
     // A save that reached `level`, with today's refill taken and this much power and gold.
-    void Reached(int level, int power, int gold) {
+    void Reached(int level, int power, int gold, const char* table = "map_three_levels.json") {
         Saved("level", level);
         Saved("power", power);
         Saved("gold", gold);
         std::ostringstream notices;
         engine::SqliteKeyValueStore(options.save, notices)
             .SetString("reward", game::FormatRewardDate(options.today->AddDays(1)));
-        Open("map_three_levels.json");
+        Open(table);
         Frames(1);
     }
     game::LevelMapScreen& Map() { return session->GameRun().Assembly().Interface().levelMap; }
@@ -70,6 +70,23 @@ TEST_F(LevelMapRun, AWonLevelIsReplayedFromTheMapAndTheLevelReachedStays) {
     BotUntilResult();
     EXPECT_EQ(Log().Stars().back().level, 2);
     EXPECT_EQ(SavedInt("level"), 2) << "the table's last level stays the level reached";
+}
+
+// Gold and carrier rounds cannot be lost: their places say so, open or still locked, on every
+// page; the other levels' places carry no mark.
+TEST_F(LevelMapRun, BonusRoundsAreMarkedOnTheMapOpenOrLocked) {
+    Reached(1, 10, 0, "map_bonus_rounds.json");
+    Press("map");
+    ASSERT_TRUE(Map().IsOpen());
+    const auto marked = [this](std::size_t place) {
+        return Map().slots.at(place).bonus.ActiveInHierarchy();
+    };
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1)) << "the gold round reached";
+    EXPECT_FALSE(marked(2)) << "a locked level with steps and goals";
+    Press("mapNext");
+    EXPECT_TRUE(marked(0)) << "a locked carrier round, though it has a goal to make";
+    EXPECT_FALSE(marked(1)) << "a place the page does not use";
 }
 
 TEST_F(LevelMapRun, ALockedLevelPressedSaysWhatOpensIt) {

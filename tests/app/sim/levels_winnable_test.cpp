@@ -40,7 +40,9 @@ protected:
             session.Frame();
             const sim::Trace& log = session.TraceLog();
             if (log.Victories() + log.Fails() > 0) {
-                EXPECT_EQ(session.GameRun().Levels().Tier(), log.Victories() > 0 ? 2 : 0);
+                // The result is recorded: one win or one loss in a row, too few to move the tier.
+                EXPECT_EQ(session.GameRun().Levels().WinCount(), log.Victories() > 0 ? 1 : -1);
+                EXPECT_EQ(session.GameRun().Levels().Tier(), 1);
                 return log.Victories() > 0;
             }
         }

@@ -126,13 +126,13 @@ TEST_P(RoutePreview, EndsWhereTheVehicleStopsOrFirstTouchesAWall) {
 INSTANTIATE_TEST_SUITE_P(
     EmptyBoard, RoutePreview,
     testing::Values(
-        // Stops on the board, from the explosion area (the weakest pull) to the far rows.
+        // Stops on the board, from the near rows (the weakest pull) to the far rows.
         AimCase{SMALL, 0.0f, 0.0f, false}, AimCase{SMALL, 0.0f, 0.3f, false},
-        AimCase{SMALL, 0.0f, 0.6f, false}, AimCase{SMALL, 0.0f, 1.0f, false},
+        AimCase{SMALL, 0.0f, 0.5f, false}, AimCase{SMALL, 0.0f, 1.0f, false},
         AimCase{SMALL, -15.0f, 0.0f, false}, AimCase{SMALL, -15.0f, 0.5f, false},
-        AimCase{SMALL, 25.0f, 0.2f, false}, AimCase{SMALL, 25.0f, 0.5f, false},
+        AimCase{SMALL, 25.0f, 0.2f, false}, AimCase{SMALL, 25.0f, 0.3f, false},
         AimCase{LARGE, 0.0f, 0.0f, false}, AimCase{LARGE, 10.0f, 0.4f, false},
-        AimCase{LARGE, -20.0f, 0.6f, false},
+        AimCase{LARGE, -20.0f, 0.45f, false},
         // Aside and strong: into a side wall.
         AimCase{SMALL, 25.0f, 0.9f, true}, AimCase{SMALL, -30.0f, 0.75f, true},
         AimCase{SMALL, 30.0f, 1.0f, true}, AimCase{LARGE, 30.0f, 0.8f, true}),

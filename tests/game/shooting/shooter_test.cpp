@@ -16,12 +16,13 @@ namespace game {
 namespace {
 
 // The launch area of the game's data: the vehicle rests 1 behind dragStart, a pull runs from
-// 1 + 0.3 to 1 + 2.5, the cone is 60 degrees wide, the speed factor is 1 + 3 x the normalised pull.
+// 1 + 1 to 1 + 2.5, the cone is 60 degrees wide, the speed factor is 2.7 + 1.3 x the normalised
+// pull.
 constexpr float REST = 1.0f;
-constexpr float NEAREST = REST + 0.3f;
+constexpr float NEAREST = REST + 1.0f;
 constexpr float FARTHEST = REST + 2.5f;
 constexpr float Factor(float normalForce) {
-    return 1.0f + 3.0f * normalForce;
+    return 2.7f + 1.3f * normalForce;
 }
 
 const glm::vec3 BACKWARD{0, 0, -1};
@@ -303,24 +304,27 @@ TEST_F(ShooterTest, TheRouteEndsAtWhatTheVehicleTouchesFirstAndMarksIt) {
 
     // A vehicle on the board straight ahead; one going away (on the layer the launched vehicle
     // passes through) nearer.
-    const auto Box = [this](int layer, float z) {
+    const auto Box = [this](int layer, float z) -> engine::Node& {
         engine::Node& box = scene.CreateNode("box");
         box.SetLayer(layer);
         box.SetLocalPosition({0.0f, 0.25f, z});
         engine::BodyDef def;
         def.shape = engine::BodyShape::Box({0.25f, 0.25f, 0.25f});
         box.AddBehaviour<engine::RigidBody>(physics, def);
+        return box;
     };
     Box(DESTROYING, Anchor().z + 2.0f);
-    Box(UNCONTROLLED, Anchor().z + 4.0f);
+    engine::Node& ahead = Box(UNCONTROLLED, Anchor().z + 4.0f);
     Frames(1);
     Drag(GroundPoint(0, 10.0f), force);
     ASSERT_TRUE(shooter->hitMarker->ActiveSelf());
     EXPECT_NEAR(shooter->hitMarker->WorldPosition().z, Anchor().z + 3.75f - markRadius, 0.02f);
     EXPECT_NEAR(ShownDots(*shooter).back().z, Anchor().z + 3.5f, 0.02f);
 
-    // Pulled back in, the vehicle stops short of it.
+    // Pulled back in, the vehicle stops short of it (the weakest shot slides about 5).
+    ahead.SetLocalPosition({0.0f, 0.25f, Anchor().z + 8.0f});
     physics.World().SetGravity({0, -9.81f, 0});
+    Frames(1);
     Drag(GroundPoint(0, NEAREST), force);
     EXPECT_FALSE(shooter->hitMarker->ActiveSelf());
     EXPECT_TRUE(shooter->stopMarker->ActiveSelf());
