@@ -9,7 +9,7 @@
 namespace engine {
 
 // The shapes the renderer builds by itself. Each fills a box of the renderer's `size`, centred on
-// the node; cars and trucks face the node's local +z axis.
+// the node; vehicles (Car to Crane, see vehicle_bodies.h) face the node's local +z axis.
 enum class Primitive {
     Box,
     RoundedBox,  // edges rounded by `rounding`
@@ -18,7 +18,13 @@ enum class Primitive {
     Car,         // body, cabin with windows, four wheels
     Pickup,      // body, a cab at the front, an open bed behind it, four wheels
     Van,         // a tall body with windows over nearly its whole length, four wheels
+    Coupe,       // low body, sloping glass cabin, a wing at the back
+    Jeep,        // high on big wheels, square cabin, roof rack, spare wheel
+    Bus,         // one long tall body with windows all along
     Truck,       // cab in front, cargo box behind, six wheels
+    Tanker,      // cab, round tank behind
+    Tipper,      // cab under the lip of a dump bed
+    Crane,       // cab, deck, turret and rising boom
 };
 
 // Makes a node visible: a lit, flat-shaded mesh in the node's world transform. The renderer draws

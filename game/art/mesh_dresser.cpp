@@ -1,5 +1,7 @@
 #include "game/art/mesh_dresser.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/physics/scene/rigid_body.h"
@@ -44,15 +46,16 @@ constexpr glm::vec4 ROUTE_STOP{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr glm::vec4 ROUTE_HIT{1.0f, 0.30f, 0.16f, 1.0f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area
-constexpr int FIRST_TRUCK_GRADE = 5;  // 0-based
 
-// Neighbouring grades of cars differ in body as well as in size and colour.
+// Every grade has a body of its own, growing from a small car to a crane truck, so that grades
+// are told apart by their outline where colours are hard to tell (in shade, by colour-blind
+// players). A table with more grades repeats the last.
 Primitive BodyOf(int grade) {
-    if (grade >= FIRST_TRUCK_GRADE) {
-        return Primitive::Truck;
-    }
-    constexpr Primitive BODIES[] = {Primitive::Car, Primitive::Pickup, Primitive::Van};
-    return BODIES[grade % 3];
+    constexpr Primitive BODIES[] = {
+        Primitive::Car, Primitive::Pickup, Primitive::Van,    Primitive::Coupe,  Primitive::Jeep,
+        Primitive::Bus, Primitive::Truck,  Primitive::Tanker, Primitive::Tipper, Primitive::Crane};
+    constexpr int LAST = static_cast<int>(std::size(BODIES)) - 1;
+    return BODIES[std::clamp(grade, 0, LAST)];
 }
 
 glm::vec3 BoxSize(const engine::RigidBody& body) {

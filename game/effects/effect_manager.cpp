@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/common/tool_routines.h"
+#include "game/effects/merge_moments.h"
 
 namespace game {
 namespace {
@@ -63,13 +64,36 @@ void EffectManager::PlayCompose(glm::vec3 pos) {
     composeAudioCount = (composeAudioCount + 1) % static_cast<int>(composeAudios.size());
     composeEffectCount = (composeEffectCount + 1) % static_cast<int>(composeTemplates.size());
     const float now = Now();
-    if (now - composeTime > composeInterval) {
+    const bool continues = !(now - composeTime > composeInterval);
+    if (!continues) {
         composeAudioCount = 0;
         composeEffectCount = 0;
     }
-    Play(composeAudios[static_cast<std::size_t>(composeAudioCount)]);
+    combo.Merge(continues);
+    const Audio& chime = composeAudios[static_cast<std::size_t>(composeAudioCount)];
+    if (engine::AudioSource* source = chime.Get()) {
+        source->SetPitch(ChainPitch(combo.Step(), static_cast<int>(composeAudios.size())));
+        source->Play();
+    }
     SpawnEffect(composeTemplates[static_cast<std::size_t>(composeEffectCount)], pos);
     composeTime = now;
+}
+
+void EffectManager::PlayCompose(glm::vec3 pos, const MergeMade& made) {
+    PlayCompose(pos);
+    if (made.levelBest) {
+        Play(bestAudio);
+    }
+    if (MergeMoments* moment = moments.Get()) {
+        moment->Play(pos, made, combo.Count());
+    }
+}
+
+void EffectManager::SetReducedMotion(bool reduced) {
+    reducedMotion_ = reduced;
+    if (MergeMoments* moment = moments.Get()) {
+        moment->SetReducedMotion(reduced);
+    }
 }
 
 void EffectManager::PlayVehicleExplosion(glm::vec3 pos) {

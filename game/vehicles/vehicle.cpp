@@ -11,7 +11,10 @@
 #include "game/common/layer_manager.h"
 #include "game/common/tool_routines.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/merge_moments.h"
+#include "game/vehicles/vehicle_clips.h"
 #include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_look.h"
 #include "game/vehicles/vehicle_states.h"
 
 namespace game {
@@ -160,11 +163,19 @@ void Vehicle::Compose() {
     }
     engine::Node& copy = nextVehicleTemplate->Instantiate(container_.node());
     Vehicle& merged = *copy.GetBehaviour<Vehicle>();
+    MergeMade made{
+        merged.grade, glm::vec4(1.0f),
+        IsLevelBest(merged.grade, container_.RemainGrades(), container_.ComposeGrades())};
+    if (const engine::Node* visual = copy.Find(VEHICLE_VISUAL)) {
+        if (const auto* look = visual->GetBehaviour<VehicleLook>()) {
+            made.colour = look->colour;
+        }
+    }
     const glm::vec3 position = node().WorldPosition();
     merged.SpawnUncontrolled(position);
     merged.PushUncontrolled(velocity_);
     container_.IncreaseCompose(merged.grade, position);
-    effects_.PlayCompose(node().WorldPosition());
+    effects_.PlayCompose(node().WorldPosition(), made);
     Explode();
 }
 

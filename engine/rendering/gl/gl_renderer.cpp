@@ -145,7 +145,7 @@ void GlRenderer::DrawScene(Scene& scene, const Camera& camera) {
     Step& step = NextStep();
     step.scene = &scene;
     View& view = step.view;
-    view.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    view.viewProjection = camera.DrawnProjectionMatrix() * camera.ViewMatrix();
     view.right = glm::normalize(glm::vec3(cameraWorld[0]));
     view.up = glm::normalize(glm::vec3(cameraWorld[1]));
     view.position = glm::vec3(cameraWorld[3]);
