@@ -133,7 +133,7 @@ test('the first home frame shows the PLAY button and the top bar, with no consol
     assert.ok(share(png, 3, play, { x: 50, y: 10 }, white) > 0.05, 'with its label');
     const buy = await button(page, 'buyPowerBtn');
     assert.ok(buy, 'the top bar has its + button');
-    assert.ok(share(png, 3, buy, { x: 8, y: 8 }, green) > 0.3, 'the top bar is drawn');
+    assert.ok(share(png, 3, buy, { x: 18, y: 18 }, green) > 0.3, 'the top bar is drawn');
     assert.ok(share(png, 3, { x: 195, y: buy.y }, { x: 180, y: 14 }, white) > 0.02,
       'with its counts');
     assert.deepEqual(page.problems, []);

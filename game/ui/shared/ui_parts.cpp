@@ -1,5 +1,6 @@
 #include "game/ui/shared/ui_parts.h"
 
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -140,9 +141,10 @@ void SetUsable(engine::Button& button, bool usable, const std::string& face) {
 engine::Button& PushButton(engine::Node& parent, const std::string& name, const std::string& label,
                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
                            const ClipLibrary& clips) {
-    engine::Image& face = Picture(parent, name, sprite, pos, size);
+    const glm::vec2 touchable = glm::max(size, glm::vec2(FINGER));
+    engine::Image& face = Picture(parent, name, sprite, pos, touchable);
     engine::Node& node = face.node();
-    Label(node, "label", label, glm::vec2(0.0f), size, size.y * 0.45f);
+    Label(node, "label", label, glm::vec2(0.0f), touchable, touchable.y * 0.45f);
     auto& button = node.AddBehaviour<engine::Button>();
     node.AddBehaviour<BtnAnimation>(
         clips.Player(node, {AnimationName::BTN_DOWN, AnimationName::BTN_UP}));
