@@ -21,7 +21,9 @@ public:
 
     const std::vector<glm::vec4>& Usual() const { return usual_; }
     const std::vector<glm::vec4>& ColourBlind() const { return colourBlind_; }
-    const std::vector<glm::vec4>& InUse() const { return colourBlindInUse_ ? colourBlind_ : usual_; }
+    const std::vector<glm::vec4>& InUse() const {
+        return colourBlindInUse_ ? colourBlind_ : usual_;
+    }
     // The grade's colour in the set in use; grade from 0, clamped to the grades there are.
     glm::vec4 Colour(int grade) const;
 
