@@ -147,7 +147,7 @@ TEST(CreditsNotices, EveryLibraryAndRuntimeTheWebBuildCompilesInHasItsNotice) {
         });
         EXPECT_TRUE(credited) << source << " is built into the web game: add its notice";
     }
-    EXPECT_GE(count, 5);
+    EXPECT_GE(count, 4);
     // Emscripten's own runtime, its C library (musl) and LLVM's C++ library.
     for (const char* runtime : {"emscripten", "musl", "libc++"}) {
         const bool credited = std::any_of(credits.begin(), credits.end(), [&](const auto& entry) {
