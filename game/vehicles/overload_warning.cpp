@@ -33,9 +33,9 @@ OverloadCue OverloadCueAt(float secondsLeft) {
     }
     const float since = TICKS[static_cast<std::size_t>(cue.ticks - 1)] - secondsLeft;
     if (since < BLINK_SECONDS) {
-        const float strength =
-            FIRST_FLASH + (1.0f - FIRST_FLASH) * static_cast<float>(cue.ticks - 1) /
-                              static_cast<float>(TICKS.size() - 1);
+        const float strength = FIRST_FLASH + (1.0f - FIRST_FLASH) *
+                                                 static_cast<float>(cue.ticks - 1) /
+                                                 static_cast<float>(TICKS.size() - 1);
         cue.flash = strength * (1.0f - since / BLINK_SECONDS);
     }
     return cue;

@@ -34,8 +34,7 @@ void VehicleDust::Update() {
             continue;
         }
         // A share of a particle carries over at random, so that slow slides still leave some.
-        const int count =
-            static_cast<int>(speed * dt * perUnit + random_.Range(0.0f, 1.0f));
+        const int count = static_cast<int>(speed * dt * perUnit + random_.Range(0.0f, 1.0f));
         if (count > 0) {
             const glm::vec3 half = vehicle->body.Definition().shape.halfExtents;
             // At the wheels behind it.

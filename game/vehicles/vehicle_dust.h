@@ -20,9 +20,9 @@ class VehicleDust : public engine::Behaviour {
 public:
     VehicleDust(const VehicleContainer& container, engine::ParticleSystem& dust);
 
-    float leastSpeed = 2.5f;      // world units per second: slower, no dust
-    float perUnit = 6.0f;         // particles per world unit slid
-    float mostRising = 1.0f;      // world units per second upward or downward: off the ground
+    float leastSpeed = 2.5f;  // world units per second: slower, no dust
+    float perUnit = 6.0f;     // particles per world unit slid
+    float mostRising = 1.0f;  // world units per second upward or downward: off the ground
 
     void Update() override;
 

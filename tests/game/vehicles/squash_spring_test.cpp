@@ -15,7 +15,8 @@ namespace {
 class SquashSpringTest : public testing_support::SceneFixture {
 protected:
     engine::Node& node = scene.CreateNode("Visual");
-    VehicleLook& look = node.AddBehaviour<VehicleLook>(glm::vec3(0.5f, 0.4f, 0.75f), glm::vec4(1.0f));
+    VehicleLook& look =
+        node.AddBehaviour<VehicleLook>(glm::vec3(0.5f, 0.4f, 0.75f), glm::vec4(1.0f));
     SquashSpring& spring = node.AddBehaviour<SquashSpring>(look);
 
     // Holds the pull for `frames` frames, as a drag does every frame.
