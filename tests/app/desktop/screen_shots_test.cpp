@@ -14,8 +14,8 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/display_probe.h"
@@ -189,9 +189,9 @@ TEST_P(ScreenShotsTest, TheWinPopup) {
 
 TEST_P(ScreenShotsTest, TheFailPopup) {
     REQUIRE_DISPLAY(*noDisplay_);
-    const Png png = Shot("shape_fail", "--levels '" TEST_FIXTURES_DIR
-                                       "/levels/flow_limited_unwinnable.json' " +
-                                           Script("fail_level.jsonl"));
+    const Png png =
+        Shot("shape_fail", "--levels '" TEST_FIXTURES_DIR "/levels/flow_limited_unwinnable.json' " +
+                               Script("fail_level.jsonl"));
     // 440 x 500, RETRY and HOME along its bottom.
     ExpectPanel(png, {440.0f, 500.0f}, {{{-103.0f, -180.0f}, PAIR}, {{103.0f, -180.0f}, PAIR}});
 }
