@@ -4,7 +4,6 @@
 #include "engine/input/pointer.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "game/assembly/game_assembly.h"
@@ -31,6 +30,9 @@ engine::CalendarDate Today(const SimOptions& options) {
 }  // namespace
 
 Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(options)) {
+#ifdef __EMSCRIPTEN__
+    store_ = std::make_unique<RunStore>();
+#else
     if (options.saveInMemory) {
         store_ = engine::SqliteKeyValueStore::InMemory();
     } else {
@@ -43,6 +45,7 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
             save, std::cerr,
             tempSave_ ? engine::SaveDurability::THROWAWAY : engine::SaveDurability::FULL);
     }
+#endif
     if (options.level) {
         store_->SetInt(game::PlayerManager::LEVEL_KEY, *options.level);
     }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/sim/run_store.h"
 #include "app/sim/sim_options.h"
 #include "app/sim/temporary_save.h"
 #include "app/sim/trace.h"
@@ -19,7 +20,6 @@
 namespace engine {
 class Button;
 struct Pointer;
-class SqliteKeyValueStore;
 class UiInput;
 }  // namespace engine
 
@@ -75,8 +75,9 @@ public:
     game::Game& GameRun() { return *game_; }
     // The local date and time of day the game sees; tests may move them.
     engine::FixedLocalDate& LocalDate() { return date_; }
-    // The save: the --save file, a temporary one that is never synced to disk, or one in memory.
-    const engine::SqliteKeyValueStore& Save() const { return *store_; }
+    // The save: the --save file, a temporary one that is never synced to disk, or one in memory
+    // (always in a browser).
+    const RunStore& Save() const { return *store_; }
     Trace& TraceLog() { return *trace_; }
     // The silent speaker, which counts the sounds played.
     const engine::NullAudioDevice& Audio() const { return *audio_; }
@@ -89,7 +90,7 @@ private:
 
     // Only when no --save was given; made first and gone last, after the store has closed it.
     std::optional<TemporarySave> tempSave_;
-    std::unique_ptr<engine::SqliteKeyValueStore> store_;
+    std::unique_ptr<RunStore> store_;
     engine::FixedLocalDate date_;
     engine::FixedStepClock clock_{FRAME_TIME};
     long long frames_ = 0;

@@ -138,31 +138,30 @@ EMSCRIPTEN_KEEPALIVE const char* merge_cars_button(const char* name) {
     return web::Answer(answer);
 }
 
-// What a finger meets on the screen now, in CSS pixels: {"buttons": [{"name", "width",
-// "height"}], "texts": [{"text", "size"}]}, every active button and text of the interface (a
-// text's size as laid out: its font size at the canvas's scale).
+// What a finger meets on every screen, in CSS pixels as the layout places it (before any clip
+// scales it): {"buttons": [{"name", "width", "height", "shown"}], "texts": [{"text", "size",
+// "shown"}]}, every button and every text with words of the interface, on the screens shown and
+// those hidden (a text's size is its font size at the canvas's scale).
 EMSCRIPTEN_KEEPALIVE const char* merge_cars_layout() {
     if (web::probed == nullptr) {
         return web::Answer(nullptr);
     }
-    game::Game& game = web::probed->GameOf();
-    const engine::Camera& camera = game.Assembly().Common().uiCamera.Camera();
-    engine::Canvas& canvas = game.Assembly().Interface().canvas;
+    engine::Canvas& canvas = web::probed->GameOf().Assembly().Interface().canvas;
     int height = 0;
-    const glm::dvec2 css = web::CssPerDrawnPixel(height);
+    const glm::dvec2 css = web::CssPerDrawnPixel(height) * double(canvas.ScaleFactor());
     nlohmann::json answer{{"buttons", nlohmann::json::array()}, {"texts", nlohmann::json::array()}};
-    for (engine::Button* button : canvas.node().GetBehavioursInChildren<engine::Button>()) {
-        const auto corners = button->node().GetBehaviour<engine::RectTransform>()->WorldCorners();
-        const glm::vec3 low = camera.WorldToScreenPoint(corners[0]);
-        const glm::vec3 high = camera.WorldToScreenPoint(corners[2]);
+    for (engine::Button* button : canvas.node().GetBehavioursInChildren<engine::Button>(true)) {
+        const glm::vec2 size = button->node().GetBehaviour<engine::RectTransform>()->Size();
         answer["buttons"].push_back({{"name", button->node().Name()},
-                                     {"width", std::abs(high.x - low.x) * css.x},
-                                     {"height", std::abs(high.y - low.y) * css.y}});
+                                     {"width", size.x * css.x},
+                                     {"height", size.y * css.y},
+                                     {"shown", button->node().ActiveInHierarchy()}});
     }
-    for (engine::Text* text : canvas.node().GetBehavioursInChildren<engine::Text>()) {
+    for (engine::Text* text : canvas.node().GetBehavioursInChildren<engine::Text>(true)) {
         if (!text->text.empty()) {
-            answer["texts"].push_back(
-                {{"text", text->text}, {"size", text->fontSize * canvas.ScaleFactor() * css.y}});
+            answer["texts"].push_back({{"text", text->text},
+                                       {"size", text->fontSize * css.y},
+                                       {"shown", text->node().ActiveInHierarchy()}});
         }
     }
     return web::Answer(answer);

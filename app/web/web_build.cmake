@@ -46,7 +46,6 @@ web_library(PkgConfig::SDL2 INCLUDE ${WEB_DEPS_DIR}/include/SDL2 LIBS ${WEB_DEPS
             LINK_OPTIONS "@${CMAKE_CURRENT_LIST_DIR}/sdl_audio.rsp")
 web_library(PkgConfig::SDL2_TTF INCLUDE ${WEB_DEPS_DIR}/include/SDL2
             LIBS "${WEB_DEPS_DIR}/lib/libSDL2_ttf.a;${WEB_DEPS_DIR}/lib/libfreetype.a")
-web_library(SQLite::SQLite3 INCLUDE ${WEB_DEPS_DIR}/include LIBS ${WEB_DEPS_DIR}/lib/libsqlite3.a)
 # A page runs on one thread: the engine's background work runs on first use instead.
 web_library(Threads::Threads)
 # The GL entry points are the browser's WebGL2, through emscripten's OpenGL ES 3.0 bindings.

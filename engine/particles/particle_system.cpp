@@ -79,9 +79,16 @@ void ParticleSystem::Update() {
     }
 }
 
+Random& ParticleSystem::RandomSource() {
+    return random_ != nullptr ? *random_ : scene().random();
+}
+
 void ParticleSystem::Emit(int count) {
-    Random& random = scene().random();
-    const glm::vec3 origin = node().WorldPosition();
+    EmitAt(node().WorldPosition(), count);
+}
+
+void ParticleSystem::EmitAt(glm::vec3 origin, int count) {
+    Random& random = RandomSource();
     const glm::quat orientation = node().WorldRotation();
     const float cosSpread = std::cos(glm::radians(std::clamp(settings_.spread, 0.0f, 180.0f)));
     const int room = std::max(settings_.maxParticles - static_cast<int>(particles_.size()), 0);

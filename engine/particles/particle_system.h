@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Random;
+
 // A range a value is drawn from, uniformly, for each new particle.
 struct FloatRange {
     float min = 0.0f;
@@ -44,9 +46,10 @@ struct Particle {
 };
 
 // A simple particle effect: emits from its node's world position, moves its particles in Update
-// by the frame time and draws from the scene's random generator. It is stopped once it emits no
-// more and its last particle has died; a non-looping system gets there by itself after its
-// duration.
+// by the frame time and draws from the scene's random generator, or from one of its own
+// (SetRandom): effects added for looks alone keep off the generator the game's rules draw from.
+// It is stopped once it emits no more and its last particle has died; a non-looping system gets
+// there by itself after its duration.
 class ParticleSystem : public Behaviour {
 public:
     explicit ParticleSystem(ParticleSettings settings = {});
@@ -61,6 +64,13 @@ public:
     bool IsEmitting() const { return emitting_; }
     bool IsStopped() const { return !emitting_ && particles_.empty(); }
     bool IsPlaying() const { return !IsStopped(); }
+    // count particles of the settings as they are now, from `origin` (world) instead of the
+    // node: one system serves bursts all over the board.
+    void EmitAt(glm::vec3 origin, int count);
+    // The generator new particles draw from; null (the default) is the scene's. It must outlive
+    // the system.
+    void SetRandom(Random* random) { random_ = random; }
+
     // Seconds of frame time into the current cycle.
     float Time() const { return time_; }
 
@@ -71,6 +81,7 @@ public:
 
 private:
     void Emit(int count);
+    Random& RandomSource();
 
     ParticleSettings settings_;
     std::vector<Particle> particles_;
@@ -78,6 +89,7 @@ private:
     bool burstDue_ = false;  // the burst of the current cycle is still to come
     float time_ = 0.0f;
     float owed_ = 0.0f;  // fraction of a particle carried over between frames
+    Random* random_ = nullptr;
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return projection_;
 }
 
+glm::mat4 Camera::DrawnProjectionMatrix() const {
+    Refresh();
+    return glm::translate(glm::mat4(1.0f), glm::vec3(pictureShake, 0.0f)) * projection_;
+}
+
 std::uint64_t Camera::ViewRevision() const {
     Refresh();
     return revision_;

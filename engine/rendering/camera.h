@@ -38,10 +38,15 @@ public:
     // Moves the picture across the screen without turning the camera, in halves of the screen
     // (x right, y up): (0, -0.2) shows everything a tenth of the screen's height lower.
     glm::vec2 lensShift{0.0f};
+    // Moves only the picture drawn, in halves of the screen as lensShift: a shake. Screen points
+    // and rays ignore it, so a shaking view never moves what a touch aims at.
+    glm::vec2 pictureShake{0.0f};
 
     float Aspect() const { return viewportSize.x / viewportSize.y; }
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
+    // The projection the picture is drawn with: ProjectionMatrix moved by pictureShake.
+    glm::mat4 DrawnProjectionMatrix() const;
     // Moves on whenever the view may have changed since it was last asked: one camera's
     // revisions compare equal only while it shows the same picture.
     std::uint64_t ViewRevision() const;

@@ -9,7 +9,7 @@
 namespace engine {
 
 // The shapes the renderer builds by itself. Each fills a box of the renderer's `size`, centred on
-// the node; cars and trucks face the node's local +z axis.
+// the node; vehicles (Car to Crane, see vehicle_bodies.h) face the node's local +z axis.
 enum class Primitive {
     Box,
     RoundedBox,  // edges rounded by `rounding`
@@ -18,7 +18,13 @@ enum class Primitive {
     Car,         // body, cabin with windows, four wheels
     Pickup,      // body, a cab at the front, an open bed behind it, four wheels
     Van,         // a tall body with windows over nearly its whole length, four wheels
+    Coupe,       // low body, sloping glass cabin, a wing at the back
+    Jeep,        // high on big wheels, square cabin, roof rack, spare wheel
+    Bus,         // one long tall body with windows all along
     Truck,       // cab in front, cargo box behind, six wheels
+    Tanker,      // cab, round tank behind
+    Tipper,      // cab under the lip of a dump bed
+    Crane,       // cab, deck, turret and rising boom
 };
 
 // Makes a node visible: a lit, flat-shaded mesh in the node's world transform. The renderer draws
@@ -35,6 +41,10 @@ public:
     Primitive primitive = Primitive::Box;
     glm::vec3 size{1.0f};    // full size in the node's local units (the node's scale applies)
     glm::vec3 offset{0.0f};  // centre of the shape in the node's local units
+    // A squash or stretch of the drawn shape (its label and shadow with it), per local axis,
+    // about the middle of its bottom so that it keeps standing: a look only, the node's scale and
+    // any body on it are left as they are.
+    glm::vec3 stretch{1.0f};
     glm::vec4 colour{1.0f};  // RGBA, 0 … 1; alpha below 1 draws it see-through
     float rounding = 0.08f;  // RoundedBox: edge radius, local units
     std::string label;       // empty: no badge

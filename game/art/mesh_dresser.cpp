@@ -1,11 +1,14 @@
 #include "game/art/mesh_dresser.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/art/scenery.h"
 #include "game/board/cart_controller.h"
 #include "game/board/column_controller.h"
 #include "game/board/gold_controller.h"
@@ -28,7 +31,7 @@ constexpr glm::vec4 TILE_LIGHT{0.58f, 0.63f, 0.76f, 1.0f};
 constexpr glm::vec4 TILE_DARK{0.52f, 0.57f, 0.70f, 1.0f};
 constexpr glm::vec4 TILE_BLOCKED{0.30f, 0.32f, 0.42f, 1.0f};
 constexpr glm::vec4 WALL{0.98f, 0.72f, 0.38f, 1.0f};
-constexpr glm::vec4 LAND{0.44f, 0.70f, 0.54f, 1.0f};
+constexpr glm::vec4 LAND{0.53f, 0.75f, 0.45f, 1.0f};  // sunny grass
 constexpr glm::vec4 STONE{0.50f, 0.54f, 0.64f, 1.0f};
 // Mechanisms keep colours no grade has: grey stone columns, a wooden cart, a dark carrier.
 constexpr glm::vec4 COLUMN{0.62f, 0.60f, 0.56f, 1.0f};
@@ -44,15 +47,16 @@ constexpr glm::vec4 ROUTE_STOP{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr glm::vec4 ROUTE_HIT{1.0f, 0.30f, 0.16f, 1.0f};
 constexpr float WALL_HEIGHT = 0.45f;  // world units shown of the walls: they keep the board in
                                       // sight from the camera behind the launch area
-constexpr int FIRST_TRUCK_GRADE = 5;  // 0-based
 
-// Neighbouring grades of cars differ in body as well as in size and colour.
+// Every grade has a body of its own, growing from a small car to a crane truck, so that grades
+// are told apart by their outline where colours are hard to tell (in shade, by colour-blind
+// players). A table with more grades repeats the last.
 Primitive BodyOf(int grade) {
-    if (grade >= FIRST_TRUCK_GRADE) {
-        return Primitive::Truck;
-    }
-    constexpr Primitive BODIES[] = {Primitive::Car, Primitive::Pickup, Primitive::Van};
-    return BODIES[grade % 3];
+    constexpr Primitive BODIES[] = {
+        Primitive::Car, Primitive::Pickup, Primitive::Van,    Primitive::Coupe,  Primitive::Jeep,
+        Primitive::Bus, Primitive::Truck,  Primitive::Tanker, Primitive::Tipper, Primitive::Crane};
+    constexpr int LAST = static_cast<int>(std::size(BODIES)) - 1;
+    return BODIES[std::clamp(grade, 0, LAST)];
 }
 
 glm::vec3 BoxSize(const engine::RigidBody& body) {
@@ -82,7 +86,8 @@ MeshRenderer& DressVehicle(engine::Node& node, const VehicleLook& look) {
         mesh->blobShadow = true;
     }
     mesh->size = look.size;
-    mesh->colour = look.colour;
+    mesh->colour = look.ShownColour();
+    mesh->stretch = look.stretch;
     return *mesh;
 }
 
@@ -91,8 +96,14 @@ MeshRenderer& DressVehicle(engine::Node& node, const VehicleLook& look) {
 // around the floor's footprint: under the floor it would never show, and there it would be the
 // frame's largest area of pixels drawn for nothing. The node is scaled to the land's full size,
 // so sizes and offsets are given in its local units.
+constexpr float LAND_BELOW = -0.6f;  // local units of the land's thickness: under the floor
+
+// World height of the land's top.
+float LandTop(const engine::Node& land) {
+    return land.WorldPosition().y + (LAND_BELOW + 0.5f) * land.LocalScale().y;
+}
+
 void DressLand(engine::Node& land, const engine::Node* floor) {
-    constexpr float BELOW = -0.6f;    // local units of the land's thickness: under the floor
     constexpr float OVERLAP = 1e-3f;  // local units: strips overlap, so no seam shows between them
     const glm::vec3 scale = land.LocalScale();
     glm::vec2 low(0.0f);
@@ -108,7 +119,7 @@ void DressLand(engine::Node& land, const engine::Node* floor) {
             return;
         }
         AddStill(land, Primitive::Box, {to.x - from.x, 1.0f, to.y - from.y}, LAND).offset = {
-            (from.x + to.x) * 0.5f, BELOW, (from.y + to.y) * 0.5f};
+            (from.x + to.x) * 0.5f, LAND_BELOW, (from.y + to.y) * 0.5f};
     };
     strip({-0.5f, -0.5f}, {low.x, 0.5f});                        // left of the floor
     strip({high.x, -0.5f}, {0.5f, 0.5f});                        // right of it
@@ -135,6 +146,7 @@ void DressWalls(const CollidedWorld& world) {
     if (engine::Node* land = world.node().Find("dragGround");
         land != nullptr && land->GetBehaviour<MeshRenderer>() == nullptr) {
         DressLand(*land, &world.ground);
+        PlantScenery(world.node(), world.node().WorldPosition(), world.sizeO, LandTop(*land));
     }
 }
 
@@ -310,7 +322,8 @@ void MeshDresser::FollowTheGame() {
                   [](const DressedVehicle& vehicle) { return !vehicle.look || !vehicle.mesh; });
     for (const DressedVehicle& vehicle : vehicles_) {
         vehicle.mesh->size = vehicle.look->size;
-        vehicle.mesh->colour = vehicle.look->colour;
+        vehicle.mesh->colour = vehicle.look->ShownColour();
+        vehicle.mesh->stretch = vehicle.look->stretch;
     }
     std::erase_if(boards_, [](const DressedBoard& board) { return !board.board; });
     for (DressedBoard& board : boards_) {

@@ -27,9 +27,10 @@ constexpr float VEHICLE_LABEL_PIXELS = 19.0f;
 // behaviours, and the dresser adds a MeshRenderer to each node that should show, from what the
 // node already is.
 //
-//   vehicle (VehicleLook on "Visual")   a car, pickup or van in turn (grades 1 to 5) or a truck
-//                                       (6 up) of the look's size and colour, its grade number on
-//                                       the roof at least 19 pixels tall, a shadow
+//   vehicle (VehicleLook on "Visual")   a body of its grade's own (car, pickup, van, coupe, jeep,
+//                                       bus, truck, tanker, tipper, crane) of the look's size and
+//                                       colour, its grade number on the roof at least 19 pixels
+//                                       tall, a shadow
 //   play area (CollidedWorld)           the floor, low walls; the wide drag ground as the land
 //   board (MapManager)                  a tile per cell, darker where the level blocks it
 //   map blocks, columns                 rounded stone blocks of their bodies' size
@@ -39,8 +40,8 @@ constexpr float VEHICLE_LABEL_PIXELS = 19.0f;
 //
 // The dresser watches the scene: Dress, once a frame before drawing, dresses what was made since
 // the last call (the first call, what the scene already held), once the builders have set it up.
-// Then only what follows the game is kept up to date: a vehicle's colour and size follow its
-// VehicleLook, the board's tiles its blocked cells.
+// Then only what follows the game is kept up to date: a vehicle's colour (with its blink), size
+// and stretch follow its VehicleLook, the board's tiles its blocked cells.
 class MeshDresser : public engine::BehaviourWatch {
 public:
     explicit MeshDresser(engine::Scene& scene);

@@ -9,6 +9,7 @@
 #include "game/board/build_board.h"
 #include "game/camera/camera_manager.h"
 #include "game/common/main_canvas.h"
+#include "game/common/ui_camera.h"
 #include "game/debug/build_debug_panel.h"
 #include "game/effects/build_effects.h"
 #include "game/effects/effect_manager.h"
@@ -47,6 +48,8 @@ GameAssembly::Built GameAssembly::Build(const std::string& source, engine::Audio
     CommonObjects common = BuildCommon(ctx);
     EffectManager& effects = BuildEffects(ctx);
     CameraManager& cameraView = BuildCameraManager(common.mainCamera, values.Child("camera"));
+    BuildMergeMomentsView(effects, common.mainCamera, common.uiCamera.Camera(),
+                          common.canvas.node());
     MapManager& board = BuildBoard(ctx);
     VehicleObjects vehicles = BuildVehicles(ctx);
     const ShootingObjects shooting = BuildShooter(ctx, common.mainCamera, common.canvas.node());

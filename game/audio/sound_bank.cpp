@@ -44,12 +44,6 @@ Tone Held(double start, double note, double length, double amplitude, Wave wave)
     return Tone{start, length, hz, hz, amplitude, wave, Envelope{0.02, length * 1.5}};
 }
 
-// Step i of the merge sequence climbs the major scale from C5, an octave per seven steps.
-double ComposeNote(int step) {
-    static constexpr std::array<int, 7> MAJOR{0, 2, 4, 5, 7, 9, 11};
-    return 72.0 + 12.0 * (step / 7) + MAJOR[static_cast<std::size_t>(step % 7)];
-}
-
 using engine::OneWorker;
 
 ClipPtr Compose(int step, OneWorker* background) {
@@ -175,6 +169,38 @@ ClipPtr Star(int index, OneWorker* background) {
     });
 }
 
+// The level's best grade so far: a run up the C major chord from C6 into a chord an octave up
+// that rings, bright over the merge chime it comes with.
+ClipPtr Best(OneWorker* background) {
+    return MakeClip("best", 1.0, 0.75f, background, [](auto& out) {
+        const std::array<double, 4> run{84.0, 88.0, 91.0, 96.0};
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            synth::Add(out, Pluck(0.06 * static_cast<double>(i), run[i], 0.25, 0.4));
+        }
+        for (double note : {96.0, 100.0, 103.0}) {
+            synth::Add(out, Pluck(0.26, note, 0.72, 0.25));
+        }
+    });
+}
+
+// A band let go: a short crack of bright noise over a quick fall of pitch.
+ClipPtr Snap(std::uint64_t seed, OneWorker* background) {
+    return MakeClip("snap", 0.12, 0.8f, background, [seed](auto& out) {
+        engine::Random random(seed);
+        synth::Add(out, Noise{0.0, 0.05, 7000.0, 2500.0, 0.8, Envelope{0.001, 0.012}}, random);
+        synth::Add(out, Tone{0.0, 0.1, 1400.0, 260.0, 0.6, Wave::Sine, Envelope{0.001, 0.03}});
+    });
+}
+
+// Dry and short, so that ticks a tenth of a second apart stay apart.
+ClipPtr Tick(OneWorker* background) {
+    return MakeClip("tick", 0.06, 0.7f, background, [](auto& out) {
+        synth::Add(out,
+                   Tone{0.0, 0.06, 1900.0, 1500.0, 0.6, Wave::Triangle, Envelope{0.001, 0.012}});
+        synth::Add(out, Pluck(0.0, 91.0, 0.05, 0.3));
+    });
+}
+
 // A loop of four bars of 4/4 at 110 beats per minute: a melody of eighth notes over a bass on
 // the beats. Each entry of `melody` is a note number, or 0 for a rest.
 ClipPtr Music(std::string name, const std::array<int, 32>& melody,
@@ -200,6 +226,11 @@ ClipPtr Music(std::string name, const std::array<int, 32>& melody,
 }
 
 }  // namespace
+
+double ComposeNote(int step) {
+    static constexpr std::array<int, 7> MAJOR{0, 2, 4, 5, 7, 9, 11};
+    return 72.0 + 12.0 * (step / 7) + MAJOR[static_cast<std::size_t>(step % 7)];
+}
 
 SoundBank SynthesiseSoundBank(int composeSteps, std::uint64_t seed, OneWorker* background) {
     if (composeSteps < 1) {
@@ -233,6 +264,9 @@ SoundBank SynthesiseSoundBank(int composeSteps, std::uint64_t seed, OneWorker* b
     for (int index = 0; index < 3; ++index) {
         bank.stars.push_back(Star(index, background));
     }
+    bank.best = Best(background);
+    bank.snap = Snap(seed + 4, background);
+    bank.tick = Tick(background);
     return bank;
 }
 

@@ -31,7 +31,14 @@ struct SoundBank {
     ClipPtr winGold;             // shower of coins
     ClipPtr fail;                // falling tones
     std::vector<ClipPtr> stars;  // one bright ping per star of a win, each a third higher
+    ClipPtr best;                // fanfare: a quick rising run into a bright, ringing chord
+    ClipPtr snap;                // the crack of a band let go
+    ClipPtr tick;                // a short, dry tick of a countdown
 };
+
+// The note (MIDI number) of merge chime `step` (from 0): up the major scale from C5, an octave per
+// seven steps.
+double ComposeNote(int step);
 
 // composeSteps: number of merge chimes, at least 1. The seed drives the noise and the coins. The
 // clips are made on the background worker, in turn; without one, each on its first use.

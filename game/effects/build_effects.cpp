@@ -11,10 +11,15 @@
 #include "engine/rendering/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/audio/sound_bank.h"
 #include "game/camera/camera_manager.h"
 #include "game/effects/auto_destroy.h"
+#include "game/effects/camera_shake.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/floating_text.h"
+#include "game/effects/merge_moments.h"
 #include "game/effects/particle_values.h"
 #include "game/effects/play_on_show.h"
 
@@ -161,6 +166,9 @@ void AddSounds(EffectManager& manager, SoundSources& sources, const SoundBank& b
     manager.winGoldAudio = sources.Add("winGoldAudio", bank.winGold, "winGold", 0.8f);
     manager.failAudio = sources.Add("failAudio", bank.fail, "fail", 0.8f);
     manager.levelStartAudio = sources.Add("levelStartAudio", bank.levelStart, "levelStart", 0.8f);
+    manager.bestAudio = sources.Add("bestAudio", bank.best, "best", 0.8f);
+    manager.snapAudio = sources.Add("snapAudio", bank.snap, "snap", 0.7f);
+    manager.tickAudio = sources.Add("tickAudio", bank.tick, "tick", 0.6f);
     for (std::size_t i = 0; i < bank.stars.size(); ++i) {
         manager.starAudios.push_back(
             sources.Add("starAudio" + std::to_string(i), bank.stars[i], "star", 0.8f));
@@ -211,7 +219,55 @@ void AddTemplates(EffectManager& manager, engine::AudioDevice& audio,
     }
 }
 
+// The merges' moments, and the one particle system their bursts share: bursts all over the board
+// cost no more to draw than one.
+void AddMergeMoments(EffectManager& manager, const SceneValues& burst) {
+    engine::ParticleSettings fallback =
+        Burst(0, {3.0f, 6.0f}, {0.2f, 0.4f}, {0.45f, 0.85f}, glm::vec4(1.0f), {0.0f, -5.0f, 0.0f});
+    fallback.playOnStart = false;
+    fallback.maxParticles = 600;
+    engine::Node& node = manager.node().CreateChild("mergeBurst");
+    auto& particles =
+        node.AddBehaviour<engine::ParticleSystem>(ReadParticleSettings(burst, fallback));
+    auto& moments = manager.node().AddBehaviour<MergeMoments>();
+    moments.burst = engine::HandleTo(particles);
+    manager.moments = engine::HandleTo(moments);
+}
+
+// A word of the merges' moments on the canvas, hidden until shown.
+engine::Handle<FloatingText> AddFloatingText(engine::Node& canvas, const std::string& name,
+                                             float fontSize, glm::vec4 colour, float lift,
+                                             const engine::Camera& mainCamera,
+                                             const engine::Camera& uiCamera) {
+    engine::Node& node = canvas.CreateChild(name);
+    auto& rect = node.AddBehaviour<engine::RectTransform>();
+    rect.SetSizeDelta({440.0f, fontSize * 1.4f});
+    auto& text = node.AddBehaviour<engine::Text>();
+    text.fontSize = fontSize;
+    auto& floating = node.AddBehaviour<FloatingText>(text, mainCamera, uiCamera);
+    floating.colour = colour;
+    floating.lift = lift;
+    node.SetActive(false);
+    return engine::HandleTo(floating);
+}
+
 }  // namespace
+
+void BuildMergeMomentsView(EffectManager& effects, engine::Camera& mainCamera,
+                           const engine::Camera& uiCamera, engine::Node& canvas) {
+    MergeMoments* moments = effects.moments.Get();
+    if (moments == nullptr) {
+        return;
+    }
+    auto& shake = mainCamera.node().AddBehaviour<CameraShake>();
+    shake.camera = engine::HandleTo(mainCamera);
+    moments->shake = engine::HandleTo(shake);
+    moments->comboText = AddFloatingText(canvas, "comboText", 36.0f, {1.0f, 0.93f, 0.45f, 1.0f},
+                                         70.0f, mainCamera, uiCamera);
+    moments->bestText = AddFloatingText(canvas, "bestText", 40.0f, {1.0f, 1.0f, 1.0f, 1.0f}, 130.0f,
+                                        mainCamera, uiCamera);
+    moments->SetReducedMotion(effects.ReducedMotion());
+}
 
 EffectManager& BuildEffects(SceneContext& ctx) {
     EffectManager& effects =
@@ -236,6 +292,7 @@ EffectManager& BuildEffects(engine::Scene& scene, engine::AudioDevice& audio,
     AddSmoke(manager, audio, effects, bank, sources.Volume("drag", 0.5f));
     AddTemplates(manager, audio, templates, effects, bank,
                  sources.Volume("vehicleExplosion", 0.8f));
+    AddMergeMoments(manager, effects.Child("mergeBurst"));
 
     manager.winEffect =
         engine::HandleTo(EffectObject(node, "winEffect", effects.Child("winEffect"),

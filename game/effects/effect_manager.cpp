@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/common/tool_routines.h"
+#include "game/effects/merge_moments.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,12 @@ void Show(const engine::Handle<engine::Node>& node, bool shown) {
     if (engine::Node* object = node.Get()) {
         object->SetActive(shown);
     }
+}
+
+// The drag sound's playback speed at a pull (0 … 1): from a slack low hum to a taut whine, an
+// octave and a half apart.
+float TensionPitch(float normalForce) {
+    return 0.75f + 1.5f * std::clamp(normalForce, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -63,13 +70,36 @@ void EffectManager::PlayCompose(glm::vec3 pos) {
     composeAudioCount = (composeAudioCount + 1) % static_cast<int>(composeAudios.size());
     composeEffectCount = (composeEffectCount + 1) % static_cast<int>(composeTemplates.size());
     const float now = Now();
-    if (now - composeTime > composeInterval) {
+    const bool continues = !(now - composeTime > composeInterval);
+    if (!continues) {
         composeAudioCount = 0;
         composeEffectCount = 0;
     }
-    Play(composeAudios[static_cast<std::size_t>(composeAudioCount)]);
+    combo.Merge(continues);
+    const Audio& chime = composeAudios[static_cast<std::size_t>(composeAudioCount)];
+    if (engine::AudioSource* source = chime.Get()) {
+        source->SetPitch(ChainPitch(combo.Step(), static_cast<int>(composeAudios.size())));
+        source->Play();
+    }
     SpawnEffect(composeTemplates[static_cast<std::size_t>(composeEffectCount)], pos);
     composeTime = now;
+}
+
+void EffectManager::PlayCompose(glm::vec3 pos, const MergeMade& made) {
+    PlayCompose(pos);
+    if (made.levelBest) {
+        Play(bestAudio);
+    }
+    if (MergeMoments* moment = moments.Get()) {
+        moment->Play(pos, made, combo.Count());
+    }
+}
+
+void EffectManager::SetReducedMotion(bool reduced) {
+    reducedMotion_ = reduced;
+    if (MergeMoments* moment = moments.Get()) {
+        moment->SetReducedMotion(reduced);
+    }
 }
 
 void EffectManager::PlayVehicleExplosion(glm::vec3 pos) {
@@ -91,6 +121,9 @@ void EffectManager::SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 po
 }
 
 void EffectManager::PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce) {
+    if (engine::AudioSource* tension = dragAudio.Get()) {
+        tension->SetPitch(TensionPitch(normalForce));
+    }
     const float d = normalForce - dragForce;
     if (d > dragPlayInterval) {
         if (engine::AudioSource* source = dragAudio.Get()) {
@@ -112,6 +145,15 @@ void EffectManager::StopDrag() {
 
 void EffectManager::PlayShoot() {
     Play(shootAudio);
+    Play(snapAudio);
+}
+
+void EffectManager::PlayOverloadTick(float pitch) {
+    if (engine::AudioSource* tick = tickAudio.Get()) {
+        tick->Stop();
+        tick->SetPitch(pitch);
+        tick->Play();
+    }
 }
 
 void EffectManager::PlayCollide() {

@@ -9,14 +9,20 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/node_template.h"
+#include "game/effects/merge_combo.h"
 
 namespace game {
+
+class MergeMoments;
+struct MergeMade;
 
 // Plays every sound and spawns every particle effect of the game, so that gameplay code only
 // says what happened and where. It cycles the music, climbs through the merge sounds and effects
 // while merges follow each other quickly, lets the collision sound play at most once per interval
-// and follows the pull with the drag sound and smoke. Intervals are in seconds of real time, which
-// runs on while the game's own time stands still. Nothing is reset between levels.
+// and follows the pull with the drag sound and smoke. Merges that continue the sequence count up
+// a combo whose sounds climb on past the last merge sound (ChainPitch), and each merge has its
+// moment (MergeMoments: a burst, a shake, the combo's count). Intervals are in seconds of real
+// time, which runs on while the game's own time stands still. Nothing is reset between levels.
 //
 // Every audio source, effect object and template is set by the builder; bgms, composeAudios
 // and composeTemplates each need at least one entry.
@@ -49,6 +55,9 @@ public:
     std::vector<Audio> composeAudios;  // in the order of the sequence
     Audio collidedAudio, dragAudio, shootAudio, clickAudio, goldAudio, getAudio, winAudio,
         winGoldAudio, failAudio, levelStartAudio;
+    Audio bestAudio;                // fanfare of the level's best grade so far
+    Audio snapAudio;                // the pull let go, over the shot's whoosh
+    Audio tickAudio;                // an overload's countdown, pitched up tick by tick
     std::vector<Audio> starAudios;  // one per star a win shows, in order
 
     // Kept state.
@@ -58,6 +67,10 @@ public:
     float composeTime = 0.0f;    // real time of the last merge
     int composeAudioCount = 0;   // position in the merge sound sequence
     int composeEffectCount = 0;  // position in the merge effect sequence
+    MergeCombo combo;            // the chain of merges the sequence is in
+
+    // What a merge shows beyond the sequence; may be absent.
+    engine::Handle<MergeMoments> moments;
 
     // Starts the music at a random track (start-up, after the physics layers).
     void Init();
@@ -68,6 +81,9 @@ public:
     // A merge at pos (world): the next sound and effect of the merge sequence, or the first ones
     // after a pause longer than composeInterval.
     void PlayCompose(glm::vec3 pos);
+    // The same for a merge that made `made`, with its moment; the level's best grade so far
+    // sounds its fanfare too.
+    void PlayCompose(glm::vec3 pos, const MergeMade& made);
     // One explosion effect at pos (world).
     void PlayVehicleExplosion(glm::vec3 pos);
     // One gold effect at pos (world), then the gold sound.
@@ -75,10 +91,14 @@ public:
 
     // Every frame of a drag: normalForce is the shooter's normalised pull. A quick growth of the
     // pull sends the drag sound back to dragPlayReduce; otherwise the smoke shows at pos, rot.
+    // The drag sound's pitch follows the pull: the harder the pull, the higher the tension.
     void PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce);
     // Hides the smoke (release of a drag, shooter reset).
     void StopDrag();
+    // The shot: its whoosh, and the snap of the pull let go.
     void PlayShoot();
+    // Tick `pitch` (a playback speed) of an overload's countdown.
+    void PlayOverloadTick(float pitch);
 
     // A vehicle's collision; sounds at most once per collideInterval.
     void PlayCollide();
@@ -97,6 +117,11 @@ public:
     void ShowWin(bool isPlay);
     void ShowFail(bool isPlay);
 
+    // The player's settings, off by default. Reduced motion: no shake of the view, and shorter
+    // animations of the effects.
+    void SetReducedMotion(bool reduced);
+    bool ReducedMotion() const { return reducedMotion_; }
+
 private:
     // Copies the template to the top of the scene at pos plus the template's own position, turned
     // as this manager's node is, its sounds at effectSoundShare. The copy removes itself
@@ -104,6 +129,8 @@ private:
     void SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 pos);
     engine::Routine WatchTrack(Audio track);
     float Now() const;
+
+    bool reducedMotion_ = false;
 };
 
 }  // namespace game

@@ -40,7 +40,8 @@ EffectVolumes::EffectVolumes(EffectManager& effects) : effects_(effects) {
     for (const EffectManager::Audio* sound :
          {&effects.collidedAudio, &effects.dragAudio, &effects.shootAudio, &effects.clickAudio,
           &effects.goldAudio, &effects.getAudio, &effects.winAudio, &effects.winGoldAudio,
-          &effects.failAudio, &effects.levelStartAudio}) {
+          &effects.failAudio, &effects.levelStartAudio, &effects.bestAudio, &effects.snapAudio,
+          &effects.tickAudio}) {
         Note(sounds_, *sound);
     }
 }

@@ -7,7 +7,7 @@ import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { PHONE, ROOT, SCREENSHOTS, button, frames, launch, openPage, probe, serve, tap,
-  tapButtonUntil, touch, until, waitFirstFrame } from './browser.mjs';
+  tapButtonUntil, tapSettingUntil, touch, until, waitFirstFrame } from './browser.mjs';
 
 const TIPS = ['stepTipSure', 'columnTipSure', 'goldTipSure', 'golderTipSure', 'dragTipSure',
   'angleTipSure', 'tipSure'];
@@ -133,7 +133,7 @@ test('the first home frame shows the PLAY button and the top bar, with no consol
     assert.ok(share(png, 3, play, { x: 50, y: 10 }, white) > 0.05, 'with its label');
     const buy = await button(page, 'buyPowerBtn');
     assert.ok(buy, 'the top bar has its + button');
-    assert.ok(share(png, 3, buy, { x: 8, y: 8 }, green) > 0.3, 'the top bar is drawn');
+    assert.ok(share(png, 3, buy, { x: 18, y: 18 }, green) > 0.3, 'the top bar is drawn');
     assert.ok(share(png, 3, { x: 195, y: buy.y }, { x: 180, y: 14 }, white) > 0.02,
       'with its counts');
     assert.deepEqual(page.problems, []);
@@ -252,8 +252,8 @@ test('a touch the browser cancels mid-pull, or a second finger, is no shot', asy
 test('the progress and the volumes are still there after a reload', async () => {
   const { context, page } = await openGame();
   const fresh = await probe(page);
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
-  await tapButtonUntil(page, 'soundBtn', (state) => state.sound !== fresh.sound, 'sound steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'soundBtn', (state) => state.sound !== fresh.sound, 'sound steps');
   await startLevel(page);
   const played = await probe(page);
   assert.notEqual(played.power, fresh.power, 'starting a level spends gasoline');
@@ -271,7 +271,7 @@ test('the progress and the volumes are still there after a reload', async () => 
 test('a damaged save is set aside and play starts from defaults', async () => {
   const { context, page } = await openGame();
   const fresh = await probe(page);
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await page.evaluate(() => localStorage.setItem('merge-cars.save', '{"layout": 1, "entr'));
 
   await page.reload();
@@ -285,7 +285,7 @@ test('a damaged save is set aside and play starts from defaults', async () => {
   assert.ok(page.lines.some((line) => /could not be read \(it is not JSON\)/.test(line)),
     'the player is told');
   // A new save is written from then on.
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
   assert.equal(saved.entries['music volume'], (await probe(page)).music);
   await context.close();
@@ -302,7 +302,7 @@ test('a second tab says the game is open elsewhere, writes nothing, and can take
     await second.waitForSelector('#notice.elsewhere #takeOver', { state: 'visible' });
     assert.match(await second.textContent('#message'), /open in another tab or window/);
 
-    await tapButtonUntil(first, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+    await tapSettingUntil(first, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
     const played = await probe(first);
     assert.equal(await second.evaluate(() => window.mergeCars.firstFrameTime), null,
       'the second tab started no game');
@@ -313,7 +313,7 @@ test('a second tab says the game is open elsewhere, writes nothing, and can take
     await first.waitForSelector('#notice.elsewhere', { state: 'visible' });
     assert.match(await first.textContent('#message'), /now played in another tab/);
     const stopped = (await probe(first)).frame;
-    await tapButtonUntil(second, 'soundBtn', (state) => state.sound !== played.sound,
+    await tapSettingUntil(second, 'soundBtn', (state) => state.sound !== played.sound,
       'sound steps');
     assert.equal((await probe(first)).frame, stopped, 'the first tab runs no more frames');
     const saved = await second.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
@@ -339,7 +339,7 @@ test('a save the browser refuses is shown on screen and tried again', async () =
     await page.goto(server.url);
     await waitFirstFrame(page);
     const fresh = await probe(page);
-    await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+    await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
     await until(page, (state) => state.saveWarning === `Progress can't be saved: ${told}`, name);
     await context.close();
   }
@@ -365,7 +365,7 @@ test('a save the browser refuses is shown on screen and tried again', async () =
   // Without its item the save needs room of its own, however its values change.
   await page.evaluate(() => localStorage.removeItem('merge-cars.save'));
   await page.evaluate(fill);
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await until(page, (state) => state.saveWarning ===
     'Progress can\'t be saved: the browser\'s storage is full', 'the storage is full');
   const wanted = (await probe(page)).music;
@@ -380,7 +380,7 @@ test('a save the browser refuses is shown on screen and tried again', async () =
   await waitFirstFrame(page);
   await until(page, (state) => /the damaged save cannot be kept aside/.test(state.saveWarning),
     'the damaged save is waiting');
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   assert.equal(await page.evaluate(() => localStorage.getItem('merge-cars.save')),
     '{"layout": 1, "entr', 'the damaged save is left as it was');
   await page.evaluate(room);

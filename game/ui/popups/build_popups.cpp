@@ -24,8 +24,9 @@ constexpr glm::vec2 PANEL{440.0f, 420.0f};
 constexpr glm::vec2 FAIL_PANEL{440.0f, 500.0f};
 constexpr glm::vec2 WIDE_BUTTON{220.0f, 84.0f};
 constexpr glm::vec2 PAIR_BUTTON{190.0f, 84.0f};  // two side by side: go on, and HOME
-constexpr glm::vec2 CLOSE_BUTTON{56.0f, 56.0f};
-constexpr glm::vec2 CLOSE_AT{PANEL.x * 0.5f - 30.0f, PANEL.y * 0.5f - 30.0f};
+constexpr glm::vec2 CLOSE_BUTTON{UiParts::FINGER, UiParts::FINGER};
+// On the panel's corner, half outside it, clear of a long title.
+constexpr glm::vec2 CLOSE_AT{PANEL.x * 0.5f - 12.0f, PANEL.y * 0.5f - 12.0f};
 
 // Builds the popups of one layer: each a hidden panel with a title.
 class PopupBuilder {
@@ -208,6 +209,11 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     popup.buttonSprite = s.button;
     popup.buttonOffSprite = s.buttonLocked;
     return {popup, winButtons.go, winButtons.home, failButtons.go, failButtons.home, finishBtn};
+}
+
+engine::Node& BuildPopupPanel(UiBuild& build, engine::Node& parent, const std::string& name,
+                              const std::string& title, glm::vec2 size) {
+    return PopupBuilder(build, parent).Panel(name, title, size);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/shared/ui_parts.h"
 
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -123,6 +124,11 @@ engine::ClipPlayer& ClipLibrary::Player(engine::Node& node,
     return player;
 }
 
+engine::Text* LabelOf(engine::Button& button) {
+    engine::Node* label = button.node().Find("label");
+    return label != nullptr ? label->GetBehaviour<engine::Text>() : nullptr;
+}
+
 void SetUsable(engine::Button& button, bool usable, const std::string& face) {
     // Light enough to stay legible on the grey face.
     constexpr glm::vec4 DIMMED{0.85f, 0.87f, 0.90f, 1.0f};
@@ -130,19 +136,18 @@ void SetUsable(engine::Button& button, bool usable, const std::string& face) {
     if (auto* image = button.node().GetBehaviour<engine::Image>()) {
         image->sprite = face;
     }
-    if (engine::Node* label = button.node().Find("label")) {
-        if (auto* text = label->GetBehaviour<engine::Text>()) {
-            text->color = usable ? glm::vec4(1.0f) : DIMMED;
-        }
+    if (engine::Text* text = LabelOf(button)) {
+        text->color = usable ? glm::vec4(1.0f) : DIMMED;
     }
 }
 
 engine::Button& PushButton(engine::Node& parent, const std::string& name, const std::string& label,
                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
                            const ClipLibrary& clips) {
-    engine::Image& face = Picture(parent, name, sprite, pos, size);
+    const glm::vec2 touchable = glm::max(size, glm::vec2(FINGER));
+    engine::Image& face = Picture(parent, name, sprite, pos, touchable);
     engine::Node& node = face.node();
-    Label(node, "label", label, glm::vec2(0.0f), size, size.y * 0.45f);
+    Label(node, "label", label, glm::vec2(0.0f), touchable, touchable.y * 0.45f);
     auto& button = node.AddBehaviour<engine::Button>();
     node.AddBehaviour<BtnAnimation>(
         clips.Player(node, {AnimationName::BTN_DOWN, AnimationName::BTN_UP}));

@@ -55,10 +55,19 @@ private:
     std::string source_;
 };
 
-// A button with the "button" sprite, a centred label, and the pressed and released clips.
+// The shortest side of every button, in canvas units: a fingertip (44 CSS pixels) and a little to
+// spare on the narrowest phone the interface is laid out for, 360 CSS pixels across the 540 units
+// of the column.
+inline constexpr float FINGER = 68.0f;
+
+// A button with the "button" sprite, a centred label, and the pressed and released clips. A size
+// under FINGER on either side is raised to it, so that no button is too small to touch.
 engine::Button& PushButton(engine::Node& parent, const std::string& name, const std::string& label,
                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
                            const ClipLibrary& clips);
+
+// The label of a push button (its child "label"); null for a button without one.
+engine::Text* LabelOf(engine::Button& button);
 
 // Makes a push button usable or not, and look it: `face` is its sprite for the state (a grey one
 // while it is not usable), and its label dims while it is not.

@@ -1,5 +1,5 @@
 // The grades as the renderer shows them, lit, seen without hue: each body's grey differs from the
-// next grade's.
+// next grade's, and each body's outline from every other's.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <glm/gtc/quaternion.hpp>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "app/desktop/png_file.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/rendering/camera.h"
@@ -44,36 +47,67 @@ double Lightness(const std::uint8_t* pixel) {
     return y > 216.0 / 24389.0 ? 116.0 * std::cbrt(y) - 16.0 : y * 24389.0 / 27.0;
 }
 
-TEST(RenderedGradesTest, EachGradesBodyIsLighterOrDarkerThanTheNextsInGrey) {
-    REQUIRE_DISPLAY(testing_support::NoDisplayReason());
-    engine::SdlWindow window(engine::WindowSettings{"grades", {WIDTH, HEIGHT}, false, false});
-    engine::gl::GlRenderer renderer(FONT, nullptr);
-    engine::NullAudioDevice audio{[] { return 0.0; }};
-    auto game = GameAssembly::Load(ASSETS_DIR "/scene.json", audio);
-    game->Vehicles().Init(game->VehicleSpawner().VehicleTypeCount());
-    ASSERT_EQ(game->VehicleSpawner().VehicleTypeCount(), GRADES);
+class RenderedGradesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_DISPLAY(testing_support::NoDisplayReason());
+        window = std::make_unique<engine::SdlWindow>(
+            engine::WindowSettings{"grades", {WIDTH, HEIGHT}, false, false});
+        renderer = std::make_unique<engine::gl::GlRenderer>(FONT, nullptr);
+        game = GameAssembly::Load(ASSETS_DIR "/scene.json", audio);
+        game->Vehicles().Init(game->VehicleSpawner().VehicleTypeCount());
+        ASSERT_EQ(game->VehicleSpawner().VehicleTypeCount(), GRADES);
+        // One vehicle of each grade in a row along x, their badges taken off.
+        for (int grade = 0; grade < GRADES; ++grade) {
+            row.push_back(&game->VehicleSpawner().SpawnUncontrolledVehicle(
+                grade, {SPACING * static_cast<float>(grade), 0.5f, 0.0f}));
+        }
+        MeshDresser(game->Scene()).Dress();
+        // The row runs on past the play area, where the scenery's trees would stand over it.
+        game->Scene().Root().Find("Scenery")->SetActive(false);
+        for (Vehicle* vehicle : row) {
+            BodyOf(*vehicle).label.clear();
+        }
+    }
 
-    // One vehicle of each grade in a row along x, their badges taken off, seen from straight above.
+    static engine::MeshRenderer& BodyOf(Vehicle& vehicle) {
+        return *vehicle.node().Find("Visual")->GetBehaviour<engine::MeshRenderer>();
+    }
+
+    // A camera on its own node, looking along its local -z.
+    engine::Camera& CameraAt(glm::vec3 position, glm::quat rotation, float halfHeight,
+                             glm::ivec2 pixels) {
+        engine::Node& eye = game->Scene().CreateNode("eye");
+        eye.SetLocalPosition(position);
+        eye.SetLocalRotation(rotation);
+        engine::Camera& camera = eye.AddBehaviour<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = halfHeight;
+        camera.viewportSize = pixels;
+        return camera;
+    }
+
+    std::vector<std::uint8_t> Draw(const engine::Camera& camera, glm::ivec2 pixels) {
+        renderer->Begin(pixels, {0, 0, 0, 1});
+        renderer->DrawScene(game->Scene(), camera);
+        renderer->End();
+        return renderer->ReadPixels();
+    }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::gl::GlRenderer> renderer;
+    engine::NullAudioDevice audio{[] { return 0.0; }};
+    std::unique_ptr<GameAssembly> game;
     std::vector<Vehicle*> row;
-    for (int grade = 0; grade < GRADES; ++grade) {
-        row.push_back(&game->VehicleSpawner().SpawnUncontrolledVehicle(
-            grade, {SPACING * static_cast<float>(grade), 0.5f, 0.0f}));
-    }
-    MeshDresser(game->Scene()).Dress();
-    for (Vehicle* vehicle : row) {
-        vehicle->node().Find("Visual")->GetBehaviour<engine::MeshRenderer>()->label.clear();
-    }
-    engine::Node& eye = game->Scene().CreateNode("above");
-    eye.SetLocalPosition({SPACING * (GRADES - 1) * 0.5f, 10.0f, 0.0f});
-    eye.SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
-    engine::Camera& camera = eye.AddBehaviour<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = SPACING * GRADES * 0.5f * HEIGHT / WIDTH;
-    camera.viewportSize = {WIDTH, HEIGHT};
-    renderer.Begin({WIDTH, HEIGHT}, {0, 0, 0, 1});
-    renderer.DrawScene(game->Scene(), camera);
-    renderer.End();
-    const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
+};
+
+TEST_F(RenderedGradesTest, EachGradesBodyIsLighterOrDarkerThanTheNextsInGrey) {
+    // Seen from straight above.
+    const engine::Camera& camera =
+        CameraAt({SPACING * (GRADES - 1) * 0.5f, 10.0f, 0.0f},
+                 glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)),
+                 SPACING * GRADES * 0.5f * HEIGHT / WIDTH, {WIDTH, HEIGHT});
+    const std::vector<std::uint8_t> pixels = Draw(camera, {WIDTH, HEIGHT});
 
     // Each body's lit paint: the light end of the greys inside the smallest car's top, past the
     // darker load beds and windows.
@@ -103,6 +137,74 @@ TEST(RenderedGradesTest, EachGradesBodyIsLighterOrDarkerThanTheNextsInGrey) {
                                lightness[static_cast<std::size_t>(b)]),
                       3.0)
                 << "grades " << a + 1 << " and " << b + 1 << " share a grey";
+        }
+    }
+}
+
+// Each grade's outline against every other's, all drawn at one size so that only the body's
+// shape tells them apart: from the side and from behind, where a player sees them in play.
+TEST_F(RenderedGradesTest, EachGradesBodyHasAnOutlineOfItsOwn) {
+    constexpr int VIEW = 160;  // pixels square, one view of one vehicle
+    constexpr float HALF = 0.9f;
+    constexpr double LEAST_APART = 0.06;  // of the pixels the two outlines cover together
+    constexpr float ALOFT = 50.0f;        // world units: high over the play area, alone in the view
+    const glm::vec3 common = BodyOf(*row.back()).size;
+    for (Vehicle* vehicle : row) {
+        BodyOf(*vehicle).size = common;
+        BodyOf(*vehicle).blobShadow = false;
+        vehicle->node().SetWorldPosition(vehicle->node().WorldPosition() +
+                                         glm::vec3(0.0f, ALOFT, 0.0f));
+    }
+    const struct {
+        glm::vec3 from;  // the eye's place beside the vehicle
+        glm::quat turn;
+    } VIEWS[] = {
+        {{6.0f, 0.0f, 0.0f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))},
+        {{0.0f, 0.0f, -6.0f}, glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0))},
+    };
+    constexpr int VIEWS_EACH = static_cast<int>(std::size(VIEWS));
+    // Covered pixels of each grade, its views side by side; kept as a picture to look at.
+    std::vector<std::vector<bool>> outlines(GRADES);
+    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(VIEW * VIEWS_EACH) * VIEW * GRADES *
+                                    4);
+    for (int grade = 0; grade < GRADES; ++grade) {
+        for (Vehicle* vehicle : row) {
+            vehicle->node().SetActive(vehicle == row[static_cast<std::size_t>(grade)]);
+        }
+        const glm::vec3 centre = row[static_cast<std::size_t>(grade)]->node().WorldPosition();
+        for (int v = 0; v < VIEWS_EACH; ++v) {
+            const auto& view = VIEWS[v];
+            const std::vector<std::uint8_t> pixels =
+                Draw(CameraAt(centre + view.from, view.turn, HALF, {VIEW, VIEW}), {VIEW, VIEW});
+            for (int y = 0; y < VIEW; ++y) {
+                for (int x = 0; x < VIEW; ++x) {
+                    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * VIEW + x) * 4];
+                    outlines[static_cast<std::size_t>(grade)].push_back(p[0] + p[1] + p[2] > 24);
+                    const std::size_t at =
+                        ((static_cast<std::size_t>(grade) * VIEW + y) * VIEW * VIEWS_EACH +
+                         static_cast<std::size_t>(v) * VIEW + x) *
+                        4;
+                    std::copy_n(p, 4, sheet.begin() + static_cast<std::ptrdiff_t>(at));
+                }
+            }
+        }
+    }
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    desktop::WritePng(SCREENSHOT_DIR "/grade_outlines.png", VIEW * VIEWS_EACH, VIEW * GRADES,
+                      sheet);
+    for (int a = 0; a < GRADES; ++a) {
+        for (int b = a + 1; b < GRADES; ++b) {
+            const std::vector<bool>& one = outlines[static_cast<std::size_t>(a)];
+            const std::vector<bool>& other = outlines[static_cast<std::size_t>(b)];
+            int both = 0;
+            int either = 0;
+            for (std::size_t i = 0; i < one.size(); ++i) {
+                both += one[i] && other[i] ? 1 : 0;
+                either += one[i] || other[i] ? 1 : 0;
+            }
+            ASSERT_GT(either, 0);
+            EXPECT_GE(1.0 - static_cast<double>(both) / either, LEAST_APART)
+                << "grades " << a + 1 << " and " << b + 1 << " have one outline";
         }
     }
 }

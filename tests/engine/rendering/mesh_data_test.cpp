@@ -22,7 +22,13 @@ const Shape SHAPES[] = {
     {Primitive::Car, {0.5f, 0.4f, 0.75f}, "car"},
     {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, "pickup"},
     {Primitive::Van, {0.63f, 0.47f, 0.94f}, "van"},
+    {Primitive::Coupe, {0.695f, 0.505f, 1.035f}, "coupe"},
+    {Primitive::Jeep, {0.76f, 0.54f, 1.13f}, "jeep"},
+    {Primitive::Bus, {0.825f, 0.575f, 1.225f}, "bus"},
     {Primitive::Truck, {1.085f, 0.715f, 1.605f}, "truck"},
+    {Primitive::Tanker, {0.955f, 0.645f, 1.415f}, "tanker"},
+    {Primitive::Tipper, {1.02f, 0.68f, 1.51f}, "tipper"},
+    {Primitive::Crane, {1.085f, 0.715f, 1.605f}, "crane"},
 };
 
 TEST(MeshDataTest, EveryShapeFillsItsBoxAndNoMore) {
@@ -110,7 +116,13 @@ TEST(MeshDataTest, ShapesAreCutNoFinerThanTheyLook) {
         {Primitive::Car, {0.5f, 0.4f, 0.75f}, 200},
         {Primitive::Pickup, {0.565f, 0.435f, 0.845f}, 230},
         {Primitive::Van, {0.63f, 0.47f, 0.94f}, 200},
+        {Primitive::Coupe, {0.695f, 0.505f, 1.035f}, 220},
+        {Primitive::Jeep, {0.76f, 0.54f, 1.13f}, 300},
+        {Primitive::Bus, {0.825f, 0.575f, 1.225f}, 200},
         {Primitive::Truck, {1.085f, 0.715f, 1.605f}, 260},
+        {Primitive::Tanker, {0.955f, 0.645f, 1.415f}, 400},
+        {Primitive::Tipper, {1.02f, 0.68f, 1.51f}, 280},
+        {Primitive::Crane, {1.085f, 0.715f, 1.605f}, 340},
     };
     for (const auto& shape : BUDGETS) {
         const MeshData mesh = BuildMesh(shape.primitive, shape.size, 0.1f);

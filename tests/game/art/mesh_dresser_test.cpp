@@ -58,7 +58,7 @@ TEST_F(MeshDresserTest, VehiclesShowAsCarsOrTrucksOfTheirLookWithTheGradeOnTheRo
         EXPECT_TRUE(mesh->blobShadow);
     }
     EXPECT_EQ(LookOf(small)->primitive, Primitive::Car);
-    EXPECT_EQ(LookOf(large)->primitive, Primitive::Truck);
+    EXPECT_EQ(LookOf(large)->primitive, Primitive::Crane) << "the top grade, a crane truck";
     EXPECT_GE(LookOf(small)->labelPixels, 18.0f) << "readable on a phone";
 
     // A look that changes shows changed; dressing again adds nothing.
@@ -92,15 +92,16 @@ TEST_F(MeshDresserTest, GradesAreToldApartInGreyscaleByLightnessOrBody) {
         const MeshRenderer& next = *LookOf(*grades[static_cast<std::size_t>(grade) + 1]);
         EXPECT_GE(std::abs(Luminance(one.colour) - Luminance(next.colour)), 0.2f)
             << "grades " << grade + 1 << " and " << grade + 2 << " look alike in greyscale";
-        if (grade + 2 < 5) {
-            EXPECT_NE(one.primitive, next.primitive)
-                << "cars of grades " << grade + 1 << " and " << grade + 2 << " have the same body";
-        }
+        EXPECT_NE(one.primitive, next.primitive)
+            << "grades " << grade + 1 << " and " << grade + 2 << " have the same body";
     }
-    // Among the small cars no two grades look alike without colour.
-    for (int a = 0; a < 5; ++a) {
-        for (int b = a + 1; b < 5; ++b) {
+    // No two grades look alike without colour; every grade has a body of its own.
+    for (int a = 0; a < spawner.VehicleTypeCount(); ++a) {
+        for (int b = a + 1; b < spawner.VehicleTypeCount(); ++b) {
             EXPECT_TRUE(apart(a, b)) << "grades " << a + 1 << " and " << b + 1;
+            EXPECT_NE(LookOf(*grades[static_cast<std::size_t>(a)])->primitive,
+                      LookOf(*grades[static_cast<std::size_t>(b)])->primitive)
+                << "grades " << a + 1 << " and " << b + 1 << " have the same body";
         }
     }
 }

@@ -57,9 +57,9 @@ std::vector<ClipPtr> AllClips(const SoundBank& bank) {
     std::vector<ClipPtr> clips = bank.bgms;
     clips.insert(clips.end(), bank.composes.begin(), bank.composes.end());
     clips.insert(clips.end(), bank.stars.begin(), bank.stars.end());
-    for (const ClipPtr& clip :
-         {bank.collided, bank.drag, bank.shoot, bank.click, bank.vehicleExplosion, bank.gold,
-          bank.get, bank.win, bank.winGold, bank.fail, bank.levelStart}) {
+    for (const ClipPtr& clip : {bank.collided, bank.drag, bank.shoot, bank.click,
+                                bank.vehicleExplosion, bank.gold, bank.get, bank.win, bank.winGold,
+                                bank.fail, bank.levelStart, bank.best, bank.snap, bank.tick}) {
         clips.push_back(clip);
     }
     return clips;
@@ -68,7 +68,7 @@ std::vector<ClipPtr> AllClips(const SoundBank& bank) {
 TEST(SoundBank, EverySoundIsAudibleWithinRangeAndDifferentFromTheOthers) {
     const SoundBank bank = SynthesiseSoundBank(5);
     const std::vector<ClipPtr> clips = AllClips(bank);
-    ASSERT_EQ(clips.size(), 2u + 5u + 3u + 11u);
+    ASSERT_EQ(clips.size(), 2u + 5u + 3u + 14u);
     for (std::size_t i = 0; i < clips.size(); ++i) {
         ASSERT_NE(clips[i], nullptr) << i;
         const AudioClip& clip = *clips[i];
@@ -92,6 +92,7 @@ TEST(SoundBank, EverySoundPeaksAtItsOwnLoudnessInItsSixteenBitSamples) {
         {bank.gold, 0.7f},        {bank.get, 0.75f},      {bank.win, 0.8f},
         {bank.winGold, 0.7f},     {bank.fail, 0.7f},      {bank.stars[0], 0.75f},
         {bank.stars[1], 0.75f},   {bank.stars[2], 0.75f}, {bank.levelStart, 0.75f},
+        {bank.best, 0.75f},       {bank.snap, 0.8f},      {bank.tick, 0.7f},
     };
     for (const auto& [clip, peak] : peaks) {
         EXPECT_NEAR(Peak(*clip), peak, 1.0f / AudioClip::FULL_SCALE) << clip->Name();

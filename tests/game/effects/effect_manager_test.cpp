@@ -142,6 +142,37 @@ TEST_F(EffectManagerTest, MergesInQuickSuccessionClimbTheSequenceAndAPauseStarts
     }
 }
 
+TEST_F(EffectManagerTest, AChainOfMergesCountsItsComboAndItsChimesClimbOnPastTheLast) {
+    for (int i = 0; i < 3; ++i) {
+        manager.composeAudios.push_back(Source("compose" + std::to_string(i), 0.3));
+    }
+    manager.composeTemplates = {Effect("effect.compose0")};
+    manager.composeInterval = 1.0f;
+    struct Merge {
+        double time;  // seconds of real time
+        int combo;
+        int sound;
+        float pitch;
+    };
+    const float fourth = ChainPitch(3, 3);  // the chime of step 0, a fourth up: step 3's note
+    ASSERT_GT(fourth, 1.0f);
+    const std::vector<Merge> merges{{5.0, 1, 0, 1.0f},
+                                    {5.5, 2, 1, 1.0f},
+                                    {6.0, 3, 2, 1.0f},
+                                    {6.9, 4, 0, fourth},
+                                    {7.8, 5, 1, ChainPitch(4, 3)},
+                                    {9.0, 1, 0, 1.0f}};
+    for (const Merge& merge : merges) {
+        RunUntil(merge.time);
+        SCOPED_TRACE(merge.time);
+        manager.PlayCompose({0.0f, 0.0f, 0.0f});
+        EXPECT_EQ(manager.combo.Count(), merge.combo);
+        const Audio& chime = manager.composeAudios[static_cast<std::size_t>(merge.sound)];
+        EXPECT_TRUE(JustStarted(chime));
+        EXPECT_FLOAT_EQ(Live(chime).Pitch(), merge.pitch);
+    }
+}
+
 TEST_F(EffectManagerTest,
        EffectsAppearAtTheTopOfTheSceneOffsetByTheirTemplateAndTurnedAsTheManager) {
     managerNode.SetLocalRotation(engine::QuatFromEulerDegrees({0.0f, 90.0f, 0.0f}));

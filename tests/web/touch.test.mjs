@@ -1,0 +1,80 @@
+// What a finger meets at each phone and tablet shape the game is played at, portrait and
+// landscape: every button of every screen (home, level map, play, popups, pause) at least a
+// fingertip on its shorter side and every text large enough to read, measured from the game's own
+// layout (Module._merge_cars_layout) in CSS pixels.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { PHONE, frames, launch, openPage, serve, waitFirstFrame } from './browser.mjs';
+
+const SHAPES = [[390, 844, 3], [360, 800, 3], [412, 915, 2.6], [375, 667, 2], [844, 390, 3],
+  [768, 1024, 2]];
+const FINGER = 44;  // CSS pixels
+const SMALLEST_TEXT = 12;
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function layoutAt(width, height, scale) {
+  const context = await browser.newContext({ ...PHONE, viewport: { width, height },
+    deviceScaleFactor: scale });
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  await frames(page, 2);
+  const layout = await page.evaluate(() => JSON.parse(UTF8ToString(Module._merge_cars_layout())));
+  await context.close();
+  return layout;
+}
+
+// The buttons under a fingertip and the texts too small to read at one shape, and a line of its
+// smallest of each.
+async function faultsAt([width, height, scale]) {
+  const shape = `${width}x${height}@${scale}`;
+  const { buttons, texts } = await layoutAt(width, height, scale);
+  for (const name of ['playBtn', 'buyPowerBtn', 'mapBackBtn', 'pauseBtn', 'buyPowerCloseBtn']) {
+    assert.ok(buttons.some((b) => b.name === name), `${shape}: ${name} is measured`);
+  }
+  const side = (b) => Math.min(b.width, b.height);
+  const small = buttons.filter((b) => side(b) < FINGER).map((b) => `${b.name} ${side(b).toFixed(1)}`);
+  const tiny = texts.filter((t) => t.size < SMALLEST_TEXT).map((t) => `"${t.text}" ${t.size.toFixed(1)}`);
+  console.log(`${shape}: smallest button ${Math.min(...buttons.map(side)).toFixed(1)}, ` +
+    `smallest text ${Math.min(...texts.map((t) => t.size)).toFixed(1)} CSS px`);
+  const faults = [];
+  if (small.length) {
+    faults.push(`${shape}: buttons under ${FINGER} px: ${small.join(', ')}`);
+  }
+  if (tiny.length) {
+    faults.push(`${shape}: texts under ${SMALLEST_TEXT} px: ${[...new Set(tiny)].join(', ')}`);
+  }
+  return faults;
+}
+
+test('every button is a fingertip and every text readable on phones and tablets upright',
+  async () => {
+    const faults = [];
+    for (const shape of SHAPES.filter(([width, height]) => width < height)) {
+      faults.push(...await faultsAt(shape));
+    }
+    assert.deepEqual(faults, []);
+  });
+
+// The column of a landscape screen is the portrait one drawn at the screen's height; its own
+// arrangement of the home, map and pause screens is still to come.
+test('every button is a fingertip and every text readable on a phone on its side',
+  { todo: 'a landscape arrangement of the home, level map and pause screens' }, async () => {
+    const faults = [];
+    for (const shape of SHAPES.filter(([width, height]) => width > height)) {
+      faults.push(...await faultsAt(shape));
+    }
+    assert.deepEqual(faults, []);
+  });
