@@ -68,8 +68,8 @@ LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t i
     engine::Text& cost = BuildCostBadge(build, node);
     // A bonus round: a gold ribbon across the tile's top edge, above its number and between the
     // cost and the level reached's bubble, there whether it is locked or not.
-    engine::Image& band = Picture(node, "bonus", s.bar, {0.0f, SLOT_SIZE.y * 0.5f},
-                                  {96.0f, 30.0f}, {1.0f, 0.8f, 0.22f, 1.0f});
+    engine::Image& band = Picture(node, "bonus", s.bar, {0.0f, SLOT_SIZE.y * 0.5f}, {96.0f, 30.0f},
+                                  {1.0f, 0.8f, 0.22f, 1.0f});
     band.raycastTarget = false;
     engine::Text& bonusText =
         Label(band.node(), "text", "BONUS", {0.0f, 0.0f}, {96.0f, 30.0f}, 22.0f);
