@@ -1,7 +1,6 @@
 #include "game/levels/daily_level.h"
 
 #include <cstdint>
-#include <stdexcept>
 
 #include "engine/core/random.h"
 #include "game/levels/level_table_error.h"
@@ -14,6 +13,13 @@ constexpr int CODE_STEPS = 2;    // the step limit
 constexpr int CODE_COLUMNS = 5;  // moving columns
 constexpr int CODE_CART = 6;     // the cart
 constexpr int ATTEMPTS = 64;     // attempts tried for a date before the plainest level
+// What the draws choose from: the maps and column places the hand-made chapters were made on.
+// Fixed, not read from the scene, so that a map or a place added later leaves every date's level
+// as it was shipped; a scene without one of them makes CheckLevel refuse the attempt.
+constexpr int MAP_GROUPS = 3;
+constexpr int MAPS_PER_GROUP = 3;
+constexpr int COLUMN_PLACES = 8;
+constexpr int COLUMN_TYPES = 3;
 
 // The date and the attempt as one seed: distinct for every pair.
 std::uint64_t SeedOf(const engine::CalendarDate& date, int attempt) {
@@ -49,17 +55,11 @@ Level PlainestLevel() {
 
 }  // namespace
 
-Level GenerateDailyRow(const LevelRules& rules, const engine::CalendarDate& date, int attempt) {
-    if (!rules.scene || rules.scene->mapsPerGroup.empty()) {
-        throw std::invalid_argument("the daily level needs the scene's maps");
-    }
-    const LevelSceneBounds& scene = *rules.scene;
+Level GenerateDailyRow(const engine::CalendarDate& date, int attempt) {
     engine::Random random(SeedOf(date, attempt));
     Level row = PlainestLevel();
-
-    const int group = random.Range(0, static_cast<int>(scene.mapsPerGroup.size()));
-    row.Map = std::vector<int>{
-        group + 1, random.Range(0, scene.mapsPerGroup[static_cast<std::size_t>(group)]) + 1};
+    row.Map =
+        std::vector<int>{random.Range(0, MAP_GROUPS) + 1, random.Range(0, MAPS_PER_GROUP) + 1};
 
     // Goals: grade 3 most days, grade 2 beside it or alone, now and then a grade 4.
     const int goalKind = random.Range(0, 4);
@@ -89,15 +89,13 @@ Level GenerateDailyRow(const LevelRules& rules, const engine::CalendarDate& date
     if (random.Range(0, 3) == 0) {
         codes.push_back(CODE_CART);
     }
-    if (scene.columnPositionCount > 0 && scene.columnTemplateCount > 0 && random.Range(0, 2) == 0) {
+    if (random.Range(0, 2) == 0) {
         codes.push_back(CODE_COLUMNS);
-        const int first = random.Range(0, scene.columnPositionCount);
-        std::vector<int> columns{first + 1, random.Range(0, scene.columnTemplateCount) + 1};
-        if (scene.columnPositionCount > 1 && random.Range(0, 2) == 0) {
-            const int second = (first + 1 + random.Range(0, scene.columnPositionCount - 1)) %
-                               scene.columnPositionCount;
-            columns.insert(columns.end(),
-                           {second + 1, random.Range(0, scene.columnTemplateCount) + 1});
+        const int first = random.Range(0, COLUMN_PLACES);
+        std::vector<int> columns{first + 1, random.Range(0, COLUMN_TYPES) + 1};
+        if (random.Range(0, 2) == 0) {
+            const int second = (first + 1 + random.Range(0, COLUMN_PLACES - 1)) % COLUMN_PLACES;
+            columns.insert(columns.end(), {second + 1, random.Range(0, COLUMN_TYPES) + 1});
         }
         row.Column = columns;
     }
@@ -115,7 +113,7 @@ Level GenerateDailyRow(const LevelRules& rules, const engine::CalendarDate& date
 DailyLevel DailyLevelFor(const LevelRules& rules, const engine::CalendarDate& date,
                          int firstAttempt) {
     for (int attempt = firstAttempt; attempt < firstAttempt + ATTEMPTS; ++attempt) {
-        DailyLevel daily{GenerateDailyRow(rules, date, attempt), attempt};
+        DailyLevel daily{GenerateDailyRow(date, attempt), attempt};
         try {
             CheckLevels(DailyTable(daily.row), rules, "the daily level");
             return daily;

@@ -23,12 +23,13 @@ struct DailyLevel {
 };
 
 // The row of one attempt for a date; it may break the rules (starting vehicles on a column's
-// cell, say), which DailyLevelFor checks. Needs the scene's bounds in `rules`.
-Level GenerateDailyRow(const LevelRules& rules, const engine::CalendarDate& date, int attempt);
+// cell, say), which DailyLevelFor checks. The draws depend on nothing but the date and the
+// attempt: not on the scene, whose maps may grow.
+Level GenerateDailyRow(const engine::CalendarDate& date, int attempt);
 
-// The first row from attempt `firstAttempt` on that keeps the rules (CheckLevel). A date whose
-// first attempts all break them (which the shipped scene never makes) gets the plainest level
-// of the generator. Throws std::invalid_argument without the scene's bounds.
+// The first row from attempt `firstAttempt` on that keeps the rules (CheckLevels of its
+// DailyTable, against the scene's bounds when `rules` has them). A date whose first attempts all
+// break them (which the shipped scene never makes) gets the plainest level of the generator.
 DailyLevel DailyLevelFor(const LevelRules& rules, const engine::CalendarDate& date,
                          int firstAttempt = 0);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 #include "game/levels/bonus_round.h"
@@ -50,9 +49,9 @@ TEST(DailyLevel, ADateMakesTheSameRowOnEveryRun) {
     EXPECT_EQ(first.row.StepLimit, 15);
     EXPECT_EQ(first.row.Gold, 40);
     EXPECT_FALSE(first.row.Column.has_value());
-    EXPECT_EQ(GenerateDailyRow(Rules(), NEW_YEAR, 0), first.row);
-    EXPECT_NE(GenerateDailyRow(Rules(), NEW_YEAR, 1), first.row);
-    EXPECT_NE(GenerateDailyRow(Rules(), NEW_YEAR.AddDays(1), 0), first.row);
+    EXPECT_EQ(GenerateDailyRow(NEW_YEAR, 0), first.row);
+    EXPECT_NE(GenerateDailyRow(NEW_YEAR, 1), first.row);
+    EXPECT_NE(GenerateDailyRow(NEW_YEAR.AddDays(1), 0), first.row);
 }
 
 TEST(DailyLevel, EveryDayOfAYearKeepsTheRulesOfTheHandMadeLevels) {
@@ -93,8 +92,18 @@ TEST(DailyLevel, TheRowStandsBehindTheTutorialStages) {
     EXPECT_EQ(played, row);
 }
 
-TEST(DailyLevel, NeedsTheScenesMaps) {
-    EXPECT_THROW(DailyLevelFor(LevelRules{10, std::nullopt}, NEW_YEAR), std::invalid_argument);
+// The shipped days must stay what they were when the scene gains a map or a column place.
+TEST(DailyLevel, AScenesNewMapsChangeNoDay) {
+    LevelRules grown = Rules();
+    grown.scene->mapsPerGroup.push_back(3);
+    grown.scene->blockedCells.push_back({{}, {}, {}});
+    grown.scene->columnPositionCount = 9;
+    grown.scene->columnCells.push_back(27);
+    engine::CalendarDate date = NEW_YEAR;
+    for (int day = 0; day < 60; ++day, date = date.AddDays(1)) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(DailyLevelFor(grown, date).row, DailyLevelFor(Rules(), date).row);
+    }
 }
 
 }  // namespace
