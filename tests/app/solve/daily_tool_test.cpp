@@ -76,11 +76,11 @@ TEST_F(DailyToolTest, EveryShippedRowIsTheGeneratorsLevelOfItsDate) {
     }
 }
 
-// A few days spread over the year, replayed as `sim` would replay them; the tool replays all.
+// Every shipped day, replayed as `sim` would replay it (about 7 s for the year).
 TEST_F(DailyToolTest, ShippedShotsReplayToAWinAtThePar) {
     engine::TemporaryFolder folder;
     ASSERT_EQ(proofs_->size(), shipped_->size());
-    for (std::size_t i = 0; i < shipped_->size(); i += 61) {
+    for (std::size_t i = 0; i < shipped_->size(); ++i) {
         nlohmann::json json = (*shipped_)[i];
         ASSERT_EQ((*proofs_)[i]["date"], json["date"]);
         json["script"] = (*proofs_)[i]["script"];
