@@ -31,7 +31,7 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
     back.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
     engine::Node& panel = UiParts::Picture(menu, "panel", s.panel, {0.0f, 0.0f}, PANEL).node();
     UiParts::Label(panel, "title", values.String("title", "PAUSED"), {0.0f, PANEL.y * 0.5f - 60.0f},
-                   {PANEL.x - 80.0f, 56.0f}, 40.0f);
+                   {PANEL.x - 80.0f, 56.0f}, 40.0f, engine::FontWeight::Heavy);
     const auto wide = [&](const char* name, const char* key, const char* text,
                           float y) -> engine::Button& {
         return UiParts::PushButton(panel, name, values.String(key, text), {0.0f, y}, WIDE_BUTTON,
@@ -39,8 +39,8 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
     };
     // A small line under a button, set as the menu opens.
     const auto note = [&](const char* name, float y) -> engine::Text& {
-        engine::Text& text =
-            UiParts::Label(panel, name, "", {0.0f, y}, {PANEL.x - 40.0f, 30.0f}, 22.0f);
+        engine::Text& text = UiParts::Label(panel, name, "", {0.0f, y}, {PANEL.x - 40.0f, 30.0f},
+                                            22.0f, engine::FontWeight::Body);
         text.color = {0.85f, 0.88f, 1.0f, 0.9f};
         return text;
     };

@@ -38,18 +38,20 @@ public:
         engine::Node& panel =
             Picture(layer_, name, build_.sprites.panel, {0.0f, 0.0f}, size).node();
         Label(panel, "title", Text(name + ".title", title), {0.0f, size.y * 0.5f - 60.0f},
-              {size.x - 80.0f, 56.0f}, 40.0f);
+              {size.x - 80.0f, 56.0f}, 40.0f, engine::FontWeight::Heavy);
         panel.SetActive(false);
         return panel;
     }
     engine::Text& Amount(engine::Node& panel, const std::string& name, const std::string& icon,
                          float y) {
         Picture(panel, name + "Icon", icon, {-60.0f, y}, {64.0f, 64.0f});
-        return Label(panel, name, "+0", {40.0f, y}, {160.0f, 64.0f}, 44.0f);
+        return Label(panel, name, "+0", {40.0f, y}, {160.0f, 64.0f}, 44.0f,
+                     engine::FontWeight::Heavy);
     }
     engine::Text& Line(engine::Node& panel, const std::string& name, const std::string& text,
                        float y) {
-        return Label(panel, name, text, {0.0f, y}, {PANEL.x - 40.0f, 48.0f}, 28.0f);
+        return Label(panel, name, text, {0.0f, y}, {PANEL.x - 40.0f, 48.0f}, 28.0f,
+                     engine::FontWeight::Body);
     }
     engine::Button& Wide(engine::Node& panel, const std::string& name, const std::string& label) {
         return UiParts::PushButton(panel, name, Text(name, label), {0.0f, -PANEL.y * 0.5f + 70.0f},
