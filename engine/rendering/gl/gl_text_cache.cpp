@@ -60,7 +60,7 @@ TextCache::TextCache(const FontFamily& fonts, TextureAtlas& atlas) : atlas_(atla
                 opened.font = nullptr;
             }
             throw std::runtime_error("cannot open the font " + face.path + " (" + error +
-                                     "); install fonts-league-spartan");
+                                     "); install fonts-lato");
         }
         face.pixels = 16;
         TTF_SetFontWrappedAlign(face.font, TTF_WRAPPED_ALIGN_CENTER);

@@ -10,11 +10,11 @@ namespace game {
 namespace {
 
 // Canvas units.
-constexpr float FROM_TOP = 60.0f;       // from the panel's top edge to the title's middle
-constexpr float HEIGHT = 76.0f;         // of the ribbon
-constexpr float MOST_WIDTH = 340.0f;    // of the ribbon: a close button fits beside it
-constexpr float CORNER_ROOM = 100.0f;   // the panel's width the ribbon leaves free, at least
-constexpr float TEXT_MARGIN = 36.0f;    // each side of the title inside the ribbon
+constexpr float FROM_TOP = 60.0f;      // from the panel's top edge to the title's middle
+constexpr float HEIGHT = 76.0f;        // of the ribbon
+constexpr float MOST_WIDTH = 340.0f;   // of the ribbon: a close button fits beside it
+constexpr float CORNER_ROOM = 100.0f;  // the panel's width the ribbon leaves free, at least
+constexpr float TEXT_MARGIN = 36.0f;   // each side of the title inside the ribbon
 constexpr float TITLE_SIZE = 40.0f;
 
 }  // namespace

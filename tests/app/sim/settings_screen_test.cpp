@@ -292,7 +292,7 @@ TEST_F(SettingsScreenTest, TheCreditsPageThroughTheNoticeOfEveryEntry) {
     }
     EXPECT_GE(entries.size(), 8u);
     for (const char* words : {"Sam Lantinga", "FreeType Project", "Erwin Coumans", "public domain",
-                              "Niels Lohmann", "Micah Rich"}) {
+                              "Niels Lohmann", "Dziedzic"}) {
         EXPECT_NE(text.find(words), std::string::npos) << words;
     }
     Press("creditsPrev");
