@@ -80,7 +80,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const engine::Font
     }
 
     pictures_ = std::make_unique<game::SpritePainter>(
-        GameOf().Assembly().GradeColours(), [this](const std::string& text, int pixels) {
+        GameOf().Assembly().Palette(), [this](const std::string& text, int pixels) {
             // Painted letters are the badges' numbers and signs.
             return renderer_->Texts().Letters(text, pixels, engine::FontWeight::Heavy);
         });
