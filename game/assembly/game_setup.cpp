@@ -21,6 +21,8 @@
 #include "game/ui/settings/read_credits.h"
 #include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
+#include "game/vehicles/grade_palette.h"
+#include "game/vehicles/vehicle_container.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,7 @@ void ReadPlayerValues(const SceneValues& values, PlayerManager& player) {
     player.initGold = values.Int("initGold", player.initGold, 0, 1'000'000'000);
     player.powerPrice = values.Int("powerPrice", player.powerPrice, 1, 1'000'000);
     player.powerLimit = values.Int("powerLimit", player.powerLimit, 0, 1'000'000);
+    player.refillMinutes = values.Int("refillMinutes", player.refillMinutes, 0, 24 * 60);
 }
 
 void ReadLevelValues(const SceneValues& values, LevelManager& levels) {
@@ -164,9 +167,14 @@ void Game::WireSettings(const UiObjects& ui, GameController& controller,
     settingsControls_ = std::make_unique<SettingsControls>(
         settings_, settings,
         SettingsTargets{
-            .vibration = {},
+            .vibration = [&effects](bool on) { effects.SetVibration(on); },
             .reducedMotion = [&effects](bool on) { effects.SetReducedMotion(on); },
-            .colourBlind = {},
+            .colourBlind =
+                [this](bool on) {
+                    GradePalette& palette = assembly_->Palette();
+                    palette.UseColourBlind(on);
+                    RecolourVehicles(assembly_->Vehicles().node(), palette);
+                },
         });
 }
 
