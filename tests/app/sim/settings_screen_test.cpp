@@ -339,7 +339,7 @@ TEST_F(SettingsScreenTest, TheCreditsPageThroughTheNoticeOfEveryEntry) {
     }
     EXPECT_GE(entries.size(), 8u);
     for (const char* words : {"Sam Lantinga", "FreeType Project", "Erwin Coumans", "public domain",
-                              "Niels Lohmann", "Bitstream"}) {
+                              "Niels Lohmann", "Dziedzic"}) {
         EXPECT_NE(text.find(words), std::string::npos) << words;
     }
     Press("creditsPrev");
