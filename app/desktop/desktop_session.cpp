@@ -23,6 +23,7 @@
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
+#include "game/replay/replay_code.h"
 #include "game/ui/shared/screen_layout.h"
 
 namespace desktop {
@@ -103,6 +104,8 @@ std::unique_ptr<GameRun> DesktopSession::StartRun(std::ostream* trace) {
     } catch (const engine::InputFileRefused& e) {
         throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const sim::ScriptError& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+    } catch (const game::ReplayCodeError& e) {
         throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const std::exception& e) {
         throw StartError(std::string("the game could not start: ") + e.what(),

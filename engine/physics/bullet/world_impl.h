@@ -79,6 +79,8 @@ struct PhysicsWorld::Impl {
     // overlaps them) to what the bodies now in the world can need, so that steady play
     // allocates nothing.
     void MakeRoom();
+    // Sets Bullet's broadphase to let go of pairs that came apart in the step they did.
+    void DropPairsAtOnce();
 
     // Declared in the order Bullet needs them built; the dynamics world goes first at the end.
     btDefaultCollisionConfiguration configuration{PoolSizes()};
@@ -90,8 +92,8 @@ struct PhysicsWorld::Impl {
     LayerMatrix layers;
 
     std::vector<BodyRecord> records;
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> triggers;  // slots of the live triggers
+    std::vector<std::uint32_t> freeSlots;  // a heap, the lowest slot on top
+    std::vector<std::uint32_t> triggers;   // slots of the live triggers
     // Pairs touching as of the last step, (lower, higher); the next step's set is kept to reuse
     // its storage.
     bullet::SlotPairSet touching;
