@@ -81,7 +81,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     }
 
     pictures_ = std::make_unique<game::SpritePainter>(
-        GameOf().Assembly().GradeColours(), [this](const std::string& text, int pixels) {
+        GameOf().Assembly().Palette(), [this](const std::string& text, int pixels) {
             return renderer_->Texts().Letters(text, pixels);
         });
     renderer_->SetSprites(pictures_.get());

@@ -28,6 +28,12 @@ void Show(const engine::Handle<engine::Node>& node, bool shown) {
     }
 }
 
+// The drag sound's playback speed at a pull (0 … 1): from a slack low hum to a taut whine, an
+// octave and a half apart.
+float TensionPitch(float normalForce) {
+    return 0.75f + 1.5f * std::clamp(normalForce, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 float EffectManager::Now() const {
@@ -83,6 +89,9 @@ void EffectManager::PlayCompose(glm::vec3 pos, const MergeMade& made) {
     PlayCompose(pos);
     if (made.levelBest) {
         Play(bestAudio);
+        Buzz({35, 50, 60});
+    } else {
+        Buzz({std::min(18 + 4 * made.grade, 45)});
     }
     if (MergeMoments* moment = moments.Get()) {
         moment->Play(pos, made, combo.Count());
@@ -115,6 +124,9 @@ void EffectManager::SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 po
 }
 
 void EffectManager::PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce) {
+    if (engine::AudioSource* tension = dragAudio.Get()) {
+        tension->SetPitch(TensionPitch(normalForce));
+    }
     const float d = normalForce - dragForce;
     if (d > dragPlayInterval) {
         if (engine::AudioSource* source = dragAudio.Get()) {
@@ -136,6 +148,22 @@ void EffectManager::StopDrag() {
 
 void EffectManager::PlayShoot() {
     Play(shootAudio);
+    Play(snapAudio);
+    Buzz({12});
+}
+
+void EffectManager::Buzz(std::initializer_list<int> pattern) {
+    if (vibration != nullptr && vibrationOn_) {
+        vibration->Vibrate(pattern);
+    }
+}
+
+void EffectManager::PlayOverloadTick(float pitch) {
+    if (engine::AudioSource* tick = tickAudio.Get()) {
+        tick->Stop();
+        tick->SetPitch(pitch);
+        tick->Play();
+    }
 }
 
 void EffectManager::PlayCollide() {
@@ -152,6 +180,7 @@ void EffectManager::PlayGet() {
 
 void EffectManager::PlayWin() {
     Play(winAudio);
+    Buzz({40, 60, 40, 60, 90});
     Tool::Wait(*this, winPlayDelay, [this] { Play(winGoldAudio); });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/vibration.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
@@ -71,6 +72,9 @@ public:
 
     // What a merge shows beyond the sequence; may be absent.
     engine::Handle<MergeMoments> moments;
+    // The device's vibration, set by the app (the web game's); null: none. It must outlive the
+    // manager.
+    engine::Vibration* vibration = nullptr;
 
     // Starts the music at a random track (start-up, after the physics layers).
     void Init();
@@ -91,10 +95,14 @@ public:
 
     // Every frame of a drag: normalForce is the shooter's normalised pull. A quick growth of the
     // pull sends the drag sound back to dragPlayReduce; otherwise the smoke shows at pos, rot.
+    // The drag sound's pitch follows the pull: the harder the pull, the higher the tension.
     void PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce);
     // Hides the smoke (release of a drag, shooter reset).
     void StopDrag();
+    // The shot: its whoosh, and the snap of the pull let go.
     void PlayShoot();
+    // Tick `pitch` (a playback speed) of an overload's countdown.
+    void PlayOverloadTick(float pitch);
 
     // A vehicle's collision; sounds at most once per collideInterval.
     void PlayCollide();
@@ -113,10 +121,13 @@ public:
     void ShowWin(bool isPlay);
     void ShowFail(bool isPlay);
 
-    // The player's settings, off by default. Reduced motion: no shake of the view, and shorter
-    // animations of the effects.
+    // The player's settings. Reduced motion (off by default): no shake of the view, and shorter
+    // animations of the effects. Vibration (on by default): a buzz at the release of a shot, a
+    // merge (longer for higher grades) and a win, where the device has a motor.
     void SetReducedMotion(bool reduced);
     bool ReducedMotion() const { return reducedMotion_; }
+    void SetVibration(bool on) { vibrationOn_ = on; }
+    bool VibrationOn() const { return vibrationOn_; }
 
 private:
     // Copies the template to the top of the scene at pos plus the template's own position, turned
@@ -125,8 +136,10 @@ private:
     void SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 pos);
     engine::Routine WatchTrack(Audio track);
     float Now() const;
+    void Buzz(std::initializer_list<int> pattern);
 
     bool reducedMotion_ = false;
+    bool vibrationOn_ = true;
 };
 
 }  // namespace game

@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "engine/animation/clip_player.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/effects/particle_values.h"
 #include "game/vehicles/explosion_area.h"
+#include "game/vehicles/grade_palette.h"
+#include "game/vehicles/overload_warning.h"
 #include "game/vehicles/shaker.h"
+#include "game/vehicles/squash_spring.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_clips.h"
 #include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_dust.h"
 #include "game/vehicles/vehicle_look.h"
 #include "game/vehicles/vehicle_manager.h"
 
@@ -35,6 +41,23 @@ constexpr std::array<glm::vec3, DEFAULT_GRADE_COUNT> PALETTE{{
     {0.80f, 0.38f, 0.60f},
     {0.85f, 0.88f, 0.91f},
     {0.14f, 0.65f, 0.57f},
+}};
+
+// The second palette, for players who tell hues apart poorly: yellow, vermilion, sky blue, bluish
+// green, orange, blue, pink, teal, grey and purple, hues that every kind of colour blindness keeps
+// apart, and a lightness (CIE L*) of 92, 62, 86, 56, 80, 50, 74, 44, 68 and 38: each grade at least
+// 24 from its neighbours, and no two within 6.
+constexpr std::array<glm::vec3, DEFAULT_GRADE_COUNT> COLOUR_BLIND_PALETTE{{
+    {0.96f, 0.92f, 0.49f},
+    {0.96f, 0.42f, 0.00f},
+    {0.68f, 0.87f, 0.99f},
+    {0.00f, 0.60f, 0.44f},
+    {0.98f, 0.74f, 0.29f},
+    {0.00f, 0.49f, 0.76f},
+    {0.92f, 0.63f, 0.79f},
+    {0.00f, 0.46f, 0.42f},
+    {0.65f, 0.65f, 0.67f},
+    {0.46f, 0.25f, 0.63f},
 }};
 
 // Grade g by default: from a 0.5 x 0.4 x 0.75 car of 1 kg up by a step per grade.
@@ -103,7 +126,7 @@ struct GradeRecipe {
     int grade;
     glm::vec3 size;
     float mass;
-    glm::vec4 colour;
+    std::shared_ptr<const GradePalette> palette;  // the colour in use when a vehicle is made
     BodySettings body;
     ShakerSettings shaker;
     std::vector<std::shared_ptr<const engine::Clip>> clips;
@@ -128,7 +151,10 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     auto& animation = root.AddBehaviour<engine::ClipPlayer>(recipe.clips);
 
     engine::Node& visual = root.CreateChild(VEHICLE_VISUAL);
-    visual.AddBehaviour<VehicleLook>(recipe.size, recipe.colour);
+    auto& look =
+        visual.AddBehaviour<VehicleLook>(recipe.size, recipe.palette->Colour(recipe.grade));
+    auto& squash = visual.AddBehaviour<SquashSpring>(look);
+    auto& warning = visual.AddBehaviour<OverloadWarning>(look, services.Effects());
     auto& shaker = visual.AddBehaviour<Shaker>();
     shaker.curve = recipe.shaker.curve;
     shaker.range = recipe.shaker.range;
@@ -136,17 +162,34 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     shaker.moveSpeed = recipe.shaker.moveSpeed;
 
     auto& vehicle =
-        root.AddBehaviour<Vehicle>(VehicleParts{shaker, animation, body}, services.Layers(),
-                                   services.Vehicles(), services.Effects());
+        root.AddBehaviour<Vehicle>(VehicleParts{shaker, animation, body, squash, warning},
+                                   services.Layers(), services.Vehicles(), services.Effects());
     vehicle.grade = recipe.grade;
     vehicle.nextVehicleTemplate =
         recipe.nextTemplate.empty() ? nullptr : &templates.Get(recipe.nextTemplate);
 }
 
+// Each grade's two colours, from the scene data or the built-in palettes.
+std::shared_ptr<GradePalette> ReadPalette(const std::vector<SceneValues>& grades, int count) {
+    static const nlohmann::json EMPTY = nlohmann::json::object();
+    const SceneValues none(EMPTY, "built-in grades");  // defaults only, for absent "grades"
+    std::vector<glm::vec4> usual;
+    std::vector<glm::vec4> colourBlind;
+    for (int g = 0; g < count; ++g) {
+        const SceneValues& values =
+            g < static_cast<int>(grades.size()) ? grades[static_cast<std::size_t>(g)] : none;
+        const auto at = static_cast<std::size_t>(g) % PALETTE.size();
+        usual.push_back(values.Colour("colour", glm::vec4(PALETTE[at], 1.0f)));
+        colourBlind.push_back(
+            values.Colour("colourBlindColour", glm::vec4(COLOUR_BLIND_PALETTE[at], 1.0f)));
+    }
+    return std::make_shared<GradePalette>(std::move(usual), std::move(colourBlind));
+}
+
 std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
                                                  engine::PhysicsScene& physics,
                                                  const SceneValues& vehicles,
-                                                 std::vector<glm::vec4>& colours) {
+                                                 std::shared_ptr<GradePalette>& palette) {
     std::vector<SceneValues> grades = vehicles.Objects("grades");
     const int count =
         vehicles.Has("grades") ? static_cast<int>(grades.size()) : DEFAULT_GRADE_COUNT;
@@ -160,16 +203,15 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
     const auto clips = ReadVehicleClips(vehicles);
     static const nlohmann::json EMPTY = nlohmann::json::object();
     const SceneValues none(EMPTY, "built-in grades");  // defaults only, for absent "grades"
+    palette = ReadPalette(grades, count);
 
     std::vector<engine::NodeTemplate> result;
     for (int g = 0; g < count; ++g) {
         const SceneValues& values =
             g < static_cast<int>(grades.size()) ? grades[static_cast<std::size_t>(g)] : none;
-        const glm::vec3 fallbackColour = PALETTE[static_cast<std::size_t>(g) % PALETTE.size()];
         auto recipe = std::make_shared<const GradeRecipe>(
             GradeRecipe{g, Extent(values, "size", DefaultSize(g), false),
-                        NonNegative(values, "mass", DefaultMass(g), false),
-                        values.Colour("colour", glm::vec4(fallbackColour, 1.0f)), body, shaker,
+                        NonNegative(values, "mass", DefaultMass(g), false), palette, body, shaker,
                         clips, g + 1 < count ? TemplateName(g + 1) : std::string()});
         engine::TemplateLibrary* templates = &context.templates;
         const SceneServices* services = &context.services;
@@ -179,7 +221,6 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
             });
         context.templates.Add(vehicle);
         result.push_back(std::move(vehicle));
-        colours.push_back(recipe->colour);
     }
     return result;
 }
@@ -198,6 +239,25 @@ ExplosionArea& BuildExplosionArea(engine::Node& parent, engine::PhysicsScene& ph
     return explosionArea;
 }
 
+// Soft, pale puffs that rise a little and fade; bounded, so that a board of sliding vehicles costs
+// no more than a few hundred particles.
+void BuildDust(engine::Node& parent, const VehicleContainer& container, const SceneValues& dust) {
+    engine::ParticleSettings fallback;
+    fallback.playOnStart = false;
+    fallback.rate = 0.0f;
+    fallback.startSpeed = {0.3f, 0.9f};
+    fallback.startSize = {0.3f, 0.55f};
+    fallback.startLifetime = {0.3f, 0.6f};
+    fallback.spread = 70.0f;
+    fallback.colour = {0.93f, 0.9f, 0.84f, 0.45f};
+    fallback.gravity = {0.0f, 0.4f, 0.0f};
+    fallback.maxParticles = 120;
+    engine::Node& node = parent.CreateChild("VehicleDust");
+    auto& particles =
+        node.AddBehaviour<engine::ParticleSystem>(ReadParticleSettings(dust, fallback));
+    node.AddBehaviour<VehicleDust>(container, particles);
+}
+
 }  // namespace
 
 VehicleObjects BuildVehicles(SceneContext& context, engine::Node* parent) {
@@ -207,6 +267,7 @@ VehicleObjects BuildVehicles(SceneContext& context, engine::Node* parent) {
 
     auto& container = top.CreateChild("VehicleContainer").AddBehaviour<VehicleContainer>();
     context.services.vehicles = &container;
+    BuildDust(top, container, vehicles.Child("dust"));
     ExplosionArea& area = BuildExplosionArea(top, physics, vehicles.Child("explosionArea"));
 
     auto& manager =
@@ -215,9 +276,9 @@ VehicleObjects BuildVehicles(SceneContext& context, engine::Node* parent) {
     manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
     manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
     manager.explosionArea = engine::HandleTo(area);
-    std::vector<glm::vec4> colours;
-    manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, colours);
-    return {container, manager, area, std::move(colours)};
+    std::shared_ptr<GradePalette> palette;
+    manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, palette);
+    return {container, manager, area, std::move(palette)};
 }
 
 }  // namespace game
