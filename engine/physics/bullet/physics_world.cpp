@@ -176,13 +176,6 @@ PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
-    DropPairsAtOnce();
-}
-
-void PhysicsWorld::Impl::DropPairsAtOnce() {
-    // Every pair whose boxes came apart goes in the step they did, not in a turn of a tenth of
-    // the pairs a step (a pair that lingers joins two bodies' islands, which sleep together).
-    broadphase.m_cupdates = 100;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -234,7 +227,6 @@ void PhysicsWorld::Renew() {
     }
     // With no proxy left, the pool forgets its trees and the proxies' serial numbers.
     impl_->broadphase.resetPool(&impl_->dispatcher);
-    impl_->DropPairsAtOnce();
     impl_->solver.reset();
     for (BodyRecord& record : impl_->records) {
         if (record.alive) {

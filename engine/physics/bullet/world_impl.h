@@ -79,8 +79,6 @@ struct PhysicsWorld::Impl {
     // overlaps them) to what the bodies now in the world can need, so that steady play
     // allocates nothing.
     void MakeRoom();
-    // Sets Bullet's broadphase to let go of pairs that came apart in the step they did.
-    void DropPairsAtOnce();
 
     // Declared in the order Bullet needs them built; the dynamics world goes first at the end.
     btDefaultCollisionConfiguration configuration{PoolSizes()};
