@@ -60,7 +60,9 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
 
     // The sound device and the game need neither the window nor its context: they are made
     // aside while the renderer compiles its shaders here, on the thread that holds the context.
-    // Should the renderer fail, the future waits for the game and lets it go.
+    // Should the renderer fail, the future waits for the game and lets it go. A browser, which
+    // makes the game on this same thread, compiles the shaders aside meanwhile: they are waited
+    // for only once the game is made.
     std::future<std::unique_ptr<GameRun>> started =
         engine::RunAside([this, trace] { return StartRun(trace); });
     try {
@@ -79,6 +81,11 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         throw;
     }
 
+    try {
+        renderer_->FinishPrograms();
+    } catch (const std::exception& e) {
+        throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
+    }
     pictures_ = std::make_unique<game::SpritePainter>(
         GameOf().Assembly().GradeColours(), [this](const std::string& text, int pixels) {
             return renderer_->Texts().Letters(text, pixels);
