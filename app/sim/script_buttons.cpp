@@ -6,6 +6,7 @@
 #include "game/ui/level_map/level_map_screen.h"
 #include "game/ui/popups/pause_menu.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
 
 namespace sim {
@@ -17,6 +18,10 @@ const game::PopupView& Popups(game::Game& game) {
 
 const game::PauseMenu& Pause(game::Game& game) {
     return game.Assembly().Interface().pause;
+}
+
+const game::SettingsScreen& Settings(game::Game& game) {
+    return game.Assembly().Interface().settings;
 }
 
 }  // namespace
@@ -52,7 +57,25 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"restart", [](Game& g) { return &Pause(g).restartBtn; }},
         {"home", [](Game& g) { return &Pause(g).homeBtn; }},
         {"pauseMusic", [](Game& g) { return &Pause(g).musicBtn; }},
-        {"pauseSound", [](Game& g) { return &Pause(g).soundBtn; }}};
+        {"pauseSound", [](Game& g) { return &Pause(g).soundBtn; }},
+        {"pauseSettings", [](Game& g) { return &Pause(g).settingsBtn; }},
+
+        {"settings", [](Game& g) { return &g.Assembly().Interface().settingsBtn; }},
+        {"settingsBack", [](Game& g) { return &Settings(g).backBtn; }},
+        {"music", [](Game& g) { return &Settings(g).musicBtn; }},
+        {"sound", [](Game& g) { return &Settings(g).soundBtn; }},
+        {"vibration", [](Game& g) { return &Settings(g).vibrationBtn; }},
+        {"reducedMotion", [](Game& g) { return &Settings(g).motionBtn; }},
+        {"colourBlind", [](Game& g) { return &Settings(g).paletteBtn; }},
+        {"credits", [](Game& g) { return &Settings(g).creditsBtn; }},
+        {"creditsPrev", [](Game& g) { return &Settings(g).creditsPrevBtn; }},
+        {"creditsNext", [](Game& g) { return &Settings(g).creditsNextBtn; }},
+        {"creditsBack", [](Game& g) { return &Settings(g).creditsBackBtn; }},
+        {"resetProgress", [](Game& g) { return &Settings(g).resetBtn; }},
+        {"resetSure", [](Game& g) { return &Settings(g).askSureBtn; }},
+        {"resetCancel", [](Game& g) { return &Settings(g).askCancelBtn; }},
+        {"resetSureAgain", [](Game& g) { return &Settings(g).askAgainSureBtn; }},
+        {"resetCancelAgain", [](Game& g) { return &Settings(g).askAgainCancelBtn; }}};
     return buttons;
 }
 

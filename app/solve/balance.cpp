@@ -11,6 +11,7 @@
 #include "engine/core/json_text.h"
 #include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
+#include "game/levels/bonus_round.h"
 #include "game/levels/level_table.h"
 
 namespace solve {
@@ -64,13 +65,22 @@ std::string Goal(const json& row, const std::vector<int>& codes) {
     return words.empty() ? "none" : words;
 }
 
-}  // namespace
-
-std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options) {
+json ReadTable(const BalanceOptions& options) {
     const std::string path =
         options.levels.empty() ? options.assets + "/levels.json" : options.levels;
-    const json table = engine::ParseJsonText(
+    return engine::ParseJsonText(
         engine::ReadInputFile(path, game::MAX_LEVEL_TABLE_BYTES, "the level table"));
+}
+
+}  // namespace
+
+int LastChapter(const BalanceOptions& options) {
+    const json table = ReadTable(options);
+    return table.empty() ? 0 : table.back().value("Chapter", 0);
+}
+
+std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options) {
+    const json table = ReadTable(options);
     std::vector<LevelMeasure> rows;
     int stage = 0;
     int chapter = 0;
@@ -80,8 +90,8 @@ std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options) {
         stage = rowChapter == chapter ? stage + 1 : 1;
         chapter = rowChapter;
         const int level = static_cast<int>(i);
-        if (level < options.first ||
-            (options.count >= 0 && level >= options.first + options.count)) {
+        const int warmUpFrom = options.bot ? options.first - options.sessionLevels : options.first;
+        if (level < warmUpFrom || (options.count >= 0 && level >= options.first + options.count)) {
             continue;
         }
         const std::vector<int> codes = List(row, "Mechanism");
@@ -95,6 +105,10 @@ std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options) {
         const std::vector<int> tier0 = List(row, "LaunchCar_1");
         measure.tiersDiffer =
             tier0 != List(row, "LaunchCar_2") || tier0 != List(row, "LaunchCar_3");
+        game::Level mechanisms;
+        mechanisms.Mechanism = codes;
+        measure.bonus = game::IsBonusRound(mechanisms);
+        measure.warmUp = level < options.first;
         rows.push_back(measure);
     }
     return rows;
@@ -146,6 +160,9 @@ std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
     // The solver's runs are the longest: they go first, so that the last processes end together.
     std::vector<BalanceTask> tasks;
     for (std::size_t r = 0; r < rows.size() && options.solver; ++r) {
+        if (rows[r].warmUp) {
+            continue;
+        }
         for (int i = 0; i < options.solverSeeds.Count(); ++i) {
             tasks.push_back({r, TaskKind::Solver, 1, {}, options.solverSeeds.At(i)});
         }
@@ -158,6 +175,9 @@ std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
         }
     }
     for (std::size_t r = 0; r < rows.size() && options.blind; ++r) {
+        if (rows[r].warmUp) {
+            continue;
+        }
         for (const BlindPlayer player : BLIND_PLAYERS) {
             for (int i = 0; i < options.seeds.Count(); ++i) {
                 tasks.push_back({r, TaskKind::Blind, BLIND_TIER, player, options.seeds.At(i)});
@@ -173,8 +193,8 @@ std::string RunBalanceTask(const BalanceOptions& options, const std::vector<Leve
                            task.seed};
     switch (task.kind) {
         case TaskKind::Solver: {
-            const Solution solution = Solve(setup, options.limits);
-            return json{{"par", solution.won ? solution.par : 0}}.dump();
+            const Solution solution = SolveWidening(setup, options.limits, options.widestBeam);
+            return json{{"par", solution.won ? solution.par : 0}, {"beam", solution.beam}}.dump();
         }
         case TaskKind::Blind: {
             const BlindRun run = PlayBlind(setup, task.blind);
@@ -189,7 +209,8 @@ std::string RunBalanceTask(const BalanceOptions& options, const std::vector<Leve
         .dump();
 }
 
-void MergeBalanceResults(std::vector<LevelMeasure>& rows, const std::vector<BalanceTask>& tasks,
+void MergeBalanceResults(const BalanceOptions& options, std::vector<LevelMeasure>& rows,
+                         const std::vector<BalanceTask>& tasks,
                          const std::vector<std::string>& results) {
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const BalanceTask& task = tasks[i];
@@ -199,6 +220,7 @@ void MergeBalanceResults(std::vector<LevelMeasure>& rows, const std::vector<Bala
         switch (task.kind) {
             case TaskKind::Solver:
                 row.pars.push_back(result.value("par", 0));
+                row.beams.push_back(result.value("beam", 0));
                 break;
             case TaskKind::Blind:
                 row.blind[static_cast<std::size_t>(task.blind)].push_back(
@@ -215,6 +237,33 @@ void MergeBalanceResults(std::vector<LevelMeasure>& rows, const std::vector<Bala
             }
         }
     }
+    if (!options.bot || rows.empty()) {
+        return;
+    }
+    std::vector<TierOutcomes> outcomes;
+    for (const LevelMeasure& row : rows) {
+        TierOutcomes& level = outcomes.emplace_back();
+        for (std::size_t tier = 0; tier < level.size(); ++tier) {
+            for (const BotRun& run : row.runs[tier]) {
+                level[tier].push_back(run.won);
+            }
+        }
+    }
+    const StreakRules rules = SceneStreakRules(options);
+    // Rows are whole levels in table order, from the first sitting's save on.
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r].warmUp) {
+            const std::size_t back = static_cast<std::size_t>(std::max(0, options.sessionLevels));
+            rows[r].sessions = PlaySessions(outcomes, r >= back ? r - back : 0, r, rules);
+        }
+    }
+}
+
+StreakRules SceneStreakRules(const BalanceOptions& options) {
+    const LevelSetup setup{options.assets, options.levels, 0, 1, 0};
+    sim::Session session(setup.Options(), nullptr);
+    const game::LevelManager& levels = session.GameRun().Levels();
+    return {levels.easyThreshold, levels.hardThreshold};
 }
 
 std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
@@ -223,7 +272,7 @@ std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
     const std::vector<std::string> results = RunInChildren(
         static_cast<int>(tasks.size()), options.jobs,
         [&](int i) { return RunBalanceTask(options, rows, tasks[static_cast<std::size_t>(i)]); });
-    MergeBalanceResults(rows, tasks, results);
+    MergeBalanceResults(options, rows, tasks, results);
     return rows;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/solve/blind_play.h"
 #include "app/solve/seed_range.h"
+#include "app/solve/session_play.h"
 #include "app/solve/solver.h"
 
 namespace solve {
@@ -23,8 +24,12 @@ struct BalanceOptions {
     SeedRange seeds = REPORT_SEEDS;  // the bot's runs per level and tier, and the blind runs
     SeedRange solverSeeds{1, 5};     // solver runs per level at the middle tier
     SolveLimits limits;              // for each solver run
+    int widestBeam = 40;             // a solver run that finds no win widens its beam up to this
     int jobs = 1;                    // processes at a time
-    // Who plays: the bot at every tier, the blind players, the solver.
+    // A player's sitting: it starts from a save this many levels before the level measured (in a
+    // fresh game run, so at tier 1), and those levels are played by the bot too.
+    int sessionLevels = 8;
+    // Who plays: the bot at every tier (and in sittings), the blind players, the solver.
     bool bot = true;
     bool blind = true;
     bool solver = true;
@@ -53,9 +58,15 @@ struct LevelMeasure {
     std::string goal;          // the goals in words
     int stepLimit = 0;         // 0: no limit
     bool tiersDiffer = false;  // the three tiers do not launch alike
-    std::vector<int> pars;     // per solver seed: the shots of its win; 0 when it found none
+    bool bonus = false;        // a bonus round, left out of the difficulty curve
+    // Played by the bot only, as the start of the sittings of the levels measured; not reported.
+    bool warmUp = false;
+    std::vector<int> pars;   // per solver seed: the shots of its win; 0 when it found none
+    std::vector<int> beams;  // per solver seed: the beam width that found its win (or gave up)
     std::array<std::vector<BotRun>, 3> runs;                            // per tier, per seed
     std::array<std::vector<BlindRun>, std::size(BLIND_PLAYERS)> blind;  // per player, per seed
+    // Per seed: the sitting that came to this level (empty without the bot's runs).
+    std::vector<SessionArrival> sessions;
 
     // The median of the solver's wins (rounded up); 0 when it won none.
     int Par() const;
@@ -66,9 +77,10 @@ struct LevelMeasure {
 std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options);
 
 // The same in parts, for runs spread over processes or machines that share nothing but the
-// options: the levels of the range as the table gives them, the list of independent tasks
-// (the same list for the same options and table), one task's result as text, and the results
-// (by task, "" for one that failed) merged into the levels.
+// options: the levels of the range as the table gives them (and the sittings' first levels
+// before it, as warm-up rows), the list of independent tasks (the same list for the same options
+// and table), one task's result as text, and the results (by task, "" for one that failed)
+// merged into the levels, with the sittings played on them by the scene's streak rules.
 enum class TaskKind { Solver, Bot, Blind };
 struct BalanceTask {
     std::size_t row = 0;  // into the levels
@@ -82,8 +94,15 @@ std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
                                       const std::vector<LevelMeasure>& rows);
 std::string RunBalanceTask(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
                            const BalanceTask& task);
-void MergeBalanceResults(std::vector<LevelMeasure>& rows, const std::vector<BalanceTask>& tasks,
+void MergeBalanceResults(const BalanceOptions& options, std::vector<LevelMeasure>& rows,
+                         const std::vector<BalanceTask>& tasks,
                          const std::vector<std::string>& results);
+
+// The chapter of the table's last row (0 for an empty table).
+int LastChapter(const BalanceOptions& options);
+
+// The streak rules of the options' scene, as the game reads them.
+StreakRules SceneStreakRules(const BalanceOptions& options);
 
 // Plays one bot run.
 BotRun PlayBot(const LevelSetup& setup);

@@ -2,6 +2,7 @@
 // tier and many seeds, and with the solver at the middle tier, and prints the table of what
 // came out (Markdown) with the design's targets. Exit status 1 when a level cannot be won or
 // never ends.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -20,8 +21,9 @@ namespace {
 
 const char* const USAGE =
     "usage: balance [--levels FILE] [--assets DIR] [--first N] [--count M] [--seeds A-B]\n"
-    "               [--solver-seeds A-B] [--players bot,blind,solver] [--budget-frames F]\n"
-    "               [--beam W] [--jobs J] [--write-par yes] [--runs FILE]\n"
+    "               [--solver-seeds A-B] [--players bot,blind,solver] [--session-levels L]\n"
+    "               [--budget-frames F] [--beam W] [--widest-beam W] [--jobs J]\n"
+    "               [--write-par yes] [--runs FILE] [--require blind]\n"
     "               [--list-jobs yes | --run-job K | --merge FILE]\n"
     "Seeds: A-B, or N for 1-N; the bot's and the blind players' seeds are 1001-1100 unless\n"
     "given (tune on 1-100), the solver's 1-5.\n";
@@ -61,16 +63,18 @@ int main(int argc, char** argv) {
     }
     solve::BalanceOptions options;
     bool writePar = false;
-    std::string runsPath;  // every run, one JSON line each
+    bool requireBlind = false;  // exit with 1 when blind play wins a level it must not
+    std::string runsPath;       // every run, one JSON line each
     // The work as a list of independent jobs, one job of it, or the merge of their results.
     bool listJobs = false;
     long long runJob = -1;
     std::string mergePath;
     try {
         const solve::ToolFlags flags(
-            args, {"--levels", "--assets", "--first", "--count", "--seeds", "--solver-seeds",
-                   "--players", "--budget-frames", "--beam", "--jobs", "--write-par", "--runs",
-                   "--list-jobs", "--run-job", "--merge"});
+            args,
+            {"--levels", "--assets", "--first", "--count", "--seeds", "--solver-seeds", "--players",
+             "--session-levels", "--budget-frames", "--beam", "--widest-beam", "--jobs",
+             "--write-par", "--runs", "--require", "--list-jobs", "--run-job", "--merge"});
         options.assets = flags.Text("--assets", SOLVE_ASSETS_DIR);
         options.levels = flags.Text("--levels", "");
         options.first = static_cast<int>(flags.Number("--first", 0, 0, 100000));
@@ -87,8 +91,17 @@ int main(int argc, char** argv) {
         }
         options.limits.budgetFrames =
             flags.Number("--budget-frames", options.limits.budgetFrames, 1, 1'000'000'000'000LL);
+        options.sessionLevels =
+            static_cast<int>(flags.Number("--session-levels", options.sessionLevels, 0, 100000));
         options.limits.beamWidth =
             static_cast<int>(flags.Number("--beam", options.limits.beamWidth, 1, 100));
+        options.widestBeam = static_cast<int>(
+            flags.Number("--widest-beam", options.widestBeam, options.limits.beamWidth, 100));
+        const std::string require = flags.Text("--require", "");
+        if (!require.empty() && require != "blind") {
+            throw solve::FlagError("--require takes blind, not \"" + require + "\"");
+        }
+        requireBlind = require == "blind";
         options.jobs = static_cast<int>(
             flags.Number("--jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 256));
         writePar = flags.Text("--write-par", "no") == "yes";
@@ -129,7 +142,7 @@ int main(int argc, char** argv) {
                     runJob, solve::RunBalanceTask(options, levels, tasks[runJob]));
                 return 0;
             }
-            solve::MergeBalanceResults(levels, tasks,
+            solve::MergeBalanceResults(options, levels, tasks,
                                        solve::ReadJobResults(mergePath, tasks.size()));
         } else {
             levels = solve::MeasureLevels(options);
@@ -153,19 +166,33 @@ int main(int argc, char** argv) {
     for (const std::string& arg : args) {
         command += " " + arg;
     }
+    const solve::StreakRules rules = solve::SceneStreakRules(options);
     std::cout << "# Levels, as played\n\n"
               << "Produced by `" << command << "` from the level table.\n"
-              << "The bot played every level at each difficulty tier, one fresh game per seed; "
-                 "win is the share of its runs won, shots the median shots of its wins, steps "
-                 "used the median shots of all its runs at tier 1 against the step limit, and "
-                 "time to win the median game time of its wins at tier 1. Par is the median of "
-                 "the solver's fewest shots over its seeds at tier 1. Blind weakest, blind "
-                 "strongest and random are the shares won at tier 1 by "
+              << "Seeds " << options.seeds.Text()
+              << " for the bot and the blind players (levels are tuned on others), solver seeds "
+              << options.solverSeeds.Text()
+              << ". First try is the share of sittings that won the level at their first try "
+                 "there, at the tier they had reached: each sitting starts from a save "
+              << options.sessionLevels
+              << " levels before (a fresh game run, tier 1), and the bot plays each level on "
+                 "until won, the tier moving by the scene's streak rules (lower after "
+              << rules.easyThreshold << " losses in a row, higher after " << rules.hardThreshold
+              << " wins in a row); tiers reached gives the shares of the sittings at tiers 0, 1 "
+                 "and 2. The tier columns are the bot's runs from a fresh game at each tier: win "
+                 "is the share won, shots the median shots of the wins; steps used is the median "
+                 "shots of all its runs at tier 1 against the step limit, time to win the median "
+                 "game time of its wins at tier 1. Par is the median of the solver's fewest shots "
+                 "over its seeds at tier 1 (solver shots: each seed's, with the beam when a "
+                 "narrower one found no win). Blind weakest, blind strongest and random are the "
+                 "shares won at tier 1 by "
               << solve::BLIND_SHOTS
               << " shots straight ahead at the weakest pull, straight ahead at the strongest "
-                 "pull, and at random angles and pulls.\n\n"
+                 "pull, and at random angles and pulls. Bonus rounds (they cannot be lost) are "
+                 "left out of the curve.\n\n"
               << solve::LevelTable(levels) << "\n## Targets\n\n";
-    for (const solve::TargetCheck& check : solve::CheckTargets(levels)) {
+    for (const solve::TargetCheck& check :
+         solve::CheckTargets(levels, solve::LastChapter(options))) {
         std::cout << "- " << (check.met ? "met" : "NOT met") << ": " << check.target
                   << (check.detail.empty() ? "" : " (" + check.detail + ")") << '\n';
     }
@@ -173,8 +200,19 @@ int main(int argc, char** argv) {
     for (const std::string& problem : problems) {
         std::cout << "- FAULT: " << problem << '\n';
     }
-    std::cout << "\nMeasured: " << levels.size() << " levels, bot and blind seeds "
+    const auto measured = std::count_if(levels.begin(), levels.end(),
+                                        [](const solve::LevelMeasure& l) { return !l.warmUp; });
+    std::cout << "\nMeasured: " << measured << " levels, bot and blind seeds "
               << options.seeds.Text() << ", solver seeds " << options.solverSeeds.Text() << ", "
               << options.jobs << " processes, " << static_cast<int>(seconds + 0.5) << " s.\n";
+    const std::vector<std::string> breaches = solve::BlindLimitBreaches(levels);
+    if (requireBlind && !breaches.empty()) {
+        std::cerr << "balance: blind play wins more than it may:";
+        for (const std::string& breach : breaches) {
+            std::cerr << ' ' << breach << ';';
+        }
+        std::cerr << '\n';
+        return 1;
+    }
     return problems.empty() ? 0 : 1;
 }

@@ -18,12 +18,6 @@ int Median(std::vector<int> values) {
     return values[values.size() / 2];
 }
 
-std::string Percent(double rate) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.0f %%", rate * 100.0);
-    return text;
-}
-
 std::string Fixed(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
@@ -32,6 +26,10 @@ std::string Fixed(double value) {
 
 std::string Name(const LevelMeasure& level) {
     return std::to_string(level.chapter) + "-" + std::to_string(level.stage);
+}
+
+void Add(std::string& detail, const std::string& part) {
+    detail += (detail.empty() ? "" : ", ") + part;
 }
 
 // a is easier than b: won more often, or as often in fewer shots.
@@ -43,32 +41,68 @@ bool Easier(const TierSummary& a, const TierSummary& b) {
     return a.winRate > b.winRate - SAME && a.meanShots < b.meanShots;
 }
 
-std::map<int, std::vector<const LevelMeasure*>> ByChapter(const std::vector<LevelMeasure>& levels) {
-    std::map<int, std::vector<const LevelMeasure*>> chapters;
+std::vector<const LevelMeasure*> Reported(const std::vector<LevelMeasure>& levels) {
+    std::vector<const LevelMeasure*> reported;
     for (const LevelMeasure& level : levels) {
-        chapters[level.chapter].push_back(&level);
-    }
-    return chapters;
-}
-
-double ChapterWinRate(const std::vector<const LevelMeasure*>& chapter) {
-    double sum = 0.0;
-    for (const LevelMeasure* level : chapter) {
-        sum += Summarise(level->runs[MIDDLE]).winRate;
-    }
-    return chapter.empty() ? 0.0 : sum / static_cast<double>(chapter.size());
-}
-
-// The chapter's level that the bot finds hardest at the middle tier.
-const LevelMeasure* Hardest(const std::vector<const LevelMeasure*>& chapter) {
-    const LevelMeasure* hardest = nullptr;
-    for (const LevelMeasure* level : chapter) {
-        if (hardest == nullptr ||
-            Easier(Summarise(hardest->runs[MIDDLE]), Summarise(level->runs[MIDDLE]))) {
-            hardest = level;
+        if (!level.warmUp) {
+            reported.push_back(&level);
         }
     }
-    return hardest;
+    return reported;
+}
+
+// The chapters on the difficulty curve: the first try of each level's sittings, bonus rounds
+// left out. Empty without sittings.
+std::vector<ChapterCurve> Curve(const std::vector<LevelMeasure>& levels) {
+    std::map<int, ChapterCurve> chapters;
+    for (const LevelMeasure* level : Reported(levels)) {
+        if (level->sessions.empty()) {
+            continue;
+        }
+        ChapterCurve& chapter = chapters[level->chapter];
+        chapter.chapter = level->chapter;
+        if (!level->bonus) {
+            chapter.levels.push_back({Name(*level), FirstTryWinRate(level->sessions)});
+        }
+    }
+    std::vector<ChapterCurve> curve;
+    for (const auto& [number, chapter] : chapters) {
+        curve.push_back(chapter);
+    }
+    return curve;
+}
+
+// "4, 4, 6 at beam 20, none": the solver's shots per seed and the beam that found a widened win.
+std::string SolverShots(const LevelMeasure& level) {
+    std::string text;
+    for (std::size_t i = 0; i < level.pars.size(); ++i) {
+        std::string part = level.pars[i] > 0 ? std::to_string(level.pars[i]) : "none";
+        if (i < level.beams.size() && level.pars[i] > 0 &&
+            level.beams[i] > *std::min_element(level.beams.begin(), level.beams.end())) {
+            part += " at beam " + std::to_string(level.beams[i]);
+        }
+        Add(text, part);
+    }
+    return text.empty() ? "-" : text;
+}
+
+// "3/21/76 %": the shares of the sittings that reached tiers 0, 1 and 2.
+std::string TiersReached(const std::vector<SessionArrival>& sessions) {
+    if (sessions.empty()) {
+        return "-";
+    }
+    int counts[3] = {0, 0, 0};
+    for (const SessionArrival& arrival : sessions) {
+        ++counts[std::clamp(arrival.tier, 0, 2)];
+    }
+    std::string text;
+    for (int tier = 0; tier < 3; ++tier) {
+        char part[8];
+        std::snprintf(part, sizeof part, "%.0f",
+                      100.0 * counts[tier] / static_cast<double>(sessions.size()));
+        text += (tier == 0 ? "" : "/") + std::string(part);
+    }
+    return text + " %";
 }
 
 }  // namespace
@@ -105,110 +139,128 @@ TierSummary Summarise(const std::vector<BotRun>& runs) {
 
 std::string LevelTable(const std::vector<LevelMeasure>& levels) {
     std::ostringstream out;
-    out << "| # | level | mechanisms | goal | steps | par | tier 0: win, shots | tier 1: win, "
-           "shots "
-           "| tier 2: win, shots | steps used | time to win | blind weakest | blind strongest | "
-           "random |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
-    for (const LevelMeasure& level : levels) {
-        out << "| " << level.level + 1 << " | " << Name(level) << " | " << level.mechanisms << " | "
-            << level.goal << " | " << (level.stepLimit > 0 ? std::to_string(level.stepLimit) : "-")
-            << " | " << (level.Par() > 0 ? std::to_string(level.Par()) : "none") << " |";
-        for (const std::vector<BotRun>& runs : level.runs) {
+    out << "| # | level | mechanisms | goal | steps | par | solver shots | first try | tiers "
+           "reached | tier 0: win, shots | tier 1: win, shots | tier 2: win, shots | steps used | "
+           "time to win | blind weakest | blind strongest | random |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const LevelMeasure* level : Reported(levels)) {
+        out << "| " << level->level + 1 << " | " << Name(*level) << (level->bonus ? " bonus" : "")
+            << " | " << level->mechanisms << " | " << level->goal << " | "
+            << (level->stepLimit > 0 ? std::to_string(level->stepLimit) : "-") << " | "
+            << (level->pars.empty() ? "-"
+                : level->Par() > 0  ? std::to_string(level->Par())
+                                    : "none")
+            << " | " << SolverShots(*level) << " | "
+            << (level->sessions.empty() ? "-" : Percent(FirstTryWinRate(level->sessions))) << " | "
+            << TiersReached(level->sessions) << " |";
+        for (const std::vector<BotRun>& runs : level->runs) {
             const TierSummary tier = Summarise(runs);
-            out << ' ' << Percent(tier.winRate) << ", " << tier.medianShots << " |";
+            out << ' '
+                << (runs.empty() ? "-"
+                                 : Percent(tier.winRate) + ", " + std::to_string(tier.medianShots))
+                << " |";
         }
-        const TierSummary middle = Summarise(level.runs[MIDDLE]);
-        if (level.stepLimit > 0) {
+        const TierSummary middle = Summarise(level->runs[MIDDLE]);
+        if (level->stepLimit > 0 && !level->runs[MIDDLE].empty()) {
             out << ' ' << middle.medianShotsAll
-                << " (" + Percent(middle.medianShotsAll / static_cast<double>(level.stepLimit)) +
+                << " (" + Percent(middle.medianShotsAll / static_cast<double>(level->stepLimit)) +
                        ")";
         } else {
             out << " -";
         }
-        out << " | " << Fixed(middle.medianSeconds) << " s |";
-        for (const std::vector<BlindRun>& runs : level.blind) {
+        out << " | " << (level->runs[MIDDLE].empty() ? "-" : Fixed(middle.medianSeconds) + " s")
+            << " |";
+        for (const std::vector<BlindRun>& runs : level->blind) {
             out << ' ' << (runs.empty() ? "-" : Percent(BlindWinRate(runs))) << " |";
         }
         out << '\n';
     }
-    out << "\n| chapter | levels | tier 1 win (mean) | hardest |\n|---|---|---|---|\n";
-    for (const auto& [chapter, members] : ByChapter(levels)) {
-        out << "| " << chapter << " | " << members.size() << " | "
-            << Percent(ChapterWinRate(members)) << " | " << Name(*Hardest(members)) << " |\n";
+    const std::vector<ChapterCurve> curve = Curve(levels);
+    if (!curve.empty()) {
+        out << "\n| chapter | levels on the curve | first try (mean) | hardest | last |\n"
+            << "|---|---|---|---|---|\n";
+        for (const ChapterCurve& chapter : curve) {
+            out << "| " << chapter.chapter << " | " << chapter.levels.size() << " | "
+                << Percent(chapter.Rate()) << " | ";
+            if (chapter.levels.empty()) {
+                out << "- | - |\n";
+                continue;
+            }
+            const CurvePoint& hardest = *std::min_element(
+                chapter.levels.begin(), chapter.levels.end(),
+                [](const CurvePoint& a, const CurvePoint& b) { return a.rate < b.rate; });
+            out << hardest.name << " " << Percent(hardest.rate) << " | "
+                << chapter.levels.back().name << " " << Percent(chapter.levels.back().rate)
+                << " |\n";
+        }
     }
     return out.str();
 }
 
-std::vector<TargetCheck> CheckTargets(const std::vector<LevelMeasure>& levels) {
-    std::vector<TargetCheck> checks;
-    const auto chapters = ByChapter(levels);
+std::vector<std::string> BlindLimitBreaches(const std::vector<LevelMeasure>& levels) {
+    std::vector<std::string> breaches;
+    for (const LevelMeasure* level : Reported(levels)) {
+        if (level->chapter <= 1 || level->bonus) {
+            continue;
+        }
+        for (const BlindPlayer player : BLIND_PLAYERS) {
+            const std::vector<BlindRun>& runs = level->blind[static_cast<std::size_t>(player)];
+            if (!runs.empty() && BlindWinRate(runs) > BLIND_LIMIT + 1e-9) {
+                breaches.push_back(Name(*level) + " " + BlindPlayerName(player) + " " +
+                                   Percent(BlindWinRate(runs)));
+            }
+        }
+    }
+    return breaches;
+}
 
-    if (!chapters.empty()) {
-        const double first = ChapterWinRate(chapters.begin()->second);
-        checks.push_back({"the first chapter is won by the bot at least 95 % of the time",
-                          first >= 0.95, "chapter 1: " + Percent(first)});
-    }
-    {
+std::vector<TargetCheck> CheckTargets(const std::vector<LevelMeasure>& levels, int lastChapter) {
+    std::vector<TargetCheck> checks = CheckCurve(Curve(levels), lastChapter);
+    const std::vector<const LevelMeasure*> reported = Reported(levels);
+    const bool blind = std::any_of(reported.begin(), reported.end(),
+                                   [](const LevelMeasure* l) { return !l->blind[0].empty(); });
+    if (blind) {
         std::string detail;
-        bool falling = true;
-        double previous = 2.0;
-        constexpr double SLACK = 0.05;  // a chapter may come out a little above the one before
-        for (const auto& [chapter, members] : chapters) {
-            if (chapter < 3) {
-                continue;
-            }
-            const double rate = ChapterWinRate(members);
-            falling = falling && rate <= previous + SLACK;
-            previous = rate;
-            detail += (detail.empty() ? "" : ", ") + std::to_string(chapter) + ": " + Percent(rate);
+        for (const std::string& breach : BlindLimitBreaches(levels)) {
+            Add(detail, breach);
         }
-        const bool lastInRange = !chapters.empty() && previous >= 0.40 && previous <= 0.60;
-        checks.push_back({"from chapter 3 on the win rate falls, to 40-60 % in the last chapter",
-                          falling && lastInRange, detail});
+        checks.push_back(
+            {"after chapter 1 blind play wins at most 10 % of a level's runs (bonus "
+             "rounds left out)",
+             detail.empty(), detail});
     }
-    {
-        std::string detail;
-        for (const auto& [chapter, members] : chapters) {
-            const LevelMeasure* hardest = Hardest(members);
-            if (hardest != members.back()) {
-                detail += (detail.empty() ? "" : ", ") + std::string("chapter ") +
-                          std::to_string(chapter) + " is hardest at " + Name(*hardest);
+    const bool solver = std::any_of(reported.begin(), reported.end(),
+                                    [](const LevelMeasure* l) { return !l->pars.empty(); });
+    if (solver) {
+        std::string small;
+        std::string unwon;
+        for (const LevelMeasure* level : reported) {
+            if (level->level >= 3 && level->Par() > 0 && level->Par() <= 2) {
+                Add(small, Name(*level) + " par " + std::to_string(level->Par()));
             }
-        }
-        checks.push_back({"each chapter ends on its hardest level", detail.empty(), detail});
-    }
-    {
-        std::string detail;
-        for (const LevelMeasure& level : levels) {
-            if (level.level >= 3 && level.Par() > 0 && level.Par() <= 2) {
-                detail += (detail.empty() ? "" : ", ") + Name(level) + " par " +
-                          std::to_string(level.Par());
+            if (std::count(level->pars.begin(), level->pars.end(), 0) > 0) {
+                Add(unwon, Name(*level));
             }
         }
         checks.push_back(
-            {"no level after the first three has par 2 or less", detail.empty(), detail});
+            {"no level after the first three has par 2 or less", small.empty(), small});
+        checks.push_back({"the solver wins every level on every seed", unwon.empty(), unwon});
+    }
+    const bool bot = std::any_of(reported.begin(), reported.end(),
+                                 [](const LevelMeasure* l) { return !l->runs[MIDDLE].empty(); });
+    if (!bot) {
+        return checks;
     }
     {
         std::string detail;
-        for (const LevelMeasure& level : levels) {
-            if (level.Par() == 0) {
-                detail += (detail.empty() ? "" : ", ") + Name(level);
-            }
-        }
-        checks.push_back({"every level is won by the solver", detail.empty(), detail});
-    }
-    {
-        std::string detail;
-        for (const LevelMeasure& level : levels) {
-            if (level.chapter < 2 || level.stepLimit <= 0) {
+        for (const LevelMeasure* level : reported) {
+            if (level->chapter < 2 || level->stepLimit <= 0) {
                 continue;
             }
-            const TierSummary middle = Summarise(level.runs[MIDDLE]);
-            if (middle.medianShotsAll < 0.6 * level.stepLimit) {
-                detail += (detail.empty() ? "" : ", ") + Name(level) + " " +
-                          std::to_string(middle.medianShotsAll) + "/" +
-                          std::to_string(level.stepLimit);
+            const TierSummary middle = Summarise(level->runs[MIDDLE]);
+            if (middle.medianShotsAll < 0.6 * level->stepLimit) {
+                Add(detail, Name(*level) + " " + std::to_string(middle.medianShotsAll) + "/" +
+                                std::to_string(level->stepLimit));
             }
         }
         checks.push_back(
@@ -218,43 +270,43 @@ std::vector<TargetCheck> CheckTargets(const std::vector<LevelMeasure>& levels) {
     {
         std::string detail;
         int differ = 0;
-        for (const LevelMeasure& level : levels) {
-            if (!level.tiersDiffer) {
+        for (const LevelMeasure* level : reported) {
+            if (!level->tiersDiffer) {
                 continue;
             }
             ++differ;
-            const TierSummary t0 = Summarise(level.runs[0]);
-            const TierSummary t1 = Summarise(level.runs[1]);
-            const TierSummary t2 = Summarise(level.runs[2]);
+            const TierSummary t0 = Summarise(level->runs[0]);
+            const TierSummary t1 = Summarise(level->runs[1]);
+            const TierSummary t2 = Summarise(level->runs[2]);
             if (!Easier(t0, t1) || !Easier(t1, t2)) {
-                detail += (detail.empty() ? "" : ", ") + Name(level);
+                Add(detail, Name(*level));
             }
         }
         checks.push_back(
             {"tiers ordered (tier 0 easiest) wherever they differ", detail.empty(), detail});
-        const bool enough = differ >= static_cast<int>(levels.size()) * 3 / 4;
+        const bool enough = differ >= static_cast<int>(reported.size()) * 3 / 4;
         checks.push_back({"at least three levels in four make their tiers differ", enough,
-                          std::to_string(differ) + " of " + std::to_string(levels.size())});
+                          std::to_string(differ) + " of " + std::to_string(reported.size())});
     }
     return checks;
 }
 
 std::vector<std::string> LevelProblems(const std::vector<LevelMeasure>& levels) {
     std::vector<std::string> problems;
-    for (const LevelMeasure& level : levels) {
+    for (const LevelMeasure* level : Reported(levels)) {
         const std::string name =
-            "level " + std::to_string(level.level + 1) + " (" + Name(level) + ")";
-        if (!level.pars.empty() && level.Par() == 0) {
+            "level " + std::to_string(level->level + 1) + " (" + Name(*level) + ")";
+        if (!level->pars.empty() && level->Par() == 0) {
             problems.push_back(name + " cannot be won: the solver found no win in " +
-                               std::to_string(level.pars.size()) + " seeds");
+                               std::to_string(level->pars.size()) + " seeds");
         }
-        for (std::size_t tier = 0; tier < level.runs.size(); ++tier) {
-            for (std::size_t seed = 0; seed < level.runs[tier].size(); ++seed) {
-                if (!level.runs[tier][seed].ended) {
+        for (std::size_t tier = 0; tier < level->runs.size(); ++tier) {
+            for (std::size_t seed = 0; seed < level->runs[tier].size(); ++seed) {
+                if (!level->runs[tier][seed].ended) {
                     problems.push_back(name + " never ends: the bot at tier " +
-                                       std::to_string(tier) + ", seed " + std::to_string(seed + 1) +
-                                       " still played after " + std::to_string(BOT_MINUTES) +
-                                       " minutes");
+                                       std::to_string(tier) + ", its run " +
+                                       std::to_string(seed + 1) + " still played after " +
+                                       std::to_string(BOT_MINUTES) + " minutes");
                     break;
                 }
             }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/solve/balance.h"
+#include "app/solve/difficulty_curve.h"
 
 namespace solve {
 
@@ -19,19 +20,23 @@ TierSummary Summarise(const std::vector<BotRun>& runs);
 // The share of blind runs won, 0 to 1 (0 without runs).
 double BlindWinRate(const std::vector<BlindRun>& runs);
 
-// One target of the level design and whether the measurement meets it.
-struct TargetCheck {
-    std::string target;
-    bool met = false;
-    std::string detail;  // the figures behind it
-};
+// The most blind play may win of a level after the first chapter (bonus rounds aside).
+inline constexpr double BLIND_LIMIT = 0.10;
 
-// The measured table as Markdown: one row per level (mechanisms, goal, step limit, par, the
-// bot's win rate and median shots per tier, steps used, time to win), then one per chapter.
+// The measured table as Markdown: one row per level (mechanisms, goal, step limit, par and the
+// solver's shots per seed, the bot's first try at the tier its sittings reached and the tiers
+// they reached, its win rate and median shots per tier, steps used, time to win, blind and random
+// win), then one per chapter on the difficulty curve. Warm-up rows are left out.
 std::string LevelTable(const std::vector<LevelMeasure>& levels);
 
-// The design's targets, checked on the middle tier.
-std::vector<TargetCheck> CheckTargets(const std::vector<LevelMeasure>& levels);
+// The levels after the first chapter, bonus rounds aside, that a blind player wins more often
+// than BLIND_LIMIT: "2-1 strongest 77 %" each.
+std::vector<std::string> BlindLimitBreaches(const std::vector<LevelMeasure>& levels);
+
+// The design's targets that the measurement can show: the difficulty curve at the first try of
+// the sittings (`lastChapter`: the table's last), blind play, par, the solver, step limits and
+// the tiers.
+std::vector<TargetCheck> CheckTargets(const std::vector<LevelMeasure>& levels, int lastChapter);
 
 // Faults of the table that no tuning excuses: a level the solver cannot win, a level that never
 // ends. One sentence each, naming the level.

@@ -39,6 +39,10 @@ void WritePars(const std::string& path, const std::vector<LevelMeasure>& levels)
     Json table =
         Json::parse(engine::ReadInputFile(path, game::MAX_LEVEL_TABLE_BYTES, "the level table"));
     for (const LevelMeasure& level : levels) {
+        // A level the solver did not play keeps the par it has.
+        if (level.warmUp || level.pars.empty()) {
+            continue;
+        }
         Json& row = table.at(static_cast<std::size_t>(level.level));
         if (level.Par() > 0) {
             row["Par"] = level.Par();

@@ -290,7 +290,26 @@ Solution Solve(const LevelSetup& setup, const SolveLimits& limits) {
         }
     }
     solution.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    solution.beam = limits.beamWidth;
     return solution;
+}
+
+Solution SolveWidening(const LevelSetup& setup, SolveLimits limits, int widestBeam) {
+    Solution solution;
+    for (;;) {
+        const Solution tried = Solve(setup, limits);
+        const int runs = solution.runs + tried.runs;
+        const long long frames = solution.frames + tried.frames;
+        const double seconds = solution.seconds + tried.seconds;
+        solution = tried;
+        solution.runs = runs;
+        solution.frames = frames;
+        solution.seconds = seconds;
+        if (solution.won || limits.beamWidth >= widestBeam) {
+            return solution;
+        }
+        limits.beamWidth = std::min(widestBeam, limits.beamWidth * 2);
+    }
 }
 
 }  // namespace solve

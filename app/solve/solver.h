@@ -25,6 +25,7 @@ struct Solution {
     int runs = 0;          // runs played: the level's start, each candidate shot and play-on
     long long frames = 0;  // frames the game stepped in them
     double seconds = 0.0;  // wall time spent
+    int beam = 0;          // the beam width of the search that gave it
 };
 
 // Looks for a short winning sequence of shots by beam search over the deterministic game: each
@@ -35,5 +36,10 @@ struct Solution {
 // shot the bot's own choices are played on to the end: a win so found is kept until the beam finds
 // a shorter one. The fewest shots found are returned.
 Solution Solve(const LevelSetup& setup, const SolveLimits& limits);
+
+// Solves with the limits' beam and, while no win is found, again with a beam twice as wide, up
+// to `widestBeam`: a level that a narrow beam misses on some seeds still gets a par from each.
+// The runs, frames and time count every search; `beam` is the width of the last.
+Solution SolveWidening(const LevelSetup& setup, SolveLimits limits, int widestBeam);
 
 }  // namespace solve

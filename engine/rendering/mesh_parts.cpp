@@ -262,10 +262,9 @@ void Wheel(MeshData& mesh, glm::vec3 centre, float radius, float width) {
 void Prism(MeshData& mesh, Section bottom, Section top, glm::vec4 colour) {
     // Corners counter-clockwise seen from above: front right, back right, back left, front left.
     const auto corners = [](Section s) {
-        return std::array<glm::vec3, 4>{glm::vec3{s.halfX, s.y, s.front},
-                                        glm::vec3{s.halfX, s.y, s.back},
-                                        glm::vec3{-s.halfX, s.y, s.back},
-                                        glm::vec3{-s.halfX, s.y, s.front}};
+        return std::array<glm::vec3, 4>{
+            glm::vec3{s.halfX, s.y, s.front}, glm::vec3{s.halfX, s.y, s.back},
+            glm::vec3{-s.halfX, s.y, s.back}, glm::vec3{-s.halfX, s.y, s.front}};
     };
     const std::array<glm::vec3, 4> low = corners(bottom);
     const std::array<glm::vec3, 4> high = corners(top);
@@ -279,8 +278,8 @@ void Prism(MeshData& mesh, Section bottom, Section top, glm::vec4 colour) {
 
 void Beam(MeshData& mesh, glm::vec3 from, glm::vec3 to, float halfThickness, glm::vec4 colour) {
     const glm::vec3 along = glm::normalize(to - from);
-    const glm::vec3 upward = std::abs(along.y) > 0.99f ? glm::vec3(1.0f, 0.0f, 0.0f)
-                                                       : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 upward =
+        std::abs(along.y) > 0.99f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec3 side = glm::normalize(glm::cross(along, upward)) * halfThickness;
     const glm::vec3 up = glm::normalize(glm::cross(side, along)) * halfThickness;
     const auto at = [&](glm::vec3 end, float s, float u) { return end + side * s + up * u; };

@@ -178,8 +178,8 @@ void Crane(MeshData& mesh, glm::vec3 s) {
     const float back = -s.z * 0.5f;
     const float front = c.CabBack(s) - s.z * 0.02f;
     const float deck = s.y * 0.1f;
-    Box(mesh, {0.0f, c.top + deck * 0.5f, (back + front) * 0.5f},
-        {s.x * 0.96f, deck, front - back}, PAINT);
+    Box(mesh, {0.0f, c.top + deck * 0.5f, (back + front) * 0.5f}, {s.x * 0.96f, deck, front - back},
+        PAINT);
     const float turretHeight = s.y * 0.16f;
     const glm::vec3 turret{0.0f, c.top + deck + turretHeight * 0.5f, back + s.z * 0.22f};
     Cylinder(mesh, turret, s.x * 0.3f, turretHeight, 1, PAINT, 12);

@@ -8,6 +8,7 @@
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/art/scenery.h"
 #include "game/board/cart_controller.h"
 #include "game/board/column_controller.h"
 #include "game/board/gold_controller.h"
@@ -30,7 +31,7 @@ constexpr glm::vec4 TILE_LIGHT{0.58f, 0.63f, 0.76f, 1.0f};
 constexpr glm::vec4 TILE_DARK{0.52f, 0.57f, 0.70f, 1.0f};
 constexpr glm::vec4 TILE_BLOCKED{0.30f, 0.32f, 0.42f, 1.0f};
 constexpr glm::vec4 WALL{0.98f, 0.72f, 0.38f, 1.0f};
-constexpr glm::vec4 LAND{0.44f, 0.70f, 0.54f, 1.0f};
+constexpr glm::vec4 LAND{0.53f, 0.75f, 0.45f, 1.0f};  // sunny grass
 constexpr glm::vec4 STONE{0.50f, 0.54f, 0.64f, 1.0f};
 // Mechanisms keep colours no grade has: grey stone columns, a wooden cart, a dark carrier.
 constexpr glm::vec4 COLUMN{0.62f, 0.60f, 0.56f, 1.0f};
@@ -94,8 +95,14 @@ MeshRenderer& DressVehicle(engine::Node& node, const VehicleLook& look) {
 // around the floor's footprint: under the floor it would never show, and there it would be the
 // frame's largest area of pixels drawn for nothing. The node is scaled to the land's full size,
 // so sizes and offsets are given in its local units.
+constexpr float LAND_BELOW = -0.6f;  // local units of the land's thickness: under the floor
+
+// World height of the land's top.
+float LandTop(const engine::Node& land) {
+    return land.WorldPosition().y + (LAND_BELOW + 0.5f) * land.LocalScale().y;
+}
+
 void DressLand(engine::Node& land, const engine::Node* floor) {
-    constexpr float BELOW = -0.6f;    // local units of the land's thickness: under the floor
     constexpr float OVERLAP = 1e-3f;  // local units: strips overlap, so no seam shows between them
     const glm::vec3 scale = land.LocalScale();
     glm::vec2 low(0.0f);
@@ -111,7 +118,7 @@ void DressLand(engine::Node& land, const engine::Node* floor) {
             return;
         }
         AddStill(land, Primitive::Box, {to.x - from.x, 1.0f, to.y - from.y}, LAND).offset = {
-            (from.x + to.x) * 0.5f, BELOW, (from.y + to.y) * 0.5f};
+            (from.x + to.x) * 0.5f, LAND_BELOW, (from.y + to.y) * 0.5f};
     };
     strip({-0.5f, -0.5f}, {low.x, 0.5f});                        // left of the floor
     strip({high.x, -0.5f}, {0.5f, 0.5f});                        // right of it
@@ -138,6 +145,7 @@ void DressWalls(const CollidedWorld& world) {
     if (engine::Node* land = world.node().Find("dragGround");
         land != nullptr && land->GetBehaviour<MeshRenderer>() == nullptr) {
         DressLand(*land, &world.ground);
+        PlantScenery(world.node(), world.node().WorldPosition(), world.sizeO, LandTop(*land));
     }
 }
 

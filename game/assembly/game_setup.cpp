@@ -1,13 +1,16 @@
 #include "game/assembly/game_setup.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/assembly/game_assembly.h"
 #include "game/board/map_manager.h"
 #include "game/debug/debug_panel.h"
+#include "game/effects/effect_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/scene_data/scene_values.h"
 #include "game/ui/build_ui.h"
@@ -15,6 +18,8 @@
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/popups/win_stars.h"
 #include "game/ui/save_warning.h"
+#include "game/ui/settings/read_credits.h"
+#include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -70,7 +75,7 @@ void RequireMaps(const MapManager& board, const std::string& scenePath) {
 Game::Game(const std::string& scenePath, const std::string& levelsPath,
            engine::KeyValueStore& store, const engine::LocalDateSource& date,
            engine::AudioDevice& audio, bool debugPanel)
-    : player_(store, date), volumes_(store) {
+    : player_(store, date), volumes_(store), settings_(store) {
     nlohmann::json data = LoadSceneJson(scenePath);
     StarRules stars;
     WinReward winReward;
@@ -132,14 +137,37 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     ui.pause.onHome = [&controller] { controller.LeaveToHome(); };
     ui.pause.levelCost = [&controller] { return controller.Plan().power; };
     controller_ = &controller;
-    volumeControls_ =
-        std::make_unique<VolumeControls>(volumes_, assembly_->Effects(), ui.musicBtn, ui.soundBtn);
+    volumeControls_ = std::make_unique<VolumeControls>(volumes_, assembly_->Effects(),
+                                                       ui.settings.musicBtn, ui.settings.soundBtn);
     volumeControls_->AlsoOn(ui.pause.musicBtn, ui.pause.soundBtn);
+    WireSettings(ui, controller, scenePath);
     levelSelect_ =
         std::make_unique<LevelSelect>(player_, levels_, ui.manager, ui.levelMap, ui.mapBtn);
     // After the controller, so that it updates after it, and over the screens it built.
     saveWarning_ =
         &BuildSaveWarning(*ui.root.Find("column"), ui.canvas.ReferenceResolution(), store);
+}
+
+void Game::WireSettings(const UiObjects& ui, GameController& controller,
+                        const std::string& scenePath) {
+    SettingsScreen& settings = ui.settings;
+    PauseMenu& pause = ui.pause;
+    ui.settingsBtn.AddListener([&settings] { settings.Open(); });
+    pause.settingsBtn.AddListener([&settings] { settings.Open(); });
+    // From the pause menu the level in play is left first, as its HOME leaves it.
+    settings.onReset = [&pause, &controller] {
+        pause.Close();
+        controller.ResetProgress();
+    };
+    settings.SetCredits(ReadCredits(std::filesystem::path(scenePath).parent_path() / "credits"));
+    EffectManager& effects = assembly_->Effects();
+    settingsControls_ = std::make_unique<SettingsControls>(
+        settings_, settings,
+        SettingsTargets{
+            .vibration = {},
+            .reducedMotion = [&effects](bool on) { effects.SetReducedMotion(on); },
+            .colourBlind = {},
+        });
 }
 
 Game::~Game() = default;

@@ -5,10 +5,12 @@
 
 #include "game/flow/analytics.h"
 #include "game/flow/level_select.h"
+#include "game/flow/settings_controls.h"
 #include "game/flow/social_sdk.h"
 #include "game/flow/volume_controls.h"
 #include "game/levels/level_manager.h"
 #include "game/player/audio_settings.h"
+#include "game/player/game_settings.h"
 #include "game/player/player_manager.h"
 
 namespace engine {
@@ -23,9 +25,11 @@ class GameController;
 class GameAssembly;
 class SaveWarning;
 class UIManager;
+struct UiObjects;
 
 // One run of the game, wired: the scene built from the scene data, the player data over the
-// store, the player's volumes over the store (applied at once, changed on the home screen), the
+// store, the player's volumes and settings over the store (applied at once, changed on the
+// settings screen, whose credits come from the "credits" folder beside the scene data), the
 // level table, the GameController with every reference it needs, and the level map's part of the
 // flow (LevelSelect), and the strip that says when progress cannot be saved. The controller
 // starts everything in the first frame (its Start). The app brings the devices: the store, the
@@ -49,6 +53,7 @@ public:
     GameController& Controller() { return *controller_; }
     PlayerManager& Player() { return player_; }
     AudioSettings& Volumes() { return volumes_; }
+    GameSettings& Settings() { return settings_; }
     LevelManager& Levels() { return levels_; }
     // Where the game's analytics events go; the app sets its sink before the first frame.
     Analytics& Events() { return analytics_; }
@@ -57,14 +62,20 @@ public:
     const SaveWarning& SaveNotice() const { return *saveWarning_; }
 
 private:
+    // The settings screen's buttons, reset and credits; the settings applied as saved.
+    void WireSettings(const UiObjects& ui, GameController& controller,
+                      const std::string& scenePath);
+
     // Declared before the scene, which refers to them, so that they go after it.
     Analytics analytics_;
     SocialSdk social_;
     PlayerManager player_;
     AudioSettings volumes_;
+    GameSettings settings_;
     LevelManager levels_;
-    std::unique_ptr<VolumeControls> volumeControls_;  // its buttons' listeners call it
-    std::unique_ptr<LevelSelect> levelSelect_;        // and so the level map's
+    std::unique_ptr<VolumeControls> volumeControls_;      // its buttons' listeners call it
+    std::unique_ptr<SettingsControls> settingsControls_;  // and so the settings'
+    std::unique_ptr<LevelSelect> levelSelect_;            // and so the level map's
     std::unique_ptr<GameAssembly> assembly_;
     GameController* controller_ = nullptr;
     SaveWarning* saveWarning_ = nullptr;

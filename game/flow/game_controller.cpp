@@ -239,6 +239,20 @@ void GameController::LeaveToHome() {
     ui_.ShowHome(true);
 }
 
+void GameController::ResetProgress() {
+    if (levelRunning_) {
+        LeaveLevel();
+    }
+    player_.StartAfresh();
+    levels_.SetLevel(0, 0);
+    levels_.SetTier(1);
+    ui_.SetHomeLevel(levels_.CurrentLevelNumber());
+    ui_.SetGold(player_.Gold());
+    ui_.SetPower(player_.Power());
+    shop_.ShowRefillCountdown();
+    ui_.ShowHome(true);
+}
+
 void GameController::LeaveLevel() {
     ui_.StopStartAnim();
     turns_.Stop();

@@ -118,6 +118,10 @@ public:
     void RestartLevel();
     // The pause menu's home: the level is left and the home screen shows. Its power stays spent.
     void LeaveToHome();
+    // The settings' reset: a level in play is left, and the progress is as on a fresh save (the
+    // first level at the middle tier, full power, no gold, no stars, every tip unseen),
+    // shown on the home screen. The settings themselves stay.
+    void ResetProgress();
 
 private:
     // The interface's begin callback (play, retry, next): false when the level cannot start.

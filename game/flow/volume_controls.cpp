@@ -1,18 +1,10 @@
 #include "game/flow/volume_controls.h"
 
-#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ui/shared/ui_parts.h"
 
 namespace game {
-namespace {
-
-engine::Text* LabelOf(engine::Button& button) {
-    engine::Node* label = button.node().Find("label");
-    return label != nullptr ? label->GetBehaviour<engine::Text>() : nullptr;
-}
-
-}  // namespace
 
 VolumeControls::VolumeControls(AudioSettings& settings, EffectManager& effects,
                                engine::Button& musicBtn, engine::Button& soundBtn)
@@ -22,7 +14,7 @@ VolumeControls::VolumeControls(AudioSettings& settings, EffectManager& effects,
 
 void VolumeControls::AlsoOn(engine::Button& musicBtn, engine::Button& soundBtn) {
     for (auto [button, labels] : {std::pair{&musicBtn, &music_}, {&soundBtn, &sound_}}) {
-        Label label{LabelOf(*button), std::string()};
+        Label label{UiParts::LabelOf(*button), std::string()};
         label.caption = label.text != nullptr ? label.text->text : std::string();
         labels->push_back(label);
     }

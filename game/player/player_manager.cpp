@@ -20,6 +20,13 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
+void PlayerManager::UnseeEveryTip(engine::KeyValueBatch& batch) {
+    for (const std::string_view help :
+         {STEP_HELP_KEY, COLUMN_HELP_KEY, GOLD_HELP_KEY, GOLDER_HELP_KEY, EXPLOSION_HELP_KEY}) {
+        batch.SetInt(help, 0);
+    }
+}
+
 PlayerManager::PlayerManager(engine::KeyValueStore& store, const engine::LocalDateSource& localDate,
                              std::ostream& warnings)
     : store_(store), localDate_(localDate), warnings_(warnings) {}
@@ -68,14 +75,24 @@ void PlayerManager::ResetData() {
     gold_ = initGold;
     engine::KeyValueBatch reset;
     reset.SetInt(LEVEL_KEY, level_).SetInt(POWER_KEY, power_).SetInt(GOLD_KEY, gold_);
-    for (const std::string_view help :
-         {STEP_HELP_KEY, COLUMN_HELP_KEY, GOLD_HELP_KEY, GOLDER_HELP_KEY, EXPLOSION_HELP_KEY}) {
-        reset.SetInt(help, 0);
-    }
+    UnseeEveryTip(reset);
     // An empty due date makes the next CheckReward refill.
     reset.SetString(REWARD_KEY, "");
     store_.Commit(reset);
     stars_.Clear();
+}
+
+void PlayerManager::StartAfresh() {
+    level_ = 0;
+    power_ = powerLimit;
+    gold_ = 0;
+    engine::KeyValueBatch fresh;
+    fresh.SetInt(LEVEL_KEY, level_).SetInt(POWER_KEY, power_).SetInt(GOLD_KEY, gold_);
+    UnseeEveryTip(fresh);
+    fresh.SetString(LevelStars::STARS_KEY, "").SetString(REWARD_KEY, "");
+    store_.Commit(fresh);
+    stars_.Load();
+    CheckReward();
 }
 
 int PlayerManager::SecondsToRefill() const {

@@ -69,6 +69,11 @@ public:
     // next CheckReward; all written.
     void ResetData();
 
+    // Progress as on a fresh save, for the player's reset: level 0, no gold (initGold is the debug
+    // panel's ResetData), full power, every tip unseen and no stars, written as one batch, and
+    // then the refill a fresh save takes at its first start (a due date of tomorrow).
+    void StartAfresh();
+
     // The daily refill: when the saved due date is today or earlier, or is absent or unreadable,
     // refills power to powerLimit and saves tomorrow as the due date, both in one batch. A start
     // on a day before the last start (the clock set back, or corrected after it ran ahead)
@@ -126,6 +131,8 @@ private:
     // power, or powerLimit with a line on warnings when it is above it.
     int NotAboveLimit(int power);
 
+    // Every tip flag at 0 (not yet shown), added to batch.
+    static void UnseeEveryTip(engine::KeyValueBatch& batch);
     bool CheckHelp(std::string_view key) const { return store_.GetInt(key, 0) == 1; }
     void SaveHelp(std::string_view key, bool needHelp) { store_.SetInt(key, needHelp ? 1 : 0); }
 

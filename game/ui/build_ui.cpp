@@ -21,6 +21,7 @@
 #include "game/ui/level_map/level_map_screen.h"
 #include "game/ui/popups/build_pause_menu.h"
 #include "game/ui/popups/build_popups.h"
+#include "game/ui/settings/build_settings.h"
 #include "game/ui/shared/screen_layout.h"
 #include "game/ui/shared/ui_build.h"
 #include "game/ui/ui_manager.h"
@@ -107,7 +108,8 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
                                              });
 
     // Drawing order: the screens (the level map over the others, under the gasoline and gold
-    // bar), the flying icons, the result and purchase popups, the pause menu over everything.
+    // bar), the flying icons, the result and purchase popups, the pause menu, and the settings
+    // over everything.
     const HomeWidgets home = BuildHome(build, column.node());
     const MoveView& flight = BuildFlight(build, root, mainCamera);
     HudWidgets hud = BuildHud(build, column.node(), flight);
@@ -119,6 +121,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
     const InfoPowerWidgets info = BuildInfoPower(build, column.node());
     const PopupLayer popups = BuildPopups(build, root);
     PauseMenu& pause = BuildPauseMenu(build, root, *hud.hud.node().Find("top"));
+    SettingsScreen& settings = BuildSettings(build, root);
 
     UIManager& manager = root.AddBehaviour<UIManager>(
         UiWidgets{
@@ -153,14 +156,14 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
         .canvas = uiCanvas,
         .layout = layout,
         .buyPowerBtn = info.buyPowerBtn,
-        .musicBtn = home.musicBtn,
-        .soundBtn = home.soundBtn,
+        .settingsBtn = home.settingsBtn,
         .mapBtn = home.mapBtn,
         .levelMap = levelMap,
         .root = root,
         .nextVehicle = nextVehicle,
         .pause = pause,
         .hint = hint,
+        .settings = settings,
     };
 }
 

@@ -22,6 +22,7 @@ class MainCanvas;
 class NextVehicleView;
 class PauseMenu;
 class ScreenLayout;
+class SettingsScreen;
 class UIManager;
 
 // The interface and what the game flow wires to it.
@@ -30,20 +31,21 @@ struct UiObjects {
     engine::Canvas& canvas;       // on MainCanvas's node
     ScreenLayout& layout;         // fits the interface and the main camera to the screen
     engine::Button& buyPowerBtn;  // "+" by the gasoline; the flow opens the offer
-    engine::Button& musicBtn;     // home screen: the music volume, set by the flow
-    engine::Button& soundBtn;     // home screen: the sound volume, set by the flow
+    engine::Button& settingsBtn;  // home screen: opens the settings
     engine::Button& mapBtn;       // home screen: opens the level map
     LevelMapScreen& levelMap;
     engine::Node& root;            // the interface's root under the canvas
     NextVehicleView& nextVehicle;  // the next vehicle's grade by the launch area
     PauseMenu& pause;              // the pause button and menu; the flow wires them
     HintView& hint;                // teaching words on the heads-up display
+    SettingsScreen& settings;      // over everything; the flow wires its settings
 };
 
 // Builds the whole interface from the "ui" object of the scene data: a canvas of 540 x 960
 // reference pixels on MainCanvas's node, the layout that fits it to the screen, the home screen
-// (with its level map button and the level map), the heads-up display, the goal banner, the music
-// and sound volume buttons, the popups and the template of the flying merge icons. mainCamera
+// (with its level map and settings buttons and the level map), the heads-up display, the goal
+// banner, the popups, the pause menu, the settings screen and the template of the flying merge
+// icons. mainCamera
 // shows the game scene (the icons start where it shows a merge), and the layout frames its views
 // through cameraView. Sprites are names only. Bad
 // values throw SceneDataError naming the key.

@@ -107,6 +107,22 @@ export async function tap(page, point) {
   await frames(page, 2);
 }
 
+// Taps the named button of the settings screen until done(probe) holds: the home screen's
+// SETTINGS opens the screen first, and its BACK closes it after.
+export async function tapSettingUntil(page, name, done, what) {
+  for (let taps = 0; taps < 20 && !(await button(page, name))?.interactable; ++taps) {
+    const open = await button(page, 'settingsBtn');
+    if (open && open.interactable) {
+      await tap(page, open);
+    } else {
+      await frames(page, 5);
+    }
+  }
+  const state = await tapButtonUntil(page, name, done, what);
+  await tap(page, await button(page, 'settingsBackBtn'));
+  return state;
+}
+
 // Taps the named button until done(probe) holds within 20 frames of a tap (a popup takes taps
 // only once it has come in).
 export async function tapButtonUntil(page, name, done, what) {

@@ -7,7 +7,7 @@ import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { PHONE, ROOT, SCREENSHOTS, button, frames, launch, openPage, probe, serve, tap,
-  tapButtonUntil, touch, until, waitFirstFrame } from './browser.mjs';
+  tapButtonUntil, tapSettingUntil, touch, until, waitFirstFrame } from './browser.mjs';
 
 const TIPS = ['stepTipSure', 'columnTipSure', 'goldTipSure', 'golderTipSure', 'dragTipSure',
   'angleTipSure', 'tipSure'];
@@ -283,8 +283,8 @@ test('a touch the browser cancels mid-pull, or a second finger, is no shot', asy
 test('the progress and the volumes are still there after a reload', async () => {
   const { context, page } = await openGame();
   const fresh = await probe(page);
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
-  await tapButtonUntil(page, 'soundBtn', (state) => state.sound !== fresh.sound, 'sound steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'soundBtn', (state) => state.sound !== fresh.sound, 'sound steps');
   await startLevel(page);
   const played = await probe(page);
   assert.notEqual(played.power, fresh.power, 'starting a level spends gasoline');
@@ -302,7 +302,7 @@ test('the progress and the volumes are still there after a reload', async () => 
 test('a damaged save is set aside and play starts from defaults', async () => {
   const { context, page } = await openGame();
   const fresh = await probe(page);
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await page.evaluate(() => localStorage.setItem('merge-cars.save', '{"layout": 1, "entr'));
 
   await page.reload();
@@ -316,7 +316,7 @@ test('a damaged save is set aside and play starts from defaults', async () => {
   assert.ok(page.lines.some((line) => /could not be read \(it is not JSON\)/.test(line)),
     'the player is told');
   // A new save is written from then on.
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
   assert.equal(saved.entries['music volume'], (await probe(page)).music);
   await context.close();
@@ -333,7 +333,7 @@ test('a second tab says the game is open elsewhere, writes nothing, and can take
     await second.waitForSelector('#notice.elsewhere #takeOver', { state: 'visible' });
     assert.match(await second.textContent('#message'), /open in another tab or window/);
 
-    await tapButtonUntil(first, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+    await tapSettingUntil(first, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
     const played = await probe(first);
     assert.equal(await second.evaluate(() => window.mergeCars.firstFrameTime), null,
       'the second tab started no game');
@@ -344,7 +344,7 @@ test('a second tab says the game is open elsewhere, writes nothing, and can take
     await first.waitForSelector('#notice.elsewhere', { state: 'visible' });
     assert.match(await first.textContent('#message'), /now played in another tab/);
     const stopped = (await probe(first)).frame;
-    await tapButtonUntil(second, 'soundBtn', (state) => state.sound !== played.sound,
+    await tapSettingUntil(second, 'soundBtn', (state) => state.sound !== played.sound,
       'sound steps');
     assert.equal((await probe(first)).frame, stopped, 'the first tab runs no more frames');
     const saved = await second.evaluate(() => JSON.parse(localStorage.getItem('merge-cars.save')));
@@ -370,7 +370,7 @@ test('a save the browser refuses is shown on screen and tried again', async () =
     await page.goto(server.url);
     await waitFirstFrame(page);
     const fresh = await probe(page);
-    await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+    await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
     await until(page, (state) => state.saveWarning === `Progress can't be saved: ${told}`, name);
     await context.close();
   }
@@ -396,7 +396,7 @@ test('a save the browser refuses is shown on screen and tried again', async () =
   // Without its item the save needs room of its own, however its values change.
   await page.evaluate(() => localStorage.removeItem('merge-cars.save'));
   await page.evaluate(fill);
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   await until(page, (state) => state.saveWarning ===
     'Progress can\'t be saved: the browser\'s storage is full', 'the storage is full');
   const wanted = (await probe(page)).music;
@@ -411,7 +411,7 @@ test('a save the browser refuses is shown on screen and tried again', async () =
   await waitFirstFrame(page);
   await until(page, (state) => /the damaged save cannot be kept aside/.test(state.saveWarning),
     'the damaged save is waiting');
-  await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+  await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
   assert.equal(await page.evaluate(() => localStorage.getItem('merge-cars.save')),
     '{"layout": 1, "entr', 'the damaged save is left as it was');
   await page.evaluate(room);

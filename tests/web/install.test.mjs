@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { PHONE, SITE, button, launchOptions, openPage, probe, serve, tap, tapButtonUntil,
+import { PHONE, SITE, button, launchOptions, openPage, probe, serve, tap, tapSettingUntil,
   waitFirstFrame } from './browser.mjs';
 
 let site;
@@ -79,7 +79,7 @@ test('after one visit the game is installable and plays offline; a new version t
     assert.equal(first.length, 1, 'one version is kept');
 
     const fresh = await probe(page);
-    await tapButtonUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
+    await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
     const saved = (await probe(page)).music;
 
     await context.setOffline(true);

@@ -41,8 +41,11 @@ test('turned to landscape, the game keeps clear of the notch at its side, and ba
   const landscape = await probe(page);
   assert.ok([0, 21, 47, 47].every((side, i) => near(landscape.insets[i], side)),
     `landscape insets ${landscape.insets}`);
-  const music = await button(page, 'musicBtn');
-  assert.ok(music.x > 47 + 20, `MUSIC stands clear of the notch: ${JSON.stringify(music)}`);
+  // SETTINGS stands in the middle of the column, which is about 220 CSS pixels wide here: its
+  // middle is 90 past the notch only when the column keeps clear of it.
+  const settings = await button(page, 'settingsBtn');
+  assert.ok(settings.x > 47 + 90,
+    `SETTINGS stands clear of the notch: ${JSON.stringify(settings)}`);
 
   await setSafeArea(page, { top: 47, bottom: 34, left: 0, right: 0 });
   await page.setViewportSize({ width: 390, height: 844 });

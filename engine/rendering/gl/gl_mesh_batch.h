@@ -16,12 +16,14 @@
 namespace engine::gl {
 
 // How the scene is lit: one directional light, a sky-to-ground ambient, and the plane blob
-// shadows lie on.
+// shadows lie on. A warm sun from behind the player and a bright sky all round: tops lit about
+// as white paint should be, sides and shadows filled by the sky's blue, so that bodies read soft
+// and round rather than hard-edged.
 struct Lighting {
     glm::vec3 direction{0.35f, -1.0f, 0.55f};  // the way the light travels, world space
-    glm::vec3 light{0.72f, 0.68f, 0.62f};
-    glm::vec3 sky{0.52f, 0.56f, 0.64f};     // ambient from above
-    glm::vec3 ground{0.30f, 0.28f, 0.30f};  // ambient from below
+    glm::vec3 light{0.64f, 0.58f, 0.48f};
+    glm::vec3 sky{0.58f, 0.62f, 0.70f};     // ambient from above
+    glm::vec3 ground{0.40f, 0.37f, 0.38f};  // ambient from below
     float shadowPlaneY = 0.0f;              // world units
 };
 

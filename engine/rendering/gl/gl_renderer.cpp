@@ -25,8 +25,9 @@ constexpr float SHADOW_MARGIN = 0.15f;      // world units added all round the s
 // World units above the plane: just over the board's tiles, which stand 0.015 proud of it.
 constexpr float SHADOW_LIFT = 0.03f;
 constexpr float SHADOW_NUDGE = 0.08f;  // world units along the light, as a real shadow falls
-constexpr glm::vec3 SHADOW_COLOUR{0.03f, 0.03f, 0.10f};
-constexpr float SHADOW_ALPHA = 0.5f;  // at the spot's solid middle, on the plane
+// The sky's blue deepened, as a shadow on a sunny day is: soft, never black.
+constexpr glm::vec3 SHADOW_COLOUR{0.10f, 0.10f, 0.28f};
+constexpr float SHADOW_ALPHA = 0.45f;  // at the spot's solid middle, on the plane
 // Depth offsets (factor, units) that keep spots and labels in front of the surface under them.
 constexpr glm::vec2 SHADOW_DEPTH_OFFSET{-1.0f, -4.0f};
 constexpr glm::vec2 LABEL_DEPTH_OFFSET{-2.0f, -8.0f};

@@ -34,16 +34,12 @@ HomeWidgets BuildHome(UiBuild& build, engine::Node& column) {
     engine::Button& mapBtn =
         PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -350.0f},
                    {220.0f, 70.0f}, build.sprites.button, build.clips);
-    // Under play the level map's button, then two small buttons whose labels are the flow's
-    // ("MUSIC 100%"): all below the board, which ends about 300 units above the bottom.
-    const glm::vec2 volumeSize{220.0f, 64.0f};
-    engine::Button& musicBtn =
-        PushButton(bottom, "musicBtn", values.String("music", "MUSIC"), {-125.0f, -430.0f},
-                   volumeSize, build.sprites.button, build.clips);
-    engine::Button& soundBtn =
-        PushButton(bottom, "soundBtn", values.String("sound", "SOUND"), {125.0f, -430.0f},
-                   volumeSize, build.sprites.button, build.clips);
-    return {home, levelText, playBtn, mapBtn, musicBtn, soundBtn};
+    // Under play the level map's button and the settings': all below the board, which ends
+    // about 300 units above the bottom.
+    engine::Button& settingsBtn =
+        PushButton(bottom, "settingsBtn", values.String("settings", "SETTINGS"), {0.0f, -432.0f},
+                   {220.0f, 70.0f}, build.sprites.button, build.clips);
+    return {home, levelText, playBtn, mapBtn, settingsBtn};
 }
 
 InfoPowerWidgets BuildInfoPower(UiBuild& build, engine::Node& column) {

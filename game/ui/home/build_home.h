@@ -19,8 +19,7 @@ struct HomeWidgets {
     engine::Text& levelText;
     engine::Button& playBtn;
     engine::Button& mapBtn;
-    engine::Button& musicBtn;
-    engine::Button& soundBtn;
+    engine::Button& settingsBtn;
 };
 // The title and the level at the top, the buttons at the bottom.
 HomeWidgets BuildHome(UiBuild& build, engine::Node& column);

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 PANEL{440.0f, 620.0f};
+constexpr glm::vec2 PANEL{440.0f, 720.0f};
 constexpr glm::vec2 WIDE_BUTTON{260.0f, 84.0f};
 constexpr glm::vec2 VOLUME_BUTTON{190.0f, 64.0f};
 
@@ -44,17 +44,18 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
         text.color = {0.85f, 0.88f, 1.0f, 0.9f};
         return text;
     };
-    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 160.0f);
-    engine::Button& restartBtn = wide("restartBtn", "restart", "RESTART", 62.0f);
-    engine::Text& restartCostText = note("restartCostText", 4.0f);
-    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -60.0f);
-    engine::Text& homeCostText = note("homeCostText", -118.0f);
+    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 200.0f);
+    engine::Button& restartBtn = wide("restartBtn", "restart", "RESTART", 102.0f);
+    engine::Text& restartCostText = note("restartCostText", 44.0f);
+    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -20.0f);
+    engine::Text& homeCostText = note("homeCostText", -78.0f);
     engine::Button& musicBtn =
         UiParts::PushButton(panel, "pauseMusicBtn", values.String("music", "MUSIC"),
-                            {-100.0f, -220.0f}, VOLUME_BUTTON, s.button, build.clips);
+                            {-100.0f, -180.0f}, VOLUME_BUTTON, s.button, build.clips);
     engine::Button& soundBtn =
         UiParts::PushButton(panel, "pauseSoundBtn", values.String("sound", "SOUND"),
-                            {100.0f, -220.0f}, VOLUME_BUTTON, s.button, build.clips);
+                            {100.0f, -180.0f}, VOLUME_BUTTON, s.button, build.clips);
+    engine::Button& settingsBtn = wide("pauseSettingsBtn", "settings", "SETTINGS", -290.0f);
     PauseMenu& pauseMenu = menu.AddBehaviour<PauseMenu>(PauseMenuWidgets{
         .menu = menu,
         .pauseBtn = pause,
@@ -65,6 +66,7 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
         .homeCostText = homeCostText,
         .musicBtn = musicBtn,
         .soundBtn = soundBtn,
+        .settingsBtn = settingsBtn,
     });
     pauseMenu.Init();
     return pauseMenu;

@@ -211,4 +211,9 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     return {popup, winButtons.go, winButtons.home, failButtons.go, failButtons.home, finishBtn};
 }
 
+engine::Node& BuildPopupPanel(UiBuild& build, engine::Node& parent, const std::string& name,
+                              const std::string& title, glm::vec2 size) {
+    return PopupBuilder(build, parent).Panel(name, title, size);
+}
+
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <string>
+
 #include "game/ui/shared/ui_build.h"
 
 namespace engine {
@@ -22,5 +25,10 @@ struct PopupLayer {
     engine::Button& finishBtn;    // on the finish panel
 };
 PopupLayer BuildPopups(UiBuild& build, engine::Node& root);
+
+// A hidden panel with its title under parent, made as the layer's popups are, for screens of
+// their own that look like them (the settings).
+engine::Node& BuildPopupPanel(UiBuild& build, engine::Node& parent, const std::string& name,
+                              const std::string& title, glm::vec2 size);
 
 }  // namespace game

@@ -124,6 +124,11 @@ engine::ClipPlayer& ClipLibrary::Player(engine::Node& node,
     return player;
 }
 
+engine::Text* LabelOf(engine::Button& button) {
+    engine::Node* label = button.node().Find("label");
+    return label != nullptr ? label->GetBehaviour<engine::Text>() : nullptr;
+}
+
 void SetUsable(engine::Button& button, bool usable, const std::string& face) {
     // Light enough to stay legible on the grey face.
     constexpr glm::vec4 DIMMED{0.85f, 0.87f, 0.90f, 1.0f};
@@ -131,10 +136,8 @@ void SetUsable(engine::Button& button, bool usable, const std::string& face) {
     if (auto* image = button.node().GetBehaviour<engine::Image>()) {
         image->sprite = face;
     }
-    if (engine::Node* label = button.node().Find("label")) {
-        if (auto* text = label->GetBehaviour<engine::Text>()) {
-            text->color = usable ? glm::vec4(1.0f) : DIMMED;
-        }
+    if (engine::Text* text = LabelOf(button)) {
+        text->color = usable ? glm::vec4(1.0f) : DIMMED;
     }
 }
 

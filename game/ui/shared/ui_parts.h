@@ -66,6 +66,9 @@ engine::Button& PushButton(engine::Node& parent, const std::string& name, const 
                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
                            const ClipLibrary& clips);
 
+// The label of a push button (its child "label"); null for a button without one.
+engine::Text* LabelOf(engine::Button& button);
+
 // Makes a push button usable or not, and look it: `face` is its sprite for the state (a grey one
 // while it is not usable), and its label dims while it is not.
 void SetUsable(engine::Button& button, bool usable, const std::string& face);

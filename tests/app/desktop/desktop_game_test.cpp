@@ -347,18 +347,18 @@ TEST_F(DesktopGameTest, EveryVehiclesNumberIsAtLeast18PixelsTall) {
     EXPECT_GE(badges, 4) << "the first level's vehicles and the one to shoot";
 }
 
-TEST_F(DesktopGameTest, ThePauseMenuShowsItsPanelAndFiveButtons) {
+TEST_F(DesktopGameTest, ThePauseMenuShowsItsPanelAndSixButtons) {
     SKIP_WITHOUT_DISPLAY();
     const Png png = Played("paused.jsonl", "paused.png");
     ExpectAFullFrame(png);
     const auto panel = [](int r, int, int b) { return b > 90 && b > r + 50; };
     EXPECT_GT(png.Count(60, 220, 480, 740, panel), 420 * 520 / 3) << "the menu's panel";
-    // Resume, restart and home, then the two volume buttons.
+    // Resume, restart and home, the two volume buttons, and the settings.
     int buttons = 0;
     for (const Region& button : Patches(png, ButtonGreen, 4000)) {
-        buttons += button.y0 > 220 && button.y1 < 760 ? 1 : 0;
+        buttons += button.y0 > 120 && button.y1 < 840 ? 1 : 0;
     }
-    EXPECT_EQ(buttons, 5);
+    EXPECT_EQ(buttons, 6);
 }
 
 TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {

@@ -245,6 +245,10 @@ TEST_F(DesktopSessionTest, AMouseDragInTheWindowShootsTheVehicleAndTheLevelGoesO
 TEST_F(DesktopSessionTest, AClickWhileTheWindowIsAwayIsDropped) {
     Open();
     Frame();
+    engine::Button* settings = ButtonNamed("settingsBtn");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return settings->IsInteractable(); }));
+    Click(*settings);
     engine::Button* music = ButtonNamed("musicBtn");
     ASSERT_NE(music, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return music->IsInteractable(); }));

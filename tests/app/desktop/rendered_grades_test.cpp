@@ -63,6 +63,8 @@ protected:
                 grade, {SPACING * static_cast<float>(grade), 0.5f, 0.0f}));
         }
         MeshDresser(game->Scene()).Dress();
+        // The row runs on past the play area, where the scenery's trees would stand over it.
+        game->Scene().Root().Find("Scenery")->SetActive(false);
         for (Vehicle* vehicle : row) {
             BodyOf(*vehicle).label.clear();
         }

@@ -184,7 +184,7 @@ TEST_F(PauseMenuTest, HomeLeavesTheLevelAndKeepsItsPowerSpent) {
     EXPECT_EQ(Count("gameStart"), 2);
 }
 
-TEST_F(PauseMenuTest, TheMenusMusicAndSoundStepTheVolumesTheHomeScreenShows) {
+TEST_F(PauseMenuTest, TheMenusMusicAndSoundStepTheVolumesTheSettingsShow) {
     StartTheLevel();
     Press("pause");
     Press("pauseMusic");
@@ -203,14 +203,8 @@ TEST_F(PauseMenuTest, TheMenusMusicAndSoundStepTheVolumesTheHomeScreenShows) {
     EXPECT_EQ(label("pauseSound"), "SOUND OFF");
     EXPECT_TRUE(Menu().IsOpen()) << "the volumes leave the menu open";
     Press("resume");
-    EXPECT_EQ(session->GameRun()
-                  .Assembly()
-                  .Interface()
-                  .musicBtn.node()
-                  .Find("label")
-                  ->GetBehaviour<engine::Text>()
-                  ->text,
-              "MUSIC 50%");
+    EXPECT_EQ(label("music"), "MUSIC 50%");
+    EXPECT_EQ(label("sound"), "SOUND OFF");
 }
 
 TEST_F(PauseMenuTest, AScriptPausesResumesAndGoesHome) {

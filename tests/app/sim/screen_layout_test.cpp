@@ -21,6 +21,7 @@
 #include "game/flow/game_controller.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/build_ui.h"
+#include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
 #include "tests/app/sim/sim_fixture.h"
 
@@ -136,7 +137,7 @@ TEST_P(ScreenLayoutTest, TheHomeScreensButtonsAndTheTopBarStayOnTheScreenAndOffT
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
     EXPECT_TRUE(Board().Inside(Screen())) << Board().Text();
     std::vector<std::pair<std::string, Box>> shown = Shown(Ui().infoPower);
-    for (const char* button : {"playBtn", "mapBtn", "musicBtn", "soundBtn"}) {
+    for (const char* button : {"playBtn", "mapBtn", "settingsBtn"}) {
         const engine::Node* node = Ui().home.Find(button);
         ASSERT_NE(node, nullptr) << button;
         shown.emplace_back(button, ScreenOf(*node->GetBehaviour<engine::RectTransform>()));
@@ -158,6 +159,30 @@ TEST_P(ScreenLayoutTest, InPlayTheHudStaysOffTheBoardAndTheLaunchAreaShows) {
     const glm::vec3 pull =
         spawn + shooter.dragEnd->WorldPosition() - shooter.dragStart->WorldPosition();
     EXPECT_TRUE(Project({spawn, pull}).Inside(SafeArea()));
+}
+
+// Every panel of the settings, its buttons and texts, on the screen and inside its safe area.
+TEST_P(ScreenLayoutTest, TheSettingsScreensPanelsStayInsideTheSafeArea) {
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
+    const SettingsScreen& settings = Assembly().Interface().settings;
+    const auto expectInside = [&](const char* panel) {
+        const auto shown = Shown(settings.screen);
+        ASSERT_GT(shown.size(), 5u) << panel;
+        for (const auto& [name, box] : shown) {
+            if (name != "settings") {  // the backdrop covers the whole screen
+                EXPECT_TRUE(box.Inside(SafeArea())) << panel << ": " << name << " " << box.Text();
+            }
+        }
+    };
+    session->Press("settings");
+    expectInside("settings");
+    session->Press("credits");
+    expectInside("credits");
+    session->Press("creditsBack");
+    session->Press("resetProgress");
+    expectInside("first ask");
+    session->Press("resetSure");
+    expectInside("second ask");
 }
 
 INSTANTIATE_TEST_SUITE_P(

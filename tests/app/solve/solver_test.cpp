@@ -82,4 +82,19 @@ TEST_F(Solver, TheBudgetIsInFramesAndTwoSolvesAgree) {
     EXPECT_EQ(solve::Solve(setup, small).frames, cut.frames);
 }
 
+TEST_F(Solver, WithoutAWinTheBeamWidensToItsWidestAndEveryRunCounts) {
+    solve::SolveLimits limits;
+    limits.beamWidth = 1;
+    const solve::Solution narrow = solve::Solve(SetupOf(CANNOT_WIN, 1), limits);
+    const solve::Solution widened = solve::SolveWidening(SetupOf(CANNOT_WIN, 1), limits, 3);
+    EXPECT_FALSE(widened.won);
+    EXPECT_EQ(widened.beam, 3) << "1, then 2, then 3 (no wider than the widest)";
+    EXPECT_GT(widened.runs, narrow.runs) << "the three searches' runs";
+    EXPECT_GT(widened.frames, narrow.frames);
+
+    const solve::Solution won = solve::SolveWidening(SetupOf(MERGE_TWICE, 1), limits, 40);
+    EXPECT_TRUE(won.won);
+    EXPECT_EQ(won.beam, 1) << "a win found at once needs no wider beam";
+}
+
 }  // namespace

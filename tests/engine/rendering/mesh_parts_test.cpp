@@ -23,25 +23,41 @@ struct Piece {
 TEST(MeshPartsTest, EveryPieceIsConvexFacingOutAndWithinItsBox) {
     using namespace MeshParts;
     const std::vector<Piece> PIECES = {
-        {"box", [](MeshData& m) { Box(m, {1, 2, 3}, {0.4f, 0.2f, 0.6f}, PAINT); },
-         {1, 2, 3}, {0.2f, 0.1f, 0.3f}},
+        {"box",
+         [](MeshData& m) {
+             Box(m, {1, 2, 3}, {0.4f, 0.2f, 0.6f}, PAINT);
+         },
+         {1, 2, 3},
+         {0.2f, 0.1f, 0.3f}},
         {"wedge",
          [](MeshData& m) {
              Prism(m, {0.0f, 0.5f, -1.0f, 1.0f}, {0.4f, 0.3f, -0.6f, 0.2f}, PAINT);
          },
-         {0, 0.2f, 0}, {0.5f, 0.2f, 1.0f}},
-        {"rising beam", [](MeshData& m) { Beam(m, {0, 0, -1}, {0, 0.5f, 1}, 0.1f, PAINT); },
-         {0, 0.25f, 0}, {0.15f, 0.4f, 1.15f}},
-        {"upright beam", [](MeshData& m) { Beam(m, {0, 0, 0}, {0, 1, 0}, 0.1f, PAINT); },
-         {0, 0.5f, 0}, {0.15f, 0.5f, 0.15f}},
+         {0, 0.2f, 0},
+         {0.5f, 0.2f, 1.0f}},
+        {"rising beam",
+         [](MeshData& m) {
+             Beam(m, {0, 0, -1}, {0, 0.5f, 1}, 0.1f, PAINT);
+         },
+         {0, 0.25f, 0},
+         {0.15f, 0.4f, 1.15f}},
+        {"upright beam",
+         [](MeshData& m) {
+             Beam(m, {0, 0, 0}, {0, 1, 0}, 0.1f, PAINT);
+         },
+         {0, 0.5f, 0},
+         {0.15f, 0.5f, 0.15f}},
     };
     std::vector<Piece> pieces = PIECES;
     for (int axis = 0; axis < 3; ++axis) {
         glm::vec3 reach(0.3f);
         reach[axis] = 0.5f;
         pieces.push_back({"cylinder along axis " + std::to_string(axis),
-                          [axis](MeshData& m) { Cylinder(m, {0, 0, 0}, 0.3f, 1.0f, axis, PAINT, 12); },
-                          {0, 0, 0}, reach});
+                          [axis](MeshData& m) {
+                              Cylinder(m, {0, 0, 0}, 0.3f, 1.0f, axis, PAINT, 12);
+                          },
+                          {0, 0, 0},
+                          reach});
     }
     for (const Piece& piece : pieces) {
         MeshData mesh;

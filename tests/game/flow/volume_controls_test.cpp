@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-// The shipped game over one store, restarted at will, with the home screen's volume buttons.
+// The shipped game over one store, restarted at will, with the settings screen's volume buttons.
 class VolumeControlsTest : public ::testing::Test {
 protected:
     VolumeControlsTest() {
@@ -51,6 +51,10 @@ protected:
         engine::Button* button = engine::UiInput(game->Assembly().Interface().canvas,
                                                  game->Assembly().Common().uiCamera.Camera())
                                      .FindButton(name);
+        if (button == nullptr) {
+            ADD_FAILURE() << "no button " << name;
+            return {};
+        }
         return button->node().Find("label")->GetBehaviour<engine::Text>()->text;
     }
 
@@ -93,6 +97,7 @@ TEST_F(VolumeControlsTest, SavedVolumesScaleTheScenesVolumesAtStartUp) {
 TEST_F(VolumeControlsTest, APressStepsTheVolumeAppliesItAndItHoldsAfterARestart) {
     Start();
     EXPECT_EQ(LabelOf("musicBtn"), "MUSIC 100%");
+    ASSERT_TRUE(Press("settingsBtn"));
     ASSERT_TRUE(Press("musicBtn"));
     EXPECT_EQ(game->Volumes().Music(), 50);
     EXPECT_FLOAT_EQ(Effects().bgms.front()->Volume(), sceneMusic * 0.5f);

@@ -1,0 +1,76 @@
+#include "game/ui/settings/settings_screen.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/shared/ui_parts.h"
+
+namespace game {
+
+void SettingsScreen::Init() {
+    backBtn.AddListener([this] { Close(); });
+    resetBtn.AddListener([this] { Show(Panel::Ask); });
+    askSureBtn.AddListener([this] { Show(Panel::AskAgain); });
+    askAgainSureBtn.AddListener([this] {
+        if (onReset) {
+            onReset();
+        }
+        Show(Panel::Settings);
+        noticeText.text = resetNotice;
+    });
+    for (engine::Button* cancel : {&askCancelBtn, &askAgainCancelBtn, &creditsBackBtn}) {
+        cancel->AddListener([this] { Show(Panel::Settings); });
+    }
+    creditsBtn.AddListener([this] {
+        Show(Panel::Credits);
+        ShowCreditsPage(0);
+    });
+    creditsPrevBtn.AddListener([this] { ShowCreditsPage(page_ - 1); });
+    creditsNextBtn.AddListener([this] { ShowCreditsPage(page_ + 1); });
+    screen.SetActive(false);
+}
+
+void SettingsScreen::SetCredits(const std::vector<CreditsEntry>& entries) {
+    pages_ = CreditsPages(entries, creditsWidth, static_cast<int>(creditsLines.size()));
+    ShowCreditsPage(0);
+}
+
+void SettingsScreen::Open() {
+    screen.SetActive(true);
+    Show(Panel::Settings);
+}
+
+void SettingsScreen::Close() {
+    screen.SetActive(false);
+}
+
+bool SettingsScreen::IsOpen() const {
+    return screen.ActiveSelf();
+}
+
+void SettingsScreen::Show(Panel panel) {
+    settingsPanel.SetActive(panel == Panel::Settings);
+    askPanel.SetActive(panel == Panel::Ask);
+    askAgainPanel.SetActive(panel == Panel::AskAgain);
+    creditsPanel.SetActive(panel == Panel::Credits);
+    noticeText.text.clear();
+}
+
+void SettingsScreen::ShowCreditsPage(int page) {
+    const int count = CreditsPageCount();
+    page_ = std::clamp(page, 0, std::max(0, count - 1));
+    const game::CreditsPage* shown = count > 0 ? &pages_[static_cast<std::size_t>(page_)] : nullptr;
+    creditsTitle.text = shown != nullptr ? shown->title : std::string();
+    for (std::size_t line = 0; line < creditsLines.size(); ++line) {
+        creditsLines[line]->text =
+            shown != nullptr && line < shown->lines.size() ? shown->lines[line] : std::string();
+    }
+    creditsPageText.text = std::to_string(page_ + 1) + " / " + std::to_string(std::max(1, count));
+    UiParts::SetUsable(creditsPrevBtn, page_ > 0, page_ > 0 ? buttonFace : buttonOffFace);
+    const bool more = page_ + 1 < count;
+    UiParts::SetUsable(creditsNextBtn, more, more ? buttonFace : buttonOffFace);
+}
+
+}  // namespace game
