@@ -41,6 +41,10 @@ public:
     Primitive primitive = Primitive::Box;
     glm::vec3 size{1.0f};    // full size in the node's local units (the node's scale applies)
     glm::vec3 offset{0.0f};  // centre of the shape in the node's local units
+    // A squash or stretch of the drawn shape (its label and shadow with it), per local axis,
+    // about the middle of its bottom so that it keeps standing: a look only, the node's scale and
+    // any body on it are left as they are.
+    glm::vec3 stretch{1.0f};
     glm::vec4 colour{1.0f};  // RGBA, 0 … 1; alpha below 1 draws it see-through
     float rounding = 0.08f;  // RoundedBox: edge radius, local units
     std::string label;       // empty: no badge

@@ -86,7 +86,8 @@ MeshRenderer& DressVehicle(engine::Node& node, const VehicleLook& look) {
         mesh->blobShadow = true;
     }
     mesh->size = look.size;
-    mesh->colour = look.colour;
+    mesh->colour = look.ShownColour();
+    mesh->stretch = look.stretch;
     return *mesh;
 }
 
@@ -321,7 +322,8 @@ void MeshDresser::FollowTheGame() {
                   [](const DressedVehicle& vehicle) { return !vehicle.look || !vehicle.mesh; });
     for (const DressedVehicle& vehicle : vehicles_) {
         vehicle.mesh->size = vehicle.look->size;
-        vehicle.mesh->colour = vehicle.look->colour;
+        vehicle.mesh->colour = vehicle.look->ShownColour();
+        vehicle.mesh->stretch = vehicle.look->stretch;
     }
     std::erase_if(boards_, [](const DressedBoard& board) { return !board.board; });
     for (DressedBoard& board : boards_) {

@@ -40,8 +40,8 @@ constexpr float VEHICLE_LABEL_PIXELS = 19.0f;
 //
 // The dresser watches the scene: Dress, once a frame before drawing, dresses what was made since
 // the last call (the first call, what the scene already held), once the builders have set it up.
-// Then only what follows the game is kept up to date: a vehicle's colour and size follow its
-// VehicleLook, the board's tiles its blocked cells.
+// Then only what follows the game is kept up to date: a vehicle's colour (with its blink), size
+// and stretch follow its VehicleLook, the board's tiles its blocked cells.
 class MeshDresser : public engine::BehaviourWatch {
 public:
     explicit MeshDresser(engine::Scene& scene);

@@ -29,6 +29,7 @@ void ReadPlayerValues(const SceneValues& values, PlayerManager& player) {
     player.initGold = values.Int("initGold", player.initGold, 0, 1'000'000'000);
     player.powerPrice = values.Int("powerPrice", player.powerPrice, 1, 1'000'000);
     player.powerLimit = values.Int("powerLimit", player.powerLimit, 0, 1'000'000);
+    player.refillMinutes = values.Int("refillMinutes", player.refillMinutes, 0, 24 * 60);
 }
 
 void ReadLevelValues(const SceneValues& values, LevelManager& levels) {

@@ -36,9 +36,9 @@ struct UiObjects;
 // local date, the audio device, and the analytics sink (Events().SetSink).
 //
 // Besides its scene sections, the scene data may hold "player" (initGold, powerPrice,
-// powerLimit), "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold) and "stars" (the
-// fields of StarRules: the margins of three and two stars, the par of a row without "Par"; and
-// WinReward's replayGoldPerStar, what a replay pays for each star it adds).
+// powerLimit, refillMinutes), "levels" (goldPrice, golderPrice, easyThreshold, hardThreshold) and
+// "stars" (the fields of StarRules: the margins of three and two stars, the par of a row without
+// "Par"; and WinReward's replayGoldPerStar, what a replay pays for each star it adds).
 class Game {
 public:
     // store, date and audio must outlive the game. With debugPanel the developer's panel is built

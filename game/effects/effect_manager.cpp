@@ -28,6 +28,12 @@ void Show(const engine::Handle<engine::Node>& node, bool shown) {
     }
 }
 
+// The drag sound's playback speed at a pull (0 … 1): from a slack low hum to a taut whine, an
+// octave and a half apart.
+float TensionPitch(float normalForce) {
+    return 0.75f + 1.5f * std::clamp(normalForce, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 float EffectManager::Now() const {
@@ -115,6 +121,9 @@ void EffectManager::SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 po
 }
 
 void EffectManager::PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce) {
+    if (engine::AudioSource* tension = dragAudio.Get()) {
+        tension->SetPitch(TensionPitch(normalForce));
+    }
     const float d = normalForce - dragForce;
     if (d > dragPlayInterval) {
         if (engine::AudioSource* source = dragAudio.Get()) {
@@ -136,6 +145,15 @@ void EffectManager::StopDrag() {
 
 void EffectManager::PlayShoot() {
     Play(shootAudio);
+    Play(snapAudio);
+}
+
+void EffectManager::PlayOverloadTick(float pitch) {
+    if (engine::AudioSource* tick = tickAudio.Get()) {
+        tick->Stop();
+        tick->SetPitch(pitch);
+        tick->Play();
+    }
 }
 
 void EffectManager::PlayCollide() {

@@ -91,10 +91,14 @@ public:
 
     // Every frame of a drag: normalForce is the shooter's normalised pull. A quick growth of the
     // pull sends the drag sound back to dragPlayReduce; otherwise the smoke shows at pos, rot.
+    // The drag sound's pitch follows the pull: the harder the pull, the higher the tension.
     void PlayDrag(glm::vec3 pos, glm::quat rot, float normalForce);
     // Hides the smoke (release of a drag, shooter reset).
     void StopDrag();
+    // The shot: its whoosh, and the snap of the pull let go.
     void PlayShoot();
+    // Tick `pitch` (a playback speed) of an overload's countdown.
+    void PlayOverloadTick(float pitch);
 
     // A vehicle's collision; sounds at most once per collideInterval.
     void PlayCollide();

@@ -31,6 +31,11 @@ bool IsLevelBest(int grade, const std::vector<int>& remainGrades,
     return grade > std::max(Highest(remainGrades), Highest(composeGrades));
 }
 
+float MergePopSpeed(int grade, bool levelBest) {
+    const float speed = std::min(2.6f + 0.25f * static_cast<float>(grade), 4.5f);
+    return levelBest ? speed * 1.3f : speed;
+}
+
 void MergeMoments::Play(glm::vec3 pos, const MergeMade& made, int combo) {
     const int grade = made.grade;
     const bool levelBest = made.levelBest;

@@ -27,6 +27,10 @@ struct MergeMade {
     bool levelBest = false;  // the level's best grade so far (IsLevelBest)
 };
 
+// How hard the vehicle a merge made pops out (squash per second, SquashSpring::Pop): harder for
+// higher grades, and for the level's best.
+float MergePopSpeed(int grade, bool levelBest);
+
 // What a merge shows besides the merge sequence's sound and effect: a burst in the colour of
 // the vehicle made, a shake of the view that grows with the grade, the combo's count floating up
 // from the second merge of a chain on, and for the level's best grade so far a bigger burst, a

@@ -14,6 +14,7 @@
 #include "game/ui/hud/next_vehicle_view.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/shaker.h"
+#include "game/vehicles/squash_spring.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_manager.h"
@@ -137,6 +138,7 @@ TurnOutcome TurnMachine::End(TurnOutcome outcome) {
 void TurnMachine::LetGoWithoutShot() {
     if (Vehicle* vehicle = vehicle_.Get()) {
         vehicle->Shaker().Stop();
+        vehicle->Squash().Release();
         shooter_.CancelDrag(vehicle->node());
     }
 }
@@ -203,6 +205,7 @@ TurnOutcome TurnMachine::UpdateDrag() {
     Vehicle* vehicle = vehicle_.Get();
     if (vehicle != nullptr) {
         vehicle->Shaker().Shake(shooter_.NormalForce());
+        vehicle->Squash().Hold(shooter_.NormalForce());
     }
     glm::vec3 force(0.0f);
     if (shooter_.UpdateDragVehicle(vehicle != nullptr ? &vehicle->node() : nullptr, coneWidth_,
@@ -216,6 +219,7 @@ TurnOutcome TurnMachine::UpdateDrag() {
         return TurnOutcome::Playing;
     }
     vehicle->Shaker().Stop();
+    vehicle->Squash().Release();
     // A tap, or a pull taken back, is no shot: the vehicle is back on its launch spot and waits
     // for the next touch, its step not spent.
     if (shooter_.DragCancelled()) {

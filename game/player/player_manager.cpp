@@ -96,13 +96,14 @@ void PlayerManager::StartAfresh() {
 }
 
 int PlayerManager::SecondsToRefill() const {
-    const std::optional<engine::CalendarDate> due =
-        ParseRewardDate(store_.GetString(REWARD_KEY, ""));
+    const std::string saved = store_.GetString(REWARD_KEY, "");
+    const std::optional<engine::CalendarDate> due = ParseRewardDate(saved);
     if (!due) {
         return 0;
     }
-    // To the due day's local midnight, which a daylight-saving change day moves by its shift.
-    const long long seconds = localDate_.SecondsUntil(*due);
+    // To the due day's local midnight, which a daylight-saving change day moves by its shift,
+    // and on to the time of day saved with it.
+    const long long seconds = localDate_.SecondsUntil(*due) + ParseRewardSeconds(saved);
     return static_cast<int>(
         std::clamp(seconds, 0LL, static_cast<long long>(std::numeric_limits<int>::max())));
 }
@@ -117,13 +118,17 @@ void PlayerManager::CheckReward() {
             // A damaged value must not block refills for ever: it counts as due today.
             warnings_ << "The saved \"" << REWARD_KEY << "\" was \"" << previousDue
                       << "\", which is not a date; it counts as due today.\n";
-        } else if (const int daysLate = due->DaysUntil(today); daysLate < 0) {
-            // Due tomorrow means the last start was today: nothing to do. Due later still means
-            // the clock was set back (or once ran ahead): no refill today, and the due date
-            // comes back to tomorrow, so a date once set years ahead by mistake does not hold
-            // the refills off until then.
-            if (daysLate < -1) {
-                store_.SetString(REWARD_KEY, tomorrow);
+        } else if (SecondsToRefill() > 0) {
+            // Not due yet. Due after tomorrow means the clock was set back (or once ran ahead):
+            // no refill today, and the due date comes back to tomorrow, so a date once set years
+            // ahead by mistake does not hold the refills off until then.
+            engine::KeyValueBatch later;
+            if (due->DaysUntil(today) < -1) {
+                later.SetString(REWARD_KEY, tomorrow);
+            }
+            BringRefillWithin(later.Writes().empty() ? previousDue : tomorrow, later);
+            if (!later.Writes().empty()) {
+                store_.Commit(later);
             }
             return;
         }
@@ -165,7 +170,27 @@ void PlayerManager::IncreasePower(int power) {
 
 void PlayerManager::DecreasePower(int power) {
     power_ = ClampToInt(std::max<std::int64_t>(0, std::int64_t{power_} - power));
-    SavePower();
+    engine::KeyValueBatch spent;
+    spent.SetInt(POWER_KEY, power_);
+    BringRefillWithin(store_.GetString(REWARD_KEY, ""), spent);
+    store_.Commit(spent);
+}
+
+void PlayerManager::BringRefillWithin(std::string_view due, engine::KeyValueBatch& batch) {
+    constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
+    if (refillMinutes <= 0 || power_ >= powerLimit) {
+        return;
+    }
+    const std::optional<engine::CalendarDate> dueDay = ParseRewardDate(due);
+    const long long soon = static_cast<long long>(refillMinutes) * 60;
+    if (dueDay && localDate_.SecondsUntil(*dueDay) + ParseRewardSeconds(due) <= soon) {
+        return;
+    }
+    const engine::CalendarDate today = localDate_.Today();
+    const long long at = std::max(-localDate_.SecondsUntil(today), 0LL) + soon;
+    batch.SetString(REWARD_KEY,
+                    FormatRewardDate(today.AddDays(static_cast<int>(at / SECONDS_PER_DAY)),
+                                     static_cast<int>(at % SECONDS_PER_DAY)));
 }
 
 void PlayerManager::ResumePower() {

@@ -42,6 +42,10 @@ public:
     int initGold = 100;   // gold after ResetData
     int powerPrice = 1;   // gold paid for one unit of power
     int powerLimit = 10;  // the most power the player can hold, and the value of every refill
+    // While the tank is not full, its refill comes at the latest this many minutes after it was
+    // first drawn on (or after a start of the game found it not full), if midnight does not come
+    // first; 0: at midnight only.
+    int refillMinutes = 0;
 
     // Global index of the current level, counted from 0 across all chapters in table order.
     int Level() const { return level_; }
@@ -74,13 +78,14 @@ public:
     // then the refill a fresh save takes at its first start (a due date of tomorrow).
     void StartAfresh();
 
-    // The daily refill: when the saved due date is today or earlier, or is absent or unreadable,
-    // refills power to powerLimit and saves tomorrow as the due date, both in one batch. A start
-    // on a day before the last start (the clock set back, or corrected after it ran ahead)
-    // refills nothing and makes the due date tomorrow.
+    // The refill: when the saved due moment has come, or is absent or unreadable, refills power
+    // to powerLimit and saves tomorrow's midnight as the next, both in one batch. A start on a day
+    // before the last start (the clock set back, or corrected after it ran ahead) refills nothing
+    // and makes the due date tomorrow. A tank left not full has its refill brought within
+    // refillMinutes.
     void CheckReward();
-    // Seconds of real time until the next daily refill falls due (its day's local midnight); 0 when
-    // it is due already or its date is absent or unreadable.
+    // Seconds of real time until the next refill falls due (its day's local midnight, or the time
+    // of day saved with it); 0 when it is due already or its date is absent or unreadable.
     int SecondsToRefill() const;
 
     // True once the tip has been shown (its flag holds exactly 1).
@@ -109,7 +114,8 @@ public:
 
     // Power + power, not above powerLimit.
     void IncreasePower(int power);
-    // Power - power, not below 0.
+    // Power - power, not below 0; a tank so drawn on has its refill within refillMinutes (saved
+    // with the power).
     void DecreasePower(int power);
     // Power = powerLimit.
     void ResumePower();
@@ -131,8 +137,12 @@ private:
     // power, or powerLimit with a line on warnings when it is above it.
     int NotAboveLimit(int power);
 
+    // With the tank not full, a refill due (the saved value `due`) later than refillMinutes from
+    // now is brought to then, written to `batch`.
+    void BringRefillWithin(std::string_view due, engine::KeyValueBatch& batch);
     // Every tip flag at 0 (not yet shown), added to batch.
     static void UnseeEveryTip(engine::KeyValueBatch& batch);
+
     bool CheckHelp(std::string_view key) const { return store_.GetInt(key, 0) == 1; }
     void SaveHelp(std::string_view key, bool needHelp) { store_.SetInt(key, needHelp ? 1 : 0); }
 

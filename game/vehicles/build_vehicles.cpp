@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "engine/animation/clip_player.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/effects/particle_values.h"
 #include "game/vehicles/explosion_area.h"
+#include "game/vehicles/overload_warning.h"
 #include "game/vehicles/shaker.h"
+#include "game/vehicles/squash_spring.h"
 #include "game/vehicles/vehicle.h"
 #include "game/vehicles/vehicle_clips.h"
 #include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_dust.h"
 #include "game/vehicles/vehicle_look.h"
 #include "game/vehicles/vehicle_manager.h"
 
@@ -128,7 +133,9 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     auto& animation = root.AddBehaviour<engine::ClipPlayer>(recipe.clips);
 
     engine::Node& visual = root.CreateChild(VEHICLE_VISUAL);
-    visual.AddBehaviour<VehicleLook>(recipe.size, recipe.colour);
+    auto& look = visual.AddBehaviour<VehicleLook>(recipe.size, recipe.colour);
+    auto& squash = visual.AddBehaviour<SquashSpring>(look);
+    auto& warning = visual.AddBehaviour<OverloadWarning>(look, services.Effects());
     auto& shaker = visual.AddBehaviour<Shaker>();
     shaker.curve = recipe.shaker.curve;
     shaker.range = recipe.shaker.range;
@@ -136,8 +143,8 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     shaker.moveSpeed = recipe.shaker.moveSpeed;
 
     auto& vehicle =
-        root.AddBehaviour<Vehicle>(VehicleParts{shaker, animation, body}, services.Layers(),
-                                   services.Vehicles(), services.Effects());
+        root.AddBehaviour<Vehicle>(VehicleParts{shaker, animation, body, squash, warning},
+                                   services.Layers(), services.Vehicles(), services.Effects());
     vehicle.grade = recipe.grade;
     vehicle.nextVehicleTemplate =
         recipe.nextTemplate.empty() ? nullptr : &templates.Get(recipe.nextTemplate);
@@ -198,6 +205,25 @@ ExplosionArea& BuildExplosionArea(engine::Node& parent, engine::PhysicsScene& ph
     return explosionArea;
 }
 
+// Soft, pale puffs that rise a little and fade; bounded, so that a board of sliding vehicles costs
+// no more than a few hundred particles.
+void BuildDust(engine::Node& parent, const VehicleContainer& container, const SceneValues& dust) {
+    engine::ParticleSettings fallback;
+    fallback.playOnStart = false;
+    fallback.rate = 0.0f;
+    fallback.startSpeed = {0.3f, 0.9f};
+    fallback.startSize = {0.22f, 0.45f};
+    fallback.startLifetime = {0.3f, 0.6f};
+    fallback.spread = 70.0f;
+    fallback.colour = {0.93f, 0.9f, 0.84f, 0.45f};
+    fallback.gravity = {0.0f, 0.4f, 0.0f};
+    fallback.maxParticles = 300;
+    engine::Node& node = parent.CreateChild("VehicleDust");
+    auto& particles =
+        node.AddBehaviour<engine::ParticleSystem>(ReadParticleSettings(dust, fallback));
+    node.AddBehaviour<VehicleDust>(container, particles);
+}
+
 }  // namespace
 
 VehicleObjects BuildVehicles(SceneContext& context, engine::Node* parent) {
@@ -207,6 +233,7 @@ VehicleObjects BuildVehicles(SceneContext& context, engine::Node* parent) {
 
     auto& container = top.CreateChild("VehicleContainer").AddBehaviour<VehicleContainer>();
     context.services.vehicles = &container;
+    BuildDust(top, container, vehicles.Child("dust"));
     ExplosionArea& area = BuildExplosionArea(top, physics, vehicles.Child("explosionArea"));
 
     auto& manager =

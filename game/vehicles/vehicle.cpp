@@ -12,6 +12,8 @@
 #include "game/common/tool_routines.h"
 #include "game/effects/effect_manager.h"
 #include "game/effects/merge_moments.h"
+#include "game/vehicles/overload_warning.h"
+#include "game/vehicles/squash_spring.h"
 #include "game/vehicles/vehicle_clips.h"
 #include "game/vehicles/vehicle_container.h"
 #include "game/vehicles/vehicle_look.h"
@@ -115,6 +117,7 @@ void Vehicle::OnContactBegin(const engine::Contact& contact) {
 }
 
 void Vehicle::SetNormalVehicle() {
+    warning.Stop();
     animation.Stop();
     StopAllRoutines();
     animation.Play(AnimationName::VEHICLE_NORMAL);
@@ -133,6 +136,7 @@ void Vehicle::SetExplodingVehicle() {
 }
 
 void Vehicle::LeaveTheBoard(void (Vehicle::*atClipEnd)()) {
+    warning.Stop();
     body.SetVelocity(glm::vec3(0.0f));
     node().SetLayer(layers_.SDestroying());
     animation.Play(AnimationName::VEHICLE_EXPLODE);
@@ -145,6 +149,9 @@ void Vehicle::SetOverloadingVehicle() {
     animation.Play(AnimationName::VEHICLE_OVERLOAD);
     StopAllRoutines();
     OnClipEnd(&Vehicle::ExplodeWithEffect);
+    if (const engine::Clip* overload = animation.FindClip(AnimationName::VEHICLE_OVERLOAD)) {
+        warning.Begin(overload->Length());
+    }
     current_ = std::make_shared<OverloadingVehicle>(*this);
 }
 
@@ -174,6 +181,9 @@ void Vehicle::Compose() {
     const glm::vec3 position = node().WorldPosition();
     merged.SpawnUncontrolled(position);
     merged.PushUncontrolled(velocity_);
+    if (!effects_.ReducedMotion()) {
+        merged.squash.Pop(MergePopSpeed(merged.grade, made.levelBest));
+    }
     container_.IncreaseCompose(merged.grade, position);
     effects_.PlayCompose(node().WorldPosition(), made);
     Explode();

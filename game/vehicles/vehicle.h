@@ -17,7 +17,9 @@ namespace game {
 
 class EffectManager;
 class LayerManager;
+class OverloadWarning;
 class Shaker;
+class SquashSpring;
 class VehicleContainer;
 
 // A vehicle's parts on its node and its visual child, made by its template.
@@ -25,6 +27,8 @@ struct VehicleParts {
     game::Shaker& shaker;           // on the visual child
     engine::ClipPlayer& animation;  // plays the vehicle clips
     engine::RigidBody& body;        // on this node
+    game::SquashSpring& squash;     // on the visual child: squash and stretch of its look
+    OverloadWarning& warning;       // on the visual child: the blink and ticks of an overload
 };
 
 // One vehicle on the board: a body, a clip player, a shaker on its visual child, a grade and the
@@ -60,6 +64,7 @@ public:
     void SetPushTime(float pushTime) { pushTime_ = pushTime; }
     VehicleState State() const;
     game::Shaker& Shaker() const { return shaker; }
+    game::SquashSpring& Squash() const { return squash; }
 
     // Puts a fresh copy on the launch area: controlled layer, kinematic.
     void SpawnControlled(glm::vec3 position);

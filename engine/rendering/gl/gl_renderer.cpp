@@ -79,7 +79,12 @@ int RoundPicture(TextureAtlas& atlas, int size, Coverage coverage) {
 }
 
 glm::mat4 ModelOf(const MeshRenderer& mesh) {
-    return glm::translate(mesh.node().WorldMatrix(), mesh.offset);
+    const glm::mat4 placed = glm::translate(mesh.node().WorldMatrix(), mesh.offset);
+    if (mesh.stretch == glm::vec3(1.0f)) {
+        return placed;
+    }
+    const glm::vec3 bottom(0.0f, -0.5f * mesh.size.y, 0.0f);
+    return glm::translate(glm::scale(glm::translate(placed, bottom), mesh.stretch), -bottom);
 }
 
 // Length of a matrix's x axis: the world scale along the node's own x.

@@ -13,13 +13,14 @@ namespace {
 
 class HomeRefillCountdown : public testing_support::FlowDriver, public ::testing::Test {
 protected:
-    // A save whose refill of today is already taken, with this power and gold, opened at 20:48.
-    void OpenAt2048(int power, int gold) {
+    // A save whose refill of today is already taken, with this power and gold, opened at 22:48,
+    // with midnight nearer than the refill's hours after a draw on the tank.
+    void OpenAt2248(int power, int gold) {
         Saved("power", power);
         Saved("gold", gold);
         RefillTakenToday();
         Open("flow_two_levels.json");
-        session->LocalDate().SetSecondsIntoDay(20 * 3600 + 48 * 60);
+        session->LocalDate().SetSecondsIntoDay(22 * 3600 + 48 * 60);
         Frames(1);
     }
     // The countdown line as the home screen shows it; empty when it is not shown.
@@ -30,15 +31,15 @@ protected:
 };
 
 TEST_F(HomeRefillCountdown, AFullTankShowsNoLineAndAPartFullOneCountsDown) {
-    OpenAt2048(10, 0);
+    OpenAt2248(10, 0);
     EXPECT_EQ(Shown(), "") << "full";
     Close();
-    OpenAt2048(7, 0);
-    EXPECT_EQ(Shown(), "Refill in 3 h 12 min");
+    OpenAt2248(7, 0);
+    EXPECT_EQ(Shown(), "Refill in 1 h 12 min");
     // A minute on, the line follows within a second.
-    session->LocalDate().SetSecondsIntoDay(20 * 3600 + 49 * 60);
+    session->LocalDate().SetSecondsIntoDay(22 * 3600 + 49 * 60);
     Frames(70);
-    EXPECT_EQ(Shown(), "Refill in 3 h 11 min");
+    EXPECT_EQ(Shown(), "Refill in 1 h 11 min");
     // Midnight passes with the game open: the refill comes and the line goes.
     session->LocalDate().Set(options.today->AddDays(1));
     session->LocalDate().SetSecondsIntoDay(5);
@@ -48,17 +49,17 @@ TEST_F(HomeRefillCountdown, AFullTankShowsNoLineAndAPartFullOneCountsDown) {
 }
 
 TEST_F(HomeRefillCountdown, ALevelsGasolineSpentShowsOnTheHomeScreenItLeavesTo) {
-    OpenAt2048(10, 0);
+    OpenAt2248(10, 0);
     Press("play");  // costs 3
     Until([&] { return Controller().ControlledVehicle() != nullptr; });
     Press("pause");
     Press("home");
-    EXPECT_EQ(Shown(), "Refill in 3 h 12 min") << "at once, not a second later";
+    EXPECT_EQ(Shown(), "Refill in 1 h 12 min") << "at once, not a second later";
 }
 
 TEST_F(HomeRefillCountdown, GasolineBoughtToTheFullGoesWithItsLine) {
-    OpenAt2048(6, 100);
-    EXPECT_EQ(Shown(), "Refill in 3 h 12 min");
+    OpenAt2248(6, 100);
+    EXPECT_EQ(Shown(), "Refill in 1 h 12 min");
     Press("buyPower");
     Press("buyPowerSure");
     EXPECT_EQ(Player().Power(), Player().PowerLimit());

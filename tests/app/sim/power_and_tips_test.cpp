@@ -32,21 +32,21 @@ TEST_F(PowerAndTips, TooLittlePowerAndGoldShowsTheRefillTipCountingDown) {
     SavedToday(3, 0);  // the level costs 4, and one unit costs 1 gold
     Open("flow_limited_unwinnable.json");
     engine::FixedLocalDate& clock = session->LocalDate();
-    clock.SetSecondsIntoDay(20 * 3600 + 48 * 60);  // 20:48, the refill due at midnight
+    clock.SetSecondsIntoDay(22 * 3600 + 48 * 60);  // 22:48, the refill due at midnight
     Frames(1);
     Press("play");
     EXPECT_EQ(Last("noFood"), (Params{{"chapter", "0"}}));
     EXPECT_EQ(Count("gameStart"), 0);
     EXPECT_FALSE(Controller().IsLevelRunning());
     EXPECT_EQ(Popup().tipTitleText.text, "NO GASOLINE");
-    EXPECT_EQ(Popup().tipContentText.text, "Refill in 3 h 12 min");
+    EXPECT_EQ(Popup().tipContentText.text, "Refill in 1 h 12 min");
     Until([&] { return PopupOpened("tip"); }, 60);
     EXPECT_EQ(Player().Power(), 3);
 
     // A minute on, the open tip says so.
-    clock.SetSecondsIntoDay(20 * 3600 + 49 * 60);
+    clock.SetSecondsIntoDay(22 * 3600 + 49 * 60);
     Frames(70);
-    EXPECT_EQ(Popup().tipContentText.text, "Refill in 3 h 11 min");
+    EXPECT_EQ(Popup().tipContentText.text, "Refill in 1 h 11 min");
     // Midnight passes with the game open: the refill comes and the tip goes.
     clock.Set(options.today->AddDays(1));
     clock.SetSecondsIntoDay(5);

@@ -12,6 +12,20 @@ using engine::CalendarDate;
 TEST(RewardDate, WritesPlainNumbersJoinedByCommas) {
     EXPECT_EQ(FormatRewardDate({2021, 3, 5}), "2021,3,5");
     EXPECT_EQ(FormatRewardDate({2022, 12, 31}), "2022,12,31");
+    EXPECT_EQ(FormatRewardDate({2021, 3, 5}, 37800), "2021,3,5,37800") << "10:30";
+    EXPECT_EQ(FormatRewardDate({2021, 3, 5}, 0), "2021,3,5") << "midnight, as ever";
+}
+
+TEST(RewardDate, ReadsTheTimeOfDayFromAFourthPieceOrMidnight) {
+    const std::pair<const char*, int> cases[] = {
+        {"2021,3,5,37800", 37800}, {"2021,3,5", 0},       {"2021,3,5,", 0},
+        {"2021,3,5,86399", 86399}, {"2021,3,5,86400", 0}, {"2021,3,5,-5", 0},
+        {"2021,3,5,9x", 0},        {"2021,3,5,60,7", 60}, {"", 0},
+    };
+    for (const auto& [text, seconds] : cases) {
+        EXPECT_EQ(ParseRewardSeconds(text), seconds) << "\"" << text << "\"";
+    }
+    EXPECT_EQ(ParseRewardDate("2021,3,5,37800"), (CalendarDate{2021, 3, 5}));
 }
 
 TEST(RewardDate, ReadsTheFirstThreePiecesOrNothing) {
