@@ -87,7 +87,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
     }
     pictures_ = std::make_unique<game::SpritePainter>(
-        GameOf().Assembly().GradeColours(), [this](const std::string& text, int pixels) {
+        GameOf().Assembly().Palette(), [this](const std::string& text, int pixels) {
             return renderer_->Texts().Letters(text, pixels);
         });
     renderer_->SetSprites(pictures_.get());

@@ -26,6 +26,10 @@ class SpriteSource {
 public:
     virtual ~SpriteSource() = default;
     virtual std::optional<SpriteImage> Paint(const std::string& name) const = 0;
+    // The name whose picture stands for `name` now, asked at every draw: a source whose pictures
+    // change (another palette) answers another name, whose picture is painted once and kept in
+    // turn. The string returned must outlive the draw; by default the name itself.
+    virtual const std::string& Alias(const std::string& name) const { return name; }
 };
 
 }  // namespace engine

@@ -65,19 +65,18 @@ void Tree(engine::Node& at, float height, glm::vec4 leaves) {
 }
 
 void Bush(engine::Node& at, float size, glm::vec4 leaves) {
-    Piece(at, Primitive::RoundedBox, {size * 1.3f, size * 0.7f, size},
-          {0.0f, size * 0.35f, 0.0f}, leaves, size * 0.35f);
+    Piece(at, Primitive::RoundedBox, {size * 1.3f, size * 0.7f, size}, {0.0f, size * 0.35f, 0.0f},
+          leaves, size * 0.35f);
 }
 
 void Rock(engine::Node& at, float size) {
-    Piece(at, Primitive::RoundedBox, {size, size * 0.55f, size * 0.8f},
-          {0.0f, size * 0.2f, 0.0f}, ROCK, size * 0.2f);
+    Piece(at, Primitive::RoundedBox, {size, size * 0.55f, size * 0.8f}, {0.0f, size * 0.2f, 0.0f},
+          ROCK, size * 0.2f);
 }
 
 }  // namespace
 
-void PlantScenery(engine::Node& parent, glm::vec3 outerCentre, glm::vec3 outerSize,
-                  float groundY) {
+void PlantScenery(engine::Node& parent, glm::vec3 outerCentre, glm::vec3 outerSize, float groundY) {
     engine::Node& scenery = parent.CreateChild("Scenery");
     const float nearZ = outerCentre.z - outerSize.z * 0.5f;
     const float back = outerCentre.z + outerSize.z * 0.5f;

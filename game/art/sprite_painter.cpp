@@ -7,6 +7,11 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/vehicles/grade_palette.h"
 
 namespace game {
 namespace {
@@ -308,10 +313,44 @@ Picture Arrow(bool across) {
     return picture;
 }
 
+const std::string GRADE = "grade/";
+const std::string GRADE_ALT = "grade/alt/";
+
+// A grade's number as a badge's name writes it, from 1: up to three digits.
+std::optional<int> GradeNumber(const std::string& number) {
+    if (number.empty() || number.size() > 3 ||
+        number.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int g = std::stoi(number);
+    return g >= 1 ? std::optional<int>(g) : std::nullopt;
+}
+
 }  // namespace
 
 SpritePainter::SpritePainter(std::vector<glm::vec4> gradeColours, Letters letters)
     : gradeColours_(std::move(gradeColours)), letters_(std::move(letters)) {}
+
+SpritePainter::SpritePainter(const GradePalette& palette, Letters letters)
+    : gradeColours_(palette.Usual()),
+      altColours_(palette.ColourBlind()),
+      palette_(&palette),
+      letters_(std::move(letters)) {
+    for (std::size_t g = 1; g <= altColours_.size(); ++g) {
+        altNames_.push_back(GRADE_ALT + std::to_string(g));
+    }
+}
+
+const std::string& SpritePainter::Alias(const std::string& name) const {
+    if (palette_ == nullptr || !palette_->ColourBlindInUse() || name.rfind(GRADE, 0) != 0) {
+        return name;
+    }
+    const std::optional<int> grade = GradeNumber(name.substr(GRADE.size()));
+    if (!grade || *grade > static_cast<int>(altNames_.size())) {
+        return name;
+    }
+    return altNames_[static_cast<std::size_t>(*grade - 1)];
+}
 
 std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name) const {
     if (name == "panel") {
@@ -443,18 +482,17 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
             name == "infinity" ? "\xE2\x88\x9E" : name.substr(name.size() - 1);
         return Outlined(letters_(glyph, 88), 6, WHITE).Image();
     }
-    const std::string grade = "grade/";
-    if (name.rfind(grade, 0) == 0) {
-        const std::string number = name.substr(grade.size());
-        if (number.empty() || number.size() > 3 ||
-            number.find_first_not_of("0123456789") != std::string::npos) {
+    for (const auto& [prefix, colours] :
+         {std::pair{GRADE_ALT, &altColours_}, std::pair{GRADE, &gradeColours_}}) {
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const std::string number = name.substr(prefix.size());
+        const std::optional<int> g = GradeNumber(number);
+        if (!g || *g > static_cast<int>(colours->size())) {
             return std::nullopt;
         }
-        const int g = std::stoi(number);
-        if (g < 1 || g > static_cast<int>(gradeColours_.size())) {
-            return std::nullopt;
-        }
-        const vec4 colour = gradeColours_[static_cast<std::size_t>(g - 1)];
+        const vec4 colour = (*colours)[static_cast<std::size_t>(*g - 1)];
         Picture picture(128, 128);
         picture.Fill(Circle({64, 64}, 62), OUTLINE);
         picture.Fill(Circle({64, 64}, 57), vec4(glm::vec3(colour) * 0.78f, 1.0f));

@@ -17,6 +17,7 @@
 #include "game/shooting/build_shooting.h"
 #include "game/ui/build_ui.h"
 #include "game/vehicles/build_vehicles.h"
+#include "game/vehicles/grade_palette.h"
 
 namespace game {
 
@@ -63,8 +64,11 @@ public:
     VehicleContainer& Vehicles() { return built_.vehicles.container; }
     VehicleManager& VehicleSpawner() { return built_.vehicles.manager; }
     ExplosionArea& Explosion() { return built_.vehicles.explosionArea; }
-    // Each vehicle grade's colour, lowest first (the interface paints its grade badges in them).
-    const std::vector<glm::vec4>& GradeColours() const { return built_.vehicles.gradeColours; }
+    // Each vehicle grade's usual colour, lowest first.
+    const std::vector<glm::vec4>& GradeColours() const { return built_.vehicles.palette->Usual(); }
+    // The grades' colours, the usual and the colour-blind ones, and which are in use (the
+    // interface paints its grade badges in them).
+    GradePalette& Palette() { return *built_.vehicles.palette; }
     Shooter& Shooting() { return built_.shooting.shooter; }
     HelpView& Help() { return built_.shooting.help; }
     UIManager& UI() { return built_.ui.manager; }

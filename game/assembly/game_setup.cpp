@@ -21,6 +21,8 @@
 #include "game/ui/settings/read_credits.h"
 #include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
+#include "game/vehicles/grade_palette.h"
+#include "game/vehicles/vehicle_container.h"
 
 namespace game {
 namespace {
@@ -167,7 +169,12 @@ void Game::WireSettings(const UiObjects& ui, GameController& controller,
         SettingsTargets{
             .vibration = {},
             .reducedMotion = [&effects](bool on) { effects.SetReducedMotion(on); },
-            .colourBlind = {},
+            .colourBlind =
+                [this](bool on) {
+                    GradePalette& palette = assembly_->Palette();
+                    palette.UseColourBlind(on);
+                    RecolourVehicles(assembly_->Vehicles().node(), palette);
+                },
         });
 }
 

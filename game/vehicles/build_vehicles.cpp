@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "game/effects/particle_values.h"
 #include "game/vehicles/explosion_area.h"
+#include "game/vehicles/grade_palette.h"
 #include "game/vehicles/overload_warning.h"
 #include "game/vehicles/shaker.h"
 #include "game/vehicles/squash_spring.h"
@@ -40,6 +41,23 @@ constexpr std::array<glm::vec3, DEFAULT_GRADE_COUNT> PALETTE{{
     {0.80f, 0.38f, 0.60f},
     {0.85f, 0.88f, 0.91f},
     {0.14f, 0.65f, 0.57f},
+}};
+
+// The second palette, for players who tell hues apart poorly: yellow, vermilion, sky blue, bluish
+// green, orange, blue, pink, teal, grey and purple, hues that every kind of colour blindness keeps
+// apart, and a lightness (CIE L*) of 92, 62, 86, 56, 80, 50, 74, 44, 68 and 38: each grade at least
+// 24 from its neighbours, and no two within 6.
+constexpr std::array<glm::vec3, DEFAULT_GRADE_COUNT> COLOUR_BLIND_PALETTE{{
+    {0.96f, 0.92f, 0.49f},
+    {0.96f, 0.42f, 0.00f},
+    {0.68f, 0.87f, 0.99f},
+    {0.00f, 0.60f, 0.44f},
+    {0.98f, 0.74f, 0.29f},
+    {0.00f, 0.49f, 0.76f},
+    {0.92f, 0.63f, 0.79f},
+    {0.00f, 0.46f, 0.42f},
+    {0.65f, 0.65f, 0.67f},
+    {0.46f, 0.25f, 0.63f},
 }};
 
 // Grade g by default: from a 0.5 x 0.4 x 0.75 car of 1 kg up by a step per grade.
@@ -108,7 +126,7 @@ struct GradeRecipe {
     int grade;
     glm::vec3 size;
     float mass;
-    glm::vec4 colour;
+    std::shared_ptr<const GradePalette> palette;  // the colour in use when a vehicle is made
     BodySettings body;
     ShakerSettings shaker;
     std::vector<std::shared_ptr<const engine::Clip>> clips;
@@ -133,7 +151,8 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
     auto& animation = root.AddBehaviour<engine::ClipPlayer>(recipe.clips);
 
     engine::Node& visual = root.CreateChild(VEHICLE_VISUAL);
-    auto& look = visual.AddBehaviour<VehicleLook>(recipe.size, recipe.colour);
+    auto& look =
+        visual.AddBehaviour<VehicleLook>(recipe.size, recipe.palette->Colour(recipe.grade));
     auto& squash = visual.AddBehaviour<SquashSpring>(look);
     auto& warning = visual.AddBehaviour<OverloadWarning>(look, services.Effects());
     auto& shaker = visual.AddBehaviour<Shaker>();
@@ -150,10 +169,27 @@ void BuildVehicle(engine::Node& root, const GradeRecipe& recipe, engine::Physics
         recipe.nextTemplate.empty() ? nullptr : &templates.Get(recipe.nextTemplate);
 }
 
+// Each grade's two colours, from the scene data or the built-in palettes.
+std::shared_ptr<GradePalette> ReadPalette(const std::vector<SceneValues>& grades, int count) {
+    static const nlohmann::json EMPTY = nlohmann::json::object();
+    const SceneValues none(EMPTY, "built-in grades");  // defaults only, for absent "grades"
+    std::vector<glm::vec4> usual;
+    std::vector<glm::vec4> colourBlind;
+    for (int g = 0; g < count; ++g) {
+        const SceneValues& values =
+            g < static_cast<int>(grades.size()) ? grades[static_cast<std::size_t>(g)] : none;
+        const auto at = static_cast<std::size_t>(g) % PALETTE.size();
+        usual.push_back(values.Colour("colour", glm::vec4(PALETTE[at], 1.0f)));
+        colourBlind.push_back(
+            values.Colour("colourBlindColour", glm::vec4(COLOUR_BLIND_PALETTE[at], 1.0f)));
+    }
+    return std::make_shared<GradePalette>(std::move(usual), std::move(colourBlind));
+}
+
 std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
                                                  engine::PhysicsScene& physics,
                                                  const SceneValues& vehicles,
-                                                 std::vector<glm::vec4>& colours) {
+                                                 std::shared_ptr<GradePalette>& palette) {
     std::vector<SceneValues> grades = vehicles.Objects("grades");
     const int count =
         vehicles.Has("grades") ? static_cast<int>(grades.size()) : DEFAULT_GRADE_COUNT;
@@ -167,16 +203,15 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
     const auto clips = ReadVehicleClips(vehicles);
     static const nlohmann::json EMPTY = nlohmann::json::object();
     const SceneValues none(EMPTY, "built-in grades");  // defaults only, for absent "grades"
+    palette = ReadPalette(grades, count);
 
     std::vector<engine::NodeTemplate> result;
     for (int g = 0; g < count; ++g) {
         const SceneValues& values =
             g < static_cast<int>(grades.size()) ? grades[static_cast<std::size_t>(g)] : none;
-        const glm::vec3 fallbackColour = PALETTE[static_cast<std::size_t>(g) % PALETTE.size()];
         auto recipe = std::make_shared<const GradeRecipe>(
             GradeRecipe{g, Extent(values, "size", DefaultSize(g), false),
-                        NonNegative(values, "mass", DefaultMass(g), false),
-                        values.Colour("colour", glm::vec4(fallbackColour, 1.0f)), body, shaker,
+                        NonNegative(values, "mass", DefaultMass(g), false), palette, body, shaker,
                         clips, g + 1 < count ? TemplateName(g + 1) : std::string()});
         engine::TemplateLibrary* templates = &context.templates;
         const SceneServices* services = &context.services;
@@ -186,7 +221,6 @@ std::vector<engine::NodeTemplate> BuildTemplates(SceneContext& context,
             });
         context.templates.Add(vehicle);
         result.push_back(std::move(vehicle));
-        colours.push_back(recipe->colour);
     }
     return result;
 }
@@ -242,9 +276,9 @@ VehicleObjects BuildVehicles(SceneContext& context, engine::Node* parent) {
     manager.minFinishMotion = NonNegative(vehicles, "minFinishMotion", manager.minFinishMotion);
     manager.settleTime = NonNegative(vehicles, "settleTime", manager.settleTime);
     manager.explosionArea = engine::HandleTo(area);
-    std::vector<glm::vec4> colours;
-    manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, colours);
-    return {container, manager, area, std::move(colours)};
+    std::shared_ptr<GradePalette> palette;
+    manager.vehicleTemplates = BuildTemplates(context, physics, vehicles, palette);
+    return {container, manager, area, std::move(palette)};
 }
 
 }  // namespace game

@@ -3,8 +3,7 @@
 // game/vehicles/: Vehicles: the vehicle and its states, merges, the explosion area, the container
 // of counts, the manager and the builder.
 
-#include <glm/vec4.hpp>
-#include <vector>
+#include <memory>
 
 #include "game/scene_data/scene_context.h"
 
@@ -16,6 +15,7 @@ class PhysicsScene;
 namespace game {
 
 class ExplosionArea;
+class GradePalette;
 class VehicleContainer;
 class VehicleManager;
 
@@ -24,13 +24,14 @@ struct VehicleObjects {
     VehicleContainer& container;
     VehicleManager& manager;
     ExplosionArea& explosionArea;
-    std::vector<glm::vec4> gradeColours;  // each grade's colour, lowest first
+    std::shared_ptr<GradePalette> palette;  // the grades' colours, the usual ones in use
 };
 
 // Builds the vehicles from the "vehicles" object of the scene data, under `parent` (the scene's
 // root when null):
 // - "grades": one object per grade, lowest first, each with "size" (full box size, world units),
-//   "mass" (kg) and "colour"; absent gives ten grades from small and light to large and heavy.
+//   "mass" (kg), "colour" and "colourBlindColour" (of the second palette, GradePalette); absent
+//   gives ten grades from small and light to large and heavy.
 //   Each grade becomes a template "Vehicle1", "Vehicle2"... (registered by name): a node with the
 //   box body, the clip player and the Vehicle, over a visual child with the look and the shaker.
 //   The top grade has no next template, so its vehicles never merge.

@@ -92,14 +92,17 @@ void GlRenderer::DrawCanvasStep(const Step& step) {
 }
 
 void GlRenderer::BatchImage(const Image& image, float alpha) {
-    const AtlasPicture picture = Sprite(image.sprite);
+    // The picture that stands for the image's sprite now (SpriteSource::Alias).
+    const std::string& spriteName =
+        sprites_ != nullptr ? sprites_->Alias(image.sprite) : image.sprite;
+    const AtlasPicture picture = Sprite(spriteName);
     const glm::mat4 world = image.node().WorldMatrix();
     const glm::vec4 colour{image.color.r, image.color.g, image.color.b, alpha};
     const UiRect rect = image.Rect().Rect();
     if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) {
         return;
     }
-    const auto sliced = spriteImages_.find(image.sprite);
+    const auto sliced = spriteImages_.find(spriteName);
     const bool nineSlice =
         !image.filled && sliced != spriteImages_.end() && sliced->second.border > 0;
     if (!nineSlice) {

@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,10 @@
 #include "game/ui/popups/pause_menu.h"
 #include "game/ui/settings/read_credits.h"
 #include "game/ui/ui_manager.h"
+#include "game/vehicles/grade_palette.h"
+#include "game/vehicles/vehicle.h"
+#include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_look.h"
 #include "tests/app/sim/flow_driver.h"
 #include "tests/support/save_rows.h"
 
@@ -129,6 +134,46 @@ TEST_F(SettingsScreenTest, EachPressTurnsItsSettingOverSavesItAndItHoldsAfterARe
     EXPECT_EQ(session->Save().GetInt("vibration", -1), 1);
     Press("reducedMotion");
     EXPECT_FALSE(session->GameRun().Assembly().Effects().ReducedMotion()) << "and at once";
+}
+
+// Each vehicle on the board in its grade's colour of the palette: how many, and how many not.
+struct Coloured {
+    int right = 0;
+    int wrong = 0;
+};
+Coloured ColouredFrom(game::GameAssembly& game, const std::vector<glm::vec4>& colours) {
+    Coloured counted;
+    for (game::Vehicle* vehicle :
+         game.Vehicles().node().GetBehavioursInChildren<game::Vehicle>(true)) {
+        const auto* look = vehicle->node().Find("Visual")->GetBehaviour<game::VehicleLook>();
+        const bool right = look->colour == colours[static_cast<std::size_t>(vehicle->Grade())];
+        (right ? counted.right : counted.wrong) += 1;
+    }
+    return counted;
+}
+
+TEST_F(SettingsScreenTest, TheColourBlindPaletteRecoloursTheBoardAtOnceAndTheVehiclesMadeAfter) {
+    OpenShipped();
+    game::GameAssembly& game = session->GameRun().Assembly();
+    const game::GradePalette& palette = game.Palette();
+    Press("play");
+    Until([&] { return Controller().ControlledVehicle() != nullptr; });
+    ASSERT_GT(ColouredFrom(game, palette.Usual()).right, 2);
+    Press("pause");
+    Press("pauseSettings");
+    Press("colourBlind");
+    const Coloured switched = ColouredFrom(game, palette.ColourBlind());
+    EXPECT_GT(switched.right, 2);
+    EXPECT_EQ(switched.wrong, 0) << "every vehicle on the board, the one to shoot too";
+    Press("settingsBack");
+    Press("resume");
+    Shoot(0.0f, 0.7f);
+    Until([&] { return Controller().ControlledVehicle() != nullptr; });
+    EXPECT_EQ(ColouredFrom(game, palette.ColourBlind()).wrong, 0) << "the next vehicle too";
+    Press("pause");
+    Press("pauseSettings");
+    Press("colourBlind");
+    EXPECT_EQ(ColouredFrom(game, palette.Usual()).wrong, 0) << "and back";
 }
 
 TEST_F(SettingsScreenTest, ASaveMadeBeforeTheSettingsLoadsWithTheirDefaultsAndKeepsTheRest) {

@@ -33,7 +33,8 @@ TEST(SceneryTest, TreesStandOnTheLandOutsideThePlayAreaAndAnUprightPhonesView) {
         EXPECT_FLOAT_EQ(at.y, GROUND);
         // An upright phone sees the play area's width at its near end, and a wedge beyond it.
         const float seen = OUTER.x * 0.5f + (at.z - nearZ) * 0.1f;
-        EXPECT_GT(std::abs(at.x - CENTRE.x), seen) << "plant " << i << " at " << at.x << ", " << at.z;
+        EXPECT_GT(std::abs(at.x - CENTRE.x), seen)
+            << "plant " << i << " at " << at.x << ", " << at.z;
         (at.x < CENTRE.x ? left : right) += 1;
         for (const engine::MeshRenderer* mesh :
              plant.GetBehavioursInChildren<engine::MeshRenderer>()) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/vehicles/grade_palette.h"
+
 namespace game {
 namespace {
 
@@ -39,7 +41,7 @@ TEST(SpritePainterTest, EveryInterfaceNameHasAWellFormedPicture) {
 }
 
 TEST(SpritePainterTest, PanelsStretchByNineSlicesAndIconsWhole) {
-    const SpritePainter painter({}, Blocks);
+    const SpritePainter painter(std::vector<glm::vec4>{}, Blocks);
     EXPECT_GT(painter.Paint("panel")->border, 0);
     EXPECT_GT(painter.Paint("button")->border, 0);
     EXPECT_EQ(painter.Paint("coin")->border, 0);
@@ -52,6 +54,25 @@ TEST(SpritePainterTest, AGradeBadgeIsPaintedInItsGradesColour) {
     const std::size_t at = (static_cast<std::size_t>(badge.height / 2) * badge.width + 16) * 4;
     EXPECT_LT(badge.rgba[at], 60);
     EXPECT_GT(badge.rgba[at + 2], 180);
+}
+
+// The colour-blind palette's badges: "grade/N" stands for "grade/alt/N" while it is in use, and
+// that picture carries its colour, so a renderer that keeps each name's picture shows the switch.
+TEST(SpritePainterTest, AGradesBadgeFollowsThePaletteInUse) {
+    GradePalette palette({{1, 0, 0, 1}, {0, 0, 1, 1}}, {{0, 1, 0, 1}, {1, 1, 0, 1}});
+    const SpritePainter painter(palette, Blocks);
+    EXPECT_EQ(painter.Alias("grade/2"), "grade/2");
+    palette.UseColourBlind(true);
+    EXPECT_EQ(painter.Alias("grade/2"), "grade/alt/2");
+    EXPECT_EQ(painter.Alias("grade/3"), "grade/3") << "no such grade";
+    EXPECT_EQ(painter.Alias("panel"), "panel");
+    const engine::SpriteImage badge = *painter.Paint("grade/alt/1");
+    const std::size_t at = (static_cast<std::size_t>(badge.height / 2) * badge.width + 16) * 4;
+    EXPECT_LT(badge.rgba[at], 60) << "green, the colour-blind palette's first";
+    EXPECT_GT(badge.rgba[at + 1], 180);
+    EXPECT_EQ(painter.Paint("grade/alt/3"), std::nullopt);
+    palette.UseColourBlind(false);
+    EXPECT_EQ(painter.Alias("grade/2"), "grade/2");
 }
 
 TEST(SpritePainterTest, UnknownNamesAndNumbersWithoutLettersAreNotPainted) {
