@@ -167,7 +167,7 @@ void Game::WireSettings(const UiObjects& ui, GameController& controller,
     settingsControls_ = std::make_unique<SettingsControls>(
         settings_, settings,
         SettingsTargets{
-            .vibration = {},
+            .vibration = [&effects](bool on) { effects.SetVibration(on); },
             .reducedMotion = [&effects](bool on) { effects.SetReducedMotion(on); },
             .colourBlind =
                 [this](bool on) {

@@ -89,6 +89,9 @@ void EffectManager::PlayCompose(glm::vec3 pos, const MergeMade& made) {
     PlayCompose(pos);
     if (made.levelBest) {
         Play(bestAudio);
+        Buzz({35, 50, 60});
+    } else {
+        Buzz({std::min(18 + 4 * made.grade, 45)});
     }
     if (MergeMoments* moment = moments.Get()) {
         moment->Play(pos, made, combo.Count());
@@ -146,6 +149,13 @@ void EffectManager::StopDrag() {
 void EffectManager::PlayShoot() {
     Play(shootAudio);
     Play(snapAudio);
+    Buzz({12});
+}
+
+void EffectManager::Buzz(std::initializer_list<int> pattern) {
+    if (vibration != nullptr && vibrationOn_) {
+        vibration->Vibrate(pattern);
+    }
 }
 
 void EffectManager::PlayOverloadTick(float pitch) {
@@ -170,6 +180,7 @@ void EffectManager::PlayGet() {
 
 void EffectManager::PlayWin() {
     Play(winAudio);
+    Buzz({40, 60, 40, 60, 90});
     Tool::Wait(*this, winPlayDelay, [this] { Play(winGoldAudio); });
 }
 

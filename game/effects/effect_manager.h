@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/vibration.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/handle.h"
@@ -71,6 +72,9 @@ public:
 
     // What a merge shows beyond the sequence; may be absent.
     engine::Handle<MergeMoments> moments;
+    // The device's vibration, set by the app (the web game's); null: none. It must outlive the
+    // manager.
+    engine::Vibration* vibration = nullptr;
 
     // Starts the music at a random track (start-up, after the physics layers).
     void Init();
@@ -117,10 +121,13 @@ public:
     void ShowWin(bool isPlay);
     void ShowFail(bool isPlay);
 
-    // The player's settings, off by default. Reduced motion: no shake of the view, and shorter
-    // animations of the effects.
+    // The player's settings. Reduced motion (off by default): no shake of the view, and shorter
+    // animations of the effects. Vibration (on by default): a buzz at the release of a shot, a
+    // merge (longer for higher grades) and a win, where the device has a motor.
     void SetReducedMotion(bool reduced);
     bool ReducedMotion() const { return reducedMotion_; }
+    void SetVibration(bool on) { vibrationOn_ = on; }
+    bool VibrationOn() const { return vibrationOn_; }
 
 private:
     // Copies the template to the top of the scene at pos plus the template's own position, turned
@@ -129,8 +136,10 @@ private:
     void SpawnEffect(const engine::NodeTemplate& effect, glm::vec3 pos);
     engine::Routine WatchTrack(Audio track);
     float Now() const;
+    void Buzz(std::initializer_list<int> pattern);
 
     bool reducedMotion_ = false;
+    bool vibrationOn_ = true;
 };
 
 }  // namespace game

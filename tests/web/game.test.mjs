@@ -237,6 +237,37 @@ test('a touch drag shoots the vehicle: the step counter drops and the vehicle fl
   await context.close();
 });
 
+test('the phone buzzes at the release of a shot, and a browser without vibration plays on', async () => {
+  for (const hasMotor of [true, false]) {
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript((motor) => {
+      window.buzzes = [];
+      if (motor) {
+        navigator.vibrate = (pattern) => { window.buzzes.push(pattern); return true; };
+      } else {
+        delete Navigator.prototype.vibrate;
+      }
+    }, hasMotor);
+    const page = await openPage(context);
+    await page.goto(server.url);
+    await waitFirstFrame(page);
+    const ready = await startLevel(page);
+    await shoot(page, ready);
+    await until(page, (state) => state.step === ready.step - 1, 'the shot is taken');
+    const buzzes = await page.evaluate(() => window.buzzes);
+    if (hasMotor) {
+      assert.ok(buzzes.length >= 1, 'the release buzzes');
+      assert.ok(buzzes.every((pattern) => Array.isArray(pattern) && pattern.length >= 1 &&
+        pattern.every((ms) => Number.isInteger(ms) && ms > 0 && ms < 200)),
+        `short buzzes in milliseconds: ${JSON.stringify(buzzes)}`);
+    } else {
+      assert.deepEqual(buzzes, []);
+    }
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  }
+});
+
 // Down on the waiting vehicle and a pull toward the bottom, held; the finger is left down.
 async function pullAndHold(page, state) {
   const from = state.controlled;

@@ -128,10 +128,12 @@ TEST_F(SettingsScreenTest, EachPressTurnsItsSettingOverSavesItAndItHoldsAfterARe
     EXPECT_TRUE(settings.ColourBlind());
     EXPECT_TRUE(session->GameRun().Assembly().Effects().ReducedMotion())
         << "the saved setting reaches the effects at start-up";
+    EXPECT_FALSE(session->GameRun().Assembly().Effects().VibrationOn());
     Press("settings");
     Press("vibration");
     EXPECT_EQ(Label("vibration"), "VIBRATION ON") << "a second press turns it back";
     EXPECT_EQ(session->Save().GetInt("vibration", -1), 1);
+    EXPECT_TRUE(session->GameRun().Assembly().Effects().VibrationOn());
     Press("reducedMotion");
     EXPECT_FALSE(session->GameRun().Assembly().Effects().ReducedMotion()) << "and at once";
 }

@@ -12,6 +12,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
 #include "game/effects/auto_destroy.h"
+#include "game/effects/merge_moments.h"
 #include "game/effects/play_on_show.h"
 #include "tests/support/live.h"
 #include "tests/support/scene_fixture.h"
@@ -171,6 +172,43 @@ TEST_F(EffectManagerTest, AChainOfMergesCountsItsComboAndItsChimesClimbOnPastThe
         EXPECT_TRUE(JustStarted(chime));
         EXPECT_FLOAT_EQ(Live(chime).Pitch(), merge.pitch);
     }
+}
+
+// A motor that notes every pattern it is asked to play.
+class RecordedVibration final : public engine::Vibration {
+public:
+    void Vibrate(std::initializer_list<int> pattern) override { patterns.emplace_back(pattern); }
+    std::vector<std::vector<int>> patterns;
+};
+
+TEST_F(EffectManagerTest, TheReleaseAMergeAndAWinBuzzWhileVibrationIsOnAndNeverWhenOff) {
+    manager.composeAudios = {Source("compose0", 0.3)};
+    manager.composeTemplates = {Effect("effect.compose0")};
+    // Without a motor (the desktop) nothing asks for one.
+    manager.PlayShoot();
+    RecordedVibration motor;
+    manager.vibration = &motor;
+    ASSERT_TRUE(manager.VibrationOn()) << "on by default";
+
+    manager.PlayShoot();
+    manager.PlayCompose({0.0f, 0.0f, 0.0f}, MergeMade{1, glm::vec4(1.0f), false});
+    manager.PlayCompose({0.0f, 0.0f, 0.0f}, MergeMade{6, glm::vec4(1.0f), false});
+    manager.PlayCompose({0.0f, 0.0f, 0.0f}, MergeMade{7, glm::vec4(1.0f), true});
+    manager.PlayWin();
+    ASSERT_EQ(motor.patterns.size(), 5u);
+    EXPECT_EQ(motor.patterns[0].size(), 1u) << "a shot: one short buzz";
+    ASSERT_EQ(motor.patterns[1].size(), 1u);
+    ASSERT_EQ(motor.patterns[2].size(), 1u);
+    EXPECT_GT(motor.patterns[1][0], motor.patterns[0][0]) << "a merge is felt more than a shot";
+    EXPECT_GT(motor.patterns[2][0], motor.patterns[1][0]) << "and a higher grade more";
+    EXPECT_GT(motor.patterns[3].size(), 1u) << "the level's best grade: a double buzz";
+    EXPECT_GT(motor.patterns[4].size(), motor.patterns[3].size()) << "a win: a longer pattern";
+
+    manager.SetVibration(false);
+    manager.PlayShoot();
+    manager.PlayCompose({0.0f, 0.0f, 0.0f}, MergeMade{2, glm::vec4(1.0f), true});
+    manager.PlayWin();
+    EXPECT_EQ(motor.patterns.size(), 5u) << "switched off: still";
 }
 
 TEST_F(EffectManagerTest,
