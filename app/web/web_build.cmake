@@ -36,9 +36,6 @@ set(GLM_INCLUDE_DIRS ${WEB_HEADERS})
 web_library(glm::glm INCLUDE ${WEB_HEADERS})
 web_library(nlohmann_json::nlohmann_json INCLUDE ${WEB_HEADERS})
 web_library(PkgConfig::STB INCLUDE ${WEB_HEADERS}/stb)
-set(BULLET_INCLUDE_DIRS ${WEB_DEPS_DIR}/include/bullet)
-set(BULLET_LIBRARIES ${WEB_DEPS_DIR}/lib/libBulletDynamics.a
-    ${WEB_DEPS_DIR}/lib/libBulletCollision.a ${WEB_DEPS_DIR}/lib/libLinearMath.a)
 # SDL2's browser backend: the canvas, touch, WebAudio; its audio resumes after the first gesture.
 # The JavaScript helpers its audio calls are named in a response file, since a "$" does not pass
 # through CMake's link lines.

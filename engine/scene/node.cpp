@@ -12,7 +12,21 @@ Node* Node::constructing_ = nullptr;
 Node::Node(Scene& scene, std::string name, Node* parent)
     : scene_(&scene), name_(std::move(name)), parent_(parent) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    // One order of freeing on every standard library (each frees a vector's elements in an
+    // order of its own): handles expire, then the behaviours go first to last, then the
+    // children. The physics world fills the places that removed bodies leave from its ends, so
+    // the order of removal decides the order in which the next bodies are stepped.
+    life_.reset();
+    std::vector<std::unique_ptr<Behaviour>> behaviours = std::move(behaviours_);
+    for (std::unique_ptr<Behaviour>& behaviour : behaviours) {
+        behaviour.reset();
+    }
+    std::vector<std::unique_ptr<Node>> children = std::move(children_);
+    for (std::unique_ptr<Node>& child : children) {
+        child.reset();
+    }
+}
 
 Node& Node::CreateChild(std::string name) {
     children_.push_back(std::make_unique<Node>(*scene_, std::move(name), this));

@@ -2,6 +2,7 @@
 // links (and the text stack under it), what the web build compiles in, and the fonts both load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,29 @@ bool Ships(const nlohmann::json& entry, const std::string& build) {
     return std::find(builds.begin(), builds.end(), build) != builds.end();
 }
 
+// The Debian source packages a build script compiles in (its "packages=(...)" line).
+std::vector<std::string> SourcePackages(const std::string& script) {
+    const std::string text = ReadAll(SOURCE / "scripts" / script);
+    std::smatch packages;
+    if (!std::regex_search(text, packages, std::regex(R"(\npackages=\(([^)]*)\))"))) {
+        ADD_FAILURE() << "scripts/" << script << " names no packages";
+        return {};
+    }
+    std::istringstream names(packages[1].str());
+    std::vector<std::string> found;
+    for (std::string name; names >> name;) {
+        found.push_back(name);
+    }
+    return found;
+}
+
+bool CreditsSource(const nlohmann::json& credits, const std::string& source,
+                   const std::string& build) {
+    return std::any_of(credits.begin(), credits.end(), [&](const auto& entry) {
+        return entry.value("source", "") == source && Ships(entry, build);
+    });
+}
+
 // The entry that names the library (by its name up to ".so"), among those of the build.
 const nlohmann::json* CreditFor(const nlohmann::json& credits, const std::string& library,
                                 const std::string& build) {
@@ -129,25 +153,26 @@ TEST(CreditsNotices, EveryLibraryTheDesktopGameLinksHasItsNotice) {
             << (CREDITS / "credits.json").string();
     }
     EXPECT_GE(checked.size(), 9u);
+    // Bullet and the portable math functions are built from their sources into both games.
+    for (const std::string& source : SourcePackages("physics-deps")) {
+        EXPECT_TRUE(CreditsSource(credits, source, "desktop"))
+            << source << " is built into the desktop game: add its notice";
+    }
 }
 
 TEST(CreditsNotices, EveryLibraryAndRuntimeTheWebBuildCompilesInHasItsNotice) {
     const nlohmann::json credits = Credits();
-    // scripts/web-deps builds these Debian source packages for WebAssembly.
-    const std::string script = ReadAll(SOURCE / "scripts" / "web-deps");
-    std::smatch packages;
-    ASSERT_TRUE(std::regex_search(script, packages, std::regex(R"(\npackages=\(([^)]*)\))")));
-    std::istringstream names(packages[1].str());
-    std::string source;
+    // scripts/web-deps and scripts/physics-deps build these Debian source packages for
+    // WebAssembly.
     int count = 0;
-    while (names >> source) {
-        ++count;
-        const bool credited = std::any_of(credits.begin(), credits.end(), [&](const auto& entry) {
-            return entry.value("source", "") == source && Ships(entry, "web");
-        });
-        EXPECT_TRUE(credited) << source << " is built into the web game: add its notice";
+    for (const char* script : {"web-deps", "physics-deps"}) {
+        for (const std::string& source : SourcePackages(script)) {
+            ++count;
+            EXPECT_TRUE(CreditsSource(credits, source, "web"))
+                << source << " is built into the web game: add its notice";
+        }
     }
-    EXPECT_GE(count, 4);
+    EXPECT_GE(count, 5);
     // Emscripten's own runtime, its C library (musl) and LLVM's C++ library.
     for (const char* runtime : {"emscripten", "musl", "libc++"}) {
         const bool credited = std::any_of(credits.begin(), credits.end(), [&](const auto& entry) {
