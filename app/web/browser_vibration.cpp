@@ -9,7 +9,7 @@ namespace {
 
 // The pattern as milliseconds on and off in turn, `count` numbers of HEAP32 from `steps`.
 EM_JS(void, merge_cars_vibrate, (const int* steps, int count), {
-    if (typeof navigator.vibrate != 'function') {
+    if (!navigator.vibrate) {
         return;
     }
     const pattern = [];

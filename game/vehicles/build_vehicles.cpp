@@ -246,12 +246,12 @@ void BuildDust(engine::Node& parent, const VehicleContainer& container, const Sc
     fallback.playOnStart = false;
     fallback.rate = 0.0f;
     fallback.startSpeed = {0.3f, 0.9f};
-    fallback.startSize = {0.22f, 0.45f};
+    fallback.startSize = {0.3f, 0.55f};
     fallback.startLifetime = {0.3f, 0.6f};
     fallback.spread = 70.0f;
     fallback.colour = {0.93f, 0.9f, 0.84f, 0.45f};
     fallback.gravity = {0.0f, 0.4f, 0.0f};
-    fallback.maxParticles = 300;
+    fallback.maxParticles = 120;
     engine::Node& node = parent.CreateChild("VehicleDust");
     auto& particles =
         node.AddBehaviour<engine::ParticleSystem>(ReadParticleSettings(dust, fallback));
