@@ -66,14 +66,14 @@ LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t i
     tip.SetActive(false);
     engine::Node& lock = Picture(node, "lock", s.lock, {0.0f, 6.0f}, {72.0f, 72.0f}).node();
     engine::Text& cost = BuildCostBadge(build, node);
-    // A bonus round: a gold band across the tile's top edge between the cost and the
-    // level reached's bubble, there whether it is locked or not.
-    engine::Image& band =
-        Picture(node, "bonus", s.panel, {0.0f, 52.0f}, {90.0f, 28.0f}, {1.0f, 0.78f, 0.2f, 1.0f});
+    // A bonus round: a gold ribbon across the tile's top edge, above its number and between the
+    // cost and the level reached's bubble, there whether it is locked or not.
+    engine::Image& band = Picture(node, "bonus", s.bar, {0.0f, SLOT_SIZE.y * 0.5f}, {96.0f, 30.0f},
+                                  {1.0f, 0.8f, 0.22f, 1.0f});
     band.raycastTarget = false;
     engine::Text& bonusText =
-        Label(band.node(), "text", "BONUS", {0.0f, 0.0f}, {90.0f, 28.0f}, 20.0f);
-    bonusText.color = {0.3f, 0.16f, 0.02f, 1.0f};
+        Label(band.node(), "text", "BONUS", {0.0f, 0.0f}, {96.0f, 30.0f}, 22.0f);
+    bonusText.color = {0.32f, 0.17f, 0.03f, 1.0f};
     band.node().SetActive(false);
     std::vector<engine::Image*> stars;
     for (int i = 0; i < 3; ++i) {

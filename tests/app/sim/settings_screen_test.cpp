@@ -129,6 +129,7 @@ TEST_F(SettingsScreenTest, EachPressTurnsItsSettingOverSavesItAndItHoldsAfterARe
     EXPECT_TRUE(session->GameRun().Assembly().Effects().ReducedMotion())
         << "the saved setting reaches the effects at start-up";
     EXPECT_FALSE(session->GameRun().Assembly().Effects().VibrationOn());
+    EXPECT_FALSE(session->GameRun().Assembly().Effects().VibrationOn());
     Press("settings");
     Press("vibration");
     EXPECT_EQ(Label("vibration"), "VIBRATION ON") << "a second press turns it back";
