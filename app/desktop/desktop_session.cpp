@@ -32,7 +32,7 @@ constexpr glm::vec4 SKY{0.55f, 0.74f, 0.90f, 1.0f};
 
 }  // namespace
 
-DesktopSession::DesktopSession(const DesktopOptions& options, const std::string& fontFile)
+DesktopSession::DesktopSession(const DesktopOptions& options, const engine::FontFamily& fonts)
     : options_(options),
       silence_([this] { return std::chrono::duration<double>(Clock::now() - start_).count(); }) {
     std::ostream* trace = nullptr;
@@ -66,7 +66,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     std::future<std::unique_ptr<GameRun>> started =
         engine::RunAside([this, trace] { return StartRun(trace); });
     try {
-        renderer_ = std::make_unique<engine::gl::GlRenderer>(fontFile, nullptr);
+        renderer_ = std::make_unique<engine::gl::GlRenderer>(fonts, nullptr);
     } catch (const std::exception& e) {
         throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
     }
@@ -88,7 +88,8 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
     }
     pictures_ = std::make_unique<game::SpritePainter>(
         GameOf().Assembly().Palette(), [this](const std::string& text, int pixels) {
-            return renderer_->Texts().Letters(text, pixels);
+            // Painted letters are the badges' numbers and signs.
+            return renderer_->Texts().Letters(text, pixels, engine::FontWeight::Heavy);
         });
     renderer_->SetSprites(pictures_.get());
     if (options.benchVehicles > 0) {

@@ -27,7 +27,10 @@ namespace {
 
 // Where the page's packed files appear in the game's file system.
 constexpr const char* ASSETS_DIR = "/assets";
-constexpr const char* FONT_FILE = "/fonts/DejaVuSans-Bold.ttf";
+// The interface's typeface by weight: body text, buttons and labels, titles and numbers.
+constexpr const char* FONT_BODY = "/fonts/Lato-Semibold.ttf";
+constexpr const char* FONT_BOLD = "/fonts/Lato-Bold.ttf";
+constexpr const char* FONT_HEAVY = "/fonts/Lato-Black.ttf";
 
 // Lives until its run is over (a script or --frames ended); the player's game lives as long as
 // the page, which the browser ends by closing it.
@@ -131,7 +134,8 @@ int main(int argc, char** argv) {
     // the size the first frame draws.
     SizeCanvas();
     try {
-        session = new desktop::DesktopSession(options, FONT_FILE);
+        session = new desktop::DesktopSession(options,
+                                              engine::FontFamily(FONT_BODY, FONT_BOLD, FONT_HEAVY));
     } catch (const desktop::StartError& e) {
         web::ReportFailure(e.what());
         return e.status;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/font_family.h"
 #include "engine/rendering/gl/gl_fragment_counter.h"
 #include "engine/rendering/gl/gl_mesh_batch.h"
 #include "engine/rendering/gl/gl_mesh_cache.h"
@@ -37,9 +38,10 @@ namespace engine::gl {
 // What the calls name must stay unchanged until End.
 class GlRenderer : public Renderer {
 public:
-    // fontPath: the TrueType font of texts and labels. sprites: pictures of the interface's
-    // images by name (may be null: every image is then a plain rectangle); it must outlive this.
-    GlRenderer(const std::string& fontPath, const SpriteSource* sprites);
+    // fonts: the typeface of texts and labels, by weight (labels take the heavy one). sprites:
+    // pictures of the interface's images by name (may be null: every image is then a plain
+    // rectangle); it must outlive this.
+    GlRenderer(const FontFamily& fonts, const SpriteSource* sprites);
     ~GlRenderer() override;
 
     // Making the renderer only asks for its shader programs: a driver that compiles them aside
