@@ -23,6 +23,7 @@
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
+#include "game/replay/replay_code.h"
 #include "game/ui/shared/screen_layout.h"
 
 namespace desktop {
@@ -60,7 +61,9 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const engine::Font
 
     // The sound device and the game need neither the window nor its context: they are made
     // aside while the renderer compiles its shaders here, on the thread that holds the context.
-    // Should the renderer fail, the future waits for the game and lets it go.
+    // Should the renderer fail, the future waits for the game and lets it go. A browser, which
+    // makes the game on this same thread, compiles the shaders aside meanwhile: they are waited
+    // for only once the game is made.
     std::future<std::unique_ptr<GameRun>> started =
         engine::RunAside([this, trace] { return StartRun(trace); });
     try {
@@ -79,6 +82,11 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const engine::Font
         throw;
     }
 
+    try {
+        renderer_->FinishPrograms();
+    } catch (const std::exception& e) {
+        throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
+    }
     pictures_ = std::make_unique<game::SpritePainter>(
         GameOf().Assembly().Palette(), [this](const std::string& text, int pixels) {
             // Painted letters are the badges' numbers and signs.
@@ -104,6 +112,8 @@ std::unique_ptr<GameRun> DesktopSession::StartRun(std::ostream* trace) {
     } catch (const engine::InputFileRefused& e) {
         throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const sim::ScriptError& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+    } catch (const game::ReplayCodeError& e) {
         throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const std::exception& e) {
         throw StartError(std::string("the game could not start: ") + e.what(),

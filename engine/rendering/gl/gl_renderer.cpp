@@ -114,13 +114,23 @@ GlRenderer::GlRenderer(const FontFamily& fonts, const SpriteSource* sprites)
         const float t = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
         return t * t * (3.0f - 2.0f * t);
     });
-    // Every program of the renderer is made by now.
-    ReleaseShaderCompiler();
 }
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::FinishPrograms() {
+    if (programsFinished_) {
+        return;
+    }
+    meshBatch_.FinishProgram();
+    quads_.FinishProgram();
+    programsFinished_ = true;
+    // Every program of the renderer is made by now.
+    ReleaseShaderCompiler();
+}
+
 void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
+    FinishPrograms();
     pixels_ = pixels;
     meshBatch_.TakeDrawCount();
     quads_.TakeDrawCount();

@@ -44,6 +44,12 @@ public:
     GlRenderer(const FontFamily& fonts, const SpriteSource* sprites);
     ~GlRenderer() override;
 
+    // Making the renderer only asks for its shader programs: a driver that compiles them aside
+    // goes on while the caller makes the rest of the game. This waits for them, and throws
+    // std::runtime_error with the log when one does not build. The first Begin calls it if no one
+    // has.
+    void FinishPrograms();
+
     Lighting lighting;
 
     void Begin(glm::ivec2 pixels, glm::vec4 clearColour) override;
@@ -150,6 +156,7 @@ private:
     int quadDrawCalls_ = 0;
     long long meshTriangles_ = 0;
     MeshCache meshes_;
+    bool programsFinished_ = false;
     MeshBatch meshBatch_;
     FragmentCounter fragments_;
     bool countFragments_ = false;
