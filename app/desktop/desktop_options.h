@@ -18,8 +18,9 @@ struct Screenshot {
 };
 
 // The desktop game's flags: its own, and the headless runner's (--assets, --levels, --save,
-// --today, --seed, --script, --bot, --frames, --trace). With --script or --bot the window shows a
-// run that the script or the bot plays, exactly as the headless runner would play it.
+// --today, --seed, --script, --bot, --frames, --trace, --replay). With --script, --bot or --replay
+// the window shows a run that the script, the bot or the code plays, exactly as the headless
+// runner would play it.
 struct DesktopOptions {
     sim::SimOptions run;
     bool debug = false;                    // the developer panel
@@ -47,7 +48,7 @@ struct DesktopOptions {
     long long giveUpSeconds = 60;
 
     // A script or the bot plays; the person at the window watches.
-    bool Watching() const { return !run.script.empty() || run.bot; }
+    bool Watching() const { return !run.script.empty() || run.bot || !run.replay.empty(); }
 };
 
 // Reads the flags after the program name; throws sim::UsageError naming a bad flag.

@@ -23,6 +23,7 @@
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
+#include "game/replay/replay_code.h"
 #include "game/ui/shared/screen_layout.h"
 
 namespace desktop {
@@ -32,7 +33,7 @@ constexpr glm::vec4 SKY{0.55f, 0.74f, 0.90f, 1.0f};
 
 }  // namespace
 
-DesktopSession::DesktopSession(const DesktopOptions& options, const std::string& fontFile)
+DesktopSession::DesktopSession(const DesktopOptions& options, const engine::FontFamily& fonts)
     : options_(options),
       silence_([this] { return std::chrono::duration<double>(Clock::now() - start_).count(); }) {
     std::ostream* trace = nullptr;
@@ -60,11 +61,13 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
 
     // The sound device and the game need neither the window nor its context: they are made
     // aside while the renderer compiles its shaders here, on the thread that holds the context.
-    // Should the renderer fail, the future waits for the game and lets it go.
+    // Should the renderer fail, the future waits for the game and lets it go. A browser, which
+    // makes the game on this same thread, compiles the shaders aside meanwhile: they are waited
+    // for only once the game is made.
     std::future<std::unique_ptr<GameRun>> started =
         engine::RunAside([this, trace] { return StartRun(trace); });
     try {
-        renderer_ = std::make_unique<engine::gl::GlRenderer>(fontFile, nullptr);
+        renderer_ = std::make_unique<engine::gl::GlRenderer>(fonts, nullptr);
     } catch (const std::exception& e) {
         throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
     }
@@ -79,9 +82,15 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const std::string&
         throw;
     }
 
+    try {
+        renderer_->FinishPrograms();
+    } catch (const std::exception& e) {
+        throw StartError(std::string("the renderer could not start: ") + e.what(), 1);
+    }
     pictures_ = std::make_unique<game::SpritePainter>(
         GameOf().Assembly().Palette(), [this](const std::string& text, int pixels) {
-            return renderer_->Texts().Letters(text, pixels);
+            // Painted letters are the badges' numbers and signs.
+            return renderer_->Texts().Letters(text, pixels, engine::FontWeight::Heavy);
         });
     renderer_->SetSprites(pictures_.get());
     if (options.benchVehicles > 0) {
@@ -103,6 +112,8 @@ std::unique_ptr<GameRun> DesktopSession::StartRun(std::ostream* trace) {
     } catch (const engine::InputFileRefused& e) {
         throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const sim::ScriptError& e) {
+        throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
+    } catch (const game::ReplayCodeError& e) {
         throw StartError(e.what(), sim::EXIT_BAD_SCRIPT);
     } catch (const std::exception& e) {
         throw StartError(std::string("the game could not start: ") + e.what(),

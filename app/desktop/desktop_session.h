@@ -13,6 +13,7 @@
 #include "app/desktop/game_run.h"
 #include "app/sim/run_sim.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/rendering/font_family.h"
 #include "engine/rendering/gl/gl_fragment_counter.h"
 
 namespace engine {
@@ -48,8 +49,8 @@ public:
     static constexpr long long BENCH_WARM_UP_FRAMES = 10;
 
     // Opens everything the options ask for; a missing sound device means silent play (said on
-    // standard error). fontFile: the interface's TrueType font. Throws StartError.
-    DesktopSession(const DesktopOptions& options, const std::string& fontFile);
+    // standard error). fonts: the interface's typeface by weight. Throws StartError.
+    DesktopSession(const DesktopOptions& options, const engine::FontFamily& fonts);
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;

@@ -6,6 +6,7 @@
 
 #include "app/desktop/save_store.h"
 #include "app/sim/bot.h"
+#include "app/sim/replay_player.h"
 #include "app/sim/run_sim.h"
 #include "app/sim/script_player.h"
 #include "app/sim/session.h"
@@ -147,6 +148,59 @@ private:
     int status_ = sim::EXIT_OK;
 };
 
+// A replay code plays in a headless runner's session on a throwaway save; the window shows it and
+// the result a few seconds more.
+class ReplayRun : public GameRun {
+public:
+    ReplayRun(const DesktopOptions& options, const game::ReplayCode& code, std::ostream* trace)
+        : session_(sim::ReplayPlayer::RunOptions(code, options.run), trace),
+          player_(code),
+          frameLimit_(options.run.frames) {}
+    ~ReplayRun() override { session_.End(); }
+
+    // Frames the result stays shown once the replay is over: 3 seconds.
+    static constexpr int SHOWN_AFTER = 3 * 60;
+
+    game::Game& GameOf() override { return session_.GameRun(); }
+    engine::Pointer& WindowPointer() override { return ignored_; }
+
+    bool Frame() override {
+        if (frameLimit_ && session_.FrameCount() >= *frameLimit_) {
+            return false;
+        }
+        if (!over_) {
+            try {
+                over_ = !player_.BeforeFrame(session_);
+            } catch (const game::ReplayCodeError& e) {
+                std::cerr << "merge-cars: " << e.what() << '\n';
+                status_ = sim::EXIT_BAD_SCRIPT;
+                return false;
+            }
+            if (over_) {
+                player_.Report(session_, std::cerr);
+                status_ = player_.Reproduced(session_) ? sim::EXIT_OK : sim::EXIT_NOT_REPRODUCED;
+            }
+        } else if (++shownAfter_ > SHOWN_AFTER) {
+            return false;
+        }
+        session_.Frame();
+        return true;
+    }
+
+    void Pause(bool /*paused*/) override {}
+    void Quit() override { session_.GameRun().Controller().OnApplicationQuit(); }
+    int ExitStatus() const override { return status_; }
+
+private:
+    sim::Session session_;
+    sim::ReplayPlayer player_;
+    std::optional<long long> frameLimit_;
+    engine::Pointer ignored_;
+    bool over_ = false;
+    int shownAfter_ = 0;
+    int status_ = sim::EXIT_NOT_REPRODUCED;  // a window closed before the end saw no win
+};
+
 }  // namespace
 
 std::unique_ptr<GameRun> PlayGame(const DesktopOptions& options, engine::AudioDevice& audio) {
@@ -154,6 +208,10 @@ std::unique_ptr<GameRun> PlayGame(const DesktopOptions& options, engine::AudioDe
 }
 
 std::unique_ptr<GameRun> WatchGame(const DesktopOptions& options, std::ostream* trace) {
+    if (!options.run.replay.empty()) {
+        return std::make_unique<ReplayRun>(options, game::DecodeReplayCode(options.run.replay),
+                                           trace);
+    }
     std::vector<sim::ScriptLine> script;
     if (!options.run.script.empty()) {
         script = sim::LoadScript(options.run.script);

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<desktop::DesktopSession> session;
     try {
-        session = std::make_unique<desktop::DesktopSession>(options, DESKTOP_FONT_FILE);
+        session = std::make_unique<desktop::DesktopSession>(
+            options, engine::FontFamily(DESKTOP_FONT_BODY, DESKTOP_FONT_BOLD, DESKTOP_FONT_HEAVY));
     } catch (const desktop::StartError& e) {
         std::cerr << "merge-cars: " << e.what() << '\n';
         return e.status;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/sim/bot.h"
+#include "app/sim/replay_player.h"
 #include "app/sim/script_player.h"
 #include "app/sim/session.h"
 #include "engine/core/input_file.h"
@@ -11,7 +12,75 @@
 
 namespace sim {
 
+namespace {
+
+// Makes the session; a status when it cannot start.
+std::optional<int> StartSession(std::optional<Session>& session, const SimOptions& options,
+                                std::ostream* trace, std::ostream& errors) {
+    try {
+        session.emplace(options, trace);
+    } catch (const engine::SaveFileRefused& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
+    } catch (const engine::InputFileRefused& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
+    } catch (const std::exception& e) {
+        errors << "sim: the game could not start: " << e.what() << '\n';
+        return EXIT_START_FAILED;
+    }
+    return std::nullopt;
+}
+
+// A trace that could not be written (a full disk, /dev/full) is no run to trust.
+int CheckTrace(int status, const SimOptions& options, std::ostream* trace, std::ostream& errors) {
+    if (trace != nullptr && !trace->flush()) {
+        errors << "sim: writing the trace to \""
+               << (options.trace == "-" ? "standard output" : options.trace) << "\" failed\n";
+        return status == EXIT_OK ? EXIT_BAD_SCRIPT : status;
+    }
+    return status;
+}
+
+int RunReplay(const SimOptions& options, std::ostream* trace, std::ostream& errors) {
+    std::optional<ReplayPlayer> player;
+    SimOptions run;
+    try {
+        const game::ReplayCode code = game::DecodeReplayCode(options.replay);
+        run = ReplayPlayer::RunOptions(code, options);
+        player.emplace(code);
+    } catch (const game::ReplayCodeError& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
+    }
+    std::optional<Session> session;
+    if (const std::optional<int> refused = StartSession(session, run, trace, errors)) {
+        return *refused;
+    }
+    try {
+        while ((!run.frames || session->FrameCount() < *run.frames) &&
+               player->BeforeFrame(*session)) {
+            session->Frame();
+        }
+    } catch (const game::ReplayCodeError& e) {
+        errors << "sim: " << e.what() << '\n';
+        return EXIT_BAD_SCRIPT;
+    } catch (const std::exception& e) {
+        errors << "sim: the game stopped: " << e.what() << '\n';
+        return EXIT_START_FAILED;
+    }
+    session->End();
+    player->Report(*session, errors);
+    return CheckTrace(player->Reproduced(*session) ? EXIT_OK : EXIT_NOT_REPRODUCED, options, trace,
+                      errors);
+}
+
+}  // namespace
+
 int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors) {
+    if (!options.replay.empty()) {
+        return RunReplay(options, trace, errors);
+    }
     std::vector<ScriptLine> script;
     try {
         if (!options.script.empty()) {
@@ -24,17 +93,8 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
     const bool hasScript = !script.empty();
 
     std::optional<Session> session;
-    try {
-        session.emplace(options, trace);
-    } catch (const engine::SaveFileRefused& e) {
-        errors << "sim: " << e.what() << '\n';
-        return EXIT_BAD_SCRIPT;
-    } catch (const engine::InputFileRefused& e) {
-        errors << "sim: " << e.what() << '\n';
-        return EXIT_BAD_SCRIPT;
-    } catch (const std::exception& e) {
-        errors << "sim: the game could not start: " << e.what() << '\n';
-        return EXIT_START_FAILED;
+    if (const std::optional<int> refused = StartSession(session, options, trace, errors)) {
+        return *refused;
     }
     ScriptPlayer player(std::move(script), ScriptPlayer::TIMEOUT_FRAMES, options.script);
     std::optional<Bot> bot;
@@ -81,13 +141,7 @@ int RunSim(const SimOptions& options, std::ostream* trace, std::ostream& errors)
         return EXIT_START_FAILED;
     }
     session->End();
-    // A trace that could not be written (a full disk, /dev/full) is no run to trust.
-    if (trace != nullptr && !trace->flush()) {
-        errors << "sim: writing the trace to \""
-               << (options.trace == "-" ? "standard output" : options.trace) << "\" failed\n";
-        return status == EXIT_OK ? EXIT_BAD_SCRIPT : status;
-    }
-    return status;
+    return CheckTrace(status, options, trace, errors);
 }
 
 }  // namespace sim

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_input.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
+#include "game/camera/camera_manager.h"
 #include "game/common/ui_camera.h"
 #include "game/flow/game_controller.h"
 #include "game/shooting/drag_geometry.h"
@@ -168,6 +169,16 @@ glm::vec2 Session::AimScreenPoint(float angle, float pull) {
     const glm::vec3 finger =
         shooter.dragStart->WorldPosition() + game::DragGeometry::PullOffset(angle, length);
     return ScreenPoint({finger.x, 0.0f, finger.z});  // on the floor
+}
+
+glm::vec2 Session::HeldAimScreenPoint(float angle, float pull) {
+    engine::Camera& camera = game_->Assembly().Common().mainCamera;
+    const float now = camera.fieldOfView;
+    camera.fieldOfView = game_->Assembly().CameraView().NextFieldOfView(
+        game_->Assembly().Shooting().NormalForce(), FRAME_TIME);
+    const glm::vec2 point = AimScreenPoint(angle, pull);
+    camera.fieldOfView = now;
+    return point;
 }
 
 void Session::End() {

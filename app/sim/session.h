@@ -70,6 +70,9 @@ public:
     // for the aim (degrees, positive toward +x) and the pull (0 shortest, 1 longest).
     glm::vec2 LaunchScreenPoint();
     glm::vec2 AimScreenPoint(float angle, float pull);
+    // The same for a vehicle held: through the camera as the coming frame widens it before the
+    // drag reads the finger, so that the drag reads that aim and pull to their last step.
+    glm::vec2 HeldAimScreenPoint(float angle, float pull);
     glm::vec2 ScreenPoint(const glm::vec3& world);
 
     game::Game& GameRun() { return *game_; }

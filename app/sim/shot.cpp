@@ -26,8 +26,11 @@ bool Shot::BeforeFrame(Session& session) {
         phase_ = 0;
         return false;
     }
-    if (phase_ <= DRAG_FRAMES) {
-        const float t = static_cast<float>(phase_) / static_cast<float>(DRAG_FRAMES);
+    if (exact_) {
+        to_ = session.HeldAimScreenPoint(angle_, pull_);
+    }
+    if (phase_ <= moves_) {
+        const float t = static_cast<float>(phase_) / static_cast<float>(moves_);
         session.TouchMove(from_ + (to_ - from_) * t);
         ++phase_;
         return false;

@@ -65,6 +65,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
             if (*options.tier > 2) {
                 throw UsageError("--tier takes 0, 1 or 2, not \"" + value + "\"");
             }
+        } else if (flag == "--replay") {
+            options.replay = value;
         } else if (flag == "--size") {
             const std::size_t x = value.find('x');
             if (x == std::string::npos) {
@@ -76,13 +78,20 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
             throw UsageError("unknown flag \"" + flag + "\"");
         }
     }
+    // A replay plays its own level, tier, seed and shots.
+    if (!options.replay.empty() && (options.bot || !options.script.empty() || options.level ||
+                                    options.tier || options.seed != 0)) {
+        throw UsageError(
+            "--replay plays the code's own level, tier, seed and shots: it takes no "
+            "--bot, --script, --level, --tier or --seed");
+    }
     return options;
 }
 
 std::string SimUsage() {
     return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
            "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n"
-           "           [--size WxH] [--level N] [--tier 0|1|2]\n";
+           "           [--size WxH] [--level N] [--tier 0|1|2] [--replay CODE]\n";
 }
 
 bool AsksForHelp(const std::vector<std::string>& args) {

@@ -32,6 +32,7 @@ struct SimOptions {
     glm::ivec2 screen{540, 960};      // pixels of the screen the game lays itself out for
     std::optional<int> level;         // the saved level to start at, counted from 0
     std::optional<int> tier;          // the difficulty tier to start at, 0 to 2
+    std::string replay;               // a replay code to play, on a throwaway save
 
     std::string LevelsPath() const { return levels.empty() ? assets + "/levels.json" : levels; }
     std::string ScenePath() const { return assets + "/scene.json"; }

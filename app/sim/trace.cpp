@@ -71,6 +71,10 @@ void Trace::OnStars(const game::StarAward& award) {
                     {"best", award.best}});
 }
 
+void Trace::OnReplayCode(std::string_view code) {
+    Write("replay", std::string(code));
+}
+
 void Trace::OnFail() {
     ++fails_;
     Write("fail", ordered_json::object());

@@ -32,6 +32,7 @@ public:
     void OnLevelStart(int chapter, int stage, int level) override;
     void OnVictory(int reward) override;
     void OnStars(const game::StarAward& award) override;
+    void OnReplayCode(std::string_view code) override;
     void OnFail() override;
     void OnStateChange(std::string_view state) override;
 

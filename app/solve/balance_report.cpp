@@ -203,12 +203,15 @@ std::vector<std::string> BlindLimitBreaches(const std::vector<LevelMeasure>& lev
         if (level->chapter <= 1 || level->bonus) {
             continue;
         }
+        std::string breach;
         for (const BlindPlayer player : BLIND_PLAYERS) {
             const std::vector<BlindRun>& runs = level->blind[static_cast<std::size_t>(player)];
             if (!runs.empty() && BlindWinRate(runs) > BLIND_LIMIT + 1e-9) {
-                breaches.push_back(Name(*level) + " " + BlindPlayerName(player) + " " +
-                                   Percent(BlindWinRate(runs)));
+                breach += " " + BlindPlayerName(player) + " " + Percent(BlindWinRate(runs));
             }
+        }
+        if (!breach.empty()) {
+            breaches.push_back(Name(*level) + breach);
         }
     }
     return breaches;

@@ -30,7 +30,7 @@ inline constexpr double BLIND_LIMIT = 0.10;
 std::string LevelTable(const std::vector<LevelMeasure>& levels);
 
 // The levels after the first chapter, bonus rounds aside, that a blind player wins more often
-// than BLIND_LIMIT: "2-1 strongest 77 %" each.
+// than BLIND_LIMIT, with the players who do: "2-1 weakest 54 % strongest 77 %" each.
 std::vector<std::string> BlindLimitBreaches(const std::vector<LevelMeasure>& levels);
 
 // The design's targets that the measurement can show: the difficulty curve at the first try of

@@ -19,11 +19,12 @@ namespace {
 
 const char* const USAGE =
     "usage: solve --level N [--tier 0|1|2] [--seeds A[-B]] [--jobs J] [--budget-frames F]\n"
-    "             [--beam W] [--levels FILE] [--assets DIR] [--scripts DIR] [--list-jobs yes]\n";
+    "             [--beam W] [--widest-beam W] [--levels FILE] [--assets DIR] [--scripts DIR]\n"
+    "             [--list-jobs yes]\n";
 
 nlohmann::json ToJson(const solve::Solution& s) {
-    return {{"won", s.won},       {"par", s.par},         {"runs", s.runs},
-            {"frames", s.frames}, {"seconds", s.seconds}, {"script", s.script}};
+    return {{"won", s.won},         {"par", s.par},       {"runs", s.runs}, {"frames", s.frames},
+            {"seconds", s.seconds}, {"script", s.script}, {"beam", s.beam}};
 }
 
 // Writes a winning script, making its folder; false, with a line on standard error, when the
@@ -61,10 +62,11 @@ int main(int argc, char** argv) {
     int jobs = 1;
     std::string scripts;
     bool listJobs = false;  // print a command per seed instead, for a batch runner
+    int widestBeam = 0;
     try {
         const solve::ToolFlags flags(
             args, {"--level", "--tier", "--seeds", "--jobs", "--budget-frames", "--beam",
-                   "--levels", "--assets", "--scripts", "--list-jobs"});
+                   "--widest-beam", "--levels", "--assets", "--scripts", "--list-jobs"});
         if (!flags.Has("--level")) {
             throw solve::FlagError("--level is needed");
         }
@@ -78,6 +80,9 @@ int main(int argc, char** argv) {
         limits.budgetFrames =
             flags.Number("--budget-frames", limits.budgetFrames, 1, 1'000'000'000'000LL);
         limits.beamWidth = static_cast<int>(flags.Number("--beam", limits.beamWidth, 1, 100));
+        // A seed without a win searches again with a beam twice as wide, up to this.
+        widestBeam = static_cast<int>(
+            flags.Number("--widest-beam", limits.beamWidth, limits.beamWidth, 100));
         scripts = flags.Text("--scripts", "");
         listJobs = flags.Text("--list-jobs", "no") == "yes";
     } catch (const solve::FlagError& e) {
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
         solve::RunInChildren(static_cast<int>(seeds.size()), jobs, [&](int i) {
             solve::LevelSetup one = setup;
             one.seed = static_cast<std::uint64_t>(seeds[static_cast<std::size_t>(i)]);
-            return ToJson(solve::Solve(one, limits)).dump();
+            return ToJson(solve::SolveWidening(one, limits, widestBeam)).dump();
         });
 
     // 3. Print each par; 4. write the scripts.
@@ -125,7 +130,11 @@ int main(int argc, char** argv) {
         }
         std::cout << "par " << result["par"].get<int>() << " (" << result["runs"].get<int>()
                   << " runs, " << result["frames"].get<long long>() << " frames, "
-                  << result["seconds"].get<double>() << " s)";
+                  << result["seconds"].get<double>() << " s"
+                  << (result["beam"].get<int>() > limits.beamWidth
+                          ? ", beam " + std::to_string(result["beam"].get<int>())
+                          : std::string())
+                  << ")";
         if (!scripts.empty()) {
             const std::filesystem::path path =
                 std::filesystem::path(scripts) /

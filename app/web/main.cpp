@@ -27,7 +27,10 @@ namespace {
 
 // Where the page's packed files appear in the game's file system.
 constexpr const char* ASSETS_DIR = "/assets";
-constexpr const char* FONT_FILE = "/fonts/DejaVuSans-Bold.ttf";
+// The interface's typeface by weight: body text, buttons and labels, titles and numbers.
+constexpr const char* FONT_BODY = "/fonts/Lato-Semibold.ttf";
+constexpr const char* FONT_BOLD = "/fonts/Lato-Bold.ttf";
+constexpr const char* FONT_HEAVY = "/fonts/Lato-Black.ttf";
 
 // Lives until its run is over (a script or --frames ended); the player's game lives as long as
 // the page, which the browser ends by closing it.
@@ -42,12 +45,7 @@ double lastFrameStart = 0.0;
 
 // The canvas's drawing buffer at the render scale: SDL sizes it at the device's density whenever
 // the page changes shape, and the game follows whatever size it has.
-void FitCanvas() {
-    const double now = emscripten_get_now();
-    if (lastFrameStart > 0.0) {
-        renderScale.AddFrame(now - lastFrameStart);
-    }
-    lastFrameStart = now;
+void SizeCanvas() {
     renderScale.SetDeviceScale(static_cast<float>(emscripten_get_device_pixel_ratio()));
     // A bench may hold the scale where it says (window.mergeCarsRenderScale).
     const double fixed = EM_ASM_DOUBLE({ return window.mergeCarsRenderScale || 0; });
@@ -74,6 +72,16 @@ void Stop() {
     delete session;
     session = nullptr;
     web::ReportEnd(status);
+}
+
+// The render scale follows each frame's time.
+void FitCanvas() {
+    const double now = emscripten_get_now();
+    if (lastFrameStart > 0.0) {
+        renderScale.AddFrame(now - lastFrameStart);
+    }
+    lastFrameStart = now;
+    SizeCanvas();
 }
 
 void Frame() {
@@ -122,8 +130,12 @@ int main(int argc, char** argv) {
     }
     options.waitWhileAway = false;
     insetsFromPage = std::find(argv + 1, argv + argc, std::string("--insets")) == argv + argc;
+    // The canvas has its drawing size before the window takes it, so its context is made at
+    // the size the first frame draws.
+    SizeCanvas();
     try {
-        session = new desktop::DesktopSession(options, FONT_FILE);
+        session = new desktop::DesktopSession(options,
+                                              engine::FontFamily(FONT_BODY, FONT_BOLD, FONT_HEAVY));
     } catch (const desktop::StartError& e) {
         web::ReportFailure(e.what());
         return e.status;

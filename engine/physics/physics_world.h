@@ -94,6 +94,13 @@ public:
     void SetLayer(BodyId body, int layer);
     int Layer(BodyId body) const;
 
+    // Makes the world as one just made holding the bodies alive: each is taken out of Bullet
+    // and put back, in slot order, into an emptied broadphase, and the solver starts over. What
+    // follows then hangs on these bodies alone, not on the bodies that came and went before (a
+    // level played later in a game plays as it does first in a fresh one). Call between steps,
+    // with no body touching another.
+    void Renew();
+
     // Advances the world by FIXED_STEP and gathers the events of that step.
     void Step();
     // Seconds of real time spent in Bullet's own step (without the engine's work around it)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/rendering/font_family.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
 
     std::string text;
     float fontSize = 32.0f;  // canvas units; the renderer draws it at fontSize * canvas scale
+    FontWeight weight = FontWeight::Bold;
     TextAlignment alignment = TextAlignment::MiddleCenter;
 };
 

@@ -220,6 +220,21 @@ Picture Panel(bool button) {
     return picture;
 }
 
+// The band under a popup's title: a flat ribbon of warm orange with notched ends and a deeper
+// edge below, so that the title is the first thing read on the deep blue panel. Flat, with no
+// light band on top: it must not look like a button.
+Picture Ribbon() {
+    Picture picture(96, 96);
+    picture.Fill(RoundRect({0, 18}, {96, 84}, 6), {0.78f, 0.34f, 0.12f, 1.0f});
+    picture.Fill(RoundRect({0, 12}, {96, 78}, 6), {0.98f, 0.58f, 0.20f, 1.0f});
+    // The notches: a wedge cut into each end, its point 14 pixels in.
+    picture.Cut([](vec2 p) {
+        const float depth = 14.0f - std::abs(p.y - 48.0f) * 0.45f;
+        return std::min(p.x, 96.0f - p.x) - depth;
+    });
+    return picture;
+}
+
 // A closed padlock: a gold body with a keyhole under a grey shackle.
 Picture Padlock() {
     Picture picture(128, 128);
@@ -358,6 +373,14 @@ std::optional<engine::SpriteImage> SpritePainter::Paint(const std::string& name)
     }
     if (name == "button") {
         return Panel(true).Image(32);
+    }
+    if (name == "button/secondary") {
+        return ButtonFace({0.13f, 0.34f, 0.70f, 1.0f}, {0.30f, 0.58f, 0.94f, 1.0f},
+                          {0.62f, 0.80f, 1.0f, 0.5f})
+            .Image(32);
+    }
+    if (name == "ribbon") {
+        return Ribbon().Image(32);
     }
     if (name == "button/locked") {
         return ButtonFace({0.30f, 0.32f, 0.38f, 1.0f}, {0.50f, 0.53f, 0.60f, 1.0f},

@@ -54,17 +54,12 @@ void MapManager::Build(const BoardPlan& plan) {
                 .WorldPosition());
     }
 
+    Clear();
     engine::Node& columnParent = Required(columnContainer, "columnContainer");
-    Tool::ClearChildren(columnParent);
     for (std::size_t k = 0; k < columns.size(); ++k) {
         columns[k]->Instantiate(columnParent).SetWorldPosition(columnPositions[k]);
     }
-    engine::Node& mapParent = Required(mapContainer, "mapContainer");
-    Tool::ClearChildren(mapParent);
-    map.piece.Instantiate(mapParent);
-    Tool::ClearChildren(Required(goldContainer, "goldContainer"));
-    Tool::ClearChildren(Required(cartContainer, "cartContainer"));
-    Tool::ClearChildren(Required(golderContainer, "golderContainer"));
+    map.piece.Instantiate(Required(mapContainer, "mapContainer"));
 
     blocks_.assign(static_cast<std::size_t>(CellCount()), false);
     for (const glm::ivec2& xy : map.Blocks()) {
@@ -73,6 +68,14 @@ void MapManager::Build(const BoardPlan& plan) {
     for (const glm::vec3& pos : columnPositions) {
         blocks_.at(static_cast<std::size_t>(GetIdx(pos))) = true;
     }
+}
+
+void MapManager::Clear() {
+    Tool::ClearChildren(Required(columnContainer, "columnContainer"));
+    Tool::ClearChildren(Required(mapContainer, "mapContainer"));
+    Tool::ClearChildren(Required(goldContainer, "goldContainer"));
+    Tool::ClearChildren(Required(cartContainer, "cartContainer"));
+    Tool::ClearChildren(Required(golderContainer, "golderContainer"));
 }
 
 void MapManager::BuildGold() {

@@ -54,10 +54,12 @@ public:
 
     // Builds a level's board: the plan's map and columns (column k of its type at its place
     // among columnPoss), and the blocked cells: those of the map plus each cell under a column.
-    // Removes the previous level's map, columns, gold pickups, cart and gold carriers (at the
-    // end of the frame). An index outside its array throws std::out_of_range, before anything
-    // is changed.
+    // Removes the previous level's board first (Clear). An index outside its array throws
+    // std::out_of_range, before anything is changed.
     void Build(const BoardPlan& plan);
+    // Removes the map, columns, gold pickups, cart and gold carriers: out of the physics world at
+    // once, destroyed at the end of the frame.
+    void Clear();
 
     // One gold pickup on the centre of every cell, blocked ones included, row by row.
     void BuildGold();

@@ -11,9 +11,17 @@ void CameraManager::UpdateCameraView(float scale) {
     if (view == nullptr) {
         return;
     }
+    view->fieldOfView = NextFieldOfView(scale, scene().DeltaTime());
+}
+
+float CameraManager::NextFieldOfView(float scale, float deltaTime) const {
+    const engine::Camera* view = camera.Get();
+    if (view == nullptr) {
+        return 0.0f;
+    }
     const float target = viewRange.x + (viewRange.y - viewRange.x) * scale;
-    const float t = std::clamp(speed * scene().DeltaTime(), 0.0f, 1.0f);
-    view->fieldOfView += (target - view->fieldOfView) * t;
+    const float t = std::clamp(speed * deltaTime, 0.0f, 1.0f);
+    return view->fieldOfView + (target - view->fieldOfView) * t;
 }
 
 }  // namespace game

@@ -23,6 +23,9 @@ public:
     // scale: 0 at rest, the shooter's normalised pull during a drag (not clamped, so a pull
     // beyond full widens beyond viewRange.y).
     void UpdateCameraView(float scale);
+    // The field of view (degrees) UpdateCameraView(scale) would set after a frame of deltaTime
+    // seconds: where a driver that aims by numbers finds the finger's ground point.
+    float NextFieldOfView(float scale, float deltaTime) const;
 };
 
 }  // namespace game

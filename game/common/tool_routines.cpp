@@ -48,8 +48,11 @@ float GetMaxTime(const engine::Curve& curve) {
 }
 
 void ClearChildren(engine::Node& transform) {
-    // Destruction waits for the end of the frame, so the count holds during the walk.
+    // Destruction waits for the end of the frame, so the count holds during the walk. Switched
+    // off first, the children leave the physics world at once: what is built next in this frame
+    // never meets them in its first step.
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        transform.Child(i).SetActive(false);
         transform.Child(i).Destroy();
     }
 }

@@ -1,7 +1,11 @@
 #include "game/flow/game_controller.h"
 
+#include <limits>
 #include <string>
 
+#include "engine/core/random.h"
+#include "engine/physics/scene/physics_scene.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/board/build_board.h"
 #include "game/board/map_manager.h"
@@ -32,6 +36,7 @@ GameController::GameController(const Parts& parts)
       board_(parts.board),
       ui_(parts.ui),
       shooter_(parts.shooter),
+      physics_(parts.physics),
       help_(parts.help),
       pauseButton_(parts.pauseButton),
       starRules_(parts.starRules),
@@ -87,7 +92,12 @@ void GameController::Update() {
     if (levelRunning_) {
         hints_.Update();
     }
-    switch (turns_.Update(scene())) {
+    recorder_.Frame();
+    const TurnState before = turns_.State();
+    const int shotsBefore = turns_.Shots();
+    const TurnOutcome outcome = turns_.Update(scene());
+    RecordTurn(before, shotsBefore);
+    switch (outcome) {
         case TurnOutcome::Won:
             SetVictory();
             break;
@@ -108,6 +118,7 @@ bool GameController::OnStartAnimBegin() {
         analytics_.Send("noFood", "chapter", level);
         return false;
     }
+    StartLevelAfresh();
     clock_.StartLevel();
     hints_.Hide();
     analytics_.Send("gameStart", "chapter", level);
@@ -131,6 +142,34 @@ bool GameController::OnStartAnimBegin() {
     return true;
 }
 
+void GameController::StartLevelAfresh() {
+    // The last level's board leaves first, so that the physics world holds only what stands for
+    // good (the ground, the walls, the explosion area) when it is made as new.
+    board_.Clear();
+    physics_.World().Renew();
+    engine::Random& random = scene().random();
+    const std::uint64_t seed =
+        nextLevelSeed_
+            ? *nextLevelSeed_
+            : static_cast<std::uint64_t>(random.Range(0, std::numeric_limits<int>::max()));
+    nextLevelSeed_.reset();
+    random.Seed(seed);
+    // The free cells are drawn from a fresh order, as at start-up, not from the last level's.
+    board_.Init();
+    recorder_.StartLevel(ReplayLevel{PlayedLevel(), std::nullopt}, levels_.Tier(), seed);
+}
+
+void GameController::RecordTurn(TurnState before, int shotsBefore) {
+    const TurnState now = turns_.State();
+    if (before == TurnState::Find && now == TurnState::Drag) {
+        recorder_.TakeVehicle();
+    } else if (before == TurnState::Drag && turns_.Shots() > shotsBefore) {
+        recorder_.Shoot(shooter_.AimSteps(), shooter_.PullSteps());
+    } else if (before == TurnState::Drag && now == TurnState::Find) {
+        recorder_.CancelDrag();
+    }
+}
+
 void GameController::SpawnStartingVehicles() {
     const std::vector<glm::vec3> positions = board_.GetRandomPos(plan_.StartingVehicleCount());
     std::size_t a = 0;
@@ -145,6 +184,7 @@ void GameController::SpawnStartingVehicles() {
 void GameController::OnStartAnimFinish() {
     turns_.PrepareAim();
     if (tips_.ShowDue(plan_)) {
+        recorder_.ShowTip();
         // The tip covers the pause button until its OK opens play.
         pauseButton_.interactable = false;
     } else {
@@ -160,6 +200,7 @@ void GameController::BeginTurns() {
         board_.BuildCart();
     }
     turns_.Open();
+    recorder_.OpenPlay();
     hints_.OnPlayOpen(levels_.Chapter() == 0 && levels_.Stage() == 0, plan_);
 }
 
@@ -190,6 +231,11 @@ void GameController::SetVictory() {
     if (listener_ != nullptr) {
         listener_->OnVictory(reward);
         listener_->OnStars(stars);
+    }
+    const std::optional<ReplayCode> code = recorder_.Win(stars.stars);
+    lastWinCode_ = code ? EncodeReplayCode(*code) : std::string();
+    if (listener_ != nullptr && code) {
+        listener_->OnReplayCode(lastWinCode_);
     }
     if (hasNextLevel) {
         if (!replay) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -13,10 +16,12 @@
 #include "game/levels/star_rules.h"
 #include "game/player/power_shop.h"
 #include "game/player/win_reward.h"
+#include "game/replay/run_recorder.h"
 
 namespace engine {
 class Button;
-}
+class PhysicsScene;
+}  // namespace engine
 
 namespace game {
 
@@ -60,6 +65,7 @@ public:
         UIManager& ui;
         CameraManager& camera;
         Shooter& shooter;
+        engine::PhysicsScene& physics;
         HelpView& help;
         HintView& hint;               // the teaching words of the first minutes
         engine::Button& pauseButton;  // usable while the start animation and the turns run
@@ -102,6 +108,15 @@ public:
     // What a win pays.
     const WinReward& Rewards() const { return winReward_; }
 
+    // Every level start sets the random generator to a seed of its own, drawn from it, so that a
+    // level run depends on its seed alone and can be shared as a code. A replay names the seed
+    // the next level start sets instead.
+    void SetNextLevelSeed(std::uint64_t seed) { nextLevelSeed_ = seed; }
+    // The run of the level in play (or the last one) as a replay code writes it.
+    const RunRecorder& Recorder() const { return recorder_; }
+    // The code of the last win, or empty (none yet, or a run no code can hold).
+    const std::string& LastWinCode() const { return lastWinCode_; }
+
     // Start-up, in order: layers, effects, vehicle counters, player data, level table, board,
     // interface, shooter, hands; then the button handlers, the social service and the 1-second
     // calls.
@@ -141,6 +156,11 @@ private:
     // The stars the current level's win earns (all but the best, which the save knows); level:
     // its number.
     StarAward RateWin(int level) const;
+    // A level run starts as in a fresh game: the physics world as new, the generator at the
+    // level's seed, the free cells in their first order; and its record starts.
+    void StartLevelAfresh();
+    // Tells the record what the turn just run did: a vehicle taken, a shot, a drag given up.
+    void RecordTurn(TurnState before, int shotsBefore);
     // Stops a level in play without a result: no turns, no vehicles, no mechanisms running.
     void LeaveLevel();
 
@@ -155,6 +175,7 @@ private:
     MapManager& board_;
     UIManager& ui_;
     Shooter& shooter_;
+    engine::PhysicsScene& physics_;
     HelpView& help_;
     engine::Button& pauseButton_;
     const StarRules starRules_;
@@ -169,6 +190,9 @@ private:
     PlayHints hints_;
     GameFlowListener* listener_ = nullptr;
     bool levelRunning_ = false;
+    RunRecorder recorder_;
+    std::optional<std::uint64_t> nextLevelSeed_;
+    std::string lastWinCode_;
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@ public:
     virtual void OnVictory(int reward) = 0;
     // Just after OnVictory: the stars the win earned.
     virtual void OnStars(const StarAward& award) = 0;
+    // Just after OnStars: the win as a replay code, when the run can be shared as one.
+    virtual void OnReplayCode(std::string_view /*code*/) {}
     virtual void OnFail() = 0;
     // The turn state changed; the new one runs from the next frame. Empty when play stopped.
     virtual void OnStateChange(std::string_view state) = 0;

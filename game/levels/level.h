@@ -1,7 +1,7 @@
 #pragma once
 
 // game/levels/: Levels: the level table and its errors, a level's rules, the plan of a run (its
-// set-up and goal checks), the difficulty record, stars.
+// set-up and goal checks), the difficulty record, stars, the daily level.
 
 #include <optional>
 #include <vector>

@@ -46,6 +46,32 @@ glm::vec3 PullOffset(float degrees, float length) {
     return AimRotation(degrees) * BACKWARD * length;
 }
 
+int AngleSteps(float degrees) {
+    return static_cast<int>(std::lround(degrees * static_cast<float>(ANGLE_STEPS_PER_DEGREE)));
+}
+
+float AngleOfSteps(int steps) {
+    return static_cast<float>(steps) / static_cast<float>(ANGLE_STEPS_PER_DEGREE);
+}
+
+int PullSteps(float length, float restDistance, float minDistance, float longestPull) {
+    const float range = longestPull - minDistance;
+    if (!(range > 0.0f)) {
+        return 0;
+    }
+    const float share =
+        (ClampPull(length, restDistance, minDistance, longestPull) - restDistance - minDistance) /
+        range;
+    return std::clamp(static_cast<int>(std::lround(share * static_cast<float>(PULL_STEPS))), 0,
+                      PULL_STEPS);
+}
+
+float PullLengthOfSteps(int steps, float restDistance, float minDistance, float longestPull) {
+    return ClampPull(PullLength(static_cast<float>(steps) / static_cast<float>(PULL_STEPS),
+                                restDistance, minDistance, longestPull),
+                     restDistance, minDistance, longestPull);
+}
+
 float ForceFactor(const engine::Curve& forceCurve, float normalForce) {
     return forceCurve.Evaluate(normalForce * Tool::GetMaxTime(forceCurve));
 }

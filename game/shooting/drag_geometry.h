@@ -34,6 +34,18 @@ float PullLength(float normalised, float restDistance, float minDistance, float 
 // backward, turned by the aim. The held vehicle sits there; a finger on the ground there aims so.
 glm::vec3 PullOffset(float degrees, float length);
 
+// Aims and pulls are kept on steps, a hundredth of a degree and a thousandth of the pull's range,
+// the steps a replay code writes, so that a shot shared as a code plays back exactly.
+inline constexpr int ANGLE_STEPS_PER_DEGREE = 100;
+inline constexpr int PULL_STEPS = 1000;
+// The nearest step of an aim (degrees), and the aim of a step.
+int AngleSteps(float degrees);
+float AngleOfSteps(int steps);
+// The nearest step of a finger `length` world units from the anchor (clamped as ClampPull does:
+// 0 the shortest pull, PULL_STEPS the longest), and the pull length of a step.
+int PullSteps(float length, float restDistance, float minDistance, float longestPull);
+float PullLengthOfSteps(int steps, float restDistance, float minDistance, float longestPull);
+
 // The speed factor of the force curve at a normalised pull: the curve read at
 // normalForce x the time of its last key. The curve must have a key.
 float ForceFactor(const engine::Curve& forceCurve, float normalForce);

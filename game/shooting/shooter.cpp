@@ -123,7 +123,9 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
     // ground the finger is on, and that height must neither turn a straight pull aside nor
     // lengthen it.
     const glm::vec3 v = (*ground - anchor) * glm::vec3(1.0f, 0.0f, 1.0f);
-    const float angle = DragGeometry::AimAngle(v, coneWidth);
+    // On the steps a replay code writes: a shared shot plays back exactly.
+    aimSteps_ = DragGeometry::AngleSteps(DragGeometry::AimAngle(v, coneWidth));
+    const float angle = DragGeometry::AngleOfSteps(aimSteps_);
     const glm::quat rot = DragGeometry::AimRotation(angle);
     held->SetWorldRotation(rot);
     if (engine::Node* aim = pointer.Get()) {
@@ -131,7 +133,8 @@ bool Shooter::UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& 
     }
     const float off = RestDistance();
     const float longest = LongestPull();
-    const float pull = DragGeometry::ClampPull(glm::length(v), off, minDistance, longest);
+    pullSteps_ = DragGeometry::PullSteps(glm::length(v), off, minDistance, longest);
+    const float pull = DragGeometry::PullLengthOfSteps(pullSteps_, off, minDistance, longest);
     held->SetWorldPosition(anchor + DragGeometry::PullOffset(angle, pull));
     normalForce_ = pull / (off + longest);
     effects_.PlayDrag(held->WorldPosition(), rot, normalForce_);

@@ -95,6 +95,10 @@ public:
     bool UpdateDragVehicle(engine::Node* held, float coneWidth, glm::vec3& force);
     // The same within the shooter's own angleRange.
     bool UpdateDragVehicle(engine::Node* held, glm::vec3& force);
+    // The aim (hundredths of a degree) and pull (thousandths of its range) of the last drag step:
+    // a shot's, once let go.
+    int AimSteps() const { return aimSteps_; }
+    int PullSteps() const { return pullSteps_; }
     // Whether the last drag ended by a cancel (no shot).
     bool DragCancelled() const { return dragCancelled_; }
     // The route laid out at the last drag step: where the vehicle goes if let go there.
@@ -127,6 +131,8 @@ private:
     float normalForce_ = 0.0f;
     bool releasePending_ = false;  // the press that took the vehicle was lifted in its own frame
     bool dragCancelled_ = false;
+    int aimSteps_ = 0;
+    int pullSteps_ = 0;
     glm::vec3 pressPoint_{0.0f};    // the ground under the finger when the vehicle was taken
     engine::CameraView pressView_;  // the camera's view at the press: the drag plane's
     LaunchRoute launchRoute_;

@@ -50,8 +50,8 @@ SaveWarning& BuildSaveWarning(engine::Node& column, glm::vec2 reference,
         UiParts::Picture(frame, "strip", "", {0.0f, STRIP_Y}, STRIP_SIZE, STRIP_COLOUR);
     // A notice, not a control: touches go through it to the game.
     strip.raycastTarget = false;
-    engine::Text& text =
-        UiParts::Label(strip.node(), "text", "", glm::vec2(0.0f), STRIP_SIZE - 16.0f, 22.0f);
+    engine::Text& text = UiParts::Label(strip.node(), "text", "", glm::vec2(0.0f),
+                                        STRIP_SIZE - 16.0f, 22.0f, engine::FontWeight::Body);
     strip.node().SetActive(false);
     return frame.AddBehaviour<SaveWarning>(store, text);
 }

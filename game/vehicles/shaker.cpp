@@ -28,7 +28,8 @@ void Shaker::OnDisable() {
 }
 
 void Shaker::Update() {
-    const float now = static_cast<float>(scene().RealTime());
+    // In double: how often it draws must not hang on how long the game has run.
+    const double now = scene().RealTime();
     if (now - prevTime > frequency) {
         engine::Random& random = scene().random();
         glm::vec3 offset;

@@ -22,7 +22,7 @@ public:
 
     // Kept.
     float normal = 0.0f;     // current strength
-    float prevTime = 0.0f;   // real time at which the current target was chosen
+    double prevTime = 0.0;   // real time at which the current target was chosen
     glm::vec3 target{0.0f};  // local offset the node moves toward
 
     // Every frame of a drag, with the shooter's normalised pull.

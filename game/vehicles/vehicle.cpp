@@ -33,8 +33,8 @@ VehicleState Vehicle::State() const {
     return current_->State();
 }
 
-float Vehicle::Now() const {
-    return static_cast<float>(scene().RealTime());
+double Vehicle::Now() const {
+    return scene().RealTime();
 }
 
 std::string Vehicle::GetVehicleName(int grade, int spawn) {
@@ -95,7 +95,7 @@ void Vehicle::Resume() {
 }
 
 float Vehicle::GetPushDuration() const {
-    return Now() - pushTime_;
+    return static_cast<float>(Now() - pushTime_);
 }
 
 float Vehicle::GetMotion() const {

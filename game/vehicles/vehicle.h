@@ -60,8 +60,8 @@ public:
     int SpawnId() const { return spawnId_; }
     void SetSpawnId(int spawnId) { spawnId_ = spawnId; }
     // Real time of the last push; 0 until the first push.
-    float PushTime() const { return pushTime_; }
-    void SetPushTime(float pushTime) { pushTime_ = pushTime; }
+    double PushTime() const { return pushTime_; }
+    void SetPushTime(double pushTime) { pushTime_ = pushTime; }
     VehicleState State() const;
     game::Shaker& Shaker() const { return shaker; }
     game::SquashSpring& Squash() const { return squash; }
@@ -106,14 +106,16 @@ private:
     // Composing and exploding alike: the vehicle stops, moves to the destroying layer and plays
     // its explode clip, at whose end atClipEnd runs.
     void LeaveTheBoard(void (Vehicle::*atClipEnd)());
-    float Now() const;
+    // In double, as the scene keeps it: a span between two moments then depends on the frames
+    // between them alone, not on how long the game has run.
+    double Now() const;
 
     const LayerManager& layers_;
     VehicleContainer& container_;
     EffectManager& effects_;
     bool listed_ = false;  // in VehicleContainer's Vehicles since the spawn
     int spawnId_ = 0;
-    float pushTime_ = 0.0f;
+    double pushTime_ = 0.0;
     // Never null: NORMAL from construction, replaced at every state entry. Shared so that a
     // handler can keep the object it runs in alive while a state entry replaces it.
     std::shared_ptr<IVehicle> current_;

@@ -110,6 +110,37 @@ test('the page\'s transfer size and start-up time beside a bare WebGL2 page (pri
     assert.ok(sizes.some(({ file }) => file.endsWith('.wasm')), 'the game was loaded');
   });
 
+// Each new size of a canvas with a WebGL context allocates its buffers again: at start-up the
+// context is made at the size the first frame draws, and it is not sized again before that frame.
+test('the game\'s canvas gets its drawing size once, before its context is made', async () => {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    window.resizedAfterContext = [];
+    const proto = HTMLCanvasElement.prototype;
+    const getContext = proto.getContext;
+    proto.getContext = function (...args) {
+      const made = getContext.apply(this, args);
+      this.hasContext = this.hasContext || (made !== null && this.id === 'canvas');
+      return made;
+    };
+    for (const side of ['width', 'height']) {
+      const property = Object.getOwnPropertyDescriptor(proto, side);
+      Object.defineProperty(proto, side, { get: property.get, set(value) {
+        if (this.hasContext && value !== property.get.call(this) && window.mergeCars &&
+            window.mergeCars.firstFrameTime === null) {
+          window.resizedAfterContext.push(`${side} ${property.get.call(this)} to ${value}`);
+        }
+        property.set.call(this, value);
+      } });
+    }
+  });
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  assert.deepEqual(await page.evaluate(() => window.resizedAfterContext), []);
+  await context.close();
+});
+
 test('the first home frame shows the PLAY button and the top bar, with no console error',
   async () => {
     const { context, page } = await openGame();

@@ -49,12 +49,14 @@ async function faultsAt([width, height, scale]) {
   const tiny = texts.filter((t) => t.size < SMALLEST_TEXT).map((t) => `"${t.text}" ${t.size.toFixed(1)}`);
   console.log(`${shape}: smallest button ${Math.min(...buttons.map(side)).toFixed(1)}, ` +
     `smallest text ${Math.min(...texts.map((t) => t.size)).toFixed(1)} CSS px`);
+  // The first few of each, and how many more.
+  const listed = (all) => all.slice(0, 8).join(', ') + (all.length > 8 ? ` and ${all.length - 8} more` : '');
   const faults = [];
   if (small.length) {
-    faults.push(`${shape}: buttons under ${FINGER} px: ${small.join(', ')}`);
+    faults.push(`${shape}: buttons under ${FINGER} px: ${listed(small)}`);
   }
   if (tiny.length) {
-    faults.push(`${shape}: texts under ${SMALLEST_TEXT} px: ${[...new Set(tiny)].join(', ')}`);
+    faults.push(`${shape}: texts under ${SMALLEST_TEXT} px: ${listed([...new Set(tiny)])}`);
   }
   return faults;
 }

@@ -1,5 +1,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -127,6 +129,9 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
         slot = static_cast<std::uint32_t>(impl_->records.size());
         impl_->records.emplace_back();
     } else {
+        // The lowest free slot, so that which slots bodies get (and the order of their events)
+        // hangs on the bodies alive, not on the order earlier ones went in.
+        std::pop_heap(impl_->freeSlots.begin(), impl_->freeSlots.end(), std::greater<>());
         slot = impl_->freeSlots.back();
         impl_->freeSlots.pop_back();
     }
@@ -188,6 +193,7 @@ void PhysicsWorld::RemoveBody(BodyId id) {
     record = BodyRecord{};
     record.generation = generation;
     impl_->freeSlots.push_back(id.slot);
+    std::push_heap(impl_->freeSlots.begin(), impl_->freeSlots.end(), std::greater<>());
 }
 
 bool PhysicsWorld::IsValid(BodyId id) const {

@@ -219,6 +219,22 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return impl_->layers.Collide(a, b);
 }
 
+void PhysicsWorld::Renew() {
+    for (BodyRecord& record : impl_->records) {
+        if (record.alive) {
+            impl_->RemoveFromWorld(record);
+        }
+    }
+    // With no proxy left, the pool forgets its trees and the proxies' serial numbers.
+    impl_->broadphase.resetPool(&impl_->dispatcher);
+    impl_->solver.reset();
+    for (BodyRecord& record : impl_->records) {
+        if (record.alive) {
+            impl_->AddToWorld(record);
+        }
+    }
+}
+
 void PhysicsWorld::Step() {
     impl_->MoveKinematicBodies();
     // No substeps: one step of exactly FIXED_STEP per call keeps runs reproducible.

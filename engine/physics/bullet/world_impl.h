@@ -90,8 +90,8 @@ struct PhysicsWorld::Impl {
     LayerMatrix layers;
 
     std::vector<BodyRecord> records;
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> triggers;  // slots of the live triggers
+    std::vector<std::uint32_t> freeSlots;  // a heap, the lowest slot on top
+    std::vector<std::uint32_t> triggers;   // slots of the live triggers
     // Pairs touching as of the last step, (lower, higher); the next step's set is kept to reuse
     // its storage.
     bullet::SlotPairSet touching;

@@ -39,10 +39,11 @@ PhysicsScene::~PhysicsScene() {
 }
 
 void PhysicsScene::Unregister(RigidBody& body) {
+    // In the order they came: bodies are handed to the world in it, and how Bullet sorts its
+    // pairs follows that order, which must not hang on the bodies that went before.
     auto it = std::find(bodies_.begin(), bodies_.end(), &body);
     if (it != bodies_.end()) {
-        *it = bodies_.back();
-        bodies_.pop_back();
+        bodies_.erase(it);
     }
 }
 

@@ -59,9 +59,21 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : fullScreen_(settings.full
     for (int samples : {0, 4}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+#ifdef __EMSCRIPTEN__
+        // A page's canvas is sized by the page, at its render scale; SDL sets it to the CSS size
+        // times the device's density. It gets its own size back before the context is made:
+        // a WebGL context made at one size and drawn at another allocates its buffers twice,
+        // which is a large part of the first frame's wait on a phone.
+        int pageWidth = 0;
+        int pageHeight = 0;
+        emscripten_get_canvas_element_size("#canvas", &pageWidth, &pageHeight);
+#endif
         SDL_Window* window =
             SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.size.x, settings.size.y, flags);
+#ifdef __EMSCRIPTEN__
+        emscripten_set_canvas_element_size("#canvas", pageWidth, pageHeight);
+#endif
         SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
         if (context == nullptr) {
             if (window != nullptr) {

@@ -135,7 +135,8 @@ void GlRenderer::BatchText(const Text& text, float scale, float alpha) {
     // units down, baked into the text's picture, so that one quad draws both.
     const float drop = std::max(1.0f, text.fontSize * 0.06f);
     const int pixels = static_cast<int>(std::lround(text.fontSize * scale));
-    const std::optional<TextPicture> picture = texts_.Get(text.text, pixels, drop * scale);
+    const std::optional<TextPicture> picture =
+        texts_.Get(text.text, pixels, drop * scale, text.weight);
     if (!picture) {
         return;
     }

@@ -67,14 +67,6 @@ std::string WithRow(const char* source) {
 
 MeshBatch::MeshBatch() : program_(WithRow(LIT_VERTEX).c_str(), LIT_FRAGMENT) {
     static_assert(sizeof(Instance) == 5 * sizeof(glm::vec4), "an instance is five texels");
-    viewProjection_ = program_.Uniform("uViewProjection");
-    lightDirection_ = program_.Uniform("uLightDirection");
-    light_ = program_.Uniform("uLight");
-    sky_ = program_.Uniform("uSky");
-    ground_ = program_.Uniform("uGround");
-    first_ = program_.Uniform("uFirst");
-    program_.Use();
-    glUniform1i(program_.Uniform("uInstances"), static_cast<GLint>(INSTANCE_UNIT - GL_TEXTURE0));
     glGenTextures(static_cast<GLsizei>(instanceTextures_.size()), instanceTextures_.data());
     for (const GLuint texture : instanceTextures_) {
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -84,6 +76,18 @@ MeshBatch::MeshBatch() : program_(WithRow(LIT_VERTEX).c_str(), LIT_FRAGMENT) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void MeshBatch::FinishProgram() {
+    program_.Finish();
+    viewProjection_ = program_.Uniform("uViewProjection");
+    lightDirection_ = program_.Uniform("uLightDirection");
+    light_ = program_.Uniform("uLight");
+    sky_ = program_.Uniform("uSky");
+    ground_ = program_.Uniform("uGround");
+    first_ = program_.Uniform("uFirst");
+    program_.Use();
+    glUniform1i(program_.Uniform("uInstances"), static_cast<GLint>(INSTANCE_UNIT - GL_TEXTURE0));
 }
 
 MeshBatch::~MeshBatch() {

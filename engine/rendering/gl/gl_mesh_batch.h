@@ -38,6 +38,10 @@ public:
     MeshBatch(const MeshBatch&) = delete;
     MeshBatch& operator=(const MeshBatch&) = delete;
 
+    // Waits for the shader program the batch asked for when it was made (Program::Finish); once,
+    // before the first pass is drawn.
+    void FinishProgram();
+
     // Starts a scene's two passes.
     void Begin();
     // depth: distance from the camera, world units (orders the pass).

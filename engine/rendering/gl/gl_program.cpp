@@ -10,11 +10,16 @@ const char* VersionLine() {
     return !IsEsContext() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
 }
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint StartCompile(GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
     const char* parts[2] = {VersionLine(), source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// Throws with the shader's log when it did not compile.
+void CheckCompiled(GLuint shader) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
@@ -22,34 +27,43 @@ GLuint Compile(GLenum type, const char* source) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length) + 1, '\0');
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        glDeleteShader(shader);
         throw std::runtime_error(std::string("shader does not compile: ") + log.data());
     }
-    return shader;
 }
 
 }  // namespace
 
-Program::Program(const char* vertex, const char* fragment) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    id_ = glCreateProgram();
-    glAttachShader(id_, vs);
-    glAttachShader(id_, fs);
+Program::Program(const char* vertex, const char* fragment)
+    : id_(glCreateProgram()),
+      vertex_(StartCompile(GL_VERTEX_SHADER, vertex)),
+      fragment_(StartCompile(GL_FRAGMENT_SHADER, fragment)) {
+    glAttachShader(id_, vertex_);
+    glAttachShader(id_, fragment_);
     glLinkProgram(id_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+}
+
+void Program::Finish() {
+    if (vertex_ == 0) {
+        return;
+    }
     GLint ok = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
+        CheckCompiled(vertex_);
+        CheckCompiled(fragment_);
         char log[1024] = {};
         glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-        glDeleteProgram(id_);
         throw std::runtime_error(std::string("shader program does not link: ") + log);
     }
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
+    vertex_ = 0;
+    fragment_ = 0;
 }
 
 Program::~Program() {
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
     glDeleteProgram(id_);
 }
 

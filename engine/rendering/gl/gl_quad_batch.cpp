@@ -58,10 +58,6 @@ void* Offset(std::size_t bytes) {
 }  // namespace
 
 QuadBatch::QuadBatch() : program_(VERTEX, FRAGMENT) {
-    viewProjection_ = program_.Uniform("uViewProjection");
-    alphaCut_ = program_.Uniform("uAlphaCut");
-    program_.Use();
-    glUniform1i(program_.Uniform("uTexture"), 0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -78,6 +74,14 @@ QuadBatch::QuadBatch() : program_(VERTEX, FRAGMENT) {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           Offset(offsetof(Vertex, shadow)));
     glBindVertexArray(0);
+}
+
+void QuadBatch::FinishProgram() {
+    program_.Finish();
+    viewProjection_ = program_.Uniform("uViewProjection");
+    alphaCut_ = program_.Uniform("uAlphaCut");
+    program_.Use();
+    glUniform1i(program_.Uniform("uTexture"), 0);
 }
 
 QuadBatch::~QuadBatch() {

@@ -30,6 +30,10 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
+    // Waits for the shader program the batch asked for when it was made (Program::Finish); once,
+    // before the first Draw.
+    void FinishProgram();
+
     // Starts gathering a frame: no quads yet.
     void Begin();
     // Corners in world space: lower left, upper left, upper right, lower right. uvTopLeft and

@@ -100,8 +100,8 @@ struct GlRenderer::SceneLists {
     BehaviourList<ParticleSystem> particles;
 };
 
-GlRenderer::GlRenderer(const std::string& fontPath, const SpriteSource* sprites)
-    : texts_(fontPath, atlas_), sprites_(sprites) {
+GlRenderer::GlRenderer(const FontFamily& fonts, const SpriteSource* sprites)
+    : texts_(fonts, atlas_), sprites_(sprites) {
     // One pixel, which the padding round it repeats: the whole cell is white at every level.
     white_ = Lasting(atlas_, 1, std::vector<std::uint8_t>(4, 255));
     disc_ = RoundPicture(atlas_, 128, [](float d) { return (1.0f - d) * 64.0f; });
@@ -114,13 +114,23 @@ GlRenderer::GlRenderer(const std::string& fontPath, const SpriteSource* sprites)
         const float t = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
         return t * t * (3.0f - 2.0f * t);
     });
-    // Every program of the renderer is made by now.
-    ReleaseShaderCompiler();
 }
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::FinishPrograms() {
+    if (programsFinished_) {
+        return;
+    }
+    meshBatch_.FinishProgram();
+    quads_.FinishProgram();
+    programsFinished_ = true;
+    // Every program of the renderer is made by now.
+    ReleaseShaderCompiler();
+}
+
 void GlRenderer::Begin(glm::ivec2 pixels, glm::vec4 clearColour) {
+    FinishPrograms();
     pixels_ = pixels;
     meshBatch_.TakeDrawCount();
     quads_.TakeDrawCount();
@@ -350,7 +360,8 @@ void GlRenderer::BatchLabels(Step& step) {
         const int stepped =
             static_cast<int>(std::ceil(shownPixels / GLYPH_PIXEL_STEP)) * GLYPH_PIXEL_STEP;
         const std::optional<TextPicture> text =
-            texts_.Get(mesh->label, std::clamp(stepped, GLYPH_PIXELS_MIN, GLYPH_PIXELS_MAX));
+            texts_.Get(mesh->label, std::clamp(stepped, GLYPH_PIXELS_MIN, GLYPH_PIXELS_MAX), 0.0f,
+                       FontWeight::Heavy);
         if (!text) {
             continue;
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/font_family.h"
 #include "engine/rendering/gl/gl_fragment_counter.h"
 #include "engine/rendering/gl/gl_mesh_batch.h"
 #include "engine/rendering/gl/gl_mesh_cache.h"
@@ -37,10 +38,17 @@ namespace engine::gl {
 // What the calls name must stay unchanged until End.
 class GlRenderer : public Renderer {
 public:
-    // fontPath: the TrueType font of texts and labels. sprites: pictures of the interface's
-    // images by name (may be null: every image is then a plain rectangle); it must outlive this.
-    GlRenderer(const std::string& fontPath, const SpriteSource* sprites);
+    // fonts: the typeface of texts and labels, by weight (labels take the heavy one). sprites:
+    // pictures of the interface's images by name (may be null: every image is then a plain
+    // rectangle); it must outlive this.
+    GlRenderer(const FontFamily& fonts, const SpriteSource* sprites);
     ~GlRenderer() override;
+
+    // Making the renderer only asks for its shader programs: a driver that compiles them aside
+    // goes on while the caller makes the rest of the game. This waits for them, and throws
+    // std::runtime_error with the log when one does not build. The first Begin calls it if no one
+    // has.
+    void FinishPrograms();
 
     Lighting lighting;
 
@@ -148,6 +156,7 @@ private:
     int quadDrawCalls_ = 0;
     long long meshTriangles_ = 0;
     MeshCache meshes_;
+    bool programsFinished_ = false;
     MeshBatch meshBatch_;
     FragmentCounter fragments_;
     bool countFragments_ = false;

@@ -45,48 +45,58 @@ std::pair<int, int> InkRows(const SpriteImage& image, bool shadowed) {
 
 }  // namespace
 
-TextCache::TextCache(std::string fontPath, TextureAtlas& atlas)
-    : fontPath_(std::move(fontPath)), atlas_(atlas) {
+TextCache::TextCache(const FontFamily& fonts, TextureAtlas& atlas) : atlas_(atlas) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL2_ttf does not start: ") + TTF_GetError());
     }
-    font_ = TTF_OpenFont(fontPath_.c_str(), 16);
-    if (font_ == nullptr) {
-        throw std::runtime_error("cannot open the font " + fontPath_ + " (" + TTF_GetError() +
-                                 "); install fonts-dejavu-core");
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        Face& face = faces_[i];
+        face.path = fonts.files[i];
+        face.font = TTF_OpenFont(face.path.c_str(), 16);
+        if (face.font == nullptr) {
+            const std::string error = TTF_GetError();
+            for (Face& opened : faces_) {
+                TTF_CloseFont(opened.font);
+                opened.font = nullptr;
+            }
+            throw std::runtime_error("cannot open the font " + face.path + " (" + error +
+                                     "); install fonts-lato");
+        }
+        face.pixels = 16;
+        TTF_SetFontWrappedAlign(face.font, TTF_WRAPPED_ALIGN_CENTER);
     }
-    fontPixels_ = 16;
-    TTF_SetFontWrappedAlign(font_, TTF_WRAPPED_ALIGN_CENTER);
 }
 
 TextCache::~TextCache() {
     for (const auto& [key, entry] : texts_) {
         atlas_.Remove(entry.picture);
     }
-    TTF_CloseFont(font_);
+    for (Face& face : faces_) {
+        TTF_CloseFont(face.font);
+    }
 }
 
-TTF_Font* TextCache::Font(int pixels) {
-    // One face, opened once, set to each size as it is needed: texts are rendered seldom (their
-    // textures are kept), and every face opened would hold the font file again.
-    if (pixels != fontPixels_) {
-        if (TTF_SetFontSize(font_, pixels) != 0) {
-            throw std::runtime_error("cannot size the font " + fontPath_ + " to " +
+TTF_Font* TextCache::Font(FontWeight weight, int pixels) {
+    // Texts are rendered seldom (their textures are kept): a face is sized as each text needs.
+    Face& face = faces_[static_cast<std::size_t>(weight)];
+    if (pixels != face.pixels) {
+        if (TTF_SetFontSize(face.font, pixels) != 0) {
+            throw std::runtime_error("cannot size the font " + face.path + " to " +
                                      std::to_string(pixels) + " px: " + TTF_GetError());
         }
-        fontPixels_ = pixels;
+        face.pixels = pixels;
     }
-    return font_;
+    return face.font;
 }
 
-SpriteImage TextCache::Letters(const std::string& text, int pixels) {
+SpriteImage TextCache::Letters(const std::string& text, int pixels, FontWeight weight) {
     SpriteImage image;
     if (text.empty()) {
         return image;
     }
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(Font(std::max(1, pixels)), text.c_str(), white, 0);
+        TTF_RenderUTF8_Blended_Wrapped(Font(weight, std::max(1, pixels)), text.c_str(), white, 0);
     if (rendered == nullptr) {
         return image;
     }
@@ -109,16 +119,17 @@ SpriteImage TextCache::Letters(const std::string& text, int pixels) {
     return image;
 }
 
-std::optional<TextPicture> TextCache::Get(const std::string& text, int pixels, float shadowDrop) {
+std::optional<TextPicture> TextCache::Get(const std::string& text, int pixels, float shadowDrop,
+                                          FontWeight weight) {
     if (text.empty()) {
         return std::nullopt;
     }
     pixels = std::max(1, pixels);
     shadowDrop = std::max(0.0f, shadowDrop);
-    auto key = std::make_tuple(pixels, shadowDrop, text);
+    auto key = std::make_tuple(pixels, shadowDrop, weight, text);
     auto found = texts_.find(key);
     if (found == texts_.end()) {
-        SpriteImage image = Letters(text, pixels);
+        SpriteImage image = Letters(text, pixels, weight);
         if (image.width == 0 || image.height == 0) {
             return std::nullopt;
         }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 
+#include "engine/rendering/font_family.h"
 #include "engine/rendering/gl/gl_texture_atlas.h"
 #include "engine/rendering/sprite_source.h"
 
@@ -33,9 +35,10 @@ struct TextPicture {
 // during the last few hundred frames leaves the atlas.
 class TextCache {
 public:
-    // `fontPath`: a TrueType file; `atlas`: where the texts go, which must outlive this. Throws
-    // std::runtime_error if SDL2_ttf cannot start or the font cannot be opened, naming the file.
-    TextCache(std::string fontPath, TextureAtlas& atlas);
+    // `fonts`: the typeface's files by weight; `atlas`: where the texts go, which must outlive
+    // this. Throws std::runtime_error if SDL2_ttf cannot start or a font cannot be opened, naming
+    // the file.
+    TextCache(const FontFamily& fonts, TextureAtlas& atlas);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -43,15 +46,16 @@ public:
     // The picture of `text` with glyphs `pixels` tall (at least 1); nothing for an empty text
     // or one the atlas has no room for. Lines break at '\n' and are centred. A `shadowDrop`
     // above 0 bakes a drop shadow that many pixels down into the picture (see WithDropShadow).
-    std::optional<TextPicture> Get(const std::string& text, int pixels, float shadowDrop = 0.0f);
+    std::optional<TextPicture> Get(const std::string& text, int pixels, float shadowDrop = 0.0f,
+                                   FontWeight weight = FontWeight::Bold);
     // The same text as white RGBA pixels on the CPU (for pictures painted with letters); an
     // empty picture for an empty text.
-    SpriteImage Letters(const std::string& text, int pixels);
+    SpriteImage Letters(const std::string& text, int pixels, FontWeight weight = FontWeight::Bold);
     // Frees what has not been used for a while; call once a frame.
     void EndFrame();
 
 private:
-    TTF_Font* Font(int pixels);
+    TTF_Font* Font(FontWeight weight, int pixels);
 
     struct Entry {
         int picture = 0;  // its ink's id on the atlas
@@ -60,11 +64,16 @@ private:
         int inkTop = 0;
         unsigned long long lastUsed = 0;
     };
-    std::string fontPath_;
+    // A weight's face, opened once and set to each size as it is needed.
+    struct Face {
+        std::string path;
+        TTF_Font* font = nullptr;
+        int pixels = 0;
+    };
     TextureAtlas& atlas_;
-    TTF_Font* font_ = nullptr;  // the one face, at fontPixels_
-    int fontPixels_ = 0;
-    std::map<std::tuple<int, float, std::string>, Entry> texts_;  // by pixels, drop and text
+    std::array<Face, 3> faces_;  // by weight
+    // By pixels, drop, weight and text.
+    std::map<std::tuple<int, float, FontWeight, std::string>, Entry> texts_;
     unsigned long long frame_ = 0;
 };
 

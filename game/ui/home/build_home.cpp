@@ -22,11 +22,11 @@ HomeWidgets BuildHome(UiBuild& build, engine::Node& column) {
     engine::Node& home = UiParts::Stretched(column, "home").node();
     engine::Node& top = build.Top(home);
     Label(top, "title", values.String("title", "MERGE CARS"), {0.0f, 260.0f}, {500.0f, 80.0f},
-          64.0f);
+          64.0f, engine::FontWeight::Heavy);
     Label(top, "levelLabel", values.String("levelLabel", "LEVEL"), {0.0f, 120.0f}, {300.0f, 50.0f},
           36.0f);
-    engine::Text& levelText =
-        Label(top, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f}, 96.0f);
+    engine::Text& levelText = Label(top, "homeLevelText", "1", {0.0f, 40.0f}, {300.0f, 110.0f},
+                                    96.0f, engine::FontWeight::Heavy);
     engine::Node& bottom = build.Bottom(home);
     engine::Button& playBtn =
         PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -245.0f},
@@ -46,17 +46,17 @@ InfoPowerWidgets BuildInfoPower(UiBuild& build, engine::Node& column) {
     engine::Node& panel = UiParts::Stretched(column, "infoPower").node();
     engine::Node& info = build.Top(panel);
     Picture(info, "gasolineIcon", build.sprites.gasoline, {-190.0f, TOP_BAR_Y}, {48.0f, 48.0f});
-    engine::Text& powerText =
-        Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y}, {90.0f, 48.0f}, 34.0f);
+    engine::Text& powerText = Label(info, "infoPowerText", "0", {-120.0f, TOP_BAR_Y},
+                                    {90.0f, 48.0f}, 34.0f, engine::FontWeight::Heavy);
     engine::Button& buy = PushButton(info, "buyPowerBtn", "+", {-50.0f, TOP_BAR_Y}, {48.0f, 48.0f},
                                      build.sprites.plus, build.clips);
     // Under the gasoline and its "+", shown while the tank is not full.
-    engine::Text& refillText =
-        Label(info, "infoRefillText", "", {-120.0f, TOP_BAR_Y - 42.0f}, {260.0f, 30.0f}, 22.0f);
+    engine::Text& refillText = Label(info, "infoRefillText", "", {-120.0f, TOP_BAR_Y - 42.0f},
+                                     {260.0f, 30.0f}, 22.0f, engine::FontWeight::Body);
     refillText.node().SetActive(false);
     Picture(info, "coinIcon", build.sprites.coin, {80.0f, TOP_BAR_Y}, {48.0f, 48.0f});
-    engine::Text& goldText =
-        Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f}, 34.0f);
+    engine::Text& goldText = Label(info, "infoGoldText", "0", {170.0f, TOP_BAR_Y}, {130.0f, 48.0f},
+                                   34.0f, engine::FontWeight::Heavy);
     return {panel, powerText, goldText, refillText, buy};
 }
 

@@ -20,10 +20,10 @@ HintView& BuildHint(UiBuild& build, engine::Node& hudTop, const SceneValues& val
     band.raycastTarget = false;
     const float fontSize = values.Float("fontSize", 23.0f, 4.0f, 200.0f);
     const glm::vec2 line{size.x - 24.0f, size.y * 0.5f - 4.0f};
-    engine::Text& first =
-        UiParts::Label(band.node(), "first", "", {0.0f, size.y * 0.25f}, line, fontSize);
-    engine::Text& second =
-        UiParts::Label(band.node(), "second", "", {0.0f, -size.y * 0.25f}, line, fontSize);
+    engine::Text& first = UiParts::Label(band.node(), "first", "", {0.0f, size.y * 0.25f}, line,
+                                         fontSize, engine::FontWeight::Body);
+    engine::Text& second = UiParts::Label(band.node(), "second", "", {0.0f, -size.y * 0.25f}, line,
+                                          fontSize, engine::FontWeight::Body);
     second.color = values.Colour("secondColour", {1.0f, 0.85f, 0.45f, 1.0f});
     HintView& hint = band.node().AddBehaviour<HintView>(first, second);
     band.node().SetActive(false);

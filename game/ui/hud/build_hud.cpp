@@ -41,7 +41,8 @@ Goal& BuildGoal(UiBuild& build, engine::Node& parent, const std::string& name, g
     engine::Node& finish =
         Picture(node, "finish", s.finishMark, {28.0f, -28.0f}, {40.0f, 40.0f}).node();
     // Dark on the light card, inside its lower edge.
-    engine::Text& numText = Label(node, "num", "0", {0.0f, -28.0f}, {84.0f, 30.0f}, 28.0f);
+    engine::Text& numText =
+        Label(node, "num", "0", {0.0f, -28.0f}, {84.0f, 30.0f}, 28.0f, engine::FontWeight::Heavy);
     numText.color = GOAL_NUMBER;
     engine::ClipPlayer& anim = build.clips.Player(
         node, {AnimationName::JELLY, AnimationName::GOAL_SHOW_T, AnimationName::GOAL_SHOW});
@@ -93,8 +94,8 @@ LevelView& BuildLevelBar(UiBuild& build, engine::Node& parent, const SceneValues
     engine::Node& points =
         UiParts::Rect(node, "points", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
     engine::Node& stars = UiParts::Rect(node, "stars", {-width * 0.5f, 0.0f}, {0.0f, 0.0f}).node();
-    engine::Text& levelText =
-        Label(node, "levelText", "LEVEL 1", {0.0f, 34.0f}, {width, 36.0f}, 28.0f);
+    engine::Text& levelText = Label(node, "levelText", "LEVEL 1", {0.0f, 34.0f}, {width, 36.0f},
+                                    28.0f, engine::FontWeight::Heavy);
     LevelView& level = node.AddBehaviour<LevelView>(LevelBarWidgets{
         .levelText = levelText,
         .progressImage = progress,
@@ -218,7 +219,7 @@ BannerWidgets BuildBanner(UiBuild& build, engine::Node& column, const MoveView& 
             {0.1f, 0.12f, 0.2f, 0.85f})
         .raycastTarget = false;
     Label(banner, "title", values.String("title", "GOALS"), {0.0f, y + 80.0f}, {400.0f, 50.0f},
-          40.0f);
+          40.0f, engine::FontWeight::Heavy);
     // The banner fades in, stays while its goals enter, and fades away as they fly to the HUD,
     // so the board is clear for play.
     const float fadeAfter = values.Float("fadeAfter", goalsShowTime + 0.9f, 0.0f, 3600.0f);

@@ -48,8 +48,8 @@ LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t i
     engine::Button& button = UiParts::PushButton(grid, "level" + std::to_string(index), "", pos,
                                                  SLOT_SIZE, s.button, build.clips);
     engine::Node& node = button.node();
-    engine::Text& levelText =
-        Label(node, "number", "1", {0.0f, 18.0f}, {SLOT_SIZE.x, 64.0f}, 56.0f);
+    engine::Text& levelText = Label(node, "number", "1", {0.0f, 18.0f}, {SLOT_SIZE.x, 64.0f}, 56.0f,
+                                    engine::FontWeight::Heavy);
     // The level reached: the glow behind and a bubble with its number at the corner.
     engine::Node& tip = Picture(node, "tip", s.panel, {78.0f, 56.0f}, {64.0f, 44.0f}).node();
     engine::Text& tipText = Label(tip, "text", "", {0.0f, 0.0f}, {64.0f, 44.0f}, 26.0f);
@@ -95,7 +95,8 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
 
     // Below the gasoline and gold bar; places are offsets from the reference screen's centre.
     engine::Node& top = build.Top(node);
-    engine::Text& titleText = Label(top, "title", "", {0.0f, 370.0f}, {500.0f, 60.0f}, 46.0f);
+    engine::Text& titleText =
+        Label(top, "title", "", {0.0f, 370.0f}, {500.0f, 60.0f}, 46.0f, engine::FontWeight::Heavy);
     Picture(top, "starIcon", s.star, {-60.0f, 318.0f}, {40.0f, 40.0f});
     engine::Text& starsText = Label(top, "stars", "", {30.0f, 318.0f}, {160.0f, 40.0f}, 30.0f);
 
@@ -124,8 +125,8 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
                             {220.0f, 80.0f}, s.button, build.clips);
     engine::Button& nextBtn = UiParts::PushButton(bottom, "mapNextBtn", ">", {190.0f, BUTTONS_Y},
                                                   {90.0f, 80.0f}, s.button, build.clips);
-    engine::Text& hintText =
-        Label(bottom, "hint", "", {0.0f, BUTTONS_Y + 80.0f}, {500.0f, 40.0f}, 26.0f);
+    engine::Text& hintText = Label(bottom, "hint", "", {0.0f, BUTTONS_Y + 80.0f}, {500.0f, 40.0f},
+                                   26.0f, engine::FontWeight::Body);
     LevelMapScreen& map = node.AddBehaviour<LevelMapScreen>(LevelMapWidgets{
         .slots = std::move(slots),
         .titleText = titleText,

@@ -34,8 +34,8 @@ GoalsLeftView& BuildGoalsLeft(UiBuild& build, engine::Node& panel, const SceneVa
             UiParts::Picture(node, "clear", s.clearMark, {0.0f, 0.0f}, ICON).node();
         engine::Node& doneMark =
             UiParts::Picture(node, "done", s.finishMark, {24.0f, -22.0f}, {36.0f, 36.0f}).node();
-        engine::Text& count =
-            UiParts::Label(node, "count", "0", {26.0f, -24.0f}, {48.0f, 32.0f}, 28.0f);
+        engine::Text& count = UiParts::Label(node, "count", "0", {26.0f, -24.0f}, {48.0f, 32.0f},
+                                             28.0f, engine::FontWeight::Heavy);
         count.color = COUNT_INK;
         for (engine::Node* part : {&icon.node(), &clearMark, &doneMark}) {
             part->GetBehaviour<engine::Image>()->raycastTarget = false;

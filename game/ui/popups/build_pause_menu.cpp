@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/popups/pause_menu.h"
+#include "game/ui/popups/title_ribbon.h"
 
 namespace game {
 namespace {
@@ -30,32 +31,34 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
     engine::Image& back = menu.AddBehaviour<engine::Image>();
     back.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
     engine::Node& panel = UiParts::Picture(menu, "panel", s.panel, {0.0f, 0.0f}, PANEL).node();
-    UiParts::Label(panel, "title", values.String("title", "PAUSED"), {0.0f, PANEL.y * 0.5f - 60.0f},
-                   {PANEL.x - 80.0f, 56.0f}, 40.0f);
-    const auto wide = [&](const char* name, const char* key, const char* text,
-                          float y) -> engine::Button& {
+    TitleRibbon(build, panel, values.String("title", "PAUSED"), PANEL);
+    // RESUME is the menu's primary action; the others are secondary.
+    const auto wide = [&](const char* name, const char* key, const char* text, float y,
+                          const std::string& face) -> engine::Button& {
         return UiParts::PushButton(panel, name, values.String(key, text), {0.0f, y}, WIDE_BUTTON,
-                                   s.button, build.clips);
+                                   face, build.clips);
     };
     // A small line under a button, set as the menu opens.
     const auto note = [&](const char* name, float y) -> engine::Text& {
-        engine::Text& text =
-            UiParts::Label(panel, name, "", {0.0f, y}, {PANEL.x - 40.0f, 30.0f}, 22.0f);
+        engine::Text& text = UiParts::Label(panel, name, "", {0.0f, y}, {PANEL.x - 40.0f, 30.0f},
+                                            22.0f, engine::FontWeight::Body);
         text.color = {0.85f, 0.88f, 1.0f, 0.9f};
         return text;
     };
-    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 200.0f);
-    engine::Button& restartBtn = wide("restartBtn", "restart", "RESTART", 102.0f);
+    engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 200.0f, s.button);
+    engine::Button& restartBtn =
+        wide("restartBtn", "restart", "RESTART", 102.0f, s.buttonSecondary);
     engine::Text& restartCostText = note("restartCostText", 44.0f);
-    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -20.0f);
+    engine::Button& homeBtn = wide("homeBtn", "home", "HOME", -20.0f, s.buttonSecondary);
     engine::Text& homeCostText = note("homeCostText", -78.0f);
     engine::Button& musicBtn =
         UiParts::PushButton(panel, "pauseMusicBtn", values.String("music", "MUSIC"),
-                            {-100.0f, -180.0f}, VOLUME_BUTTON, s.button, build.clips);
+                            {-100.0f, -180.0f}, VOLUME_BUTTON, s.buttonSecondary, build.clips);
     engine::Button& soundBtn =
         UiParts::PushButton(panel, "pauseSoundBtn", values.String("sound", "SOUND"),
-                            {100.0f, -180.0f}, VOLUME_BUTTON, s.button, build.clips);
-    engine::Button& settingsBtn = wide("pauseSettingsBtn", "settings", "SETTINGS", -290.0f);
+                            {100.0f, -180.0f}, VOLUME_BUTTON, s.buttonSecondary, build.clips);
+    engine::Button& settingsBtn =
+        wide("pauseSettingsBtn", "settings", "SETTINGS", -290.0f, s.buttonSecondary);
     PauseMenu& pauseMenu = menu.AddBehaviour<PauseMenu>(PauseMenuWidgets{
         .menu = menu,
         .pauseBtn = pause,

@@ -12,6 +12,7 @@
 #include "game/ui/popups/build_goals_left.h"
 #include "game/ui/popups/build_win_stars.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/popups/title_ribbon.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,8 @@ constexpr glm::vec2 PAIR_BUTTON{190.0f, 84.0f};  // two side by side: go on, and
 constexpr glm::vec2 CLOSE_BUTTON{UiParts::FINGER, UiParts::FINGER};
 // On the panel's corner, half outside it, clear of a long title.
 constexpr glm::vec2 CLOSE_AT{PANEL.x * 0.5f - 12.0f, PANEL.y * 0.5f - 12.0f};
+// What a popup says under its title: a pale blue, quieter than the title's white.
+constexpr glm::vec4 CONTENT{0.86f, 0.90f, 1.0f, 1.0f};
 
 // Builds the popups of one layer: each a hidden panel with a title.
 class PopupBuilder {
@@ -37,19 +40,22 @@ public:
     engine::Node& Panel(const std::string& name, const std::string& title, glm::vec2 size = PANEL) {
         engine::Node& panel =
             Picture(layer_, name, build_.sprites.panel, {0.0f, 0.0f}, size).node();
-        Label(panel, "title", Text(name + ".title", title), {0.0f, size.y * 0.5f - 60.0f},
-              {size.x - 80.0f, 56.0f}, 40.0f);
+        TitleRibbon(build_, panel, Text(name + ".title", title), size);
         panel.SetActive(false);
         return panel;
     }
     engine::Text& Amount(engine::Node& panel, const std::string& name, const std::string& icon,
                          float y) {
         Picture(panel, name + "Icon", icon, {-60.0f, y}, {64.0f, 64.0f});
-        return Label(panel, name, "+0", {40.0f, y}, {160.0f, 64.0f}, 44.0f);
+        return Label(panel, name, "+0", {40.0f, y}, {160.0f, 64.0f}, 44.0f,
+                     engine::FontWeight::Heavy);
     }
     engine::Text& Line(engine::Node& panel, const std::string& name, const std::string& text,
                        float y) {
-        return Label(panel, name, text, {0.0f, y}, {PANEL.x - 40.0f, 48.0f}, 28.0f);
+        engine::Text& line = Label(panel, name, text, {0.0f, y}, {PANEL.x - 40.0f, 48.0f}, 28.0f,
+                                   engine::FontWeight::Body);
+        line.color = CONTENT;
+        return line;
     }
     engine::Button& Wide(engine::Node& panel, const std::string& name, const std::string& label) {
         return UiParts::PushButton(panel, name, Text(name, label), {0.0f, -PANEL.y * 0.5f + 70.0f},
@@ -69,11 +75,11 @@ public:
                                                  PAIR_BUTTON, build_.sprites.button, build_.clips);
         const std::string home = panel.Name() + "HomeBtn";
         return {go, UiParts::PushButton(panel, home, Text(home, "HOME"), {-x, y}, PAIR_BUTTON,
-                                        build_.sprites.button, build_.clips)};
+                                        build_.sprites.buttonSecondary, build_.clips)};
     }
     engine::Button& Close(engine::Node& panel, const std::string& name) {
-        return UiParts::PushButton(panel, name, "X", CLOSE_AT, CLOSE_BUTTON, build_.sprites.button,
-                                   build_.clips);
+        return UiParts::PushButton(panel, name, "X", CLOSE_AT, CLOSE_BUTTON,
+                                   build_.sprites.buttonSecondary, build_.clips);
     }
     // A tip with one line of text and a confirm button.
     struct Tip {

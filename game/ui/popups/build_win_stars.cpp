@@ -13,8 +13,9 @@ namespace game {
 
 WinStars& BuildWinStars(UiBuild& build, engine::Node& panel, const SceneValues& values) {
     const float y = values.Float("y", 30.0f);
-    engine::Text& levelText = UiParts::Label(
-        panel, "level", "", {0.0f, values.Float("levelY", 100.0f)}, {300.0f, 36.0f}, 28.0f);
+    engine::Text& levelText =
+        UiParts::Label(panel, "level", "", {0.0f, values.Float("levelY", 100.0f)}, {300.0f, 36.0f},
+                       28.0f, engine::FontWeight::Heavy);
     // The middle star stands a little higher and larger, as on a podium.
     const glm::vec2 places[] = {{-110.0f, y}, {0.0f, y + 12.0f}, {110.0f, y}};
     const float sizes[] = {84.0f, 104.0f, 84.0f};

@@ -85,11 +85,12 @@ engine::Image& Picture(engine::Node& parent, const std::string& name, const std:
 }
 
 engine::Text& Label(engine::Node& parent, const std::string& name, const std::string& text,
-                    glm::vec2 pos, glm::vec2 size, float fontSize) {
+                    glm::vec2 pos, glm::vec2 size, float fontSize, engine::FontWeight weight) {
     engine::Node& node = Rect(parent, name, pos, size).node();
     auto& label = node.AddBehaviour<engine::Text>();
     label.text = text;
     label.fontSize = fontSize;
+    label.weight = weight;
     return label;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
+#include "engine/rendering/font_family.h"
 
 namespace engine {
 class Button;
@@ -37,8 +38,10 @@ engine::RectTransform& EdgeFrame(engine::Node& parent, const std::string& name, 
                                  glm::vec2 reference);
 engine::Image& Picture(engine::Node& parent, const std::string& name, const std::string& sprite,
                        glm::vec2 pos, glm::vec2 size, glm::vec4 colour = glm::vec4(1.0f));
+// A text; its weight: Body for sentences, Bold (buttons, labels), Heavy for titles and numbers.
 engine::Text& Label(engine::Node& parent, const std::string& name, const std::string& text,
-                    glm::vec2 pos, glm::vec2 size, float fontSize);
+                    glm::vec2 pos, glm::vec2 size, float fontSize,
+                    engine::FontWeight weight = engine::FontWeight::Bold);
 
 // The interface's clips by name, each shared by every player that holds it.
 class ClipLibrary {

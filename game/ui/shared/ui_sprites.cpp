@@ -39,6 +39,8 @@ std::vector<std::string> Names(const SceneValues& values, const std::string& key
 UiSprites UiSprites::Read(const SceneValues& values, int gradeCount) {
     UiSprites s;
     for (auto [key, name] : {std::pair{"button", &s.button},
+                             {"buttonSecondary", &s.buttonSecondary},
+                             {"ribbon", &s.ribbon},
                              {"panel", &s.panel},
                              {"coin", &s.coin},
                              {"gasoline", &s.gasoline},

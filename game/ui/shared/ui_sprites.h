@@ -10,7 +10,10 @@ class SceneValues;
 // The names of the interface's sprites, from the "sprites" object of the interface's data; the
 // renderer makes each sprite's pixels from its name.
 struct UiSprites {
-    std::string button = "button";
+    std::string button = "button";  // a popup's primary action, the home screen's buttons
+    // A popup's other actions, beside or under its primary one: a quieter colour.
+    std::string buttonSecondary = "button/secondary";
+    std::string ribbon = "ribbon";  // the band a popup's title stands on
     std::string panel = "panel";
     std::string coin = "coin";
     std::string gasoline = "gasoline";

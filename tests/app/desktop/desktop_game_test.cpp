@@ -39,6 +39,10 @@ bool Tile(int r, int g, int b) {
 bool ButtonGreen(int r, int g, int b) {
     return g > 150 && g - r > 80 && g - b > 60;
 }
+// A popup's secondary buttons: sky blue, brighter than any panel.
+bool SecondaryBlue(int r, int g, int b) {
+    return b > 200 && g > 120 && r < 130 && b - r > 120;
+}
 bool CanRed(int r, int g, int b) {
     return r > 180 && g < 90 && b < 90;
 }
@@ -205,12 +209,24 @@ TEST_F(DesktopGameTest, ThePauseMenuShowsItsPanelAndSixButtons) {
     ExpectAFullFrame(png);
     const auto panel = [](int r, int, int b) { return b > 90 && b > r + 50; };
     EXPECT_GT(png.Count(60, 220, 480, 740, panel), 420 * 520 / 3) << "the menu's panel";
-    // Resume, restart and home, the two volume buttons, and the settings.
-    int buttons = 0;
-    for (const Region& button : Patches(png, ButtonGreen, 4000)) {
-        buttons += button.y0 > 120 && button.y1 < 840 ? 1 : 0;
+    // Resume, restart and home, the two volume buttons, and the settings: RESUME is the one
+    // primary (green) button, at the top; the others are secondary (blue), under it.
+    const auto inPanel = [&](const auto& test) {
+        std::vector<Region> inside;
+        for (const Region& button : Patches(png, test, 4000)) {
+            if (button.y0 > 120 && button.y1 < 840) {
+                inside.push_back(button);
+            }
+        }
+        return inside;
+    };
+    const std::vector<Region> primary = inPanel(ButtonGreen);
+    const std::vector<Region> secondary = inPanel(SecondaryBlue);
+    ASSERT_EQ(primary.size(), 1u) << "RESUME";
+    EXPECT_EQ(secondary.size(), 5u);
+    for (const Region& button : secondary) {
+        EXPECT_GT(button.y0, primary.front().y1) << button.Text() << " above RESUME";
     }
-    EXPECT_EQ(buttons, 6);
 }
 
 TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
@@ -225,8 +241,14 @@ TEST_F(DesktopGameTest, WinningTheFirstLevelOpensTheWinPopup) {
     const auto green = [](int r, int g, int b) { return g > r + 60 && g > b + 60; };
     const auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
     EXPECT_GT(png.Count(80, 300, 460, 660, panel), 380 * 360 / 2) << "the popup's panel";
-    EXPECT_GT(png.Count(150, 560, 390, 670, green), 8000) << "its button";
+    // NEXT, the primary action, green at the right; HOME, the secondary one, blue at its left.
+    EXPECT_GT(png.Count(275, 560, 470, 670, green), 8000) << "its primary button";
+    EXPECT_GT(png.Count(70, 560, 265, 670, SecondaryBlue), 8000) << "its secondary button";
+    EXPECT_EQ(png.Count(70, 560, 265, 670, green), 0) << "HOME is not green";
+    // The title: white letters on an orange ribbon.
+    const auto orange = [](int r, int g, int b) { return r > 200 && g > 110 && g < 180 && b < 90; };
     EXPECT_GT(png.Count(80, 290, 460, 380, white), 1500) << "its title";
+    EXPECT_GT(png.Count(80, 290, 460, 380, orange), 8000) << "its title's ribbon";
 }
 
 // The tutorial hand's skin, unlit: no vehicle, tile or rim has this colour.

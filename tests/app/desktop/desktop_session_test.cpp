@@ -49,7 +49,8 @@ protected:
                                              "--no-vsync", "--fixed-step"};
         flags.insert(flags.end(), usual.begin(), usual.end());
         session_ = std::make_unique<desktop::DesktopSession>(
-            desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR), DESKTOP_FONT_FILE);
+            desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR),
+            engine::FontFamily(DESKTOP_FONT_BODY, DESKTOP_FONT_BOLD, DESKTOP_FONT_HEAVY));
         window_ = SDL_GL_GetCurrentWindow();
         ASSERT_NE(window_, nullptr);
     }

@@ -129,7 +129,6 @@ TEST_F(SettingsScreenTest, EachPressTurnsItsSettingOverSavesItAndItHoldsAfterARe
     EXPECT_TRUE(session->GameRun().Assembly().Effects().ReducedMotion())
         << "the saved setting reaches the effects at start-up";
     EXPECT_FALSE(session->GameRun().Assembly().Effects().VibrationOn());
-    EXPECT_FALSE(session->GameRun().Assembly().Effects().VibrationOn());
     Press("settings");
     Press("vibration");
     EXPECT_EQ(Label("vibration"), "VIBRATION ON") << "a second press turns it back";
@@ -340,7 +339,7 @@ TEST_F(SettingsScreenTest, TheCreditsPageThroughTheNoticeOfEveryEntry) {
     }
     EXPECT_GE(entries.size(), 8u);
     for (const char* words : {"Sam Lantinga", "FreeType Project", "Erwin Coumans", "public domain",
-                              "Niels Lohmann", "Bitstream"}) {
+                              "Niels Lohmann", "Dziedzic"}) {
         EXPECT_NE(text.find(words), std::string::npos) << words;
     }
     Press("creditsPrev");

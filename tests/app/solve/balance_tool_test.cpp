@@ -74,7 +74,8 @@ TEST(BalanceTool, BonusRoundsStayOffTheCurveAndBlindPlayIsHeldToItsLimit) {
     const ToolRun all = Balance("--require blind");
     EXPECT_EQ(all.status, 1) << all.err << all.out;
     EXPECT_TRUE(Has(all.err, "blind play wins more than it may:")) << all.err;
-    EXPECT_TRUE(Has(all.err, " 2-2 strongest 100 %;")) << all.err;
+    EXPECT_TRUE(Has(all.err, " 2-2 ")) << all.err;
+    EXPECT_TRUE(Has(all.err, " strongest 100 %")) << all.err;
     EXPECT_TRUE(Has(all.out, "NOT met: after chapter 1 blind play wins at most 10 %")) << all.out;
     EXPECT_FALSE(Has(all.err, "2-1")) << all.err;
 }

@@ -101,5 +101,32 @@ TEST_F(TextCacheTest, TextsNotShownForAWhileLeaveTheAtlasSoThatItStaysSmall) {
     EXPECT_LE(atlas->Size().y, 1024);
 }
 
+// The game's typeface in its three weights: the same text is a picture of its own in each, and
+// the heavier the weight, the more ink its letters hold.
+TEST(TextCacheWeights, EachWeightIsItsOwnFaceAndHeavierWeightsHoldMoreInk) {
+    REQUIRE_DISPLAY(testing_support::NoDisplayReason());
+    const SdlWindow window(WindowSettings{"test", {64, 64}, false, false});
+    TextureAtlas atlas;
+    const std::string folder = "/usr/share/fonts/opentype/league-spartan/";
+    TextCache texts(
+        FontFamily(folder + "LeagueSpartan-SemiBold.otf", folder + "LeagueSpartan-Bold.otf",
+                   folder + "LeagueSpartan-Black.otf"),
+        atlas);
+    long long previous = 0;
+    glm::vec2 previousPlace(-1.0f);
+    for (const FontWeight weight : {FontWeight::Body, FontWeight::Bold, FontWeight::Heavy}) {
+        const SpriteImage letters = texts.Letters("LEVEL 12", 40, weight);
+        long long ink = 0;
+        for (std::size_t i = 3; i < letters.rgba.size(); i += 4) {
+            ink += letters.rgba[i];
+        }
+        EXPECT_GT(ink, previous * 21 / 20) << "weight " << static_cast<int>(weight);
+        previous = ink;
+        const glm::vec2 place = texts.Get("LEVEL 12", 40, 0.0f, weight).value().ink.uvTopLeft;
+        EXPECT_NE(place, previousPlace) << "each weight has its own picture on the atlas";
+        previousPlace = place;
+    }
+}
+
 }  // namespace
 }  // namespace engine::gl
