@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "game/ui/settings/settings_screen.h"
-#include "game/ui/shared/ui_parts.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/scene/node.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/time/local_date_source.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/common/ui_camera.h"
+#include "game/ui/settings/settings_screen.h"
+#include "game/ui/shared/ui_parts.h"
 
 namespace game {
 namespace {
@@ -63,7 +63,8 @@ protected:
             if (label == nullptr || label->text.empty()) {
                 continue;
             }
-            const std::string where = shape + " " + button->node().Name() + " \"" + label->text + "\"";
+            const std::string where =
+                shape + " " + button->node().Name() + " \"" + label->text + "\"";
             const float face = button->node().GetBehaviour<engine::RectTransform>()->Rect().size.x;
             const float room = label->Rect().Rect().size.x;
             const float natural = Width(label->text, label->fontSize);
