@@ -70,6 +70,8 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"credits", [](Game& g) { return &Settings(g).creditsBtn; }},
         {"creditsPrev", [](Game& g) { return &Settings(g).creditsPrevBtn; }},
         {"creditsNext", [](Game& g) { return &Settings(g).creditsNextBtn; }},
+        {"creditsPrevLibrary", [](Game& g) { return &Settings(g).creditsPrevEntryBtn; }},
+        {"creditsNextLibrary", [](Game& g) { return &Settings(g).creditsNextEntryBtn; }},
         {"creditsBack", [](Game& g) { return &Settings(g).creditsBackBtn; }},
         {"resetProgress", [](Game& g) { return &Settings(g).resetBtn; }},
         {"resetSure", [](Game& g) { return &Settings(g).askSureBtn; }},

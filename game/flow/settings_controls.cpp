@@ -43,6 +43,7 @@ void SettingsControls::Apply(const Switch& change) const {
     const bool on = (settings_.*change.get)();
     if (change.label != nullptr) {
         change.label->text = change.caption + (on ? " ON" : " OFF");
+        UiParts::ShowSwitched(*change.label, on);
     }
     if (change.target) {
         change.target(on);

@@ -32,6 +32,7 @@ void VolumeControls::AlsoOn(engine::Button& musicBtn, engine::Button& soundBtn) 
 void VolumeControls::Label::Show(int percent) const {
     if (text != nullptr) {
         text->text = caption + (percent == 0 ? " OFF" : " " + std::to_string(percent) + "%");
+        UiParts::ShowSwitched(*text, percent != 0);
     }
 }
 

@@ -32,12 +32,12 @@ HomeWidgets BuildHome(UiBuild& build, engine::Node& column) {
         PushButton(bottom, "playBtn", values.String("play", "PLAY"), {0.0f, -245.0f},
                    {260.0f, 100.0f}, build.sprites.button, build.clips);
     engine::Button& mapBtn =
-        PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -350.0f},
+        PushButton(bottom, "mapBtn", values.String("map", "LEVELS"), {0.0f, -336.0f},
                    {220.0f, 70.0f}, build.sprites.button, build.clips);
     // Under play the level map's button and the settings': all below the board, which ends
-    // about 300 units above the bottom.
+    // about 300 units above the bottom; the last keeps the level map's 30 units off the bottom.
     engine::Button& settingsBtn =
-        PushButton(bottom, "settingsBtn", values.String("settings", "SETTINGS"), {0.0f, -432.0f},
+        PushButton(bottom, "settingsBtn", values.String("settings", "SETTINGS"), {0.0f, -415.0f},
                    {220.0f, 70.0f}, build.sprites.button, build.clips);
     return {home, levelText, playBtn, mapBtn, settingsBtn};
 }

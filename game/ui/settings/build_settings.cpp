@@ -101,7 +101,8 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
         b.Line(credits, "creditsTitle", "", PANEL.y * 0.5f - 118.0f, PANEL.x - 40.0f, 26.0f);
     constexpr int MOST_LINES = 40;
     const int lineCount = b.Values().Int("creditsLines", 16, 1, MOST_LINES);
-    const float lineHeight = 540.0f / static_cast<float>(lineCount);
+    // The lines end clear above the page count, the entry buttons and the page arrows.
+    const float lineHeight = 405.0f / static_cast<float>(lineCount);
     const float fontSize = std::min(20.0f, lineHeight * 0.8f);
     std::vector<engine::Text*> lines;
     for (int i = 0; i < lineCount; ++i) {
@@ -111,7 +112,11 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
         line.alignment = engine::TextAlignment::MiddleLeft;
         lines.push_back(&line);
     }
-    engine::Text& pageText = b.Line(credits, "creditsPageText", "", -288.0f, 200.0f, 24.0f);
+    engine::Text& pageText = b.Line(credits, "creditsPageText", "", -180.0f, 200.0f, 24.0f);
+    engine::Button& prevEntryBtn =
+        b.Button(credits, "creditsPrevEntryBtn", "< LIBRARY", {-pairX, -252.0f}, PAIR_BUTTON);
+    engine::Button& nextEntryBtn =
+        b.Button(credits, "creditsNextEntryBtn", "LIBRARY >", {pairX, -252.0f}, PAIR_BUTTON);
     constexpr glm::vec2 ARROW{110.0f, 84.0f};
     engine::Button& prevBtn = b.Button(credits, "creditsPrevBtn", "<", {-170.0f, -350.0f}, ARROW);
     engine::Button& creditsBackBtn =
@@ -142,6 +147,8 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
         .creditsPageText = pageText,
         .creditsPrevBtn = prevBtn,
         .creditsNextBtn = nextBtn,
+        .creditsPrevEntryBtn = prevEntryBtn,
+        .creditsNextEntryBtn = nextEntryBtn,
         .creditsBackBtn = creditsBackBtn,
     });
     settings.resetNotice = b.Text("resetNotice", settings.resetNotice);

@@ -92,7 +92,8 @@ std::vector<CreditsPage> CreditsPages(const std::vector<CreditsEntry>& entries, 
                                       int height) {
     const auto pageLines = static_cast<std::size_t>(std::max(1, height));
     std::vector<CreditsPage> pages;
-    for (const CreditsEntry& entry : entries) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const CreditsEntry& entry = entries[index];
         const std::vector<std::string> lines =
             WrappedLines(entry.notice, static_cast<std::size_t>(std::max(1, width)));
         const std::size_t parts =
@@ -100,6 +101,7 @@ std::vector<CreditsPage> CreditsPages(const std::vector<CreditsEntry>& entries, 
         for (std::size_t part = 0; part < parts; ++part) {
             CreditsPage page;
             page.title = entry.name;
+            page.entry = static_cast<int>(index);
             if (parts > 1) {
                 page.title += " (" + std::to_string(part + 1) + "/" + std::to_string(parts) + ")";
             }

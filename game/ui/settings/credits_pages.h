@@ -14,6 +14,7 @@ struct CreditsEntry {
 // A page of the credits: the entry it belongs to and its lines.
 struct CreditsPage {
     std::string title;
+    int entry = 0;  // the index of its entry
     std::vector<std::string> lines;
 };
 

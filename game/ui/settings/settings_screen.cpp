@@ -29,6 +29,8 @@ void SettingsScreen::Init() {
     });
     creditsPrevBtn.AddListener([this] { ShowCreditsPage(page_ - 1); });
     creditsNextBtn.AddListener([this] { ShowCreditsPage(page_ + 1); });
+    creditsPrevEntryBtn.AddListener([this] { ShowCreditsPage(EntryPage(-1)); });
+    creditsNextEntryBtn.AddListener([this] { ShowCreditsPage(EntryPage(1)); });
     screen.SetActive(false);
 }
 
@@ -71,6 +73,22 @@ void SettingsScreen::ShowCreditsPage(int page) {
     UiParts::SetUsable(creditsPrevBtn, page_ > 0, page_ > 0 ? buttonFace : buttonOffFace);
     const bool more = page_ + 1 < count;
     UiParts::SetUsable(creditsNextBtn, more, more ? buttonFace : buttonOffFace);
+    const bool entryBefore = count > 0 && pages_[static_cast<std::size_t>(page_)].entry > 0;
+    UiParts::SetUsable(creditsPrevEntryBtn, entryBefore, entryBefore ? buttonFace : buttonOffFace);
+    const bool entryAfter =
+        count > 0 && pages_.back().entry > pages_[static_cast<std::size_t>(page_)].entry;
+    UiParts::SetUsable(creditsNextEntryBtn, entryAfter, entryAfter ? buttonFace : buttonOffFace);
+}
+
+int SettingsScreen::EntryPage(int step) const {
+    if (pages_.empty()) {
+        return 0;
+    }
+    const int wanted = pages_[static_cast<std::size_t>(page_)].entry + step;
+    const auto first =
+        std::find_if(pages_.begin(), pages_.end(),
+                     [wanted](const game::CreditsPage& page) { return page.entry >= wanted; });
+    return first != pages_.end() ? static_cast<int>(first - pages_.begin()) : page_;
 }
 
 }  // namespace game

@@ -45,12 +45,15 @@ struct SettingsWidgets {
     engine::Text& creditsPageText;            // "3 / 40"
     engine::Button& creditsPrevBtn;
     engine::Button& creditsNextBtn;
+    engine::Button& creditsPrevEntryBtn;  // to the first page of the entry before
+    engine::Button& creditsNextEntryBtn;  // and of the entry after
     engine::Button& creditsBackBtn;
 };
 
 // The settings screen, over everything (the pause menu too): the settings panel, whose buttons
 // the game flow wires (music, sound, vibration, reduced motion, colour-blind palette), the
-// credits with the notice of every library and font the game ships, a page at a time, and reset
+// credits with the notice of every library and font the game ships, a page at a time or an entry
+// at a time, and reset
 // progress, which asks twice: the second yes calls onReset and the settings panel comes back
 // saying so. Back on the settings panel closes the screen; back or cancel on the others goes back
 // to the settings panel.
@@ -84,6 +87,8 @@ private:
     enum class Panel { Settings, Ask, AskAgain, Credits };
     void Show(Panel panel);
     void ShowCreditsPage(int page);
+    // The first page of the entry `step` entries from the shown page's (-1 or 1).
+    int EntryPage(int step) const;
 
     std::vector<game::CreditsPage> pages_;
     int page_ = 0;

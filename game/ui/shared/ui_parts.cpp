@@ -130,6 +130,12 @@ engine::Text* LabelOf(engine::Button& button) {
     return label != nullptr ? label->GetBehaviour<engine::Text>() : nullptr;
 }
 
+void ShowSwitched(engine::Text& label, bool on) {
+    // Dark ink on the face: plainly apart from an on switch's white, and still legible.
+    constexpr glm::vec4 MUTED{0.20f, 0.28f, 0.26f, 1.0f};
+    label.color = on ? glm::vec4(1.0f) : MUTED;
+}
+
 void SetUsable(engine::Button& button, bool usable, const std::string& face) {
     // Light enough to stay legible on the grey face.
     constexpr glm::vec4 DIMMED{0.85f, 0.87f, 0.90f, 1.0f};
@@ -148,7 +154,8 @@ engine::Button& PushButton(engine::Node& parent, const std::string& name, const 
     const glm::vec2 touchable = glm::max(size, glm::vec2(FINGER));
     engine::Image& face = Picture(parent, name, sprite, pos, touchable);
     engine::Node& node = face.node();
-    Label(node, "label", label, glm::vec2(0.0f), touchable, touchable.y * 0.45f);
+    const glm::vec2 inside{touchable.x - 2.0f * LABEL_MARGIN, touchable.y};
+    Label(node, "label", label, glm::vec2(0.0f), inside, touchable.y * 0.45f);
     auto& button = node.AddBehaviour<engine::Button>();
     node.AddBehaviour<BtnAnimation>(
         clips.Player(node, {AnimationName::BTN_DOWN, AnimationName::BTN_UP}));

@@ -63,14 +63,23 @@ private:
 // of the column.
 inline constexpr float FINGER = 68.0f;
 
+// The space kept clear at either end of a push button's label: a label wider than what is left
+// shrinks to fit (the renderer fits a text to its rectangle), so that no label runs to the face's
+// edges.
+inline constexpr float LABEL_MARGIN = 16.0f;
+
 // A button with the "button" sprite, a centred label, and the pressed and released clips. A size
-// under FINGER on either side is raised to it, so that no button is too small to touch.
+// under FINGER on either side is raised to it, so that no button is too small to touch. The
+// label's rectangle is the face less LABEL_MARGIN at either end.
 engine::Button& PushButton(engine::Node& parent, const std::string& name, const std::string& label,
                            glm::vec2 pos, glm::vec2 size, const std::string& sprite,
                            const ClipLibrary& clips);
 
 // The label of a push button (its child "label"); null for a button without one.
 engine::Text* LabelOf(engine::Button& button);
+
+// Shows whether a switch's setting is on beyond its words: an off switch's label is muted.
+void ShowSwitched(engine::Text& label, bool on);
 
 // Makes a push button usable or not, and look it: `face` is its sprite for the state (a grey one
 // while it is not usable), and its label dims while it is not.

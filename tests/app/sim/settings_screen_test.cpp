@@ -350,4 +350,33 @@ TEST_F(SettingsScreenTest, TheCreditsPageThroughTheNoticeOfEveryEntry) {
     EXPECT_EQ(screen.CreditsPage(), 0) << "the credits open at their first page";
 }
 
+TEST_F(SettingsScreenTest, TheCreditsJumpALibraryAtATimeToItsFirstPage) {
+    OpenShipped();
+    Press("settings");
+    Press("credits");
+    game::SettingsScreen& screen = Settings();
+    const auto entries = game::ReadCredits(std::string(ASSETS_DIR) + "/credits");
+    const auto named = [&](std::size_t entry) {
+        const std::string& title = screen.creditsTitle.text;
+        return title == entries[entry].name || title.rfind(entries[entry].name + " (1/", 0) == 0;
+    };
+    EXPECT_FALSE(session->CanPress("creditsPrevLibrary")) << "on the first library";
+    ASSERT_TRUE(named(0)) << screen.creditsTitle.text;
+    // From a library's later page to the first page of the next, and back to the first page of
+    // the one before.
+    Press("creditsNext");
+    ASSERT_FALSE(named(0)) << "the first library takes several pages";
+    Press("creditsNextLibrary");
+    EXPECT_TRUE(named(1)) << screen.creditsTitle.text;
+    Press("creditsPrevLibrary");
+    EXPECT_EQ(screen.CreditsPage(), 0);
+    // Forward through every entry, each from its first page, in fewer presses than pages.
+    for (std::size_t entry = 1; entry < entries.size(); ++entry) {
+        Press("creditsNextLibrary");
+        EXPECT_TRUE(named(entry)) << entry << ": " << screen.creditsTitle.text;
+    }
+    EXPECT_FALSE(session->CanPress("creditsNextLibrary")) << "on the last library";
+    EXPECT_LT(static_cast<int>(entries.size()), screen.CreditsPageCount());
+}
+
 }  // namespace
