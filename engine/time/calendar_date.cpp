@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -70,6 +71,12 @@ std::optional<CalendarDate> CalendarDate::FromIso(std::string_view text) {
         return std::nullopt;
     }
     return date;
+}
+
+std::string CalendarDate::ToIso() const {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
 }
 
 }  // namespace engine

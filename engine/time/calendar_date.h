@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -29,6 +30,8 @@ struct CalendarDate {
     // Reads "YYYY-MM-DD" (as given on the command line); nothing when the text is not of that
     // form or names no real day.
     static std::optional<CalendarDate> FromIso(std::string_view text);
+    // The date as FromIso reads it, "2027-01-03".
+    std::string ToIso() const;
 
     friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };

@@ -36,6 +36,7 @@ void PlayerManager::Init() {
     power_ = NotAboveLimit(NotNegative(POWER_KEY, store_.GetInt(POWER_KEY, power_)));
     gold_ = NotNegative(GOLD_KEY, store_.GetInt(GOLD_KEY, gold_));
     stars_.Load();
+    dailies_.Load();
     CheckReward();
 }
 
@@ -78,6 +79,7 @@ void PlayerManager::ResetData() {
     UnseeEveryTip(reset);
     // An empty due date makes the next CheckReward refill.
     reset.SetString(REWARD_KEY, "");
+    dailies_.Clear(reset);
     store_.Commit(reset);
     stars_.Clear();
 }
@@ -90,6 +92,7 @@ void PlayerManager::StartAfresh() {
     fresh.SetInt(LEVEL_KEY, level_).SetInt(POWER_KEY, power_).SetInt(GOLD_KEY, gold_);
     UnseeEveryTip(fresh);
     fresh.SetString(LevelStars::STARS_KEY, "").SetString(REWARD_KEY, "");
+    dailies_.Clear(fresh);
     store_.Commit(fresh);
     stars_.Load();
     CheckReward();
@@ -213,6 +216,16 @@ int PlayerManager::WinLevel(int reward, bool nextLevel, int level, int stars) {
         win.SetInt(LEVEL_KEY, level_);
     }
     const int best = stars_.Record(level, stars, win);
+    store_.Commit(win);
+    return best;
+}
+
+DailyResult PlayerManager::WinDaily(int reward, const engine::CalendarDate& date,
+                                    DailyResult result) {
+    gold_ = ClampToInt(std::int64_t{gold_} + reward);
+    engine::KeyValueBatch win;
+    win.SetInt(GOLD_KEY, gold_);
+    const DailyResult best = dailies_.Record(date, result, win);
     store_.Commit(win);
     return best;
 }

@@ -6,13 +6,15 @@
 
 #include "engine/storage/key_value_store.h"
 #include "engine/time/local_date_source.h"
+#include "game/player/daily_bests.h"
 #include "game/player/level_stars.h"
 
 namespace game {
 
 // What the player has earned between runs: the level reached, power (shown as gasoline), gold,
-// the day of the next daily power refill, four one-time tip flags and the best stars of each
-// level (LevelStars, under a key of its own). Every change is written at once, and the changes of
+// the day of the next daily power refill, four one-time tip flags, the best stars of each
+// level (LevelStars, under a key of its own) and the best win of each date's daily level
+// (DailyBests, under another). Every change is written at once, and the changes of
 // one event that span keys (a refill, a purchase, a win) as one batch, so a crash keeps all of
 // them or none.
 //
@@ -56,12 +58,14 @@ public:
     // The best stars earned on each level; loaded by Init.
     LevelStars& Stars() { return stars_; }
     const LevelStars& Stars() const { return stars_; }
+    // The best win of each date's daily level; loaded by Init.
+    const DailyBests& Dailies() const { return dailies_; }
 
-    // Loads the saved level, power, gold (keeping the in-memory value of an absent key) and
-    // stars, then applies the daily refill. Once per run of the game. A saved value no operation
-    // could have written is repaired to the nearest sound one, saved and told on warnings: a
-    // negative level, power or gold becomes 0, power above powerLimit becomes powerLimit; a
-    // "reward" that is not a date counts as due today.
+    // Loads the saved level, power, gold (keeping the in-memory value of an absent key), stars
+    // and daily bests, then applies the daily refill. Once per run of the game. A saved value no
+    // operation could have written is repaired to the nearest sound one, saved and told on
+    // warnings: a negative level, power or gold becomes 0, power above powerLimit becomes
+    // powerLimit; a "reward" that is not a date counts as due today.
     void Init();
 
     // Tells on warnings, in one line, that the saved level lies beyond a table of levelCount
@@ -69,13 +73,13 @@ public:
     // longer table. True when it does.
     bool TellLevelBeyond(int levelCount);
 
-    // Level 0, full power, initGold gold, every tip unseen, no stars, and a refill due at the
-    // next CheckReward; all written.
+    // Level 0, full power, initGold gold, every tip unseen, no stars or daily bests, and a refill
+    // due at the next CheckReward; all written.
     void ResetData();
 
     // Progress as on a fresh save, for the player's reset: level 0, no gold (initGold is the debug
-    // panel's ResetData), full power, every tip unseen and no stars, written as one batch, and
-    // then the refill a fresh save takes at its first start (a due date of tomorrow).
+    // panel's ResetData), full power, every tip unseen, no stars and no daily bests, written as one
+    // batch, and then the refill a fresh save takes at its first start (a due date of tomorrow).
     void StartAfresh();
 
     // The refill: when the saved due moment has come, or is absent or unreadable, refills power
@@ -127,6 +131,10 @@ public:
     // number), saved as one batch (so a crash can neither pay a win twice nor lose it). Returns
     // the level's best stars after the win.
     int WinLevel(int reward, bool nextLevel, int level, int stars);
+    // A won daily level: IncreaseGold(reward) and `result` recorded as the date's best when it
+    // beats it, saved as one batch. The level reached, the level stars and the streak stay as
+    // they were. Returns the date's best after the win.
+    DailyResult WinDaily(int reward, const engine::CalendarDate& date, DailyResult result);
 
 private:
     void SaveLevel() { store_.SetInt(LEVEL_KEY, level_); }
@@ -153,6 +161,7 @@ private:
     int power_ = 0;
     int gold_ = 0;
     LevelStars stars_{store_};
+    DailyBests dailies_{store_};
 };
 
 }  // namespace game

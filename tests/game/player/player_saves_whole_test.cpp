@@ -55,12 +55,13 @@ private:
     int writesLeft_;
 };
 
-using Saved = std::tuple<int, int, int, std::string, std::string>;  // level, power, gold,
-                                                                    // reward, stars
+// level, power, gold, reward, stars, daily best
+using Saved = std::tuple<int, int, int, std::string, std::string, std::string>;
 
 Saved OnDisk(const engine::MemoryKeyValueStore& disk) {
-    return {disk.GetInt("level", -1), disk.GetInt("power", -1), disk.GetInt("gold", -1),
-            disk.GetString("reward", "absent"), disk.GetString("stars", "")};
+    return {disk.GetInt("level", -1),    disk.GetInt("power", -1),
+            disk.GetInt("gold", -1),     disk.GetString("reward", "absent"),
+            disk.GetString("stars", ""), disk.GetString("daily best", "")};
 }
 
 struct Change {
@@ -75,31 +76,40 @@ TEST(PlayerSavesWhole, ACrashOnAnyWriteKeepsAllOfAChangeOrNone) {
     for (const Change& change : {
              // Due today: Init refills and moves the due date to tomorrow.
              Change{"refill",
-                    {3, 2, 40, "2021,3,5", ""},
+                    {3, 2, 40, "2021,3,5", "", ""},
                     [](PlayerManager&) {},
-                    {3, 10, 40, "2021,3,6", ""}},
+                    {3, 10, 40, "2021,3,6", "", ""}},
              Change{"purchase",
-                    {3, 2, 40, "2021,3,6", ""},
+                    {3, 2, 40, "2021,3,6", "", ""},
                     [](PlayerManager& player) { player.BuyPower(8, 8); },
-                    {3, 10, 32, "2021,3,6", ""}},
+                    {3, 10, 32, "2021,3,6", "", ""}},
              Change{"win",
-                    {3, 2, 40, "2021,3,6", "1"},
+                    {3, 2, 40, "2021,3,6", "1", ""},
                     [](PlayerManager& player) { player.WinLevel(25, true, 3, 2); },
-                    {4, 2, 65, "2021,3,6", "1002"}},
+                    {4, 2, 65, "2021,3,6", "1002", ""}},
              Change{"win of the last level",
-                    {3, 2, 40, "2021,3,6", ""},
+                    {3, 2, 40, "2021,3,6", "", ""},
                     [](PlayerManager& player) { player.WinLevel(25, false, 3, 3); },
-                    {3, 2, 65, "2021,3,6", "0003"}},
+                    {3, 2, 65, "2021,3,6", "0003", ""}},
+             Change{"daily win",
+                    {3, 2, 40, "2021,3,6", "1", "2021-03-04 1 9"},
+                    [](PlayerManager& player) {
+                        player.WinDaily(30, {2021, 3, 5}, DailyResult{2, 6});
+                    },
+                    {3, 2, 70, "2021,3,6", "1", "2021-03-04 1 9;2021-03-05 2 6"}},
          }) {
         for (int dyingWrite = 1; dyingWrite <= 3; ++dyingWrite) {
             engine::MemoryKeyValueStore disk;
-            const auto& [level, power, gold, reward, stars] = change.before;
+            const auto& [level, power, gold, reward, stars, daily] = change.before;
             disk.SetInt("level", level);
             disk.SetInt("power", power);
             disk.SetInt("gold", gold);
             disk.SetString("reward", reward);
             if (!stars.empty()) {
                 disk.SetString("stars", stars);
+            }
+            if (!daily.empty()) {
+                disk.SetString("daily best", daily);
             }
 
             DyingStore store{disk, dyingWrite};
@@ -116,7 +126,7 @@ TEST(PlayerSavesWhole, ACrashOnAnyWriteKeepsAllOfAChangeOrNone) {
                 << change.name << ", dying at write " << dyingWrite << ": level "
                 << std::get<0>(kept) << ", power " << std::get<1>(kept) << ", gold "
                 << std::get<2>(kept) << ", reward " << std::get<3>(kept) << ", stars "
-                << std::get<4>(kept);
+                << std::get<4>(kept) << ", daily best " << std::get<5>(kept);
             if (!died) {
                 EXPECT_EQ(kept, change.after) << change.name;
             }
