@@ -1,6 +1,7 @@
 #include "app/sim/replay_player.h"
 
 #include "game/assembly/game_setup.h"
+#include "game/flow/daily_play.h"
 #include "game/flow/game_controller.h"
 #include "game/levels/level_manager.h"
 #include "game/player/player_manager.h"
@@ -12,9 +13,14 @@ namespace {
 constexpr const char* LEVEL_START_TIPS[] = {"stepTipSure",   "dragTipSure", "angleTipSure",
                                             "columnTipSure", "goldTipSure", "golderTipSure"};
 
+std::string LevelOf(const game::ReplayLevel& level) {
+    return level.date ? "the daily level of " + level.date->ToIso()
+                      : "level " + std::to_string(level.index + 1);
+}
+
 std::string ClaimOf(const game::ReplayCode& code) {
-    return "level " + std::to_string(code.level.index + 1) + " (tier " + std::to_string(code.tier) +
-           ", seed " + std::to_string(code.seed) + ") won in " + std::to_string(code.shots.size()) +
+    return LevelOf(code.level) + " (tier " + std::to_string(code.tier) + ", seed " +
+           std::to_string(code.seed) + ") won in " + std::to_string(code.shots.size()) +
            " shots for " + std::to_string(code.stars) + (code.stars == 1 ? " star" : " stars") +
            " at frame " + std::to_string(code.winFrame) + " of play";
 }
@@ -23,13 +29,12 @@ std::string ClaimOf(const game::ReplayCode& code) {
 
 SimOptions ReplayPlayer::RunOptions(const game::ReplayCode& code, SimOptions options) {
     if (code.level.date) {
-        const engine::CalendarDate& d = *code.level.date;
-        throw game::ReplayCodeError("the replay code is of the daily level of " +
-                                    std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
-                                    std::to_string(d.day) + ", which this game does not have");
+        // The daily level is played from home on its own date, as its player played it.
+        options.today = code.level.date;
+    } else {
+        options.level = code.level.index;
+        options.tier = code.tier;
     }
-    options.level = code.level.index;
-    options.tier = code.tier;
     options.save.clear();
     options.saveInMemory = true;
     return options;
@@ -42,13 +47,19 @@ bool ReplayPlayer::BeforeFrame(Session& session) {
     }
     if (!pressedPlay_) {
         const int levels = session.GameRun().Levels().LevelCount();
-        if (code_.level.index >= levels) {
+        const std::optional<engine::CalendarDate>& daily = code_.level.date;
+        if (daily && session.GameRun().Daily().Calendar().Day(*daily) == nullptr) {
+            throw game::ReplayCodeError("the replay code is of " + LevelOf(code_.level) +
+                                        ", which this game's daily levels do not have");
+        }
+        if (!daily && code_.level.index >= levels) {
             throw game::ReplayCodeError("the replay code is of level " +
                                         std::to_string(code_.level.index + 1) +
                                         ", which this game's level table does not have (it has " +
                                         std::to_string(levels) + ")");
         }
-        if (session.CanPress("play")) {
+        const char* start = daily ? "daily" : "play";
+        if (session.CanPress(start)) {
             if (!code_.tipShown) {
                 // As for a player who has seen them all.
                 game::PlayerManager& player = session.GameRun().Player();
@@ -58,7 +69,7 @@ bool ReplayPlayer::BeforeFrame(Session& session) {
                 player.SaveGolderHelp(true);
             }
             controller.SetNextLevelSeed(code_.seed);
-            session.Press("play");
+            session.Press(start);
             pressedPlay_ = true;
             endBy_ = session.FrameCount() + code_.winFrame + TIMEOUT_FRAMES;
         }

@@ -11,7 +11,8 @@
 
 namespace sim {
 
-// Plays a replay code in a session: presses play with the code's seed set for the level's start,
+// Plays a replay code in a session: presses play (DAILY for a daily level's code, on its date)
+// with the code's seed set for the level's start,
 // on a save that shows a one-time tip only if the code's run had one, confirms it at the frame
 // the run did, takes each shot at its frame of play, and waits for the level to end, up to the
 // frame of the win claimed. Then says whether the run reproduced the win
@@ -24,13 +25,14 @@ public:
 
     explicit ReplayPlayer(game::ReplayCode code) : code_(std::move(code)) {}
 
-    // The options of a run of code over these: its level, tier and seed, and a save in memory,
-    // so that nothing of the player's progress is read or written. Throws game::ReplayCodeError
-    // for a code this game has no level for (a daily level).
+    // The options of a run of code over these: its level and tier (a daily level's code: its date
+    // as today), and a save in memory, so that nothing of the player's progress is read or
+    // written.
     static SimOptions RunOptions(const game::ReplayCode& code, SimOptions options);
 
     // Sets the pointer and presses buttons for the coming frame; false once the replay is over.
-    // Throws game::ReplayCodeError when the code's level is not in the level table.
+    // Throws game::ReplayCodeError when the code's level is not in the level table, or its daily
+    // level not among the days shipped.
     bool BeforeFrame(Session& session);
 
     // Whether the run made the code's win, shot for shot and frame for frame; valid once

@@ -48,6 +48,7 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"goldTipSure", [](Game& g) { return &Popups(g).goldTipSureBtn; }},
         {"golderTipSure", [](Game& g) { return &Popups(g).golderTipSureBtn; }},
         {"map", [](Game& g) { return &g.Assembly().Interface().mapBtn; }},
+        {"daily", [](Game& g) { return &g.Assembly().Interface().dailyBtn; }},
         {"mapBack", [](Game& g) { return &g.Assembly().Interface().levelMap.backBtn; }},
         {"mapPrev", [](Game& g) { return &g.Assembly().Interface().levelMap.prevBtn; }},
         {"mapNext", [](Game& g) { return &g.Assembly().Interface().levelMap.nextBtn; }},

@@ -56,6 +56,9 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     game_->Assembly().Layout().Apply(glm::vec2(options.screen));
     engine::Scene& scene = game_->Assembly().Scene();
     scene.random().Seed(options.seed);
+    if (options.levelSeed) {
+        game_->Controller().SetNextLevelSeed(*options.levelSeed);
+    }
     if (options.tier) {
         game_->Levels().SetTier(*options.tier);
     }

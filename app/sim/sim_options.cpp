@@ -51,6 +51,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
             }
         } else if (flag == "--seed") {
             options.seed = ParseNumber<std::uint64_t>(flag, value, 0);
+        } else if (flag == "--level-seed") {
+            options.levelSeed = ParseNumber<std::uint64_t>(flag, value, 0);
         } else if (flag == "--script") {
             options.script = value;
         } else if (flag == "--frames") {
@@ -80,17 +82,18 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args, const std::stri
     }
     // A replay plays its own level, tier, seed and shots.
     if (!options.replay.empty() && (options.bot || !options.script.empty() || options.level ||
-                                    options.tier || options.seed != 0)) {
+                                    options.tier || options.seed != 0 || options.levelSeed)) {
         throw UsageError(
             "--replay plays the code's own level, tier, seed and shots: it takes no "
-            "--bot, --script, --level, --tier or --seed");
+            "--bot, --script, --level, --tier, --seed or --level-seed");
     }
     return options;
 }
 
 std::string SimUsage() {
     return "usage: sim [--assets DIR] [--levels FILE] [--save FILE] [--today YYYY-MM-DD]\n"
-           "           [--seed N] [--script FILE] [--bot] [--frames N] [--trace FILE|-]\n"
+           "           [--seed N] [--level-seed N] [--script FILE] [--bot] [--frames N]\n"
+           "           [--trace FILE|-]\n"
            "           [--size WxH] [--level N] [--tier 0|1|2] [--replay CODE]\n";
 }
 

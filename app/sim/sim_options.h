@@ -25,6 +25,8 @@ struct SimOptions {
     bool saveInMemory = false;                  // no save file at all (the level tools' runs)
     std::optional<engine::CalendarDate> today;  // the local date of the daily refill
     std::uint64_t seed = 0;
+    // The seed the first level start sets the generator to, in place of one drawn from it.
+    std::optional<std::uint64_t> levelSeed;
     std::string script;  // JSON lines of actions
     bool bot = false;
     std::optional<long long> frames;  // stop after this many frames

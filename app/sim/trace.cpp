@@ -56,6 +56,10 @@ void Trace::OnLevelStart(int chapter, int stage, int level) {
     Write("level_start", {{"chapter", chapter}, {"stage", stage}, {"level", level}});
 }
 
+void Trace::OnDailyStart(const engine::CalendarDate& date) {
+    Write("daily_start", {{"date", date.ToIso()}});
+}
+
 void Trace::OnVictory(int reward) {
     ++victories_;
     lastReward_ = reward;
@@ -64,11 +68,17 @@ void Trace::OnVictory(int reward) {
 
 void Trace::OnStars(const game::StarAward& award) {
     stars_.push_back(award);
-    Write("stars", {{"level", award.level},
-                    {"shots", award.shots},
-                    {"par", award.par},
-                    {"stars", award.stars},
-                    {"best", award.best}});
+    nlohmann::ordered_json line;
+    if (award.daily) {
+        line["daily"] = award.daily->ToIso();
+    } else {
+        line["level"] = award.level;
+    }
+    line["shots"] = award.shots;
+    line["par"] = award.par;
+    line["stars"] = award.stars;
+    line["best"] = award.best;
+    Write("stars", std::move(line));
 }
 
 void Trace::OnReplayCode(std::string_view code) {

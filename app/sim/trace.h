@@ -30,6 +30,7 @@ public:
 
     void Send(const std::string& name, const engine::AnalyticsParams& params) override;
     void OnLevelStart(int chapter, int stage, int level) override;
+    void OnDailyStart(const engine::CalendarDate& date) override;
     void OnVictory(int reward) override;
     void OnStars(const game::StarAward& award) override;
     void OnReplayCode(std::string_view code) override;

@@ -8,6 +8,7 @@
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/board/build_board.h"
+#include "game/levels/daily_calendar.h"
 #include "game/levels/level_table.h"
 #include "game/player/player_manager.h"
 #include "game/ui/ui_manager.h"
@@ -25,9 +26,7 @@ void PutList(nlohmann::ordered_json& json, const char* key, const game::LevelLis
 }  // namespace
 
 std::string IsoDate(const engine::CalendarDate& date) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
+    return date.ToIso();
 }
 
 std::uint64_t DailySeed(const engine::CalendarDate& date) {
@@ -96,6 +95,8 @@ std::optional<DailyDay> ProveDay(const std::string& assets, const game::LevelRul
         setup.levels = table.string();
         setup.level = game::DAILY_LEVEL_NUMBER;
         setup.seed = DailySeed(date);
+        // The level starts with the generator at the day's seed, as the game's daily level does.
+        setup.levelSeed = setup.seed;
         const Solution solution = Solve(setup, limits);
         std::filesystem::remove(table);
         if (solution.won) {
@@ -113,22 +114,9 @@ nlohmann::json DailyDayJson(const DailyDay& day) {
 }
 
 DailyDay DailyDayFromJson(const nlohmann::json& row, const game::LevelRules& rules) {
-    DailyDay day;
-    const std::optional<engine::CalendarDate> date =
-        engine::CalendarDate::FromIso(row.at("date").get<std::string>());
-    if (!date) {
-        throw std::runtime_error("a daily row's date is no date: " + row.at("date").dump());
-    }
-    day.date = *date;
-    day.attempt = row.at("attempt").get<int>();
-    day.seed = row.at("seed").get<std::uint64_t>();
-    day.tier = row.at("tier").get<int>();
-    day.script = row.value("script", std::string());
-    const std::vector<game::Level> rows =
-        game::ParseLevelTable(nlohmann::json::array({row.at("level")}).dump(), rules,
-                              "the daily row of " + IsoDate(day.date));
-    day.row = rows.at(0);
-    return day;
+    const game::DailyDay shipped = game::ReadDailyDay(row, rules);
+    return DailyDay{shipped.date, shipped.attempt, shipped.row,
+                    shipped.seed, shipped.tier,    row.value("script", std::string())};
 }
 
 }  // namespace solve

@@ -35,6 +35,7 @@ sim::SimOptions LevelSetup::Options() const {
     options.level = level;
     options.tier = tier;
     options.seed = seed;
+    options.levelSeed = levelSeed;
     // In memory: a copy of the run forked from a snapshot must not share a file with others.
     options.saveInMemory = true;
     return options;
@@ -43,6 +44,9 @@ sim::SimOptions LevelSetup::Options() const {
 std::string LevelSetup::SimFlags() const {
     std::string flags = "--level " + std::to_string(level) + " --tier " + std::to_string(tier) +
                         " --seed " + std::to_string(seed);
+    if (levelSeed) {
+        flags += " --level-seed " + std::to_string(*levelSeed);
+    }
     if (!levels.empty()) {
         flags += " --levels " + levels;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct LevelSetup {
     int level = 0;
     int tier = 1;
     std::uint64_t seed = 0;
+    // The seed the level's start sets the generator to; none: one drawn from `seed`.
+    std::optional<std::uint64_t> levelSeed{};
 
     // The headless runner's options for a fresh game at this level (a save in memory).
     sim::SimOptions Options() const;

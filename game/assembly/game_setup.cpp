@@ -8,9 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/assembly/game_assembly.h"
+#include "game/board/build_board.h"
 #include "game/board/map_manager.h"
 #include "game/debug/debug_panel.h"
 #include "game/effects/effect_manager.h"
+#include "game/flow/daily_play.h"
 #include "game/flow/game_controller.h"
 #include "game/scene_data/scene_values.h"
 #include "game/ui/build_ui.h"
@@ -23,6 +25,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/grade_palette.h"
 #include "game/vehicles/vehicle_container.h"
+#include "game/vehicles/vehicle_manager.h"
 
 namespace game {
 namespace {
@@ -147,9 +150,29 @@ Game::Game(const std::string& scenePath, const std::string& levelsPath,
     WireSettings(ui, controller, scenePath);
     levelSelect_ =
         std::make_unique<LevelSelect>(player_, levels_, ui.manager, ui.levelMap, ui.mapBtn);
+    WireDaily(ui, controller, date, std::filesystem::path(scenePath).parent_path() / "daily.json");
     // After the controller, so that it updates after it, and over the screens it built.
     saveWarning_ =
         &BuildSaveWarning(*ui.root.Find("column"), ui.canvas.ReferenceResolution(), store);
+}
+
+void Game::WireDaily(const UiObjects& ui, GameController& controller,
+                     const engine::LocalDateSource& date, const std::filesystem::path& dailyPath) {
+    // The daily rows are checked by the rules the controller checks the level table by.
+    LevelSceneBounds bounds = SceneBoundsOf(assembly_->Board());
+    bounds.goalSlots = ui.manager.GoalSlots();
+    bounds.powerLimit = player_.PowerLimit();
+    const LevelRules rules{assembly_->VehicleSpawner().VehicleTypeCount(), bounds};
+    daily_ = &ui.manager.home.AddBehaviour<DailyPlay>(DailyPlay::Parts{
+        .calendar = DailyCalendar::Read(dailyPath, rules),
+        .date = date,
+        .player = player_,
+        .controller = controller,
+        .levelSelect = *levelSelect_,
+        .ui = ui.manager,
+        .dailyBtn = ui.dailyBtn,
+        .dailyText = ui.dailyText,
+    });
 }
 
 void Game::WireSettings(const UiObjects& ui, GameController& controller,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@ class LocalDateSource;
 
 namespace game {
 
+class DailyPlay;
 class GameController;
 class GameAssembly;
 class SaveWarning;
@@ -31,7 +33,8 @@ struct UiObjects;
 // store, the player's volumes and settings over the store (applied at once, changed on the
 // settings screen, whose credits come from the "credits" folder beside the scene data), the
 // level table, the GameController with every reference it needs, and the level map's part of the
-// flow (LevelSelect), and the strip that says when progress cannot be saved. The controller
+// flow (LevelSelect), the home screen's daily level (DailyPlay, from "daily.json" beside the scene
+// data), and the strip that says when progress cannot be saved. The controller
 // starts everything in the first frame (its Start). The app brings the devices: the store, the
 // local date, the audio device, and the analytics sink (Events().SetSink).
 //
@@ -55,6 +58,7 @@ public:
     AudioSettings& Volumes() { return volumes_; }
     GameSettings& Settings() { return settings_; }
     LevelManager& Levels() { return levels_; }
+    DailyPlay& Daily() { return *daily_; }
     // Where the game's analytics events go; the app sets its sink before the first frame.
     Analytics& Events() { return analytics_; }
     UIManager& Ui();
@@ -65,6 +69,9 @@ private:
     // The settings screen's buttons, reset and credits; the settings applied as saved.
     void WireSettings(const UiObjects& ui, GameController& controller,
                       const std::string& scenePath);
+    // The home screen's daily level, from the days shipped at dailyPath.
+    void WireDaily(const UiObjects& ui, GameController& controller,
+                   const engine::LocalDateSource& date, const std::filesystem::path& dailyPath);
 
     // Declared before the scene, which refers to them, so that they go after it.
     Analytics analytics_;
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<GameAssembly> assembly_;
     GameController* controller_ = nullptr;
     SaveWarning* saveWarning_ = nullptr;
+    DailyPlay* daily_ = nullptr;
 };
 
 }  // namespace game

@@ -13,10 +13,12 @@
 #include "game/effects/effect_manager.h"
 #include "game/flow/analytics.h"
 #include "game/flow/social_sdk.h"
-#include "game/levels/level_manager.h"
+#include "game/levels/daily_level.h"
 #include "game/player/player_manager.h"
 #include "game/shooting/help_view.h"
 #include "game/shooting/shooter.h"
+#include "game/ui/home/daily_texts.h"
+#include "game/ui/hud/level_view.h"
 #include "game/ui/popups/win_stars.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/vehicle_container.h"
@@ -65,12 +67,12 @@ void GameController::Start() {
     player_.Init();
     // The board's bounds let the table be refused at start-up rather than in the middle of a
     // level when it names a map, a column place or more starting vehicles than the board has.
-    LevelSceneBounds bounds = SceneBoundsOf(board_);
-    bounds.goalSlots = ui_.GoalSlots();
-    bounds.powerLimit = player_.PowerLimit();
+    bounds_ = SceneBoundsOf(board_);
+    bounds_.goalSlots = ui_.GoalSlots();
+    bounds_.powerLimit = player_.PowerLimit();
     // A saved level beyond the table (a shorter table than the player progressed in) starts
     // play at the first level and stays saved, for when the longer table comes back.
-    levels_.Init(n, player_.Level(), bounds);
+    levels_.Init(n, player_.Level(), bounds_);
     player_.TellLevelBeyond(levels_.LevelCount());
     board_.Init();
     ui_.Init(
@@ -113,15 +115,22 @@ bool GameController::OnStartAnimBegin() {
     shooter_.Clear();
     vehicleContainer_.Clear();
     const std::string level = std::to_string(PlayedLevel());
-    plan_ = levels_.Build();
+    plan_ = Played().Build();
     if (!shop_.CoverLevelStart(plan_.power)) {
-        analytics_.Send("noFood", "chapter", level);
+        if (!daily_) {
+            analytics_.Send("noFood", "chapter", level);
+        }
         return false;
+    }
+    if (daily_) {
+        nextLevelSeed_ = daily_->seed;
     }
     StartLevelAfresh();
     clock_.StartLevel();
     hints_.Hide();
-    analytics_.Send("gameStart", "chapter", level);
+    if (!daily_) {
+        analytics_.Send("gameStart", "chapter", level);
+    }
     effects_.PlayLevelStart();
     player_.DecreasePower(plan_.power);
     ui_.SetPower(player_.Power());
@@ -130,16 +139,41 @@ bool GameController::OnStartAnimBegin() {
     if (plan_.hasGold) {
         board_.BuildGold();
     }
-    ui_.Build(levels_.CurrentLevelNumber(), levels_.Stage(), levels_.GetStageCount(), plan_);
+    ui_.Build(Played().CurrentLevelNumber(), Played().Stage(), Played().GetStageCount(), plan_);
+    if (daily_) {
+        ui_.levelView.SetTitle(DailyTitle(daily_->date));
+    }
     turns_.Reset();
     SpawnStartingVehicles();
     levelRunning_ = true;
     // The level may be paused from its start animation on, as it looks ready to be.
     pauseButton_.interactable = true;
     if (listener_ != nullptr) {
-        listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), PlayedLevel());
+        if (daily_) {
+            listener_->OnDailyStart(daily_->date);
+        } else {
+            listener_->OnLevelStart(levels_.Chapter(), levels_.Stage(), PlayedLevel());
+        }
     }
     return true;
+}
+
+bool GameController::PlayDaily(const DailyDay& day) {
+    dailyLevels_.Init(vehicles_.VehicleTypeCount(), DAILY_LEVEL_NUMBER, DailyTable(day.row),
+                      bounds_);
+    dailyLevels_.SetTier(day.tier);
+    daily_ = day;
+    turns_.PlayFrom(dailyLevels_);
+    if (ui_.StartLevel()) {
+        return true;
+    }
+    PlayTable();
+    return false;
+}
+
+void GameController::PlayTable() {
+    daily_.reset();
+    turns_.PlayFrom(levels_);
 }
 
 void GameController::StartLevelAfresh() {
@@ -156,7 +190,9 @@ void GameController::StartLevelAfresh() {
     random.Seed(seed);
     // The free cells are drawn from a fresh order, as at start-up, not from the last level's.
     board_.Init();
-    recorder_.StartLevel(ReplayLevel{PlayedLevel(), std::nullopt}, levels_.Tier(), seed);
+    const ReplayLevel played =
+        daily_ ? ReplayLevel{0, daily_->date} : ReplayLevel{PlayedLevel(), std::nullopt};
+    recorder_.StartLevel(played, Played().Tier(), seed);
 }
 
 void GameController::RecordTurn(TurnState before, int shotsBefore) {
@@ -201,10 +237,30 @@ void GameController::BeginTurns() {
     }
     turns_.Open();
     recorder_.OpenPlay();
-    hints_.OnPlayOpen(levels_.Chapter() == 0 && levels_.Stage() == 0, plan_);
+    hints_.OnPlayOpen(Played().Chapter() == 0 && Played().Stage() == 0, plan_);
 }
 
 void GameController::SetVictory() {
+    const Win win = daily_ ? WinDailyLevel() : WinTableLevel();
+    levelRunning_ = false;
+    hints_.Hide();
+    if (listener_ != nullptr) {
+        listener_->OnVictory(win.reward);
+        listener_->OnStars(win.stars);
+    }
+    const std::optional<ReplayCode> code = recorder_.Win(win.stars.stars);
+    lastWinCode_ = code ? EncodeReplayCode(*code) : std::string();
+    if (listener_ != nullptr && code) {
+        listener_->OnReplayCode(lastWinCode_);
+    }
+    if (win.last) {
+        ui_.ShowFinish(win.reward);
+    } else {
+        ui_.ShowWin(win.reward);
+    }
+}
+
+GameController::Win GameController::WinTableLevel() {
     const int won = PlayedLevel();
     levels_.RecordResult(true);
     StarAward stars = RateWin(won);
@@ -226,25 +282,29 @@ void GameController::SetVictory() {
     ui_.SetGold(player_.Gold());
     analytics_.Send("gameWin", "chapter", wonLevel, "chapterTime",
                     std::to_string(clock_.LevelSeconds()));
-    levelRunning_ = false;
-    hints_.Hide();
-    if (listener_ != nullptr) {
-        listener_->OnVictory(reward);
-        listener_->OnStars(stars);
+    if (hasNextLevel && !replay) {
+        ui_.SetHomeLevel(levels_.CurrentLevelNumber());
     }
-    const std::optional<ReplayCode> code = recorder_.Win(stars.stars);
-    lastWinCode_ = code ? EncodeReplayCode(*code) : std::string();
-    if (listener_ != nullptr && code) {
-        listener_->OnReplayCode(lastWinCode_);
+    return {reward, stars, !hasNextLevel};
+}
+
+GameController::Win GameController::WinDailyLevel() {
+    StarAward stars = RateWin(DAILY_LEVEL_NUMBER);
+    stars.daily = daily_->date;
+    // The row's gold is paid on the date's first win only: a daily level played again pays
+    // nothing, so no round of daily plays and purchases gains gasoline.
+    const bool firstWin = !player_.Dailies().Best(daily_->date);
+    const int reward =
+        firstWin ? plan_.RewardFor(vehicleContainer_.GoldCount(), vehicleContainer_.GolderCount())
+                 : 0;
+    const DailyResult best =
+        player_.WinDaily(reward, daily_->date, DailyResult{stars.stars, stars.shots});
+    stars.best = best.stars;
+    for (WinStars* shown : resultStars_) {
+        shown->SetTitle(DailyBestText(best), stars.stars);
     }
-    if (hasNextLevel) {
-        if (!replay) {
-            ui_.SetHomeLevel(levels_.CurrentLevelNumber());
-        }
-        ui_.ShowWin(reward);
-    } else {
-        ui_.ShowFinish(reward);
-    }
+    ui_.SetGold(player_.Gold());
+    return {reward, stars, false};
 }
 
 int GameController::PlayedLevel() const {
@@ -257,16 +317,20 @@ StarAward GameController::RateWin(int level) const {
     StarAward award;
     award.level = level;
     award.shots = turns_.Shots();
-    award.par = starRules_.ParOf(levels_.CurrentLevel(), plan_.wonWhenStepsRunOut);
+    award.par = starRules_.ParOf(Played().CurrentLevel(), plan_.wonWhenStepsRunOut);
     award.stars = starRules_.StarsFor(award.shots, award.par);
     return award;
 }
 
 void GameController::SetFail() {
-    levels_.RecordResult(false);
+    if (!daily_) {
+        levels_.RecordResult(false);
+    }
     ui_.SetGoalsLeft(vehicleContainer_.RemainGrades(), vehicleContainer_.ComposeGrades());
     ui_.ShowFail(plan_.power);
-    analytics_.Send("gameLose", "chapter", std::to_string(PlayedLevel()));
+    if (!daily_) {
+        analytics_.Send("gameLose", "chapter", std::to_string(PlayedLevel()));
+    }
     levelRunning_ = false;
     hints_.Hide();
     if (listener_ != nullptr) {
@@ -282,6 +346,7 @@ void GameController::RestartLevel() {
 
 void GameController::LeaveToHome() {
     LeaveLevel();
+    PlayTable();
     ui_.ShowHome(true);
 }
 
@@ -289,6 +354,7 @@ void GameController::ResetProgress() {
     if (levelRunning_) {
         LeaveLevel();
     }
+    PlayTable();
     player_.StartAfresh();
     levels_.SetLevel(0, 0);
     levels_.SetTier(1);

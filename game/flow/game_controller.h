@@ -12,6 +12,8 @@
 #include "game/flow/play_clock.h"
 #include "game/flow/play_hints.h"
 #include "game/flow/turn_machine.h"
+#include "game/levels/daily_calendar.h"
+#include "game/levels/level_manager.h"
 #include "game/levels/level_plan.h"
 #include "game/levels/star_rules.h"
 #include "game/player/power_shop.h"
@@ -31,7 +33,6 @@ class EffectManager;
 class HelpView;
 class HintView;
 class LayerManager;
-class LevelManager;
 class MapManager;
 class NextVehicleView;
 class PlayerManager;
@@ -48,6 +49,10 @@ class WinStars;
 // power (PowerShop sells what is missing), builds board and starting vehicles, shows the one-time
 // tip due (LevelStartTips), runs the turns (TurnMachine) once a frame and settles victory and
 // failure. PlayClock counts play time and sends the login and close events.
+//
+// The daily level plays through the same run from its own table (DailyTable) at the day's tier
+// and seed. Its win pays the row's gold on the date's first win only and keeps the date's best
+// result; it never moves the level reached, the stars of the table's levels or the streak.
 class GameController : public engine::Behaviour {
 public:
     // What the level run uses; all must outlive the controller.
@@ -128,6 +133,16 @@ public:
     void OnApplicationQuit() { clock_.OnQuit(); }
     void OnApplicationPause(bool paused) { clock_.OnPause(paused); }
 
+    // The daily level of `day` starts as play starts a level: its power paid (or the offer or
+    // the refill tip when there is too little, and then the daily run ends), at the day's tier,
+    // with the generator at the day's seed, so that it plays the same on every device. Its retries
+    // and restarts play it again until PlayTable. Returns whether it started.
+    bool PlayDaily(const DailyDay& day);
+    // The next level start is of the level table: the daily run, if any, ends.
+    void PlayTable();
+    // The daily level of the daily run (the level in play, or the last played), or null.
+    const DailyDay* Daily() const { return daily_ ? &*daily_ : nullptr; }
+
     // The pause menu's restart: the level is left and started again as a retry starts it, for
     // its power; without enough power the home screen shows with the tip or the offer.
     void RestartLevel();
@@ -149,10 +164,20 @@ private:
     // the first turn.
     void BeginTurns();
     void SetVictory();
+    // The progress of a win: what SetVictory settles for a table level, and for the daily level.
+    struct Win {
+        int reward = 0;
+        StarAward stars;
+        bool last = false;  // the table's last level: the finish popup instead of the win popup
+    };
+    Win WinTableLevel();
+    Win WinDailyLevel();
     void SetFail();
     // The number of the level selected to play (counted from 0 across the table): the level
     // reached, or the one chosen on the level map.
     int PlayedLevel() const;
+    // The table played: the level table's, or the daily level's in a daily run.
+    const LevelManager& Played() const { return daily_ ? dailyLevels_ : levels_; }
     // The stars the current level's win earns (all but the best, which the save knows); level:
     // its number.
     StarAward RateWin(int level) const;
@@ -193,6 +218,11 @@ private:
     RunRecorder recorder_;
     std::optional<std::uint64_t> nextLevelSeed_;
     std::string lastWinCode_;
+    // The bounds the level table was checked by at start-up; the daily tables are checked by them
+    // too.
+    LevelSceneBounds bounds_;
+    std::optional<DailyDay> daily_;
+    LevelManager dailyLevels_;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "engine/time/calendar_date.h"
 
 namespace game {
 
@@ -11,6 +14,8 @@ struct StarAward {
     int par = 0;    // the level's par (StarRules::ParOf)
     int stars = 0;  // earned by this win, 1 to 3
     int best = 0;   // the level's best after this win
+    // Set for a win of the daily level: its date (level is then its place in its own table).
+    std::optional<engine::CalendarDate> daily;
 };
 
 // Told what the game flow does, for tools that watch a run (the headless runner's trace).
@@ -19,6 +24,8 @@ public:
     virtual ~GameFlowListener() = default;
     // A level start passed the power check; level is the number of the level played.
     virtual void OnLevelStart(int chapter, int stage, int level) = 0;
+    // The daily level of `date` started, in place of OnLevelStart.
+    virtual void OnDailyStart(const engine::CalendarDate& /*date*/) {}
     virtual void OnVictory(int reward) = 0;
     // Just after OnVictory: the stars the win earned.
     virtual void OnStars(const StarAward& award) = 0;

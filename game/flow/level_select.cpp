@@ -15,7 +15,12 @@ LevelSelect::LevelSelect(PlayerManager& player, LevelManager& levels, UIManager&
                          LevelMapScreen& map, engine::Button& mapBtn)
     : player_(player), levels_(levels), ui_(ui), map_(map) {
     mapBtn.AddListener([this] { OpenMap(); });
-    ui_.playBtn.AddListener([this] { SelectLevelReached(); });
+    ui_.playBtn.AddListener([this] {
+        if (onTablePlay) {
+            onTablePlay();
+        }
+        SelectLevelReached();
+    });
     map_.onSelect = [this](int level) { Play(level); };
 }
 
@@ -38,6 +43,9 @@ bool LevelSelect::Play(int level) {
     int stage = 0;
     if (level > player_.Level() || !levels_.GetChapterStage(level, chapter, stage)) {
         return false;
+    }
+    if (onTablePlay) {
+        onTablePlay();
     }
     levels_.SetLevel(chapter, stage);
     if (!ui_.StartLevel()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Button;
 }
@@ -26,15 +28,17 @@ public:
     LevelSelect(const LevelSelect&) = delete;
     LevelSelect& operator=(const LevelSelect&) = delete;
 
+    // Told just before play or the level map starts a level of the table.
+    std::function<void()> onTablePlay;
+
     void OpenMap();
     // Starts `level` if it is open: in the table and not beyond the level reached. Returns
     // whether it started.
     bool Play(int level);
-
-private:
     // The current level becomes the level reached again (if the table holds it).
     void SelectLevelReached();
 
+private:
     PlayerManager& player_;
     LevelManager& levels_;
     UIManager& ui_;

@@ -38,7 +38,7 @@ std::string_view TurnStateName(TurnState state) {
 }
 
 TurnMachine::TurnMachine(const Parts& parts)
-    : levels_(parts.levels),
+    : levels_(&parts.levels),
       plan_(parts.plan),
       vehicles_(parts.vehicles),
       vehicleContainer_(parts.vehicleContainer),
@@ -58,15 +58,15 @@ void TurnMachine::Reset() {
 }
 
 void TurnMachine::PrepareAim() {
-    const bool firstLevel = levels_.Chapter() == 0 && levels_.Stage() == 0;
+    const bool firstLevel = levels_->Chapter() == 0 && levels_->Stage() == 0;
     coneWidth_ = firstLevel ? 0.0f : shooter_.angleRange;
     ShowDueHand();
 }
 
 void TurnMachine::ShowDueHand() {
-    if (levels_.Chapter() == 0 && levels_.Stage() == 0) {
+    if (levels_->Chapter() == 0 && levels_->Stage() == 0) {
         help_.ShowDragHelp(shooter_.GetSpawnPosition());
-    } else if (levels_.Chapter() == 0 && levels_.Stage() == 1) {
+    } else if (levels_->Chapter() == 0 && levels_->Stage() == 1) {
         help_.ShowAngleHelp(shooter_.GetSpawnPosition());
     }
 }

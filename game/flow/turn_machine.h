@@ -48,7 +48,7 @@ class TurnMachine {
 public:
     // What the turns use; all must outlive the machine.
     struct Parts {
-        const LevelManager& levels;  // the level in play's chapter and stage
+        const LevelManager& levels;  // the table's chapter and stage, until PlayFrom
         const LevelPlan& plan;       // the level in play's, kept by the level run
         VehicleManager& vehicles;
         const VehicleContainer& vehicleContainer;  // the counts the goals are checked on
@@ -65,6 +65,11 @@ public:
 
     // Optional; told every change of state. Must outlive the machine.
     void SetListener(GameFlowListener* listener) { listener_ = listener; }
+
+    // The level manager whose current level is played from now on (the level table, or the
+    // daily level's table): its chapter and stage decide the tutorial's aim and hands. It must
+    // outlive the machine.
+    void PlayFrom(const LevelManager& levels) { levels_ = &levels; }
 
     // A new level run of the plan: the step counter at its step limit, no shots yet, no grade
     // drawn and the card hidden.
@@ -117,7 +122,7 @@ private:
     int TakeNextGrade(engine::Scene& scene);
     void ShowNextGrade(int grade);
 
-    const LevelManager& levels_;
+    const LevelManager* levels_;
     const LevelPlan& plan_;
     VehicleManager& vehicles_;
     const VehicleContainer& vehicleContainer_;

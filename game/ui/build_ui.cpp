@@ -158,6 +158,8 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
         .buyPowerBtn = info.buyPowerBtn,
         .settingsBtn = home.settingsBtn,
         .mapBtn = home.mapBtn,
+        .dailyBtn = home.dailyBtn,
+        .dailyText = home.dailyText,
         .levelMap = levelMap,
         .root = root,
         .nextVehicle = nextVehicle,

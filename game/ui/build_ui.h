@@ -11,6 +11,7 @@ class Node;
 class Button;
 class Camera;
 class Canvas;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -33,6 +34,8 @@ struct UiObjects {
     engine::Button& buyPowerBtn;  // "+" by the gasoline; the flow opens the offer
     engine::Button& settingsBtn;  // home screen: opens the settings
     engine::Button& mapBtn;       // home screen: opens the level map
+    engine::Button& dailyBtn;     // home screen: plays today's daily level
+    engine::Text& dailyText;      // home screen: the daily level's state, over its button
     LevelMapScreen& levelMap;
     engine::Node& root;            // the interface's root under the canvas
     NextVehicleView& nextVehicle;  // the next vehicle's grade by the launch area

@@ -39,7 +39,13 @@ HomeWidgets BuildHome(UiBuild& build, engine::Node& column) {
     engine::Button& settingsBtn =
         PushButton(bottom, "settingsBtn", values.String("settings", "SETTINGS"), {0.0f, -415.0f},
                    {220.0f, 70.0f}, build.sprites.button, build.clips);
-    return {home, levelText, playBtn, mapBtn, settingsBtn};
+    // Over play, today's daily level and the line of its state above it.
+    engine::Button& dailyBtn =
+        PushButton(bottom, "dailyBtn", values.String("daily", "DAILY"), {0.0f, -155.0f},
+                   {220.0f, 70.0f}, build.sprites.button, build.clips);
+    engine::Text& dailyText = Label(bottom, "dailyText", "", {0.0f, -100.0f}, {420.0f, 34.0f},
+                                    24.0f, engine::FontWeight::Bold);
+    return {home, levelText, playBtn, mapBtn, settingsBtn, dailyBtn, dailyText};
 }
 
 InfoPowerWidgets BuildInfoPower(UiBuild& build, engine::Node& column) {

@@ -20,6 +20,9 @@ struct HomeWidgets {
     engine::Button& playBtn;
     engine::Button& mapBtn;
     engine::Button& settingsBtn;
+    // Today's daily level, with the line that says the date's state (DailyStateText).
+    engine::Button& dailyBtn;
+    engine::Text& dailyText;
 };
 // The title and the level at the top, the buttons at the bottom.
 HomeWidgets BuildHome(UiBuild& build, engine::Node& column);

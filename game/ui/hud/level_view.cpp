@@ -40,4 +40,11 @@ void LevelView::Set(int level, int s, int count) {
     levelText.text = "LEVEL " + std::to_string(level + 1);
 }
 
+void LevelView::SetTitle(const std::string& title) {
+    Tool::ClearChildren(starContainer);
+    Tool::ClearChildren(pointContainer);
+    progressImage.SetFillAmount(0.0f);
+    levelText.text = title;
+}
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node_template.h"
 
@@ -34,6 +36,9 @@ public:
     // win popup number it; s: stage from 0; count: stages in the chapter. Markers sit every
     // width / (count - 1) units (width for a chapter of one stage); the fill is s of count - 1.
     void Set(int level, int s, int count);
+    // A level of no chapter (the daily level): `title` in place of "LEVEL " and a number, and
+    // no markers or fill.
+    void SetTitle(const std::string& title);
 };
 
 }  // namespace game

@@ -13,8 +13,12 @@
 namespace game {
 
 void WinStars::Set(int level, int earned) {
+    SetTitle(levelLabel + std::to_string(level + 1), earned);
+}
+
+void WinStars::SetTitle(std::string title, int earned) {
     earned_ = std::clamp(earned, 0, static_cast<int>(stars.size()));
-    levelText.text = levelLabel + std::to_string(level + 1);
+    levelText.text = std::move(title);
     Dim();
 }
 

@@ -45,6 +45,8 @@ public:
     // level: the level won, from 0 (shown from 1); earned: stars lit, 0 up to stars.size().
     // Every star dims until the popup shows.
     void Set(int level, int earned);
+    // The same with a title of its own in place of the level's number (the daily level's).
+    void SetTitle(std::string title, int earned);
     int Earned() const { return earned_; }
     // Stars lit so far since the popup last showed.
     int Lit() const { return lit_; }

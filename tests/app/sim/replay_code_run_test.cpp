@@ -127,7 +127,8 @@ TEST_F(ReplayCodeRun, ABadCodeIsRefusedWithItsReason) {
     game::ReplayCode beyond = game::DecodeReplayCode(code);
     beyond.level.index = 5000;
     game::ReplayCode daily = game::DecodeReplayCode(code);
-    daily.level = game::ReplayLevel{0, engine::CalendarDate{2027, 1, 3}};
+    // A day before the shipped daily levels.
+    daily.level = game::ReplayLevel{0, engine::CalendarDate{2026, 12, 31}};
     const std::pair<std::string, std::string> cases[] = {
         {tampered,
          "sim: the replay code does not check out: a character was changed, lost or "
@@ -137,7 +138,8 @@ TEST_F(ReplayCodeRun, ABadCodeIsRefusedWithItsReason) {
         {game::EncodeReplayCode(beyond),
          "sim: the replay code is of level 5001, which this game's level table does not have"},
         {game::EncodeReplayCode(daily),
-         "sim: the replay code is of the daily level of 2027-1-3, which this game does not have"},
+         "sim: the replay code is of the daily level of 2026-12-31, which this game's daily "
+         "levels do not have"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_EQ(Replay(text), sim::EXIT_BAD_SCRIPT) << text;

@@ -94,6 +94,7 @@ TEST_F(DailyToolTest, ShippedShotsReplayToAWinAtThePar) {
         setup.level = game::DAILY_LEVEL_NUMBER;
         setup.tier = day.tier;
         setup.seed = day.seed;
+        setup.levelSeed = day.seed;
         LevelRun run(setup, Lines(day.script));
         EXPECT_EQ(run.Result(), Outcome::Won);
         EXPECT_EQ(run.Shots(), *day.row.Par);
