@@ -32,8 +32,8 @@ DailyDay ReadDailyDay(const nlohmann::json& row, const LevelRules& rules) {
         throw std::runtime_error("the daily row of " + day.date.ToIso() +
                                  " has a tier beyond 0-2: " + std::to_string(day.tier));
     }
-    const std::vector<Level> rows = ParseLevelTable(
-        nlohmann::json::array({row.at("level")}).dump(), rules, "the daily row of " + day.date.ToIso());
+    const std::vector<Level> rows = ParseLevelTable(nlohmann::json::array({row.at("level")}).dump(),
+                                                    rules, "the daily row of " + day.date.ToIso());
     day.row = rows.at(0);
     return day;
 }
@@ -47,7 +47,8 @@ DailyCalendar DailyCalendar::Read(const std::filesystem::path& path, const Level
     }
     nlohmann::json rows;
     try {
-        rows = nlohmann::json::parse(engine::ReadInputFile(path, MAX_DAILY_BYTES, "the daily levels"));
+        rows =
+            nlohmann::json::parse(engine::ReadInputFile(path, MAX_DAILY_BYTES, "the daily levels"));
     } catch (const std::exception& error) {
         warnings << "The daily levels cannot be read, so there is no daily level: " << error.what()
                  << '\n';

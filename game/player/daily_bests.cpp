@@ -15,8 +15,8 @@ std::string Written(const std::map<engine::CalendarDate, DailyResult>& bests) {
         if (!text.empty()) {
             text += ';';
         }
-        text += date.ToIso() + ' ' + std::to_string(result.stars) + ' ' +
-                std::to_string(result.shots);
+        text +=
+            date.ToIso() + ' ' + std::to_string(result.stars) + ' ' + std::to_string(result.shots);
     }
     return text;
 }

@@ -157,9 +157,9 @@ TEST_F(DailyLevelRun, ALaterWinKeepsTheBetterBestAndPaysNothing) {
         std::string before;  // the date's saved best
         std::string after;
     };
-    for (const Case& c : {Case{"2027-01-03 3 1", "2027-01-03 3 1"},
-                          Case{"2027-01-03 1 40", "2027-01-03" + won},
-                          Case{"2027-01-03 3 " + std::to_string(par), "2027-01-03" + won}}) {
+    for (const Case& c :
+         {Case{"2027-01-03 3 1", "2027-01-03 3 1"}, Case{"2027-01-03 1 40", "2027-01-03" + won},
+          Case{"2027-01-03 3 " + std::to_string(par), "2027-01-03" + won}}) {
         Close();
         SavedText("daily best", c.before);
         Saved("power", 10);
@@ -204,8 +204,7 @@ TEST_F(DailyLevelRun, ADailyWinLeavesTheTablesProgressAsItWas) {
     EXPECT_EQ(levels.Tier(), 1);
     EXPECT_EQ(session->GameRun().Player().Level(), 5);
     // PLAY after the daily level starts the level reached.
-    EXPECT_EQ(Traced("level_start"),
-              One(json{{"chapter", 0}, {"stage", 5}, {"level", 5}}));
+    EXPECT_EQ(Traced("level_start"), One(json{{"chapter", 0}, {"stage", 5}, {"level", 5}}));
     EXPECT_EQ(SavedText("stars"), "3321");
     EXPECT_EQ(SavedInt("level"), 5);
 }
@@ -213,11 +212,10 @@ TEST_F(DailyLevelRun, ADailyWinLeavesTheTablesProgressAsItWas) {
 TEST_F(DailyLevelRun, ARestartPlaysTheDailyLevelAgainAndHomeEndsIt) {
     Play(std::string(R"({"press": "daily"})") + "\n" + R"({"press": "stepTipSure"})" + "\n" +
          R"({"press": "pause"})" + "\n" + R"({"press": "restart"})" + "\n" +
-         R"({"press": "pause"})" + "\n" + R"({"press": "home"})" + "\n" +
-         R"({"press": "play"})" + "\n");
+         R"({"press": "pause"})" + "\n" + R"({"press": "home"})" + "\n" + R"({"press": "play"})" +
+         "\n");
     EXPECT_EQ(Traced("daily_start").size(), 2u) << trace.str();
-    EXPECT_EQ(Traced("level_start"),
-              One(json{{"chapter", 0}, {"stage", 0}, {"level", 0}}));
+    EXPECT_EQ(Traced("level_start"), One(json{{"chapter", 0}, {"stage", 0}, {"level", 0}}));
     const int food = Shipped(JAN_3).row.Food;
     EXPECT_EQ(session->GameRun().Player().Power(),
               10 - food - food - session->GameRun().Levels().Row(0).Food)

@@ -14,8 +14,8 @@ namespace {
 const LevelRules RULES{10, std::nullopt};
 
 std::string Row(const std::string& date, const std::string& level, int tier = 1) {
-    return R"({"attempt":0,"date":")" + date + R"(","seed":)" + std::to_string(7) +
-           R"(,"tier":)" + std::to_string(tier) + R"(,"level":)" + level + "}";
+    return R"({"attempt":0,"date":")" + date + R"(","seed":)" + std::to_string(7) + R"(,"tier":)" +
+           std::to_string(tier) + R"(,"level":)" + level + "}";
 }
 
 const std::string LEVEL =
