@@ -41,6 +41,9 @@ DailyDay ReadDailyDay(const nlohmann::json& row, const LevelRules& rules) {
 DailyCalendar DailyCalendar::Read(const std::filesystem::path& path, const LevelRules& rules,
                                   std::ostream& warnings) {
     DailyCalendar calendar;
+    calendar.rules_ = rules;
+    calendar.source_ = path.string();
+    calendar.warnings_ = &warnings;
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
         return calendar;
@@ -60,21 +63,39 @@ DailyCalendar DailyCalendar::Read(const std::filesystem::path& path, const Level
         return calendar;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        try {
-            DailyDay day = ReadDailyDay(rows[i], rules);
-            const engine::CalendarDate date = day.date;
-            calendar.days_.insert_or_assign(date, std::move(day));
-        } catch (const std::exception& error) {
-            warnings << "Daily level " << i + 1 << " of " << path.string()
-                     << " is left out: " << error.what() << '\n';
+        const int number = static_cast<int>(i) + 1;
+        const nlohmann::json* date =
+            rows[i].is_object() && rows[i].contains("date") && rows[i]["date"].is_string()
+                ? &rows[i]["date"]
+                : nullptr;
+        const std::optional<engine::CalendarDate> day =
+            date ? engine::CalendarDate::FromIso(date->get<std::string>()) : std::nullopt;
+        if (!day) {
+            warnings << "Daily level " << number << " of " << path.string()
+                     << " is left out: it has no date that can be read\n";
+            continue;
         }
+        calendar.rows_.insert_or_assign(*day, Row{std::move(rows[i]), number, std::nullopt});
     }
     return calendar;
 }
 
 const DailyDay* DailyCalendar::Day(const engine::CalendarDate& date) const {
-    const auto found = days_.find(date);
-    return found == days_.end() ? nullptr : &found->second;
+    const auto found = rows_.find(date);
+    if (found == rows_.end()) {
+        return nullptr;
+    }
+    const Row& row = found->second;
+    if (!row.day) {
+        try {
+            row.day = ReadDailyDay(row.json, rules_);
+        } catch (const std::exception& error) {
+            *warnings_ << "Daily level " << row.number << " of " << source_
+                       << " is left out: " << error.what() << '\n';
+            row.day = std::optional<DailyDay>();
+        }
+    }
+    return *row.day ? &**row.day : nullptr;
 }
 
 }  // namespace game

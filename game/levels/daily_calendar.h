@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "engine/time/calendar_date.h"
 #include "game/levels/level.h"
@@ -31,22 +33,35 @@ struct DailyDay {
 // std::runtime_error on a row of another shape (a date that is no date, a tier beyond 0-2).
 DailyDay ReadDailyDay(const nlohmann::json& row, const LevelRules& rules);
 
-// The shipped daily levels by date. Read once at start-up; a date outside them has no daily level.
+// The shipped daily levels by date. The file is read once, at start-up; a day's row is read and
+// checked when the day is first asked for, so that a start reads one row, not a year of them.
 class DailyCalendar {
 public:
     DailyCalendar() = default;
-    // The rows of the file at `path`, each checked by `rules`. A missing file holds no days; a
-    // file that cannot be read as a list of rows holds none either, and a row that cannot be
-    // read is left out: each says so on `warnings` in a line, and the game plays on.
+    // The rows of the file at `path`, to be checked by `rules`. A missing file holds no days; a
+    // file that cannot be read as a list of rows holds none either, and a row without a date that
+    // can be read is left out: each says so on `warnings` in a line, and the game plays on.
+    // `warnings` must outlive the calendar: a day's row that breaks the rules is told there when
+    // first asked for, and the day has no level.
     static DailyCalendar Read(const std::filesystem::path& path, const LevelRules& rules,
                               std::ostream& warnings = std::cerr);
 
-    // The day of `date`, or null when none is shipped for it.
+    // The day of `date`, or null when none is shipped for it (or its row cannot be read).
     const DailyDay* Day(const engine::CalendarDate& date) const;
-    int DayCount() const { return static_cast<int>(days_.size()); }
+    // The dates the file lists.
+    int DayCount() const { return static_cast<int>(rows_.size()); }
 
 private:
-    std::map<engine::CalendarDate, DailyDay> days_;
+    struct Row {
+        nlohmann::json json;
+        int number = 0;  // from 1 in the file, for messages
+        // Once asked for: the day, or nothing when the row cannot be read.
+        mutable std::optional<std::optional<DailyDay>> day;
+    };
+    std::map<engine::CalendarDate, Row> rows_;
+    LevelRules rules_;
+    std::string source_;
+    std::ostream* warnings_ = &std::cerr;
 };
 
 }  // namespace game

@@ -56,15 +56,27 @@ TEST_F(DailyCalendarTest, ARowThatCannotBeReadIsLeftOutAndSaidSo) {
     const DailyCalendar calendar =
         Read("[" + Row("2027-01-03", LEVEL) + "," + Row("2027-02-30", LEVEL) + "," +
              Row("2027-01-04", R"({"Chapter":1,"InitialScene":[11,3]})") + "," +
-             Row("2027-01-05", LEVEL, 3) + R"(,{"date":"2027-01-06"}])");
-    EXPECT_EQ(calendar.DayCount(), 1);
+             Row("2027-01-05", LEVEL, 3) + R"(,{"date":"2027-01-06"},17])");
+    EXPECT_EQ(calendar.DayCount(), 4) << "the dates that can be read";
+    EXPECT_NE(warnings.str().find("Daily level 2 of "), std::string::npos) << warnings.str();
+    EXPECT_NE(warnings.str().find("Daily level 6 of "), std::string::npos) << warnings.str();
     const DailyDay* day = calendar.Day({2027, 1, 3});
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->seed, 7u);
     EXPECT_EQ(day->row.Gold, 40);
-    for (const char* told : {"Daily level 2 of ", "Daily level 3 of ", "Daily level 4 of ",
-                             "Daily level 5 of ", "tier beyond 0-2", "is no date"}) {
-        EXPECT_NE(warnings.str().find(told), std::string::npos) << told << "\n" << warnings.str();
+    // A row is read when its day is first asked for, and told once.
+    for (int ask = 0; ask < 2; ++ask) {
+        for (const engine::CalendarDate date :
+             {engine::CalendarDate{2027, 1, 4}, engine::CalendarDate{2027, 1, 5},
+              engine::CalendarDate{2027, 1, 6}}) {
+            EXPECT_EQ(calendar.Day(date), nullptr) << date.ToIso();
+        }
+    }
+    for (const char* told :
+         {"Daily level 3 of ", "Daily level 4 of ", "Daily level 5 of ", "tier beyond 0-2"}) {
+        const std::size_t at = warnings.str().find(told);
+        EXPECT_NE(at, std::string::npos) << told << "\n" << warnings.str();
+        EXPECT_EQ(warnings.str().find(told, at + 1), std::string::npos) << told << " told twice";
     }
 }
 
