@@ -59,8 +59,8 @@ TEST(LevelTemplates, ACopyStartedAsARunPlaysAsTheGameBuiltForIt) {
         [&](int i) { templates.Prepare(runs[static_cast<std::size_t>(i)]); });
     for (std::size_t i = 0; i < runs.size(); ++i) {
         EXPECT_FALSE(built[i].empty());
-        EXPECT_EQ(copied[i], built[i]) << "level " << runs[i].level << ", tier " << runs[i].tier
-                                       << ", seed " << runs[i].seed;
+        EXPECT_EQ(copied[i], built[i])
+            << "level " << runs[i].level << ", tier " << runs[i].tier << ", seed " << runs[i].seed;
     }
     EXPECT_NE(built[0], built[1]);
     EXPECT_NE(built[2], built[3]) << "the seed tells two runs of one tier apart";
