@@ -62,7 +62,9 @@ HomeWidgets BuildHome(UiBuild& build, engine::Node& column) {
     for (engine::Button* button : {&playBtn, &mapBtn, &settingsBtn, &dailyBtn}) {
         PlaceAtRightHalf(*button);
     }
-    PlaceInLandscape(dailyText.Rect(), {HALF_X, -100.0f}, {260.0f, 34.0f});
+    // Over the daily button there the title stands: the line goes to the left half, under the
+    // level.
+    PlaceInLandscape(dailyText.Rect(), {-HALF_X, -336.0f}, {260.0f, 34.0f});
     return {home, levelText, playBtn, mapBtn, settingsBtn, dailyBtn, dailyText};
 }
 

@@ -30,7 +30,10 @@ std::string DailyStateText(const engine::CalendarDate& date, bool shipped,
     if (!shipped) {
         return "NO DAILY LEVEL TODAY";
     }
-    return DailyDateText(date) + (best ? " " + DailyBestText(*best) : std::string(": NOT PLAYED"));
+    if (!best) {
+        return DailyDateText(date) + ": NOT PLAYED";
+    }
+    return DailyDateText(date) + " BEST: " + Counted(best->stars, "STAR", "STARS");
 }
 
 }  // namespace game

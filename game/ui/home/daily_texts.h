@@ -16,8 +16,9 @@ std::string DailyDateText(const engine::CalendarDate& date);
 std::string DailyTitle(const engine::CalendarDate& date);
 // "BEST: 3 STARS, 5 SHOTS" ("1 STAR", "1 SHOT").
 std::string DailyBestText(const DailyResult& best);
-// The line under the home screen's DAILY: the date and its best, "JAN 3: NOT PLAYED" before a
-// win, or "NO DAILY LEVEL TODAY" for a date the game ships no level for.
+// The line by the home screen's DAILY: the date and its best stars ("JAN 3 BEST: 3 STARS"),
+// "JAN 3: NOT PLAYED" before a win, or "NO DAILY LEVEL TODAY" for a date the game ships no level
+// for. Short enough for half the column of a phone on its side.
 std::string DailyStateText(const engine::CalendarDate& date, bool shipped,
                            const std::optional<DailyResult>& best);
 

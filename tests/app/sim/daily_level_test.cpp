@@ -146,7 +146,7 @@ TEST_F(DailyLevelRun, DailyFromHomePlaysTheDatesShippedLevelAndKeepsItsBest) {
 
     EXPECT_EQ(SavedText("daily best"), "2027-01-03 3 " + std::to_string(par));
     Play(R"({"wait": 2})");
-    EXPECT_EQ(HomeLine(), "JAN 3 BEST: 3 STARS, " + std::to_string(par) + " SHOTS");
+    EXPECT_EQ(HomeLine(), "JAN 3 BEST: 3 STARS");
 }
 
 TEST_F(DailyLevelRun, ALaterWinKeepsTheBetterBestAndPaysNothing) {
