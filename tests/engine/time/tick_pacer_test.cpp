@@ -48,7 +48,8 @@ TEST(TickPacer, RunsAsManyTicksAsTheDisplaysFramesAskFor) {
     };
     for (const Case& c : {
              // At the tick's own rate, a frame a little early or late still runs one.
-             Case{"60 Hz, jittery", Repeated({16'000us, 17'300us, 15'200us, 18'166us}, 15),
+             Case{"60 Hz, jittery",
+                  Repeated({16'000us, 17'300us, 15'200us, 18'166us}, 15),
                   {1, 1, 1, 1}},
              Case{"120 Hz", Repeated({8'333us, 8'334us}, 60), {0, 1}},
              Case{"30 Hz", Repeated({33'333us}, 30), {2}},
