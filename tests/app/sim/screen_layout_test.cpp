@@ -209,6 +209,10 @@ TEST_P(ScreenLayoutTest, TheHomeLevelMapAndPauseMenuKeepTheirButtonsAndTextsApar
     session->Press("map");
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("mapBack"); }));
     ExpectInsideAndApart("level map", {&ui.levelMap.node(), &Ui().infoPower});
+    // Its opaque backdrop covers the whole screen, beside a notch too.
+    const Box backdrop =
+        ScreenOf(*ui.levelMap.node().Find("backdrop")->GetBehaviour<engine::RectTransform>());
+    EXPECT_TRUE(Screen().Inside(backdrop)) << "the level map's backdrop " << backdrop.Text();
     session->Press("mapBack");
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
     session->Press("play");
