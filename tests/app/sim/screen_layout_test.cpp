@@ -163,6 +163,12 @@ protected:
             }
         }
     }
+    // A popup's dimming, shown, over the notch and home bar bands too.
+    void ExpectDimmingOverTheWholeScreen(const char* screen, const engine::Node& dimming) {
+        EXPECT_TRUE(dimming.ActiveInHierarchy()) << screen;
+        const Box box = ScreenOf(*dimming.GetBehaviour<engine::RectTransform>());
+        EXPECT_TRUE(Screen().Inside(box)) << screen << "'s dimming " << box.Text();
+    }
     static bool InsideAButton(const engine::Node& node) {
         for (const engine::Node* up = &node; up != nullptr; up = up->Parent()) {
             if (up->GetBehaviour<engine::Button>() != nullptr) {
@@ -221,6 +227,7 @@ TEST_P(ScreenLayoutTest, TheHomeLevelMapAndPauseMenuKeepTheirButtonsAndTextsApar
     session->Press("pause");
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("resume"); }));
     ExpectInsideAndApart("pause menu", {&ui.pause.node()});
+    ExpectDimmingOverTheWholeScreen("pause menu", ui.pause.node());
 }
 
 // The first level won by one straight shot: its popup, NEXT and HOME, whole on the screen.
@@ -239,6 +246,7 @@ TEST_P(ScreenLayoutTest, TheWinPopupKeepsItsButtonsApartInsideTheSafeArea) {
     session->TouchUp(session->HeldAimScreenPoint(0.0f, 0.6f));
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("next"); }));
     ExpectInsideAndApart("win popup", {&Ui().popup.node()});
+    ExpectDimmingOverTheWholeScreen("win popup", *Ui().popup.node().Find("back"));
 }
 
 // Every panel of the settings, its buttons and texts, on the screen and inside its safe area.
