@@ -14,6 +14,7 @@
 #include "game/ui/popups/popup_view.h"
 #include "game/ui/popups/share_button.h"
 #include "game/ui/popups/title_ribbon.h"
+#include "game/ui/shared/landscape_place.h"
 
 namespace game {
 namespace {
@@ -82,9 +83,12 @@ public:
         return {go, UiParts::PushButton(panel, home, Text(home, "HOME"), {-x, y}, PAIR_BUTTON,
                                         build_.sprites.buttonSecondary, build_.clips)};
     }
-    // SHARE under the panel of that height, and the note of what came of a press under it.
+    // SHARE under the panel of that height, and the note of what came of a press under it; on a
+    // screen on its side, which the panel fills from top to bottom, beside the panel's buttons.
     ShareButton& Share(engine::Node& panel, float height) {
         const float y = -height * 0.5f - SHARE_GAP - SHARE_BUTTON.y * 0.5f;
+        const glm::vec2 beside{PANEL.x * 0.5f + SHARE_GAP + SHARE_BUTTON.x * 0.5f,
+                               -height * 0.5f + 70.0f};
         const std::string name = panel.Name() + "ShareBtn";
         engine::Button& button =
             UiParts::PushButton(panel, name, Text(name, "SHARE"), {0.0f, y}, SHARE_BUTTON,
@@ -95,6 +99,10 @@ public:
                                    {PANEL.x, NOTE_HEIGHT}, 28.0f, engine::FontWeight::Bold);
         note.node().SetActive(false);
         button.node().SetActive(false);
+        PlaceInLandscape(button, beside);
+        PlaceInLandscape(note.Rect(),
+                         {beside.x, beside.y - SHARE_BUTTON.y * 0.5f - NOTE_HEIGHT * 0.5f - 6.0f},
+                         {SHARE_BUTTON.x + 40.0f, NOTE_HEIGHT});
         return button.node().AddBehaviour<ShareButton>(button, note);
     }
     engine::Button& Close(engine::Node& panel, const std::string& name) {

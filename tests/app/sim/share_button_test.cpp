@@ -1,5 +1,7 @@
 // SHARE on the win popup: it shows for a win that has a code, hands that code on at a press and
 // says what came of it; a win without a code, or nowhere to share it, shows no SHARE.
+#include "game/ui/popups/share_button.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "game/assembly/game_setup.h"
 #include "game/flow/game_controller.h"
-#include "game/ui/popups/share_button.h"
 #include "game/ui/ui_manager.h"
 #include "tests/app/sim/sim_fixture.h"
 
