@@ -81,6 +81,11 @@ void Trace::OnStars(const game::StarAward& award) {
     Write("stars", std::move(line));
 }
 
+engine::Sharing::Outcome Trace::Share(const std::string& code) {
+    Write("shared", code);
+    return Outcome::CodeCopied;
+}
+
 void Trace::OnReplayCode(std::string_view code) {
     Write("replay", std::string(code));
 }

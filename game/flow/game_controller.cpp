@@ -253,6 +253,7 @@ void GameController::SetVictory() {
     if (listener_ != nullptr && code) {
         listener_->OnReplayCode(lastWinCode_);
     }
+    ui_.OfferShare(lastWinCode_);
     if (win.last) {
         ui_.ShowFinish(win.reward);
     } else {

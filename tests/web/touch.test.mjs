@@ -42,7 +42,7 @@ async function faultsAt([width, height, scale]) {
   const shape = `${width}x${height}@${scale}`;
   const { buttons, texts } = await layoutAt(width, height, scale);
   for (const name of ['playBtn', 'dailyBtn', 'buyPowerBtn', 'mapBackBtn', 'pauseBtn',
-    'buyPowerCloseBtn']) {
+    'buyPowerCloseBtn', 'winShareBtn', 'finishShareBtn']) {
     assert.ok(buttons.some((b) => b.name === name), `${shape}: ${name} is measured`);
   }
   const side = (b) => Math.min(b.width, b.height);
