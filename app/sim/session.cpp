@@ -54,11 +54,7 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     game_ = std::make_unique<game::Game>(options.ScenePath(), options.LevelsPath(), *store_, date_,
                                          *audio_);
     game_->Assembly().Layout().Apply(glm::vec2(options.screen));
-    engine::Scene& scene = game_->Assembly().Scene();
-    scene.random().Seed(options.seed);
-    if (options.tier) {
-        game_->Levels().SetTier(*options.tier);
-    }
+    StartAs(options.seed, options.tier);
     trace_ = std::make_unique<Trace>([this] { return frames_; }, trace);
     game_->Events().SetSink(trace_.get());
     game_->Controller().SetListener(trace_.get());
@@ -66,6 +62,13 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     popup.onOpen = [this, &popup](const engine::Node& node) { trace_->OnPopupOpen(popup, node); };
     ui_ = std::make_unique<engine::UiInput>(game_->Assembly().Interface().canvas,
                                             game_->Assembly().Common().uiCamera.Camera());
+}
+
+void Session::StartAs(std::uint64_t seed, std::optional<int> tier) {
+    game_->Assembly().Scene().random().Seed(seed);
+    if (tier) {
+        game_->Levels().SetTier(*tier);
+    }
 }
 
 Session::~Session() {

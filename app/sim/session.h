@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -39,6 +40,11 @@ public:
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+
+    // Seeds the game's generator and sets the difficulty tier (when given), as the constructor
+    // does from the options. Only before the first frame: a session built once for a level can
+    // be copied (a forked process) and each copy started as a run of its own seed and tier.
+    void StartAs(std::uint64_t seed, std::optional<int> tier);
 
     static constexpr float FRAME_TIME = 1.0f / 60.0f;  // seconds
 

@@ -128,9 +128,8 @@ int LevelMeasure::Par() const {
     return won[won.size() / 2];
 }
 
-BotRun PlayBot(const LevelSetup& setup) {
-    sim::Session session(setup.Options(), nullptr);
-    sim::Bot bot(setup.seed);
+BotRun PlayBot(sim::Session& session, std::uint64_t seed) {
+    sim::Bot bot(seed);
     const game::GameController& controller = session.GameRun().Controller();
     const sim::Trace& trace = session.TraceLog();
     long long started = -1;
@@ -187,23 +186,28 @@ std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
     return tasks;
 }
 
+LevelSetup TaskSetup(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
+                     const BalanceTask& task) {
+    return {options.assets, options.levels, rows.at(task.row).level, task.tier, task.seed};
+}
+
 std::string RunBalanceTask(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
-                           const BalanceTask& task) {
-    const LevelSetup setup{options.assets, options.levels, rows.at(task.row).level, task.tier,
-                           task.seed};
+                           const BalanceTask& task, LevelTemplates& templates) {
+    const LevelSetup setup = TaskSetup(options, rows, task);
     switch (task.kind) {
         case TaskKind::Solver: {
             const Solution solution = SolveWidening(setup, options.limits, options.widestBeam);
             return json{{"par", solution.won ? solution.par : 0}, {"beam", solution.beam}}.dump();
         }
         case TaskKind::Blind: {
-            const BlindRun run = PlayBlind(setup, task.blind);
+            LevelRun level(templates.Take(setup));
+            const BlindRun run = PlayBlind(level, setup, task.blind);
             return json{{"won", run.won}, {"shots", run.shots}}.dump();
         }
         case TaskKind::Bot:
             break;
     }
-    const BotRun run = PlayBot(setup);
+    const BotRun run = PlayBot(*templates.Take(setup), setup.seed);
     return json{
         {"ended", run.ended}, {"won", run.won}, {"shots", run.shots}, {"seconds", run.seconds}}
         .dump();
@@ -269,9 +273,20 @@ StreakRules SceneStreakRules(const BalanceOptions& options) {
 std::vector<LevelMeasure> MeasureLevels(const BalanceOptions& options) {
     std::vector<LevelMeasure> rows = ReadLevels(options);
     const std::vector<BalanceTask> tasks = BalanceTasks(options, rows);
+    // The bot's and the blind players' runs of a level are listed together: each level's game
+    // is built once here, and every child forked for one of its runs starts from a copy of it.
+    LevelTemplates templates;
     const std::vector<std::string> results = RunInChildren(
         static_cast<int>(tasks.size()), options.jobs,
-        [&](int i) { return RunBalanceTask(options, rows, tasks[static_cast<std::size_t>(i)]); });
+        [&](int i) {
+            return RunBalanceTask(options, rows, tasks[static_cast<std::size_t>(i)], templates);
+        },
+        [&](int i) {
+            const BalanceTask& task = tasks[static_cast<std::size_t>(i)];
+            if (task.kind != TaskKind::Solver) {
+                templates.Prepare(TaskSetup(options, rows, task));
+            }
+        });
     MergeBalanceResults(options, rows, tasks, results);
     return rows;
 }

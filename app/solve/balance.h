@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/solve/blind_play.h"
+#include "app/solve/level_templates.h"
 #include "app/solve/seed_range.h"
 #include "app/solve/session_play.h"
 #include "app/solve/solver.h"
@@ -92,8 +93,13 @@ struct BalanceTask {
 std::vector<LevelMeasure> ReadLevels(const BalanceOptions& options);
 std::vector<BalanceTask> BalanceTasks(const BalanceOptions& options,
                                       const std::vector<LevelMeasure>& rows);
+// A task's level, tier and seed.
+LevelSetup TaskSetup(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
+                     const BalanceTask& task);
+// The bot and blind runs take their game from `templates` (built for the run unless prepared for
+// its level before this process was forked from the one that holds it).
 std::string RunBalanceTask(const BalanceOptions& options, const std::vector<LevelMeasure>& rows,
-                           const BalanceTask& task);
+                           const BalanceTask& task, LevelTemplates& templates);
 void MergeBalanceResults(const BalanceOptions& options, std::vector<LevelMeasure>& rows,
                          const std::vector<BalanceTask>& tasks,
                          const std::vector<std::string>& results);
@@ -104,7 +110,7 @@ int LastChapter(const BalanceOptions& options);
 // The streak rules of the options' scene, as the game reads them.
 StreakRules SceneStreakRules(const BalanceOptions& options);
 
-// Plays one bot run.
-BotRun PlayBot(const LevelSetup& setup);
+// Plays one bot run of the seed on a session not yet run.
+BotRun PlayBot(sim::Session& session, std::uint64_t seed);
 
 }  // namespace solve

@@ -138,8 +138,9 @@ int main(int argc, char** argv) {
                                              " of these flags: " + std::to_string(tasks.size()) +
                                              " jobs");
                 }
+                solve::LevelTemplates templates;  // none held: the job builds its game
                 std::cout << solve::JobResultLine(
-                    runJob, solve::RunBalanceTask(options, levels, tasks[runJob]));
+                    runJob, solve::RunBalanceTask(options, levels, tasks[runJob], templates));
                 return 0;
             }
             solve::MergeBalanceResults(options, levels, tasks,

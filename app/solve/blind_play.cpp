@@ -28,6 +28,10 @@ std::optional<BlindPlayer> BlindPlayerNamed(const std::string& name) {
 
 BlindRun PlayBlind(const LevelSetup& setup, BlindPlayer player) {
     LevelRun run(setup);
+    return PlayBlind(run, setup, player);
+}
+
+BlindRun PlayBlind(LevelRun& run, const LevelSetup& setup, BlindPlayer player) {
     // Its own stream, apart from the game's generator, so that the shots never change a draw.
     engine::Random random(setup.seed ^ 0xb11d);
     const float halfCone = sim::BoardView::Of(run.GameSession()).halfCone;

@@ -31,5 +31,7 @@ struct BlindRun {
 // Plays the level from its start as `player` would, up to BLIND_SHOTS shots; the random
 // player's shots follow the setup's seed.
 BlindRun PlayBlind(const LevelSetup& setup, BlindPlayer player);
+// The same on a run just started for the setup.
+BlindRun PlayBlind(LevelRun& run, const LevelSetup& setup, BlindPlayer player);
 
 }  // namespace solve

@@ -86,12 +86,16 @@ bool EndedWell(pid_t pid) {
 }  // namespace
 
 std::vector<std::string> RunInChildren(int count, int jobs,
-                                       const std::function<std::string(int)>& task) {
+                                       const std::function<std::string(int)>& task,
+                                       const std::function<void(int)>& beforeStart) {
     std::vector<std::string> results(static_cast<std::size_t>(std::max(0, count)));
     std::vector<Child> running;
     int started = 0;
     while (started < count || !running.empty()) {
         while (started < count && static_cast<int>(running.size()) < std::max(1, jobs)) {
+            if (beforeStart) {
+                beforeStart(started);
+            }
             std::optional<Child> child = Start(started, task);
             if (child) {
                 running.push_back(*child);

@@ -10,7 +10,10 @@ namespace solve {
 // time. Returns the text each task returned, in task order; a child that died without finishing
 // gives "". When the system has no process to spare, a task waits for a running one to end, or,
 // with none running, gets "" and a line on standard error; signals interrupt nothing.
+// beforeStart(i), when given, runs in this process just before task i's child is forked, so
+// that the child starts from what it prepared.
 std::vector<std::string> RunInChildren(int count, int jobs,
-                                       const std::function<std::string(int)>& task);
+                                       const std::function<std::string(int)>& task,
+                                       const std::function<void(int)>& beforeStart = {});
 
 }  // namespace solve

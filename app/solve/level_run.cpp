@@ -50,7 +50,9 @@ std::string LevelSetup::SimFlags() const {
 }
 
 LevelRun::LevelRun(const LevelSetup& setup)
-    : session_(std::make_unique<sim::Session>(setup.Options(), nullptr)) {
+    : LevelRun(std::make_unique<sim::Session>(setup.Options(), nullptr)) {}
+
+LevelRun::LevelRun(std::unique_ptr<sim::Session> session) : session_(std::move(session)) {
     Append(R"({"press": "play"})");
     RunPending();
     PlayStart();

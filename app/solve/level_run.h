@@ -41,6 +41,8 @@ public:
 
     // Presses play, confirms the level's tips and stops where the first shot can be aimed.
     explicit LevelRun(const LevelSetup& setup);
+    // The same on a session not yet run, built for the setup (LevelTemplates::Take).
+    explicit LevelRun(std::unique_ptr<sim::Session> session);
     // Replays lines that an earlier run of the same setup wrote (Lines()).
     LevelRun(const LevelSetup& setup, const std::vector<std::string>& lines);
     ~LevelRun();

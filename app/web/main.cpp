@@ -27,10 +27,11 @@ namespace {
 
 // Where the page's packed files appear in the game's file system.
 constexpr const char* ASSETS_DIR = "/assets";
-// The interface's typeface by weight: body text, buttons and labels, titles and numbers.
-constexpr const char* FONT_BODY = "/fonts/Lato-Semibold.ttf";
-constexpr const char* FONT_BOLD = "/fonts/Lato-Bold.ttf";
-constexpr const char* FONT_HEAVY = "/fonts/Lato-Black.ttf";
+// The interface's typeface by weight: body text, buttons and labels, titles and numbers (Lato,
+// cut down to the game's characters by the build).
+constexpr const char* FONT_BODY = "/fonts/MergeCarsSans-Semibold.ttf";
+constexpr const char* FONT_BOLD = "/fonts/MergeCarsSans-Bold.ttf";
+constexpr const char* FONT_HEAVY = "/fonts/MergeCarsSans-Black.ttf";
 
 // Lives until its run is over (a script or --frames ended); the player's game lives as long as
 // the page, which the browser ends by closing it.

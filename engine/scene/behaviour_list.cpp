@@ -1,51 +1,52 @@
 #include "engine/scene/behaviour_list.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <functional>
 
 namespace engine {
-namespace {
 
-// A behaviour's place in the tree as a path from the root: a child's step is its index among
-// its siblings plus one, and the path ends with 0 and the behaviour's index on its node, so that
-// comparing paths puts a node's behaviours before its children's.
-std::vector<std::size_t> PlaceOf(const Behaviour& behaviour) {
-    std::vector<std::size_t> place;
-    const Node& node = behaviour.node();
-    const auto& own = node.Behaviours();
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        if (own[i].get() == &behaviour) {
-            place.push_back(i);
-            break;
+void SortInTreeOrder(std::vector<Behaviour*>& behaviours) {
+    if (behaviours.size() < 2) {
+        return;
+    }
+    // One walk of the whole tree, depth first, taking the listed behaviours as it meets them:
+    // cheaper than a path from the root for each behaviour, compared in a sort.
+    std::vector<const Behaviour*> listed(behaviours.begin(), behaviours.end());
+    std::sort(listed.begin(), listed.end(), std::less<>());
+    const auto isListed = [&listed](const Behaviour* behaviour) {
+        return std::binary_search(listed.begin(), listed.end(), behaviour, std::less<>());
+    };
+    const Node* root = &behaviours.front()->node();
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    std::vector<Behaviour*> ordered;
+    ordered.reserve(behaviours.size());
+    std::vector<const Node*> pending{root};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        for (const auto& behaviour : node->Behaviours()) {
+            if (isListed(behaviour.get())) {
+                ordered.push_back(behaviour.get());
+            }
+        }
+        for (std::size_t i = node->ChildCount(); i-- > 0;) {
+            pending.push_back(&node->Child(i));
         }
     }
-    place.push_back(0);
-    for (const Node* at = &node; at->Parent() != nullptr; at = at->Parent()) {
-        const Node& parent = *at->Parent();
-        for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
-            if (&parent.Child(i) == at) {
-                place.push_back(i + 1);
-                break;
+    if (ordered.size() < behaviours.size()) {
+        // Not all in one tree: the others keep their order, after those in the tree.
+        std::vector<const Behaviour*> reached(ordered.begin(), ordered.end());
+        std::sort(reached.begin(), reached.end(), std::less<>());
+        for (Behaviour* behaviour : behaviours) {
+            if (!std::binary_search(reached.begin(), reached.end(), behaviour, std::less<>())) {
+                ordered.push_back(behaviour);
             }
         }
     }
-    std::reverse(place.begin(), place.end());
-    return place;
-}
-
-}  // namespace
-
-void SortInTreeOrder(std::vector<Behaviour*>& behaviours) {
-    std::vector<std::pair<std::vector<std::size_t>, Behaviour*>> placed;
-    placed.reserve(behaviours.size());
-    for (Behaviour* behaviour : behaviours) {
-        placed.emplace_back(PlaceOf(*behaviour), behaviour);
-    }
-    std::sort(placed.begin(), placed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        behaviours[i] = placed[i].second;
-    }
+    behaviours = std::move(ordered);
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Sorts behaviours into the tree's order: depth first, a node's behaviours (in the order they
-// were added) before its children's, earlier siblings first.
+// were added) before its children's, earlier siblings first. All of them are in one tree (a
+// scene's); any that are not go last, in the order they had.
 void SortInTreeOrder(std::vector<Behaviour*>& behaviours);
 
 // Every behaviour of type T in a scene, kept from frame to frame: added when one is made, dropped

@@ -163,7 +163,9 @@ void Game::WireSettings(const UiObjects& ui, GameController& controller,
         pause.Close();
         controller.ResetProgress();
     };
-    settings.SetCredits(ReadCredits(std::filesystem::path(scenePath).parent_path() / "credits"));
+    settings.SetCredits([folder = std::filesystem::path(scenePath).parent_path() / "credits"] {
+        return ReadCredits(folder);
+    });
     EffectManager& effects = assembly_->Effects();
     settingsControls_ = std::make_unique<SettingsControls>(
         settings_, settings,

@@ -73,9 +73,18 @@ ScreenLayout& BuildScreenLayout(const UiBuild& build, engine::Node& root,
     const SceneValues values = build.values.Child("layout");
     ScreenLayout& layout = root.AddBehaviour<ScreenLayout>(parts);
     layout.columnWidth = build.reference.x;
+    layout.uprightHeight = build.reference.y;
+    layout.landscapeHeight =
+        values.Float("landscapeHeight", layout.landscapeHeight, 1.0f, build.reference.y);
     layout.topBand = values.Float("topBand", layout.topBand, 0.0f, build.reference.y);
     layout.minBoardWidth = values.Float("minBoardWidth", layout.minBoardWidth, 1.0f, 1e5f);
     layout.margin = values.Float("margin", layout.margin, 0.0f, 1e4f);
+    // The column's first child, so that it lies under the screens.
+    engine::Image& backing =
+        UiParts::Stretched(parts.column.node(), "backing").node().AddBehaviour<engine::Image>();
+    backing.color = values.Colour("columnBacking", {0.08f, 0.12f, 0.24f, 0.45f});
+    backing.raycastTarget = false;
+    layout.columnBacking = &backing;
     return layout;
 }
 
@@ -118,6 +127,7 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
     BannerWidgets banner =
         BuildBanner(build, column.node(), flight, bannerGoalsShowTime, hud.goals.size());
     LevelMapScreen& levelMap = BuildLevelMap(build, column.node());
+    layout.acrossSafeArea.push_back(levelMap.node().GetBehaviour<engine::RectTransform>());
     const InfoPowerWidgets info = BuildInfoPower(build, column.node());
     const PopupLayer popups = BuildPopups(build, root);
     PauseMenu& pause = BuildPauseMenu(build, root, *hud.hud.node().Find("top"));

@@ -141,6 +141,38 @@ test('the game\'s canvas gets its drawing size once, before its context is made'
   await context.close();
 });
 
+// What the first frame has no use for stays out of the game's start-up: the sound's context is
+// made by the page while the files arrive (made by the game, it held up the first frame), one
+// only, and the game turns on none of the WebGL extensions it does not draw with.
+test('the game\'s start-up leaves out the sound\'s context and WebGL\'s extensions', async () => {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    window.soundContexts = [];
+    const Made = window.AudioContext;
+    window.AudioContext = function (...args) {
+      window.soundContexts.push(window.Module && window.Module.calledRun ? 'in the game' : 'before');
+      return new Made(...args);
+    };
+    window.extensionsAsked = [];
+    const getExtension = WebGL2RenderingContext.prototype.getExtension;
+    WebGL2RenderingContext.prototype.getExtension = function (name) {
+      if (!window.mergeCars || window.mergeCars.firstFrameTime === null) {
+        window.extensionsAsked.push(name);
+      }
+      return getExtension.call(this, name);
+    };
+  });
+  const page = await openPage(context);
+  await page.goto(server.url);
+  await waitFirstFrame(page);
+  assert.deepEqual(await page.evaluate(() => window.soundContexts), ['before']);
+  assert.ok(await page.evaluate(() => Module.SDL2.audioContext instanceof BaseAudioContext),
+    'the game plays through it');
+  assert.deepEqual(await page.evaluate(() => window.extensionsAsked), []);
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
 test('the first home frame shows the PLAY button and the top bar, with no console error',
   async () => {
     const { context, page } = await openGame();

@@ -33,6 +33,7 @@ test('turned to landscape, the game keeps clear of the notch at its side, and ba
   const portrait = await probe(page);
   assert.ok([47, 34, 0, 0].every((side, i) => near(portrait.insets[i], side)),
     `portrait insets ${portrait.insets}`);
+  const upright = await button(page, 'settingsBtn');
 
   // Turned: the notch is at the left, the home bar shorter.
   await setSafeArea(page, { top: 0, bottom: 21, left: 47, right: 47 });
@@ -53,6 +54,10 @@ test('turned to landscape, the game keeps clear of the notch at its side, and ba
   const back = await probe(page);
   assert.ok([47, 34, 0, 0].every((side, i) => near(back.insets[i], side)),
     `portrait again: ${back.insets}`);
+  // Upright again, the home screen's own arrangement too: SETTINGS back under PLAY.
+  const again = await button(page, 'settingsBtn');
+  assert.ok(near(again.x, upright.x) && near(again.y, upright.y),
+    `SETTINGS upright ${JSON.stringify(upright)}, after turning back ${JSON.stringify(again)}`);
   assert.deepEqual(page.problems, []);
   await context.close();
 });

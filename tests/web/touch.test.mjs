@@ -70,13 +70,11 @@ test('every button is a fingertip and every text readable on phones and tablets 
     assert.deepEqual(faults, []);
   });
 
-// The column of a landscape screen is the portrait one drawn at the screen's height; its own
-// arrangement of the home, map and pause screens is still to come.
-test('every button is a fingertip and every text readable on a phone on its side',
-  { todo: 'a landscape arrangement of the home, level map and pause screens' }, async () => {
-    const faults = [];
-    for (const shape of SHAPES.filter(([width, height]) => width > height)) {
-      faults.push(...await faultsAt(shape));
-    }
-    assert.deepEqual(faults, []);
-  });
+// A phone on its side gets the landscape arrangement, drawn at its own scale.
+test('every button is a fingertip and every text readable on a phone on its side', async () => {
+  const faults = [];
+  for (const shape of SHAPES.filter(([width, height]) => width > height)) {
+    faults.push(...await faultsAt(shape));
+  }
+  assert.deepEqual(faults, []);
+});

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/level_map/level_lock.h"
 #include "game/ui/level_map/level_map_screen.h"
+#include "game/ui/shared/landscape_place.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,27 @@ using UiParts::Label;
 using UiParts::Picture;
 
 constexpr glm::vec2 SLOT_SIZE{200.0f, 130.0f};
+
+// In landscape the map spans the safe area: the upright grid turned on its side (four across,
+// two down) in the middle, the chapter's title and stars at the top right, clear of the gasoline
+// and gold bar at the top left, and the hint and buttons under the grid. Canvas units; heights
+// are offsets from the reference screen's centre in the top or bottom frame.
+constexpr glm::vec2 LANDSCAPE_SPACING{230.0f, 140.0f};
+constexpr float LANDSCAPE_GRID_Y = 25.0f;  // above the map's middle
+constexpr float LANDSCAPE_TITLE_X = 260.0f;
+constexpr float LANDSCAPE_TITLE_Y = 444.0f;
+constexpr float LANDSCAPE_STARS_Y = 392.0f;
+constexpr float LANDSCAPE_BUTTONS_Y = -430.0f;
+constexpr float LANDSCAPE_HINT_Y = -336.0f;
+
+// The place of a grid's place `index` (reading order) in a grid of `grid` places across and
+// down at `step` apart, from the grid's middle.
+glm::vec2 GridPlace(std::size_t index, glm::ivec2 grid, glm::vec2 step) {
+    const int place = static_cast<int>(index) % grid.x;
+    const int row = static_cast<int>(index) / grid.x;
+    return {(static_cast<float>(place) - static_cast<float>(grid.x - 1) * 0.5f) * step.x,
+            (static_cast<float>(grid.y - 1) * 0.5f - static_cast<float>(row)) * step.y};
+}
 
 // The gasoline a start of the level costs, on a badge in the tile's top left corner, clear of
 // the number, the stars, the top edge's middle and the level reached's bubble at the top right;
@@ -37,17 +59,19 @@ engine::Text& BuildCostBadge(UiBuild& build, engine::Node& tile) {
     return Label(badge.node(), "text", "", {11.0f, 0.0f}, {24.0f, 32.0f}, 26.0f);
 }
 
-LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t index,
-                               glm::vec2 pos) {
+LevelMapScreen::Slot BuildSlot(UiBuild& build, engine::Node& grid, std::size_t index, glm::vec2 pos,
+                               glm::vec2 landscapePos) {
     const UiSprites& s = build.sprites;
     // The level reached glows: the "vehicle" of its marker, made first so it lies behind it.
     engine::Node& glow = Picture(grid, "glow" + std::to_string(index), s.glow, pos,
                                  SLOT_SIZE + glm::vec2(120.0f), {1.0f, 0.8f, 0.2f, 1.0f})
                              .node();
     glow.GetBehaviour<engine::Image>()->raycastTarget = false;
+    PlaceInLandscape(*glow.GetBehaviour<engine::RectTransform>(), landscapePos);
     engine::Button& button = UiParts::PushButton(grid, "level" + std::to_string(index), "", pos,
                                                  SLOT_SIZE, s.button, build.clips);
     engine::Node& node = button.node();
+    PlaceInLandscape(button, landscapePos);
     engine::Text& levelText = Label(node, "number", "1", {0.0f, 18.0f}, {SLOT_SIZE.x, 64.0f}, 56.0f,
                                     engine::FontWeight::Heavy);
     // The level reached: the glow behind and a bubble with its number at the corner.
@@ -97,23 +121,25 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
     engine::Node& top = build.Top(node);
     engine::Text& titleText =
         Label(top, "title", "", {0.0f, 370.0f}, {500.0f, 60.0f}, 46.0f, engine::FontWeight::Heavy);
-    Picture(top, "starIcon", s.star, {-60.0f, 318.0f}, {40.0f, 40.0f});
+    PlaceInLandscape(titleText.Rect(), {LANDSCAPE_TITLE_X, LANDSCAPE_TITLE_Y}, {340.0f, 60.0f});
+    engine::Image& starIcon = Picture(top, "starIcon", s.star, {-60.0f, 318.0f}, {40.0f, 40.0f});
+    PlaceInLandscape(starIcon.Rect(), {LANDSCAPE_TITLE_X - 60.0f, LANDSCAPE_STARS_Y});
     engine::Text& starsText = Label(top, "stars", "", {30.0f, 318.0f}, {160.0f, 40.0f}, 30.0f);
+    PlaceInLandscape(starsText.Rect(), {LANDSCAPE_TITLE_X + 30.0f, LANDSCAPE_STARS_Y});
 
     // Places a chapter's page shows across and down; each is a button with its own nodes.
     constexpr int MOST_PLACES_PER_SIDE = 16;
     const glm::ivec2 grid = values.IVec2("grid", {2, 4}, 1, MOST_PLACES_PER_SIDE);
     const glm::vec2 step = values.Vec2("spacing", {230.0f, 150.0f});
-    engine::Node& places =
-        UiParts::Rect(node, "grid", {0.0f, values.Float("gridY", -10.0f)}, step * glm::vec2(grid))
-            .node();
+    const glm::ivec2 turned{grid.y, grid.x};
+    engine::RectTransform& places =
+        UiParts::Rect(node, "grid", {0.0f, values.Float("gridY", -10.0f)}, step * glm::vec2(grid));
+    PlaceInLandscape(places, {0.0f, LANDSCAPE_GRID_Y}, LANDSCAPE_SPACING * glm::vec2(turned));
     std::vector<LevelMapScreen::Slot> slots;
-    for (int row = 0; row < grid.y; ++row) {
-        for (int place = 0; place < grid.x; ++place) {
-            const glm::vec2 pos{(static_cast<float>(place) - (grid.x - 1) * 0.5f) * step.x,
-                                ((grid.y - 1) * 0.5f - static_cast<float>(row)) * step.y};
-            slots.push_back(BuildSlot(build, places, slots.size(), pos));
-        }
+    const auto count = static_cast<std::size_t>(grid.x * grid.y);
+    for (std::size_t index = 0; index < count; ++index) {
+        slots.push_back(BuildSlot(build, places.node(), index, GridPlace(index, grid, step),
+                                  GridPlace(index, turned, LANDSCAPE_SPACING)));
     }
 
     engine::Node& bottom = build.Bottom(node);
@@ -127,6 +153,10 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
                                                   {90.0f, 80.0f}, s.button, build.clips);
     engine::Text& hintText = Label(bottom, "hint", "", {0.0f, BUTTONS_Y + 80.0f}, {500.0f, 40.0f},
                                    26.0f, engine::FontWeight::Body);
+    PlaceInLandscape(prevBtn, {-190.0f, LANDSCAPE_BUTTONS_Y});
+    PlaceInLandscape(backBtn, {0.0f, LANDSCAPE_BUTTONS_Y});
+    PlaceInLandscape(nextBtn, {190.0f, LANDSCAPE_BUTTONS_Y});
+    PlaceInLandscape(hintText.Rect(), {0.0f, LANDSCAPE_HINT_Y});
     LevelMapScreen& map = node.AddBehaviour<LevelMapScreen>(LevelMapWidgets{
         .slots = std::move(slots),
         .titleText = titleText,

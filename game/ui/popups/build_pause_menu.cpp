@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/popups/pause_menu.h"
 #include "game/ui/popups/title_ribbon.h"
+#include "game/ui/shared/landscape_place.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,11 @@ namespace {
 constexpr glm::vec2 PANEL{440.0f, 720.0f};
 constexpr glm::vec2 WIDE_BUTTON{260.0f, 84.0f};
 constexpr glm::vec2 VOLUME_BUTTON{190.0f, 64.0f};
+// In landscape a wider, shorter panel: what leaves or restarts the level at the left (RESUME
+// first), the volumes and the settings at the right.
+constexpr glm::vec2 LANDSCAPE_PANEL{760.0f, 480.0f};
+constexpr float LANDSCAPE_X = 190.0f;  // from the panel's middle to each side's middle
+constexpr glm::vec2 LANDSCAPE_NOTE{340.0f, 30.0f};
 
 }  // namespace
 
@@ -32,6 +38,7 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
     back.color = values.Colour("backColour", {0.0f, 0.0f, 0.0f, 0.6f});
     engine::Node& panel = UiParts::Picture(menu, "panel", s.panel, {0.0f, 0.0f}, PANEL).node();
     TitleRibbon(build, panel, values.String("title", "PAUSED"), PANEL);
+    PlacePanelInLandscape(panel, PANEL, LANDSCAPE_PANEL);
     // RESUME is the menu's primary action; the others are secondary.
     const auto wide = [&](const char* name, const char* key, const char* text, float y,
                           const std::string& face) -> engine::Button& {
@@ -44,6 +51,9 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
                                             22.0f, engine::FontWeight::Body);
         text.color = {0.85f, 0.88f, 1.0f, 0.9f};
         return text;
+    };
+    const auto noteInLandscape = [](engine::Text& text, float y) {
+        PlaceInLandscape(text.Rect(), {-LANDSCAPE_X, y}, LANDSCAPE_NOTE);
     };
     engine::Button& resumeBtn = wide("resumeBtn", "resume", "RESUME", 200.0f, s.button);
     engine::Button& restartBtn =
@@ -59,6 +69,14 @@ PauseMenu& BuildPauseMenu(UiBuild& build, engine::Node& root, engine::Node& hudT
                             {100.0f, -180.0f}, VOLUME_BUTTON, s.buttonSecondary, build.clips);
     engine::Button& settingsBtn =
         wide("pauseSettingsBtn", "settings", "SETTINGS", -290.0f, s.buttonSecondary);
+    PlaceInLandscape(resumeBtn, {-LANDSCAPE_X, 96.0f});
+    PlaceInLandscape(restartBtn, {-LANDSCAPE_X, 0.0f});
+    noteInLandscape(restartCostText, -58.0f);
+    PlaceInLandscape(homeBtn, {-LANDSCAPE_X, -118.0f});
+    noteInLandscape(homeCostText, -176.0f);
+    PlaceInLandscape(musicBtn, {LANDSCAPE_X, 96.0f});
+    PlaceInLandscape(soundBtn, {LANDSCAPE_X, 0.0f});
+    PlaceInLandscape(settingsBtn, {LANDSCAPE_X, -118.0f});
     PauseMenu& pauseMenu = menu.AddBehaviour<PauseMenu>(PauseMenuWidgets{
         .menu = menu,
         .pauseBtn = pause,

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/shared/landscape_place.h"
 #include "game/ui/shared/ui_build.h"
 
 namespace game {
@@ -27,6 +29,16 @@ engine::Text& TitleRibbon(const UiBuild& build, engine::Node& panel, const std::
     return UiParts::Label(panel, "title", title, at + glm::vec2(0.0f, 4.0f),
                           {width - 2.0f * TEXT_MARGIN, HEIGHT - 20.0f}, TITLE_SIZE,
                           engine::FontWeight::Heavy);
+}
+
+void PlacePanelInLandscape(engine::Node& panel, glm::vec2 panelSize, glm::vec2 landscapeSize) {
+    engine::RectTransform& rect = *panel.GetBehaviour<engine::RectTransform>();
+    PlaceInLandscape(rect, rect.AnchoredPosition(), landscapeSize);
+    const glm::vec2 shift{0.0f, (landscapeSize.y - panelSize.y) * 0.5f};
+    for (const char* name : {"ribbon", "title"}) {
+        engine::RectTransform& part = *panel.Find(name)->GetBehaviour<engine::RectTransform>();
+        PlaceInLandscape(part, part.AnchoredPosition() + shift);
+    }
 }
 
 }  // namespace game

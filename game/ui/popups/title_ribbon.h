@@ -19,4 +19,8 @@ struct UiBuild;
 engine::Text& TitleRibbon(const UiBuild& build, engine::Node& panel, const std::string& title,
                           glm::vec2 panelSize);
 
+// Gives a panel of `panelSize` with its title ribbon the size it takes in the landscape
+// arrangement (LandscapePlace); the ribbon and title keep their distance from its top edge.
+void PlacePanelInLandscape(engine::Node& panel, glm::vec2 panelSize, glm::vec2 landscapeSize);
+
 }  // namespace game

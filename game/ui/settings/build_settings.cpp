@@ -8,9 +8,12 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/popups/build_popups.h"
+#include "game/ui/popups/title_ribbon.h"
 #include "game/ui/settings/settings_screen.h"
+#include "game/ui/shared/landscape_place.h"
 
 namespace game {
 namespace {
@@ -22,6 +25,16 @@ constexpr glm::vec2 PANEL{480.0f, 860.0f};
 constexpr glm::vec2 ASK_PANEL{440.0f, 420.0f};
 constexpr glm::vec2 WIDE_BUTTON{400.0f, 84.0f};
 constexpr glm::vec2 PAIR_BUTTON{190.0f, 84.0f};  // two side by side
+
+// In landscape the settings and the credits take a wider, shorter panel of two sides: four
+// rows of buttons under the ribbon, the settings at the left and what leaves them at the
+// right; the credits' lines at the left and their page buttons at the right. Canvas units from
+// the panel's middle.
+constexpr glm::vec2 LANDSCAPE_PANEL{880.0f, 500.0f};
+constexpr float SIDE_X = 210.0f;
+constexpr float ROWS_Y[] = {96.0f, 0.0f, -96.0f, -192.0f};
+constexpr float LANDSCAPE_LINES_TOP = 100.0f;
+constexpr float LANDSCAPE_LINES_HEIGHT = 336.0f;
 
 class SettingsBuilder {
 public:
@@ -90,6 +103,16 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
     engine::Text& noticeText = b.Line(panel, "noticeText", "", -268.0f, PANEL.x - 40.0f, 26.0f);
     noticeText.text.clear();
     engine::Button& backBtn = b.Button(panel, "settingsBackBtn", "BACK", {0.0f, -350.0f});
+    PlacePanelInLandscape(panel, PANEL, LANDSCAPE_PANEL);
+    PlaceInLandscape(musicBtn, {-SIDE_X - 105.0f, ROWS_Y[0]});
+    PlaceInLandscape(soundBtn, {-SIDE_X + 105.0f, ROWS_Y[0]});
+    PlaceInLandscape(vibrationBtn, {-SIDE_X, ROWS_Y[1]});
+    PlaceInLandscape(motionBtn, {-SIDE_X, ROWS_Y[2]});
+    PlaceInLandscape(paletteBtn, {-SIDE_X, ROWS_Y[3]});
+    PlaceInLandscape(creditsBtn, {SIDE_X, ROWS_Y[0]});
+    PlaceInLandscape(resetBtn, {SIDE_X, ROWS_Y[1]});
+    PlaceInLandscape(noticeText.Rect(), {SIDE_X, ROWS_Y[2]}, {WIDE_BUTTON.x, 42.0f});
+    PlaceInLandscape(backBtn, {SIDE_X, ROWS_Y[3]});
 
     const auto ask =
         b.AskPanel("resetAsk", "RESET PROGRESS?", "Levels, stars and gold start again", "RESET");
@@ -97,8 +120,10 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
         b.AskPanel("resetAskAgain", "ARE YOU SURE?", "This cannot be undone", "RESET");
 
     engine::Node& credits = b.Panel("creditsPanel", "CREDITS", PANEL);
+    PlacePanelInLandscape(credits, PANEL, LANDSCAPE_PANEL);
     engine::Text& creditsTitle =
         b.Line(credits, "creditsTitle", "", PANEL.y * 0.5f - 118.0f, PANEL.x - 40.0f, 26.0f);
+    PlaceInLandscape(creditsTitle.Rect(), {0.0f, 130.0f});
     constexpr int MOST_LINES = 40;
     const int lineCount = b.Values().Int("creditsLines", 16, 1, MOST_LINES);
     // The lines end clear above the page count, the entry buttons and the page arrows.
@@ -110,6 +135,11 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
         engine::Text& line = Label(credits, "line" + std::to_string(i), "", {0.0f, y},
                                    {PANEL.x - 50.0f, lineHeight}, fontSize);
         line.alignment = engine::TextAlignment::MiddleLeft;
+        const float landscapeHeight = LANDSCAPE_LINES_HEIGHT / static_cast<float>(lineCount);
+        PlaceInLandscape(
+            line.Rect(),
+            {-SIDE_X, LANDSCAPE_LINES_TOP - landscapeHeight * (static_cast<float>(i) + 0.5f)},
+            {PANEL.x - 50.0f, landscapeHeight});
         lines.push_back(&line);
     }
     engine::Text& pageText = b.Line(credits, "creditsPageText", "", -180.0f, 200.0f, 24.0f);
@@ -122,6 +152,12 @@ SettingsScreen& BuildSettings(UiBuild& build, engine::Node& root) {
     engine::Button& creditsBackBtn =
         b.Button(credits, "creditsBackBtn", "BACK", {0.0f, -350.0f}, {200.0f, 84.0f});
     engine::Button& nextBtn = b.Button(credits, "creditsNextBtn", ">", {170.0f, -350.0f}, ARROW);
+    PlaceInLandscape(pageText.Rect(), {SIDE_X, ROWS_Y[0]});
+    PlaceInLandscape(prevEntryBtn, {SIDE_X - 100.0f, ROWS_Y[1]});
+    PlaceInLandscape(nextEntryBtn, {SIDE_X + 100.0f, ROWS_Y[1]});
+    PlaceInLandscape(prevBtn, {SIDE_X - 70.0f, ROWS_Y[2]});
+    PlaceInLandscape(nextBtn, {SIDE_X + 70.0f, ROWS_Y[2]});
+    PlaceInLandscape(creditsBackBtn, {SIDE_X, ROWS_Y[3]});
 
     SettingsScreen& settings = screen.AddBehaviour<SettingsScreen>(SettingsWidgets{
         .screen = screen,

@@ -1,6 +1,7 @@
 #include "game/ui/settings/settings_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -24,6 +25,11 @@ void SettingsScreen::Init() {
         cancel->AddListener([this] { Show(Panel::Settings); });
     }
     creditsBtn.AddListener([this] {
+        if (readCredits_) {
+            pages_ =
+                CreditsPages(readCredits_(), creditsWidth, static_cast<int>(creditsLines.size()));
+            readCredits_ = nullptr;
+        }
         Show(Panel::Credits);
         ShowCreditsPage(0);
     });
@@ -34,9 +40,9 @@ void SettingsScreen::Init() {
     screen.SetActive(false);
 }
 
-void SettingsScreen::SetCredits(const std::vector<CreditsEntry>& entries) {
-    pages_ = CreditsPages(entries, creditsWidth, static_cast<int>(creditsLines.size()));
-    ShowCreditsPage(0);
+void SettingsScreen::SetCredits(std::function<std::vector<CreditsEntry>()> read) {
+    readCredits_ = std::move(read);
+    pages_.clear();
 }
 
 void SettingsScreen::Open() {

@@ -72,8 +72,9 @@ public:
 
     // Wires the buttons and closes the screen; once, when the scene is built.
     void Init();
-    // The credits to show, laid out in pages of creditsLines lines of creditsWidth characters.
-    void SetCredits(const std::vector<CreditsEntry>& entries);
+    // Where the credits come from: read when CREDITS is first pressed (the first frame has no use
+    // for them), laid out in pages of creditsLines lines of creditsWidth characters.
+    void SetCredits(std::function<std::vector<CreditsEntry>()> read);
 
     // Shows the settings panel.
     void Open();
@@ -90,6 +91,7 @@ private:
     // The first page of the entry `step` entries from the shown page's (-1 or 1).
     int EntryPage(int step) const;
 
+    std::function<std::vector<CreditsEntry>()> readCredits_;  // until they are read
     std::vector<game::CreditsPage> pages_;
     int page_ = 0;
 };

@@ -72,7 +72,9 @@ protected:
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         Png png = LoadPng(file);
         EXPECT_EQ(std::to_string(png.width) + "x" + std::to_string(png.height), GetParam());
-        scale_ = std::min(png.width / 540.0f, png.height / 960.0f);
+        // A landscape window gets the landscape arrangement, 580 units tall.
+        landscape_ = png.width > png.height;
+        scale_ = std::min(png.width / 540.0f, png.height / (landscape_ ? 580.0f : 960.0f));
         return png;
     }
     static std::string Script(const std::string& name) {
@@ -155,6 +157,7 @@ protected:
     engine::TemporaryFolder folder_;
     const fs::path home_ = folder_.Path();
     float scale_ = 1.0f;  // pixels per canvas unit
+    bool landscape_ = false;
     static std::string* noDisplay_;
 };
 
@@ -199,9 +202,20 @@ TEST_P(ScreenShotsTest, TheFailPopup) {
 TEST_P(ScreenShotsTest, ThePauseMenu) {
     REQUIRE_DISPLAY(*noDisplay_);
     const Png png = Shot("shape_pause", Script("paused.jsonl"));
-    // 440 x 720: RESUME, RESTART, HOME, the volumes and SETTINGS.
+    // 440 x 720: RESUME, RESTART, HOME, the volumes and SETTINGS; in landscape 760 x 480, what
+    // leaves or restarts the level at the left, the volumes and SETTINGS at the right.
     const glm::vec2 wide{260.0f, 84.0f};
     const glm::vec2 volume{190.0f, 68.0f};
+    if (landscape_) {
+        ExpectPanel(png, {760.0f, 480.0f},
+                    {{{-190.0f, 96.0f}, wide},
+                     {{-190.0f, 0.0f}, wide},
+                     {{-190.0f, -118.0f}, wide},
+                     {{190.0f, 96.0f}, volume},
+                     {{190.0f, 0.0f}, volume},
+                     {{190.0f, -118.0f}, wide}});
+        return;
+    }
     ExpectPanel(png, {440.0f, 720.0f},
                 {{{0.0f, 200.0f}, wide},
                  {{0.0f, 102.0f}, wide},
@@ -214,11 +228,26 @@ TEST_P(ScreenShotsTest, ThePauseMenu) {
 TEST_P(ScreenShotsTest, TheSettings) {
     REQUIRE_DISPLAY(*noDisplay_);
     const Png png = Shot("shape_settings", Script("settings_open.jsonl"));
+    const glm::vec2 wide{400.0f, 84.0f};
+    if (landscape_) {
+        // 880 x 500: the volumes and three switches at the left; CREDITS, RESET PROGRESS and,
+        // under the notice, BACK at the right.
+        std::vector<std::pair<glm::vec2, glm::vec2>> buttons{{{-315.0f, 96.0f}, PAIR},
+                                                             {{-105.0f, 96.0f}, PAIR},
+                                                             {{210.0f, 96.0f}, wide},
+                                                             {{210.0f, 0.0f}, wide},
+                                                             {{210.0f, -192.0f}, wide}};
+        for (const float y : {0.0f, -96.0f, -192.0f}) {
+            buttons.push_back({{-210.0f, y}, wide});
+        }
+        ExpectPanel(png, {880.0f, 500.0f}, buttons);
+        return;
+    }
     // 480 x 860: the volumes, then a button a row down to BACK.
     std::vector<std::pair<glm::vec2, glm::vec2>> buttons{{{-105.0f, 290.0f}, PAIR},
                                                          {{105.0f, 290.0f}, PAIR}};
     for (const float y : {192.0f, 94.0f, -4.0f, -102.0f, -200.0f, -350.0f}) {
-        buttons.push_back({{0.0f, y}, {400.0f, 84.0f}});
+        buttons.push_back({{0.0f, y}, wide});
     }
     ExpectPanel(png, {480.0f, 860.0f}, buttons);
 }

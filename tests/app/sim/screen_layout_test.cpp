@@ -12,8 +12,10 @@
 #include "engine/animation/clip_player.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/board/map_manager.h"
@@ -21,6 +23,8 @@
 #include "game/flow/game_controller.h"
 #include "game/shooting/shooter.h"
 #include "game/ui/build_ui.h"
+#include "game/ui/level_map/level_map_screen.h"
+#include "game/ui/popups/pause_menu.h"
 #include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
 #include "tests/app/sim/sim_fixture.h"
@@ -130,6 +134,43 @@ protected:
         }
     }
 
+    // The shown buttons under each node, and their texts outside a button: each inside the safe
+    // area, and no two overlapping, so that each reads and takes a touch on its own.
+    void ExpectInsideAndApart(const char* screen, const std::vector<const engine::Node*>& nodes) {
+        std::vector<std::pair<std::string, Box>> parts;
+        const auto add = [&](const engine::Node& node) {
+            parts.emplace_back(node.Name(), ScreenOf(*node.GetBehaviour<engine::RectTransform>()));
+        };
+        for (const engine::Node* node : nodes) {
+            for (engine::Button* button : node->GetBehavioursInChildren<engine::Button>()) {
+                add(button->node());
+            }
+            for (engine::Text* text : node->GetBehavioursInChildren<engine::Text>()) {
+                if (!text->text.empty() && !InsideAButton(text->node())) {
+                    add(text->node());
+                }
+            }
+        }
+        ASSERT_GT(parts.size(), 3u) << screen;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto& [name, box] = parts[i];
+            EXPECT_TRUE(box.Inside(SafeArea())) << screen << ": " << name << " " << box.Text();
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(box.Overlaps(parts[j].second))
+                    << screen << ": " << name << " " << box.Text() << " over " << parts[j].first
+                    << " " << parts[j].second.Text();
+            }
+        }
+    }
+    static bool InsideAButton(const engine::Node& node) {
+        for (const engine::Node* up = &node; up != nullptr; up = up->Parent()) {
+            if (up->GetBehaviour<engine::Button>() != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::unique_ptr<sim::Session> session;
 };
 
@@ -159,6 +200,22 @@ TEST_P(ScreenLayoutTest, InPlayTheHudStaysOffTheBoardAndTheLaunchAreaShows) {
     const glm::vec3 pull =
         spawn + shooter.dragEnd->WorldPosition() - shooter.dragStart->WorldPosition();
     EXPECT_TRUE(Project({spawn, pull}).Inside(SafeArea()));
+}
+
+TEST_P(ScreenLayoutTest, TheHomeLevelMapAndPauseMenuKeepTheirButtonsAndTextsApart) {
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
+    const UiObjects& ui = Assembly().Interface();
+    ExpectInsideAndApart("home", {&Ui().home, &Ui().infoPower});
+    session->Press("map");
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("mapBack"); }));
+    ExpectInsideAndApart("level map", {&ui.levelMap.node(), &Ui().infoPower});
+    session->Press("mapBack");
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
+    session->Press("play");
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("pause"); }));
+    session->Press("pause");
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("resume"); }));
+    ExpectInsideAndApart("pause menu", {&ui.pause.node()});
 }
 
 // Every panel of the settings, its buttons and texts, on the screen and inside its safe area.
@@ -192,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"phone_with_a_notch", {1080, 2400}, {120, 60, 0, 0}},
                       Shape{"tablet_3_4", {768, 1024}, {}}, Shape{"landscape_16_9", {960, 540}, {}},
                       Shape{"landscape_with_a_notch", {2400, 1080}, {0, 40, 120, 0}},
-                      Shape{"landscape_4_3", {1024, 768}, {}}),
+                      Shape{"landscape_4_3", {1024, 768}, {}},
+                      Shape{"landscape_phone_with_a_notch", {2532, 1170}, {0, 63, 141, 0}},
+                      Shape{"landscape_720p", {1280, 720}, {}}),
     [](const ::testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 }  // namespace

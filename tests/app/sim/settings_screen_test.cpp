@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -30,6 +31,7 @@
 #include "game/vehicles/vehicle_look.h"
 #include "tests/app/sim/flow_driver.h"
 #include "tests/support/save_rows.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -348,6 +350,29 @@ TEST_F(SettingsScreenTest, TheCreditsPageThroughTheNoticeOfEveryEntry) {
     EXPECT_TRUE(screen.settingsPanel.ActiveInHierarchy());
     Press("credits");
     EXPECT_EQ(screen.CreditsPage(), 0) << "the credits open at their first page";
+}
+
+// The first frame has no use for the credits: they are read when CREDITS is first pressed, so
+// notices changed after the start show, and a second press reads nothing again.
+TEST_F(SettingsScreenTest, TheCreditsAreReadWhenFirstOpened) {
+    const engine::TemporaryFolder assets;
+    std::filesystem::copy(ASSETS_DIR, assets.Path(), std::filesystem::copy_options::recursive);
+    options.assets = assets.Path().string();
+    OpenShipped();
+    const auto write = [&](const std::string& name) {
+        std::ofstream(assets.Path() / "credits/credits.json")
+            << R"({"credits": [{"name": ")" << name << R"(", "notice": "late.txt"}]})";
+        std::ofstream(assets.Path() / "credits/late.txt") << "Written after the start.\n";
+    };
+    write("Written late");
+    Press("settings");
+    Press("credits");
+    EXPECT_EQ(Settings().creditsTitle.text, "Written late");
+    EXPECT_EQ(Settings().CreditsPageCount(), 1);
+    Press("creditsBack");
+    write("Written later still");
+    Press("credits");
+    EXPECT_EQ(Settings().creditsTitle.text, "Written late") << "read once";
 }
 
 TEST_F(SettingsScreenTest, TheCreditsJumpALibraryAtATimeToItsFirstPage) {
