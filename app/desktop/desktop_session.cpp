@@ -131,7 +131,6 @@ DesktopSession::~DesktopSession() {
 bool DesktopSession::Update() {
     frameStart_ = Clock::now();
     engine::Pointer& pointer = run_->WindowPointer();
-    pointer.NextFrame();
     engine::WindowEvents events = window_->Poll(pointer);
     if (events.paused && options_.waitWhileAway) {
         // In the background nothing runs and nothing sounds until the window is back.

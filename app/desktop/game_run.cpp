@@ -16,6 +16,7 @@
 #include "engine/storage/user_data_folder.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/local_date_source.h"
+#include "engine/time/tick_pacer.h"
 #include "engine/ui/ui_input.h"
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
@@ -38,10 +39,11 @@ public:
     PlayRun(const DesktopOptions& options, engine::AudioDevice& audio)
         : store_(OpenSaveStore(options.run.save)),
           date_(DateOf(options.run)),
-          clock_(options.fixedStep ? std::unique_ptr<engine::FrameClock>(
-                                         std::make_unique<engine::FixedStepClock>())
-                                   : std::make_unique<engine::SystemFrameClock>()),
           frameLimit_(options.run.frames) {
+        // A test's fixed step and a bench run a tick each frame drawn, whatever time it took.
+        if (!options.fixedStep && !options.benchFrames) {
+            pacer_.emplace();
+        }
         try {
             analytics_ = std::make_unique<engine::JsonLinesAnalyticsSink>(
                 engine::UserDataFolder() / engine::ANALYTICS_FILE_NAME);
@@ -64,18 +66,32 @@ public:
     game::Game& GameOf() override { return *game_; }
     engine::Pointer& WindowPointer() override { return game_->Assembly().Scene().pointer(); }
 
+    // The game advances in the headless runner's ticks, as many as the time since the last frame
+    // asks for: the same touches at the same ticks play the same game as in the runner, and a
+    // win's code replays exactly. Touches reach the game at the next tick; each tick sees them
+    // once.
     bool Frame() override {
         engine::Scene& scene = game_->Assembly().Scene();
-        ui_->Process(scene.pointer());
-        const engine::FrameTiming timing = clock_->NextFrame();
-        scene.RunFrame(timing.deltaTime, timing.realTime);
-        return !frameLimit_ || static_cast<long long>(scene.FrameCount()) < *frameLimit_;
+        const int ticks = pacer_ ? pacer_->TicksDue() : 1;
+        for (int tick = 0; tick < ticks; ++tick) {
+            ui_->Process(scene.pointer());
+            const engine::FrameTiming timing = clock_.NextFrame();
+            scene.RunFrame(timing.deltaTime, timing.realTime);
+            scene.pointer().NextFrame();
+            if (frameLimit_ && static_cast<long long>(scene.FrameCount()) >= *frameLimit_) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // While the window is away the game stands still, and the time away counts for nothing in it.
     void Pause(bool paused) override {
         away_ = paused ? engine::PauseHold(game_->Assembly().Scene()) : engine::PauseHold();
         game_->Controller().OnApplicationPause(paused);
+        if (!paused && pacer_) {
+            pacer_->Restart();
+        }
     }
     void Quit() override { game_->Controller().OnApplicationQuit(); }
 
@@ -85,7 +101,8 @@ private:
     std::unique_ptr<engine::JsonLinesAnalyticsSink> analytics_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<engine::UiInput> ui_;
-    std::unique_ptr<engine::FrameClock> clock_;
+    engine::FixedStepClock clock_;            // a tick's time
+    std::optional<engine::TickPacer> pacer_;  // the system clock's ticks; none: one each frame
     std::optional<long long> frameLimit_;
     engine::PauseHold away_;  // while the window is away; goes before the game
 };

@@ -1,5 +1,6 @@
 // The web game: the desktop session (the SDL window on the page's canvas, WebGL2, WebAudio,
-// touch) stepped once per animation frame of the browser. The page (shell.html) passes its
+// touch) drawn once per animation frame of the browser, the game advancing in the fixed ticks the
+// time since the last one asks for (as on the desktop). The page (shell.html) passes its
 // query's flags as arguments and shows what the game reports through the page hooks.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>

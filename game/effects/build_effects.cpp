@@ -81,17 +81,21 @@ std::vector<engine::ParticleSettings> DefaultComposeEffects() {
 }
 
 // A one-shot effect template: at its node's own position (an offset from where it is played),
-// a particle burst, optionally a sound, and the AutoDestroy that removes it when done.
-engine::NodeTemplate EffectTemplate(std::string name, const SceneValues& values,
+// a particle burst drawing from the effects' generator, optionally a sound, and the AutoDestroy
+// that removes it when done.
+engine::NodeTemplate EffectTemplate(EffectManager& manager, std::string name,
+                                    const SceneValues& values,
                                     const engine::ParticleSettings& fallback,
                                     glm::vec3 fallbackPosition, engine::AudioDevice& audio,
                                     EffectSound sound = {}) {
     const engine::ParticleSettings settings = ReadParticleSettings(values, fallback);
     const glm::vec3 position = values.Vec3("position", fallbackPosition);
+    engine::Random* looks = &manager.looks;
     return engine::NodeTemplate(
-        std::move(name), [settings, position, &audio, sound](engine::Node& root) {
+        std::move(name), [settings, position, &audio, sound, looks](engine::Node& root) {
             root.SetLocalPosition(position);
             auto& particles = root.AddBehaviour<engine::ParticleSystem>(settings);
+            particles.SetRandom(looks);
             root.AddBehaviour<AutoDestroy>().particleSystem = engine::HandleTo(particles);
             if (sound.clip) {
                 auto& source = root.AddBehaviour<engine::AudioSource>(audio, sound.clip);
@@ -101,12 +105,14 @@ engine::NodeTemplate EffectTemplate(std::string name, const SceneValues& values,
         });
 }
 
-// A looping effect object below the manager, hidden until the game shows it.
-engine::Node& EffectObject(engine::Node& parent, std::string name, const SceneValues& values,
+// A looping effect object below the manager, drawing from the effects' generator, hidden until
+// the game shows it.
+engine::Node& EffectObject(EffectManager& manager, std::string name, const SceneValues& values,
                            const engine::ParticleSettings& fallback, glm::vec3 fallbackPosition) {
-    engine::Node& object = parent.CreateChild(std::move(name));
+    engine::Node& object = manager.node().CreateChild(std::move(name));
     object.SetLocalPosition(values.Vec3("position", fallbackPosition));
-    object.AddBehaviour<engine::ParticleSystem>(ReadParticleSettings(values, fallback));
+    object.AddBehaviour<engine::ParticleSystem>(ReadParticleSettings(values, fallback))
+        .SetRandom(&manager.looks);
     object.SetActive(false);
     return object;
 }
@@ -179,7 +185,7 @@ void AddSounds(EffectManager& manager, SoundSources& sources, const SoundBank& b
 void AddSmoke(EffectManager& manager, engine::AudioDevice& audio, const SceneValues& effects,
               const SoundBank& bank, float volume) {
     engine::Node& smoke =
-        EffectObject(manager.node(), "smoke", effects.Child("smoke"),
+        EffectObject(manager, "smoke", effects.Child("smoke"),
                      Stream(30.0f, {0.3f, 0.8f}, {0.3f, 0.6f}, {0.4f, 0.8f}, 35.0f,
                             {0.85f, 0.85f, 0.85f, 0.6f}, {0.0f, 0.8f, 0.0f}),
                      glm::vec3(0.0f));
@@ -194,12 +200,12 @@ void AddTemplates(EffectManager& manager, engine::AudioDevice& audio,
                   engine::TemplateLibrary& templates, const SceneValues& effects,
                   const SoundBank& bank, float explosionVolume) {
     manager.vehicleExplosionTemplate = EffectTemplate(
-        "effects.vehicleExplosion", effects.Child("vehicleExplosion"),
+        manager, "effects.vehicleExplosion", effects.Child("vehicleExplosion"),
         Burst(40, {3.0f, 7.0f}, {0.25f, 0.5f}, {0.6f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f},
               {0.0f, -6.0f, 0.0f}),
         {0.0f, 0.5f, 0.0f}, audio, EffectSound{bank.vehicleExplosion, explosionVolume});
     manager.goldExplosionTemplate =
-        EffectTemplate("effects.goldExplosion", effects.Child("goldExplosion"),
+        EffectTemplate(manager, "effects.goldExplosion", effects.Child("goldExplosion"),
                        Burst(30, {2.0f, 5.0f}, {0.12f, 0.25f}, {0.4f, 0.8f},
                              {1.0f, 0.84f, 0.2f, 1.0f}, {0.0f, -4.0f, 0.0f}),
                        {0.0f, 0.6f, 0.0f}, audio);
@@ -212,9 +218,9 @@ void AddTemplates(EffectManager& manager, engine::AudioDevice& audio,
     const nlohmann::json noValues = nlohmann::json::object();
     const SceneValues none(noValues, "defaults", effects.KeyPath("compose"));
     for (std::size_t i = 0; i < count; ++i) {
-        manager.composeTemplates.push_back(
-            EffectTemplate("effects.compose" + std::to_string(i), given.empty() ? none : given[i],
-                           defaults[std::min(i, defaults.size() - 1)], {0.0f, 0.5f, 0.0f}, audio));
+        manager.composeTemplates.push_back(EffectTemplate(
+            manager, "effects.compose" + std::to_string(i), given.empty() ? none : given[i],
+            defaults[std::min(i, defaults.size() - 1)], {0.0f, 0.5f, 0.0f}, audio));
         templates.Add(manager.composeTemplates.back());
     }
 }
@@ -295,12 +301,12 @@ EffectManager& BuildEffects(engine::Scene& scene, engine::AudioDevice& audio,
     AddMergeMoments(manager, effects.Child("mergeBurst"));
 
     manager.winEffect =
-        engine::HandleTo(EffectObject(node, "winEffect", effects.Child("winEffect"),
+        engine::HandleTo(EffectObject(manager, "winEffect", effects.Child("winEffect"),
                                       Stream(60.0f, {4.0f, 7.0f}, {0.1f, 0.2f}, {1.5f, 2.5f}, 30.0f,
                                              {1.0f, 0.9f, 0.3f, 1.0f}, {0.0f, -5.0f, 0.0f}),
                                       {0.0f, 1.0f, 6.0f}));
     manager.failEffect =
-        engine::HandleTo(EffectObject(node, "failEffect", effects.Child("failEffect"),
+        engine::HandleTo(EffectObject(manager, "failEffect", effects.Child("failEffect"),
                                       Stream(25.0f, {0.5f, 1.0f}, {0.2f, 0.4f}, {1.0f, 2.0f}, 60.0f,
                                              {0.4f, 0.45f, 0.55f, 0.8f}, {0.0f, -1.0f, 0.0f}),
                                       {0.0f, 1.0f, 6.0f}));

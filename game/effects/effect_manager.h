@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "engine/platform/vibration.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/behaviour.h"
@@ -72,6 +73,10 @@ public:
 
     // What a merge shows beyond the sequence; may be absent.
     engine::Handle<MergeMoments> moments;
+    // The generator the effects' particles draw from. They are for looks alone: how many a pull
+    // or a setting (reduced motion) makes must never shift the draws of the game's rules (the
+    // next vehicle's grade), or a replayed win would not be the same game.
+    engine::Random looks{0x100C5};
     // The device's vibration, set by the app (the web game's); null: none. It must outlive the
     // manager.
     engine::Vibration* vibration = nullptr;

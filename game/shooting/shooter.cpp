@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/input/pointer.h"
+#include "engine/physics/scene/rigid_body.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/common/layer_manager.h"
@@ -49,7 +50,7 @@ bool Shooter::RayCast(std::uint32_t mask, engine::SceneRayHit& hit) {
     return found.has_value();
 }
 
-bool Shooter::UpdateFindVehicle(const engine::Node& vehicle) {
+bool Shooter::UpdateFindVehicle(engine::Node& vehicle) {
     const engine::Pointer& finger = scene().pointer();
     if (!finger.GameWentDown()) {
         return true;
@@ -64,6 +65,7 @@ bool Shooter::UpdateFindVehicle(const engine::Node& vehicle) {
     pressView_ = camera->View();
     // Under the vehicle when the ground ray misses: no pull at all yet.
     pressPoint_ = GroundUnderFinger().value_or(hit.node->WorldPosition());
+    Carry(vehicle, true);
     // The route shows once the finger has left the dead zone: until then, letting go shoots
     // nothing.
     ShowPointer(false);
@@ -151,6 +153,7 @@ bool Shooter::Release(engine::Node& held, glm::vec3& force) {
     ShowPointer(false);
     effects_.StopDrag();
     dragCancelled_ = false;
+    Carry(held, false);
     force = LaunchVelocity(held);
     effects_.PlayShoot();
     return false;
@@ -162,6 +165,13 @@ void Shooter::CancelDrag(engine::Node& held) {
     releasePending_ = false;
     dragCancelled_ = true;
     PutOnLaunchSpot(held);
+    Carry(held, false);
+}
+
+void Shooter::Carry(engine::Node& held, bool carried) {
+    if (auto* body = held.GetBehaviour<engine::RigidBody>()) {
+        body->SetCarried(carried);
+    }
 }
 
 void Shooter::PutOnLaunchSpot(engine::Node& held) const {

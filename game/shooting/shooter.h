@@ -81,8 +81,10 @@ public:
 
     // Find state: true while the vehicle has not been taken; false in the frame a touch goes down
     // on it (the ray is cast against the controlled layer, in frames a touch went down only).
-    // The pointer shows once the finger leaves the dead zone.
-    bool UpdateFindVehicle(const engine::Node& vehicle);
+    // The pointer shows once the finger leaves the dead zone. A vehicle taken is carried (its
+    // body stays on the launch spot in the world) until it is let go or put back, so that the
+    // shot depends on where it is let go and not on the path of the drag.
+    bool UpdateFindVehicle(engine::Node& vehicle);
 
     // Drag state, with the vehicle taken in the find state: true while the drag goes on (force is
     // then zero); false in the frame of release, with the launch velocity (world units per second)
@@ -121,6 +123,8 @@ private:
     bool Release(engine::Node& held, glm::vec3& force);
     // The vehicle back on its launch spot, unturned.
     void PutOnLaunchSpot(engine::Node& held) const;
+    // Carrying the held vehicle's body starts or ends (RigidBody::SetCarried).
+    static void Carry(engine::Node& held, bool carried);
     // The finger's point on the ground now, if the ray meets it.
     std::optional<glm::vec3> GroundUnderFinger();
     // Whether the finger now lies within the dead zone of the press, on the drag plane.

@@ -128,6 +128,8 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
         BuildBanner(build, column.node(), flight, bannerGoalsShowTime, hud.goals.size());
     LevelMapScreen& levelMap = BuildLevelMap(build, column.node());
     layout.acrossSafeArea.push_back(levelMap.node().GetBehaviour<engine::RectTransform>());
+    layout.toScreenEdges.push_back(
+        levelMap.node().Find("backdrop")->GetBehaviour<engine::RectTransform>());
     const InfoPowerWidgets info = BuildInfoPower(build, column.node());
     const PopupLayer popups = BuildPopups(build, root);
     PauseMenu& pause = BuildPauseMenu(build, root, *hud.hud.node().Find("top"));

@@ -35,13 +35,20 @@ function* textFiles(folder) {
   }
 }
 
+// A source's text with its runs of "\xHH" escapes read as the UTF-8 bytes they spell, as the
+// compiler reads them: the sprite painter writes the infinity sign so.
+function withEscapesDecoded(text) {
+  return text.replace(/(?:\\x[0-9A-Fa-f]{2})+/g, (run) =>
+    Buffer.from(run.split('\\x').slice(1).map((hex) => parseInt(hex, 16))).toString('utf8'));
+}
+
 test('the web game\'s typeface keeps every character of its texts', () => {
   const ranges = keptRanges(fs.readFileSync(KEPT_FILE, 'utf8'));
   const kept = (code) => ranges.some(([first, last]) => code >= first && code <= last);
   const missing = new Map();
   for (const folder of TEXT_FOLDERS) {
     for (const file of textFiles(path.join(ROOT, folder))) {
-      for (const character of fs.readFileSync(file, 'utf8')) {
+      for (const character of withEscapesDecoded(fs.readFileSync(file, 'utf8'))) {
         const code = character.codePointAt(0);
         if (code >= 0x20 && !kept(code) && !missing.has(character)) {
           missing.set(character, path.relative(ROOT, file));

@@ -123,8 +123,18 @@ void RigidBody::SetKinematic(bool kinematic) {
     }
 }
 
+void RigidBody::SetCarried(bool carried) {
+    if (carried == carried_) {
+        return;
+    }
+    carried_ = carried;
+    if (!carried) {
+        PushNodeToBody();
+    }
+}
+
 void RigidBody::PushNodeToBody() {
-    if (!id_) {
+    if (!id_ || carried_) {
         return;
     }
     PhysicsWorld& world = physics_->World();
@@ -150,7 +160,7 @@ void RigidBody::PushNodeToBody() {
 }
 
 void RigidBody::PullBodyToNode() {
-    if (!id_) {
+    if (!id_ || carried_) {
         return;
     }
     const bool moves = def_.kinematic || (def_.mass > 0.0f && !def_.trigger);

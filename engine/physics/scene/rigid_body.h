@@ -41,6 +41,13 @@ public:
     // the world.
     bool IsAsleep() const;
 
+    // While carried, the game moves the node alone: the body stays where it was in the world and
+    // the carrying reaches nothing there (a drag's path neither reshapes the broadphase nor wakes
+    // what it passes), so only where the node is let go counts. When carrying ends the body
+    // takes the node's pose at once.
+    void SetCarried(bool carried);
+    bool Carried() const { return carried_; }
+
     bool IsTrigger() const { return def_.trigger; }
     bool InWorld() const { return id_.has_value(); }
     const BodyDef& Definition() const { return def_; }
@@ -71,6 +78,7 @@ private:
     int syncedLayer_ = 0;
     // Asleep at the last pull: a body asleep then and now has not moved since.
     bool pulledAsleep_ = false;
+    bool carried_ = false;
 };
 
 }  // namespace engine

@@ -234,7 +234,7 @@ void GlRenderer::DrawSceneStep(const Step& step) {
 void GlRenderer::BatchMeshes(const Step& step) {
     const View& view = step.view;
     meshBatch_.Begin();
-    stills_.Begin();
+    stills_.Begin(view.viewProjection);
     float farthestStill = 0.0f;
     for (const MeshRenderer* mesh : step.meshes) {
         if (!mesh->enabled) {

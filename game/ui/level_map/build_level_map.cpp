@@ -113,8 +113,9 @@ LevelMapScreen& BuildLevelMap(UiBuild& build, engine::Node& column) {
     const SceneValues values = build.values.Child("levelMap");
     const UiSprites& s = build.sprites;
     engine::Node& node = UiParts::Stretched(column, "levelMap").node();
-    // An opaque backdrop: the map takes the whole screen, and taps stay off the home screen.
-    node.AddBehaviour<engine::Image>().color =
+    // An opaque backdrop: the map takes the whole screen, past the insets too (ScreenLayout
+    // stretches it there), and taps stay off the home screen.
+    UiParts::Stretched(node, "backdrop").node().AddBehaviour<engine::Image>().color =
         values.Colour("backColour", {0.13f, 0.16f, 0.32f, 1.0f});
 
     // Below the gasoline and gold bar; places are offsets from the reference screen's centre.

@@ -40,7 +40,7 @@ void ScreenLayout::Apply(glm::vec2 pixels, const ScreenInsets& insets) {
     const glm::vec2 safeSize = SafeSize();
     Arrange(landscape);
     PlaceColumn(safeSize);
-    PlaceBacking(lowInset, highInset);
+    PlaceBackdrops(lowInset, highInset);
     SpanSafeArea(safeSize);
 
     // Beside the column on a wide screen, below its top band on a portrait one.
@@ -93,22 +93,27 @@ void ScreenLayout::PlaceColumn(glm::vec2 safeSize) {
     column.SetAnchoredPosition(glm::vec2(0.0f));
 }
 
-void ScreenLayout::PlaceBacking(glm::vec2 lowInset, glm::vec2 highInset) {
-    if (columnBacking == nullptr) {
-        return;
+void ScreenLayout::PlaceBackdrops(glm::vec2 lowInset, glm::vec2 highInset) {
+    // A rectangle stretched over its parent, grown by `low` at its left and bottom and `high` at
+    // its right and top.
+    const auto grow = [](engine::RectTransform& rect, glm::vec2 low, glm::vec2 high) {
+        rect.SetSizeDelta(low + high);
+        rect.SetAnchoredPosition((high - low) * 0.5f);
+    };
+    const glm::vec2 besideBoard{0.0f, highInset.y};
+    if (columnBacking != nullptr) {
+        columnBacking->enabled = columnAtSide_;
+        grow(columnBacking->Rect(), lowInset, besideBoard);
     }
-    columnBacking->enabled = columnAtSide_;
-    // Out over the left inset and the top and bottom ones.
-    const glm::vec2 grow{lowInset.x, lowInset.y + highInset.y};
-    columnBacking->Rect().SetSizeDelta(grow);
-    columnBacking->Rect().SetAnchoredPosition(
-        {-lowInset.x * 0.5f, (highInset.y - lowInset.y) * 0.5f});
+    for (engine::RectTransform* backdrop : toScreenEdges) {
+        grow(*backdrop, lowInset, highInset);
+    }
 }
 
 void ScreenLayout::SpanSafeArea(glm::vec2 safeSize) {
     for (engine::RectTransform* screen : acrossSafeArea) {
-        screen->SetPivot({landscape_ ? 0.0f : 0.5f, 0.5f});
-        screen->SetSizeDelta({landscape_ ? safeSize.x - columnWidth : 0.0f, 0.0f});
+        screen->SetPivot({columnAtSide_ ? 0.0f : 0.5f, 0.5f});
+        screen->SetSizeDelta({columnAtSide_ ? safeSize.x - columnWidth : 0.0f, 0.0f});
         screen->SetAnchoredPosition(glm::vec2(0.0f));
     }
 }

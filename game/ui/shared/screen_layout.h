@@ -68,10 +68,13 @@ public:
     std::vector<glm::vec3> viewPoints;  // world points the main camera must show
     // tan(full-pull view / 2) over tan(rest view / 2): how much a pull widens the view.
     float pullWidening = 1.0f;
-    // Screens of the column (stretched over it) that span the whole safe area in the landscape
-    // arrangement, from the column's left edge: the opaque level map, whose pages lie on their
-    // side there.
+    // Screens of the column (stretched over it) that span the whole safe area while it stands
+    // at the side, from its left edge: the opaque level map, whose pages lie on their side in
+    // the landscape arrangement.
     std::vector<engine::RectTransform*> acrossSafeArea;
+    // Backdrops stretched over a screen across the safe area that reach past the insets to the
+    // screen's edges: the level map's opaque one, so that no scenery shows beside a notch.
+    std::vector<engine::RectTransform*> toScreenEdges;
     // Drawn behind the column while it stands at the side, over the scenery, so that its texts
     // read as well there as over the board's ground; it reaches the screen's edges past the
     // insets beside the column. A stretched child of the column; may be null.
@@ -96,7 +99,8 @@ private:
     bool RoomBesideBoard(glm::vec2 safeSize) const;
     void Arrange(bool landscape);
     void PlaceColumn(glm::vec2 safeSize);
-    void PlaceBacking(glm::vec2 lowInset, glm::vec2 highInset);
+    // The column's backing and the backdrops, out over the insets.
+    void PlaceBackdrops(glm::vec2 lowInset, glm::vec2 highInset);
     void SpanSafeArea(glm::vec2 safeSize);
     void FrameBoard();
 

@@ -40,14 +40,17 @@ protected:
         setenv("HOME", home_.c_str(), 1);
         setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
     }
-    // The game as the player starts it, with these flags besides; every frame is 1/60 s of game
-    // time, however long the loaded machine takes to draw it.
-    void Open(std::vector<std::string> flags = {}) {
-        const std::vector<std::string> usual{"--save",     (home_ / "save.db").string(),
-                                             "--today",    "2026-12-22",
-                                             "--seed",     "7",
-                                             "--no-vsync", "--fixed-step"};
+    // The game as the player starts it, with these flags besides; every drawn frame runs one
+    // frame of the game, however long the loaded machine takes to draw it (or, without
+    // fixedStep, as many as the system clock asks for).
+    void Open(std::vector<std::string> flags = {}, bool fixedStep = true) {
+        const std::vector<std::string> usual{
+            "--save",    (home_ / "save.db").string(), "--today", "2026-12-22", "--seed", "7",
+            "--no-vsync"};
         flags.insert(flags.end(), usual.begin(), usual.end());
+        if (fixedStep) {
+            flags.push_back("--fixed-step");
+        }
         session_ = std::make_unique<desktop::DesktopSession>(
             desktop::ParseDesktopOptions(flags, DESKTOP_ASSETS_DIR),
             engine::FontFamily(DESKTOP_FONT_BODY, DESKTOP_FONT_BOLD, DESKTOP_FONT_HEAVY));
@@ -308,6 +311,22 @@ TEST_F(DesktopSessionTest, WithAFixedStepEveryFrameIsASixtiethOfASecondOfGameAnd
     EXPECT_EQ(scene.FrameCount(), 30u);
     EXPECT_NEAR(scene.GameTime(), 30.0 / 60.0, 1e-5);
     EXPECT_NEAR(scene.RealTime(), 30.0 / 60.0, 1e-5);
+}
+
+// A win's code replays in the runner's frames: on the system clock the window runs frames of
+// the game of exactly 1/60 s, as many as the time drawn asks for, never one of the time taken.
+TEST_F(DesktopSessionTest, OnTheSystemClockEveryFrameOfTheGameIsASixtiethOfASecond) {
+    Open({}, false);
+    const engine::Scene& scene = Game().Assembly().Scene();
+    int drawn = 0;
+    while (scene.FrameCount() < 30u && drawn < 100'000) {
+        Frame();
+        ++drawn;
+    }
+    ASSERT_GE(scene.FrameCount(), 30u);
+    EXPECT_FLOAT_EQ(scene.DeltaTime(), 1.0f / 60.0f);
+    EXPECT_NEAR(scene.GameTime(), static_cast<double>(scene.FrameCount()) / 60.0, 1e-5);
+    EXPECT_NEAR(scene.RealTime(), static_cast<double>(scene.FrameCount()) / 60.0, 1e-5);
 }
 
 TEST_F(DesktopSessionTest, TheBenchKeepsItsVehiclesOnTheBoardAndMovesThem) {

@@ -2,6 +2,7 @@
 // code on a throwaway save, says what it claims and whether the run made it again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -99,6 +100,32 @@ TEST_F(ReplayCodeRun, AWinReplaysToTheSameResultAndTrace) {
     ASSERT_TRUE(original.back().contains("replay")) << won;
     EXPECT_GT(original.size(), 20u);
     EXPECT_EQ(FirstLevelLines(trace.str()), original);
+}
+
+// A replay presses and pulls along a path of its own, and plays its level as the first of a
+// fresh game: neither may count. The bot's drags move in steps the replay's do not, and its
+// levels come after others, retries and tier changes: every win of a long game must replay,
+// whatever effects its drags and merges showed (for looks only: they draw nothing the game's
+// rules draw).
+TEST_F(ReplayCodeRun, EveryWinOfALongBotGameReplays) {
+    struct Case {
+        std::uint64_t seed;
+        std::size_t leastWins;
+    };
+    for (const Case& c : {Case{1, 8}, Case{2, 8}}) {
+        options.bot = true;
+        options.seed = c.seed;
+        options.frames = 20000;
+        std::filesystem::remove(options.save);
+        ASSERT_EQ(RunSim(), sim::EXIT_OK) << errors.str();
+        const std::vector<std::string> codes = CodesIn(trace.str());
+        EXPECT_GE(codes.size(), c.leastWins) << "seed " << c.seed;
+        const sim::SimOptions played = options;
+        for (const std::string& code : codes) {
+            EXPECT_EQ(Replay(code), sim::EXIT_OK) << "seed " << c.seed << ": " << errors.str();
+        }
+        options = played;
+    }
 }
 
 TEST_F(ReplayCodeRun, AReplayLeavesTheSaveAsItWas) {

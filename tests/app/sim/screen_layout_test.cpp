@@ -25,6 +25,7 @@
 #include "game/ui/build_ui.h"
 #include "game/ui/level_map/level_map_screen.h"
 #include "game/ui/popups/pause_menu.h"
+#include "game/ui/popups/popup_view.h"
 #include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
 #include "tests/app/sim/sim_fixture.h"
@@ -162,6 +163,12 @@ protected:
             }
         }
     }
+    // A popup's dimming, shown, over the notch and home bar bands too.
+    void ExpectDimmingOverTheWholeScreen(const char* screen, const engine::Node& dimming) {
+        EXPECT_TRUE(dimming.ActiveInHierarchy()) << screen;
+        const Box box = ScreenOf(*dimming.GetBehaviour<engine::RectTransform>());
+        EXPECT_TRUE(Screen().Inside(box)) << screen << "'s dimming " << box.Text();
+    }
     static bool InsideAButton(const engine::Node& node) {
         for (const engine::Node* up = &node; up != nullptr; up = up->Parent()) {
             if (up->GetBehaviour<engine::Button>() != nullptr) {
@@ -209,6 +216,10 @@ TEST_P(ScreenLayoutTest, TheHomeLevelMapAndPauseMenuKeepTheirButtonsAndTextsApar
     session->Press("map");
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("mapBack"); }));
     ExpectInsideAndApart("level map", {&ui.levelMap.node(), &Ui().infoPower});
+    // Its opaque backdrop covers the whole screen, beside a notch too.
+    const Box backdrop =
+        ScreenOf(*ui.levelMap.node().Find("backdrop")->GetBehaviour<engine::RectTransform>());
+    EXPECT_TRUE(Screen().Inside(backdrop)) << "the level map's backdrop " << backdrop.Text();
     session->Press("mapBack");
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
     session->Press("play");
@@ -216,6 +227,26 @@ TEST_P(ScreenLayoutTest, TheHomeLevelMapAndPauseMenuKeepTheirButtonsAndTextsApar
     session->Press("pause");
     ASSERT_TRUE(FramesUntil([&] { return session->CanPress("resume"); }));
     ExpectInsideAndApart("pause menu", {&ui.pause.node()});
+    ExpectDimmingOverTheWholeScreen("pause menu", ui.pause.node());
+}
+
+// The first level won by one straight shot: its popup, NEXT and HOME, whole on the screen.
+TEST_P(ScreenLayoutTest, TheWinPopupKeepsItsButtonsApartInsideTheSafeArea) {
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("play"); }));
+    session->Press("play");
+    GameController& controller = session->GameRun().Controller();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return TurnStateName(controller.CurrentState()) == "UpdateSMFindShootVehicle"; }));
+    session->TouchDown(session->LaunchScreenPoint());
+    session->Frame();
+    for (int step = 1; step <= 8; ++step) {
+        session->TouchMove(session->HeldAimScreenPoint(0.0f, 0.6f * step / 8.0f));
+        session->Frame();
+    }
+    session->TouchUp(session->HeldAimScreenPoint(0.0f, 0.6f));
+    ASSERT_TRUE(FramesUntil([&] { return session->CanPress("next"); }));
+    ExpectInsideAndApart("win popup", {&Ui().popup.node()});
+    ExpectDimmingOverTheWholeScreen("win popup", *Ui().popup.node().Find("back"));
 }
 
 // Every panel of the settings, its buttons and texts, on the screen and inside its safe area.

@@ -213,6 +213,25 @@ TEST_F(GlRendererTest, StillMeshesLookAsTheyWouldMovingAndFollowWhatChanges) {
     EXPECT_FALSE(Draw() == pixels) << "an inactive still mesh is not drawn";
 }
 
+TEST_F(GlRendererTest, StillMeshesOutOfViewAreNotDrawnUntilTheViewTurnsToThem) {
+    // A still box in the middle of the view and one far to its right.
+    const auto addBox = [&](glm::vec3 at) -> MeshRenderer& {
+        Node& node = scene.CreateNode("box");
+        node.SetLocalPosition(at);
+        MeshRenderer& mesh = node.AddBehaviour<MeshRenderer>(Primitive::Box, glm::vec3(1.0f),
+                                                             glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+        mesh.still = true;
+        return mesh;
+    };
+    addBox({0, 0, 0});
+    addBox({40, 0, 0});
+    Draw();
+    EXPECT_EQ(renderer->MeshTriangles(), 12) << "the box in view alone";
+    camera->node().SetLocalPosition({40, 0, 5});
+    EXPECT_GT(At(Draw(), 100, 100).r, 60) << "the far box, once the view is on it";
+    EXPECT_EQ(renderer->MeshTriangles(), 24);
+}
+
 TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundAroundAShapeAndFadesAsItRises) {
     Node& floor = scene.CreateNode("floor");
     floor.SetLocalPosition({0, -0.5f, 0});
