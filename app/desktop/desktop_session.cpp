@@ -25,6 +25,7 @@
 #include "game/common/ui_camera.h"
 #include "game/replay/replay_code.h"
 #include "game/ui/shared/screen_layout.h"
+#include "game/ui/ui_manager.h"
 
 namespace desktop {
 namespace {
@@ -96,6 +97,7 @@ DesktopSession::DesktopSession(const DesktopOptions& options, const engine::Font
     if (options.benchVehicles > 0) {
         bench_ = std::make_unique<BenchBoard>(GameOf(), options.benchVehicles);
     }
+    GameOf().Assembly().UI().SetSharing(&clipboard_);
 }
 
 std::unique_ptr<GameRun> DesktopSession::StartRun(std::ostream* trace) {

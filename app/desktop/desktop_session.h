@@ -13,6 +13,7 @@
 #include "app/desktop/game_run.h"
 #include "app/sim/run_sim.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/platform/sdl/sdl_clipboard.h"
 #include "engine/rendering/font_family.h"
 #include "engine/rendering/gl/gl_fragment_counter.h"
 
@@ -115,6 +116,7 @@ private:
     bool failed_ = false;
     bool refused_ = false;  // an input file was refused (a level table that is a fifo)
     std::unique_ptr<engine::Window> window_;
+    engine::SdlClipboard clipboard_;  // where SHARE puts a win's code
     Clock::time_point start_ = Clock::now();
     engine::NullAudioDevice silence_;
     std::unique_ptr<engine::SdlAudioDevice> speaker_;

@@ -6,6 +6,7 @@
 #include "game/ui/level_map/level_map_screen.h"
 #include "game/ui/popups/pause_menu.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/popups/share_button.h"
 #include "game/ui/settings/settings_screen.h"
 #include "game/ui/ui_manager.h"
 
@@ -35,6 +36,8 @@ const std::vector<ScriptButton>& ScriptButtons() {
         {"finish", [](Game& g) { return &g.Ui().finishBtn; }},
         {"winHome", [](Game& g) { return &g.Ui().winHomeBtn; }},
         {"failHome", [](Game& g) { return &g.Ui().failHomeBtn; }},
+        {"winShare", [](Game& g) { return &g.Ui().winShare.Button(); }},
+        {"finishShare", [](Game& g) { return &g.Ui().finishShare.Button(); }},
         {"buyPower", [](Game& g) { return &g.Assembly().Interface().buyPowerBtn; }},
         {"buyPowerSure", [](Game& g) { return &Popups(g).buyPowerSureBtn; }},
         {"buyPowerClose", [](Game& g) { return &Popups(g).buyPowerCloseBtn; }},

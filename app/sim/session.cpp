@@ -58,6 +58,7 @@ Session::Session(const SimOptions& options, std::ostream* trace) : date_(Today(o
     trace_ = std::make_unique<Trace>([this] { return frames_; }, trace);
     game_->Events().SetSink(trace_.get());
     game_->Controller().SetListener(trace_.get());
+    game_->Assembly().UI().SetSharing(trace_.get());
     game::PopupView& popup = game_->Ui().popup;
     popup.onOpen = [this, &popup](const engine::Node& node) { trace_->OnPopupOpen(popup, node); };
     ui_ = std::make_unique<engine::UiInput>(game_->Assembly().Interface().canvas,

@@ -71,6 +71,11 @@ void Trace::OnStars(const game::StarAward& award) {
                     {"best", award.best}});
 }
 
+engine::Sharing::Outcome Trace::Share(const std::string& code) {
+    Write("shared", code);
+    return Outcome::CodeCopied;
+}
+
 void Trace::OnReplayCode(std::string_view code) {
     Write("replay", std::string(code));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/analytics/analytics_sink.h"
+#include "engine/platform/sharing.h"
 #include "game/flow/game_controller.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ namespace sim {
 
 // Writes what happens in a run as JSON lines, each with the frame number "f" (see the README,
 // "Headless runner"), and counts the results for whoever drives the run. The stream may be null:
-// the counts are kept all the same.
-class Trace : public engine::AnalyticsSink, public game::GameFlowListener {
+// the counts are kept all the same. It is also where SHARE puts a code in a headless run: a
+// line "shared".
+class Trace : public engine::AnalyticsSink, public game::GameFlowListener, public engine::Sharing {
 public:
     // frame: the runner's frame number, read for every line.
     Trace(std::function<long long()> frame, std::ostream* out)
@@ -35,6 +37,7 @@ public:
     void OnReplayCode(std::string_view code) override;
     void OnFail() override;
     void OnStateChange(std::string_view state) override;
+    Outcome Share(const std::string& code) override;
 
     // A popup of the layer started to open.
     void OnPopupOpen(const game::PopupView& popup, const engine::Node& node);

@@ -15,6 +15,7 @@
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_session.h"
 #include "app/sim/sim_options.h"
+#include "app/web/browser_sharing.h"
 #include "app/web/browser_vibration.h"
 #include "app/web/page_hooks.h"
 #include "app/web/test_probe.h"
@@ -23,6 +24,7 @@
 #include "game/assembly/game_assembly.h"
 #include "game/assembly/game_setup.h"
 #include "game/effects/effect_manager.h"
+#include "game/ui/ui_manager.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ constexpr const char* FONT_HEAVY = "/fonts/MergeCarsSans-Black.ttf";
 // Lives until its run is over (a script or --frames ended); the player's game lives as long as
 // the page, which the browser ends by closing it.
 desktop::DesktopSession* session = nullptr;
-// The phone's motor, for the game's buzzes; as long-lived as the page.
+// The phone's motor, for the game's buzzes, and its share sheet; as long-lived as the page.
 web::BrowserVibration vibration;
+web::BrowserSharing sharing;
 // The page's safe area, unless the flags give --insets.
 bool insetsFromPage = true;
 // Drawn pixels per CSS pixel, and when the last frame started (milliseconds of the page's clock).
@@ -144,6 +147,7 @@ int main(int argc, char** argv) {
     }
     web::SetProbedSession(session);
     session->GameOf().Assembly().Effects().vibration = &vibration;
+    session->GameOf().Assembly().UI().SetSharing(&sharing);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &OnVisibilityChange);
     // 0: one frame per animation frame of the browser, at the display's rate.
     emscripten_set_main_loop(&Frame, 0, 1);

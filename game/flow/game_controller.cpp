@@ -237,6 +237,7 @@ void GameController::SetVictory() {
     if (listener_ != nullptr && code) {
         listener_->OnReplayCode(lastWinCode_);
     }
+    ui_.OfferShare(lastWinCode_);
     if (hasNextLevel) {
         if (!replay) {
             ui_.SetHomeLevel(levels_.CurrentLevelNumber());

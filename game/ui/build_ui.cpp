@@ -157,6 +157,8 @@ UiObjects BuildUi(SceneContext& ctx, engine::Camera& mainCamera, CameraManager& 
             .finishBtn = popups.finishBtn,
             .winHomeBtn = popups.winHomeBtn,
             .failHomeBtn = popups.failHomeBtn,
+            .winShare = popups.winShare,
+            .finishShare = popups.finishShare,
         },
         ctx.services.Effects(), ctx.services.Vehicles());
     manager.finishShowDelay = finishShowDelay;

@@ -16,6 +16,7 @@
 #include "game/ui/hud/step_view.h"
 #include "game/ui/popups/goals_left_view.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/popups/share_button.h"
 #include "game/ui/shared/group_adjust.h"
 #include "game/vehicles/vehicle_container.h"
 
@@ -282,6 +283,16 @@ void UIManager::ShowStepTip(int step) {
 
 void UIManager::ShowWin(int gold) {
     ShowResult(true, [this, gold] { popup.ShowWin(gold); });
+}
+
+void UIManager::OfferShare(const std::string& code) {
+    winShare.Offer(code);
+    finishShare.Offer(code);
+}
+
+void UIManager::SetSharing(engine::Sharing* sharing) {
+    winShare.sharing = sharing;
+    finishShare.sharing = sharing;
 }
 
 void UIManager::ShowFail(int power) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Sharing;
 class ClipPlayer;
 class Node;
 class Text;
@@ -27,6 +28,7 @@ class Goal;
 class GroupAdjust;
 class LevelView;
 class PopupView;
+class ShareButton;
 class StepView;
 
 // The screens that the interface's manager shows and fills, made by the interface's builder.
@@ -57,6 +59,9 @@ struct UiWidgets {
     // HOME on the win and fail popups: a result is never a dead end.
     engine::Button& winHomeBtn;
     engine::Button& failHomeBtn;
+    // SHARE under the win and finish popups.
+    ShareButton& winShare;
+    ShareButton& finishShare;
 };
 
 // The screen-level interface: the home screen (level, gasoline and gold), the heads-up display
@@ -136,6 +141,10 @@ public:
     // Starts the current level again as the retry button does (the begin callback decides).
     void Replay();
     void ShowWin(int gold);
+    // The code of the win the coming result popup shows, or none: SHARE shows only with one.
+    void OfferShare(const std::string& code);
+    // Where SHARE hands codes (the app's clipboard or share sheet); null: SHARE never shows.
+    void SetSharing(engine::Sharing* sharing);
     void ShowFail(int power);
     // What the fail popup says was left of each goal: the counts by grade on the board and
     // merged as the level was lost.

@@ -41,7 +41,8 @@ async function layoutAt(width, height, scale) {
 async function faultsAt([width, height, scale]) {
   const shape = `${width}x${height}@${scale}`;
   const { buttons, texts } = await layoutAt(width, height, scale);
-  for (const name of ['playBtn', 'buyPowerBtn', 'mapBackBtn', 'pauseBtn', 'buyPowerCloseBtn']) {
+  for (const name of ['playBtn', 'buyPowerBtn', 'mapBackBtn', 'pauseBtn', 'buyPowerCloseBtn',
+    'winShareBtn', 'finishShareBtn']) {
     assert.ok(buttons.some((b) => b.name === name), `${shape}: ${name} is measured`);
   }
   const side = (b) => Math.min(b.width, b.height);

@@ -12,7 +12,9 @@
 #include "game/ui/popups/build_goals_left.h"
 #include "game/ui/popups/build_win_stars.h"
 #include "game/ui/popups/popup_view.h"
+#include "game/ui/popups/share_button.h"
 #include "game/ui/popups/title_ribbon.h"
+#include "game/ui/shared/landscape_place.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,10 @@ constexpr glm::vec2 FAIL_PANEL{440.0f, 500.0f};
 constexpr glm::vec2 WIDE_BUTTON{220.0f, 84.0f};
 constexpr glm::vec2 PAIR_BUTTON{190.0f, 84.0f};  // two side by side: go on, and HOME
 constexpr glm::vec2 CLOSE_BUTTON{UiParts::FINGER, UiParts::FINGER};
+constexpr glm::vec2 SHARE_BUTTON{220.0f, 84.0f};
+// SHARE stands under a win's panel, clear of its buttons, and what came of it under SHARE.
+constexpr float SHARE_GAP = 18.0f;
+constexpr float NOTE_HEIGHT = 44.0f;
 // On the panel's corner, half outside it, clear of a long title.
 constexpr glm::vec2 CLOSE_AT{PANEL.x * 0.5f - 12.0f, PANEL.y * 0.5f - 12.0f};
 // What a popup says under its title: a pale blue, quieter than the title's white.
@@ -77,6 +83,28 @@ public:
         return {go, UiParts::PushButton(panel, home, Text(home, "HOME"), {-x, y}, PAIR_BUTTON,
                                         build_.sprites.buttonSecondary, build_.clips)};
     }
+    // SHARE under the panel of that height, and the note of what came of a press under it; on a
+    // screen on its side, which the panel fills from top to bottom, beside the panel's buttons.
+    ShareButton& Share(engine::Node& panel, float height) {
+        const float y = -height * 0.5f - SHARE_GAP - SHARE_BUTTON.y * 0.5f;
+        const glm::vec2 beside{PANEL.x * 0.5f + SHARE_GAP + SHARE_BUTTON.x * 0.5f,
+                               -height * 0.5f + 70.0f};
+        const std::string name = panel.Name() + "ShareBtn";
+        engine::Button& button =
+            UiParts::PushButton(panel, name, Text(name, "SHARE"), {0.0f, y}, SHARE_BUTTON,
+                                build_.sprites.buttonSecondary, build_.clips);
+        engine::Text& note = Label(panel, panel.Name() + "ShareNote",
+                                   ShareNote(engine::Sharing::Outcome::CodeCopied),
+                                   {0.0f, y - SHARE_BUTTON.y * 0.5f - NOTE_HEIGHT * 0.5f - 6.0f},
+                                   {PANEL.x, NOTE_HEIGHT}, 28.0f, engine::FontWeight::Bold);
+        note.node().SetActive(false);
+        button.node().SetActive(false);
+        PlaceInLandscape(button, beside);
+        PlaceInLandscape(note.Rect(),
+                         {beside.x, beside.y - SHARE_BUTTON.y * 0.5f - NOTE_HEIGHT * 0.5f - 6.0f},
+                         {SHARE_BUTTON.x + 40.0f, NOTE_HEIGHT});
+        return button.node().AddBehaviour<ShareButton>(button, note);
+    }
     engine::Button& Close(engine::Node& panel, const std::string& name) {
         return UiParts::PushButton(panel, name, "X", CLOSE_AT, CLOSE_BUTTON,
                                    build_.sprites.buttonSecondary, build_.clips);
@@ -124,6 +152,7 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     BuildWinStars(build, win, values.Child("stars"));
     engine::Text& winGoldText = b.Amount(win, "winGoldText", s.coin, -55.0f);
     const auto winButtons = b.GoAndHome(win, "nextBtn", "NEXT", PANEL.y);
+    ShareButton& winShare = b.Share(win, PANEL.y);
 
     engine::Node& fail = b.Panel("fail", "OUT OF STEPS", FAIL_PANEL);
     GoalsLeftView& goalsLeft =
@@ -136,6 +165,7 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     BuildWinStars(build, finish, values.Child("stars"));
     engine::Text& finishGoldText = b.Amount(finish, "finishGoldText", s.coin, -55.0f);
     engine::Button& finishBtn = b.Wide(finish, "finishBtn", "CLOSE");
+    ShareButton& finishShare = b.Share(finish, PANEL.y);
 
     engine::Node& buyPower = b.Panel("buyPower", "BUY GASOLINE");
     engine::Text& buyPowerText = b.Amount(buyPower, "buyPowerText", s.gasoline, 60.0f);
@@ -214,7 +244,8 @@ PopupLayer BuildPopups(UiBuild& build, engine::Node& root) {
     popup.pressDelay = values.Float("pressDelay", 0.4f, 0.0f, 5.0f);
     popup.buttonSprite = s.button;
     popup.buttonOffSprite = s.buttonLocked;
-    return {popup, winButtons.go, winButtons.home, failButtons.go, failButtons.home, finishBtn};
+    return {popup,     winButtons.go, winButtons.home, failButtons.go, failButtons.home,
+            finishBtn, winShare,      finishShare};
 }
 
 engine::Node& BuildPopupPanel(UiBuild& build, engine::Node& parent, const std::string& name,

@@ -13,6 +13,7 @@ class Node;
 namespace game {
 
 class PopupView;
+class ShareButton;
 
 // The popup layer with every popup, and the result buttons on its panels, which the manager
 // drives.
@@ -23,6 +24,8 @@ struct PopupLayer {
     engine::Button& retryBtn;     // on the fail panel
     engine::Button& failHomeBtn;  // and beside it
     engine::Button& finishBtn;    // on the finish panel
+    ShareButton& winShare;        // under the win panel
+    ShareButton& finishShare;     // under the finish panel
 };
 PopupLayer BuildPopups(UiBuild& build, engine::Node& root);
 
