@@ -12,14 +12,14 @@ namespace {
 constexpr const char* LEVEL_START_TIPS[] = {"stepTipSure",   "dragTipSure", "angleTipSure",
                                             "columnTipSure", "goldTipSure", "golderTipSure"};
 
-std::string ClaimOf(const game::ReplayCode& code) {
+}  // namespace
+
+std::string ReplayPlayer::Claim(const game::ReplayCode& code) {
     return "level " + std::to_string(code.level.index + 1) + " (tier " + std::to_string(code.tier) +
            ", seed " + std::to_string(code.seed) + ") won in " + std::to_string(code.shots.size()) +
            " shots for " + std::to_string(code.stars) + (code.stars == 1 ? " star" : " stars") +
            " at frame " + std::to_string(code.winFrame) + " of play";
 }
-
-}  // namespace
 
 SimOptions ReplayPlayer::RunOptions(const game::ReplayCode& code, SimOptions options) {
     if (code.level.date) {
@@ -106,12 +106,12 @@ bool ReplayPlayer::Reproduced(Session& session) const {
 }
 
 void ReplayPlayer::Report(Session& session, std::ostream& out) const {
-    out << "replay: the code claims " << ClaimOf(code_) << '\n';
+    out << "replay: the code claims " << Claim(code_) << '\n';
     const std::string& won = session.GameRun().Controller().LastWinCode();
     if (Reproduced(session)) {
         out << "replay: reproduced: the same win, shot for shot and frame for frame\n";
     } else if (!won.empty()) {
-        out << "replay: not reproduced: the run made " << ClaimOf(game::DecodeReplayCode(won))
+        out << "replay: not reproduced: the run made " << Claim(game::DecodeReplayCode(won))
             << '\n';
     } else {
         out << "replay: not reproduced: the level was not won after "
