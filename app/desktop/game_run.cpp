@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "app/desktop/save_store.h"
 #include "app/sim/bot.h"
@@ -190,11 +191,15 @@ public:
                 over_ = !player_.BeforeFrame(session_);
             } catch (const game::ReplayCodeError& e) {
                 std::cerr << "merge-cars: " << e.what() << '\n';
+                report_ = e.what();
                 status_ = sim::EXIT_BAD_SCRIPT;
                 return false;
             }
             if (over_) {
-                player_.Report(session_, std::cerr);
+                std::ostringstream report;
+                player_.Report(session_, report);
+                report_ = report.str();
+                std::cerr << report_;
                 status_ = player_.Reproduced(session_) ? sim::EXIT_OK : sim::EXIT_NOT_REPRODUCED;
             }
         } else if (++shownAfter_ > SHOWN_AFTER) {
@@ -207,10 +212,12 @@ public:
     void Pause(bool /*paused*/) override {}
     void Quit() override { session_.GameRun().Controller().OnApplicationQuit(); }
     int ExitStatus() const override { return status_; }
+    std::string Report() const override { return report_; }
 
 private:
     sim::Session session_;
     sim::ReplayPlayer player_;
+    std::string report_;
     std::optional<long long> frameLimit_;
     engine::Pointer ignored_;
     bool over_ = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/desktop/desktop_options.h"
 
@@ -34,6 +35,9 @@ public:
     // The window was closed.
     virtual void Quit() = 0;
     virtual int ExitStatus() const { return 0; }
+    // What the run came to, in words, once it is over: a replay's claim and verdict; empty for
+    // other runs.
+    virtual std::string Report() const { return {}; }
 };
 
 // The person at the window plays: the save file and analytics log in the user's data folder (or

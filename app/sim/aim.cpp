@@ -10,20 +10,27 @@
 namespace sim {
 namespace {
 
-// Measured on an empty board: how far a shot of each pull carries the launched vehicle.
-constexpr std::array<std::pair<float, float>, 6> TRAVEL_BY_PULL{{
-    {0.0f, 1.1f},
-    {0.2f, 2.2f},
-    {0.4f, 4.0f},
-    {0.6f, 6.8f},
-    {0.8f, 10.4f},
-    {1.0f, 12.2f},
+// Measured on an empty board with the game's shooter: how far a shot of each pull carries the
+// launched vehicle. The weakest shot reaches the board's near rows; from a pull of about 0.8 the
+// vehicle runs into the far wall.
+constexpr std::array<std::pair<float, float>, 10> TRAVEL_BY_PULL{{
+    {0.0f, 4.9f},
+    {0.1f, 5.6f},
+    {0.2f, 6.35f},
+    {0.3f, 7.15f},
+    {0.4f, 8.0f},
+    {0.5f, 8.95f},
+    {0.6f, 10.25f},
+    {0.7f, 10.9f},
+    {0.78f, 12.2f},
+    {1.0f, 12.3f},
 }};  // (pull, world units)
 
-constexpr float CONTACT = 0.6f;         // world units between two centres that touch
-constexpr float CLEARANCE = 0.55f;      // world units a path must keep from other centres
-constexpr float PAST_TARGET = 1.0f;     // world units a shot should carry past what it hits
-constexpr float EXPLOSION_PULL = 0.2f;  // stops the launched vehicle in the explosion area
+constexpr float CONTACT = 0.6f;     // world units between two centres that touch
+constexpr float CLEARANCE = 0.55f;  // world units a path must keep from other centres
+// World units a shot should carry past what it hits: firm enough to push through a vehicle
+// or two on its way.
+constexpr float PAST_TARGET = 2.0f;
 // Degrees beyond the cone at which a target is still hit: a merge needs only a touch, about
 // half a vehicle's width at the distance of the board's near rows; a knock needs a fair hit.
 constexpr float TOUCH_SLACK = 2.5f;
@@ -110,7 +117,7 @@ void AddDirect(const BoardView& board, std::vector<AimedShot>& shots) {
         const float value = (MergeValue(board, vehicle.grade) + 2.0f) /
                                 (1.0f + 2.0f * static_cast<float>(blocked)) -
                             0.05f * distance;
-        shots.push_back({angle, PullForTravel(distance + PAST_TARGET * 0.5f), value});
+        shots.push_back({angle, PullForTravel(distance + PAST_TARGET), value});
     }
 }
 
@@ -151,7 +158,8 @@ void AddKnocks(const BoardView& board, std::vector<AimedShot>& shots) {
 }
 
 // The launched vehicle is of a grade to clear and nothing on the board within reach can take
-// it: leave it where it overloads.
+// it: the weakest straight shot leaves it on the near rows, where the next one of its grade is
+// easiest to bring to it.
 void AddThrowAway(const BoardView& board, std::vector<AimedShot>& shots) {
     if (!Clears(board, board.launchGrade)) {
         return;
@@ -162,7 +170,7 @@ void AddThrowAway(const BoardView& board, std::vector<AimedShot>& shots) {
             return;
         }
     }
-    shots.push_back({0.0f, EXPLOSION_PULL, 6.0f});
+    shots.push_back({0.0f, 0.0f, 6.0f});
 }
 
 }  // namespace

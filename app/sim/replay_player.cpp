@@ -18,14 +18,14 @@ std::string LevelOf(const game::ReplayLevel& level) {
                       : "level " + std::to_string(level.index + 1);
 }
 
-std::string ClaimOf(const game::ReplayCode& code) {
+}  // namespace
+
+std::string ReplayPlayer::Claim(const game::ReplayCode& code) {
     return LevelOf(code.level) + " (tier " + std::to_string(code.tier) + ", seed " +
            std::to_string(code.seed) + ") won in " + std::to_string(code.shots.size()) +
            " shots for " + std::to_string(code.stars) + (code.stars == 1 ? " star" : " stars") +
            " at frame " + std::to_string(code.winFrame) + " of play";
 }
-
-}  // namespace
 
 SimOptions ReplayPlayer::RunOptions(const game::ReplayCode& code, SimOptions options) {
     if (code.level.date) {
@@ -117,12 +117,12 @@ bool ReplayPlayer::Reproduced(Session& session) const {
 }
 
 void ReplayPlayer::Report(Session& session, std::ostream& out) const {
-    out << "replay: the code claims " << ClaimOf(code_) << '\n';
+    out << "replay: the code claims " << Claim(code_) << '\n';
     const std::string& won = session.GameRun().Controller().LastWinCode();
     if (Reproduced(session)) {
         out << "replay: reproduced: the same win, shot for shot and frame for frame\n";
     } else if (!won.empty()) {
-        out << "replay: not reproduced: the run made " << ClaimOf(game::DecodeReplayCode(won))
+        out << "replay: not reproduced: the run made " << Claim(game::DecodeReplayCode(won))
             << '\n';
     } else {
         out << "replay: not reproduced: the level was not won after "

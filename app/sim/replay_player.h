@@ -40,6 +40,9 @@ public:
     bool Reproduced(Session& session) const;
     // The claim and the verdict, a line each.
     void Report(Session& session, std::ostream& out) const;
+    // What the code claims: "level 4 (tier 1, seed 5) won in 6 shots for 2 stars at frame 765 of
+    // play".
+    static std::string Claim(const game::ReplayCode& code);
 
 private:
     game::ReplayCode code_;

@@ -14,6 +14,7 @@
 
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/desktop_session.h"
+#include "app/sim/replay_player.h"
 #include "app/sim/sim_options.h"
 #include "app/web/browser_sharing.h"
 #include "app/web/browser_vibration.h"
@@ -69,10 +70,14 @@ void SizeCanvas() {
 }
 
 // The run is over: the session ends as on the desktop (a watched run writes its last trace
-// line), and the page is told how it went.
+// line), and the page is told how it went (a replay also what it came to).
 void Stop() {
     emscripten_cancel_main_loop();
     const int status = session->ExitStatus();
+    const std::string report = session->Run().Report();
+    if (!report.empty()) {
+        web::ReportReplay(report);
+    }
     web::SetProbedSession(nullptr);
     delete session;
     session = nullptr;
@@ -134,6 +139,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.waitWhileAway = false;
+    // A shared replay plays on a save of its own, so the player's is never touched; a code that
+    // cannot be played says why, and the game starts as it would without it.
+    if (!options.run.replay.empty()) {
+        try {
+            const game::ReplayCode code = game::DecodeReplayCode(options.run.replay);
+            sim::ReplayPlayer::RunOptions(code, options.run);
+            web::ReportReplay("replay: the code claims " + sim::ReplayPlayer::Claim(code));
+        } catch (const game::ReplayCodeError& e) {
+            web::ReportReplay(std::string("replay refused: ") + e.what());
+            options.run.replay.clear();
+        }
+    }
     insetsFromPage = std::find(argv + 1, argv + argc, std::string("--insets")) == argv + argc;
     // The canvas has its drawing size before the window takes it, so its context is made at
     // the size the first frame draws.

@@ -26,6 +26,12 @@ EM_JS(void, merge_cars_report_end, (int status), {
     }
 });
 
+EM_JS(void, merge_cars_report_replay, (const char* message), {
+    if (Module.onReplayReport) {
+        Module.onReplayReport(UTF8ToString(message));
+    }
+});
+
 // The page's insets in CSS pixels: top, bottom, left, right.
 EM_JS(void, merge_cars_css_insets, (float* sides), {
     const insets = (window.mergeCars && window.mergeCars.insets) || [ 0, 0, 0, 0 ];
@@ -48,6 +54,10 @@ void ReportFailure(const std::string& message) {
 
 void ReportEnd(int status) {
     merge_cars_report_end(status);
+}
+
+void ReportReplay(const std::string& message) {
+    merge_cars_report_replay(message.c_str());
 }
 
 game::ScreenInsets PageInsets() {

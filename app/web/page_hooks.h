@@ -18,6 +18,9 @@ void ReportFrame(std::size_t count);
 void ReportFailure(const std::string& message);
 // The run is over (a script or --frames ended), with the exit status it would give.
 void ReportEnd(int status);
+// What a shared replay (`#replay=CODE`) claims, or came to, or why it cannot be played: the
+// page shows it over the game.
+void ReportReplay(const std::string& message);
 
 // What the game reads from its page.
 

@@ -18,13 +18,14 @@ truncate -s 300M "$dir/huge.json"
 failures=0
 
 # run NAME FILE FLAGS...: the program must stop with status 2 within 20 s and
-# name the file on standard error.
+# name the file on standard error. Each run has a save of its own: a game open elsewhere holds
+# the default save's lock, which would stop the run before it reads the input under test.
 run() {
     local name=$1 file=$2
     shift 2
     (
         ulimit -v "$kilobytes"
-        exec timeout 20 "$program" "$@" --frames 2
+        exec timeout 20 "$program" "$@" --save "$dir/save.db" --frames 2
     ) >/dev/null 2>"$dir/errors"
     local status=$?
     if [ "$status" -eq 124 ]; then

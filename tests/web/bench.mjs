@@ -5,7 +5,8 @@
 // interval between frames, which headless chromium does not pace: the main thread's work per
 // animation frame (the game's Update and Draw and the GL calls that wait on the GPU process) and
 // the frames whose main-thread work passed 50 ms. Beside them, the desktop game on Mesa at the
-// same drawn size.
+// same drawn size, and a bare WebGL2 page that only clears its canvas at the device's density
+// each frame: what the browser and the machine cost without the game.
 //   node tests/web/bench.mjs [FRAMES]   (after scripts/web --build-only and the native build)
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
@@ -36,35 +37,81 @@ const percentile = (values, p) => {
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))] ?? 0;
 };
 
-async function webFrames(url, vehicles, fixedScale) {
-  const browser = await chromium.launch({ ...launchOptions(),
-    args: [...launchOptions().args, '--disable-gpu-vsync', '--disable-frame-rate-limit'] });
-  const context = await browser.newContext(PHONE);
-  await context.addInitScript(([count, scale]) => {
-    window.mergeCarsArgs = ['--bench-frames', '1000000', '--bench-vehicles', String(count)];
-    window.mergeCarsRenderScale = scale;
-  }, [vehicles, fixedScale]);
+// A page that clears its whole canvas, at the device's density, each animation frame.
+const BARE_PAGE = `<!doctype html><meta name="viewport" content="width=device-width">
+<style>body { margin: 0; overflow: hidden; }</style>
+<canvas id="c" style="display:block;width:100vw;height:100vh"></canvas><script>
+const canvas = document.getElementById('c');
+canvas.width = innerWidth * devicePixelRatio;
+canvas.height = innerHeight * devicePixelRatio;
+const gl = canvas.getContext('webgl2');
+window.cleared = 0;
+function frame() {
+  gl.clearColor(0.55, 0.74, (window.cleared % 60) / 60, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  window.cleared += 1;
+  requestAnimationFrame(frame);
+}
+requestAnimationFrame(frame);
+</script>`;
+
+// The main thread's work in each of FRAMES animation frames of the page, after WARM_UP frames,
+// from the browser's trace; the page's window.benchFrames() says how many it has drawn.
+async function traceFrames(context, url) {
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => window.mergeCars.firstFrameTime !== null, null,
-    { timeout: 120000 });
-  const until = (count) => page.waitForFunction((frames) =>
-    JSON.parse(UTF8ToString(Module._merge_cars_probe())).frame >= frames, count,
-  { timeout: 600000, polling: 100 });
+  const frameOf = () => window.benchFrames();
+  const until = (count) => page.waitForFunction((frames) => window.benchFrames() >= frames,
+    count, { timeout: 600000, polling: 100 });
   await until(WARM_UP);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Tracing.start', { transferMode: 'ReturnAsStream',
     traceConfig: { includedCategories: ['devtools.timeline'] } });
-  const start = JSON.parse(await page.evaluate(() => UTF8ToString(Module._merge_cars_probe()))).frame;
+  const start = await page.evaluate(frameOf);
   await until(start + FRAMES);
   const events = await readTrace(cdp);
-  const scale = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
-  await browser.close();
-
+  const scale = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    return canvas.width / canvas.clientWidth;
+  });
   const work = events.filter((event) => event.name === 'FireAnimationFrame' && event.ph === 'X')
     .map((event) => event.dur / 1000);
   return { frames: work.length, median: percentile(work, 0.5), p99: percentile(work, 0.99),
     long: work.filter((ms) => ms > 50).length, scale };
+}
+
+const fastBrowser = () => chromium.launch({ ...launchOptions(),
+  args: [...launchOptions().args, '--disable-gpu-vsync', '--disable-frame-rate-limit'] });
+
+async function webFrames(url, vehicles, fixedScale) {
+  const browser = await fastBrowser();
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(([count, scale]) => {
+    window.mergeCarsArgs = ['--bench-frames', '1000000', '--bench-vehicles', String(count)];
+    window.mergeCarsRenderScale = scale;
+    window.benchFrames = () => (window.mergeCars && window.mergeCars.firstFrameTime !== null
+      ? JSON.parse(UTF8ToString(Module._merge_cars_probe())).frame : 0);
+  }, [vehicles, fixedScale]);
+  try {
+    return await traceFrames(context, url);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function bareFrames(url) {
+  const browser = await fastBrowser();
+  const context = await browser.newContext(PHONE);
+  await context.route('**/bare.html', (route) => route.fulfill({ contentType: 'text/html',
+    body: BARE_PAGE }));
+  await context.addInitScript(() => {
+    window.benchFrames = () => window.cleared || 0;
+  });
+  try {
+    return await traceFrames(context, `${url}bare.html`);
+  } finally {
+    await browser.close();
+  }
 }
 
 function desktopFrames(vehicles, size) {
@@ -80,6 +127,9 @@ try {
   console.log(`| 390 x 844 @3, ${FRAMES} frames | render scale | main thread a frame: median | ` +
     'p99 | frames over 50 ms | desktop on Mesa at that size: frame |');
   console.log('|---|---|---|---|---|---|');
+  const bare = await bareFrames(server.url);
+  console.log(`| a bare WebGL2 page, clearing | ${bare.scale.toFixed(2)} | ` +
+    `${bare.median.toFixed(1)} ms | ${bare.p99.toFixed(1)} ms | ${bare.long} of ${bare.frames} | |`);
   for (const vehicles of [0, 40]) {
     for (const fixed of [0, 3]) {
       const web = await webFrames(server.url, vehicles, fixed);

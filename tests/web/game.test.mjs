@@ -6,7 +6,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
-import { PHONE, ROOT, SCREENSHOTS, button, frames, launch, openPage, probe, serve, tap,
+import { PHONE, ROOT, SCREENSHOTS, SITE, button, frames, launch, openPage, probe, serve, tap,
   tapButtonUntil, tapSettingUntil, touch, until, waitFirstFrame } from './browser.mjs';
 
 const TIPS = ['stepTipSure', 'columnTipSure', 'goldTipSure', 'golderTipSure', 'dragTipSure',
@@ -109,6 +109,40 @@ test('the page\'s transfer size and start-up time beside a bare WebGL2 page (pri
       '(medians of 3 cold starts)');
     assert.ok(sizes.some(({ file }) => file.endsWith('.wasm')), 'the game was loaded');
   });
+
+// The loading bar counts every byte the game loads, the code as well as the data: held before
+// the code arrives, it stands at the share the other files make, not at the end.
+test('the loading bar counts the bytes of all three files the game loads', async () => {
+  const context = await browser.newContext(PHONE);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/merge-cars.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const page = await openPage(context);
+  await page.goto(server.url);
+  const size = (file) => fs.statSync(path.join(SITE, file)).size;
+  const expected = 100 * (size('merge-cars.js') + size('merge-cars.data')) /
+    (size('merge-cars.js') + size('merge-cars.data') + size('merge-cars.wasm'));
+  const bar = () => page.evaluate(() => parseFloat(document.getElementById('fill').style.width) || 0);
+  await page.waitForFunction((share) => parseFloat(document.getElementById('fill').style.width) >=
+    share - 0.01, expected, { timeout: 60000 });
+  // A few frames of the page's own: nothing more arrives while the code is held.
+  await page.evaluate(() => new Promise((done) => {
+    let count = 0;
+    const frame = () => (++count >= 10 ? done() : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  }));
+  const standing = await bar();
+  assert.ok(Math.abs(standing - expected) < 0.01, `the bar stands at ${standing} %, the script and ` +
+    `the data being ${expected.toFixed(2)} % of the bytes`);
+  release();
+  await waitFirstFrame(page);
+  assert.ok(Math.abs((await bar()) - 100) < 0.01, 'full once everything is in');
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
 
 // Each new size of a canvas with a WebGL context allocates its buffers again: at start-up the
 // context is made at the size the first frame draws, and it is not sized again before that frame.

@@ -43,12 +43,13 @@ TEST(AimShots, AVehicleToClearIsKnockedTowardItsLike) {
     EXPECT_GT(shots[0].pull, sim::PullForTravel(9.5f));
 }
 
-TEST(AimShots, ALaunchedVehicleToClearWithNoPartnerIsThrownAway) {
+TEST(AimShots, ALaunchedVehicleToClearWithNoPartnerIsLeftOnTheNearRows) {
     sim::BoardView board = Board(0, {{1, {0.0f, 0.0f}}});
     board.clears = {true, false, false};
     const std::vector<sim::AimedShot> shots = sim::AimShots(board);
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_LT(shots[0].pull, sim::PullForTravel(2.5f));
+    EXPECT_NEAR(shots[0].angle, 0.0f, 0.01f);
+    EXPECT_EQ(shots[0].pull, 0.0f);
 }
 
 TEST(PullForTravel, GrowsWithTheDistanceWithinItsEnds) {
