@@ -3,6 +3,7 @@
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -39,6 +40,21 @@ export function launchOptions() {
 
 export function launch() {
   return chromium.launch(launchOptions());
+}
+
+// One server and one browser for a test file, made before its first test and closed after its
+// last: the tests read `site.server` and `site.browser`.
+export function siteAndBrowser() {
+  const site = { server: null, browser: null };
+  before(async () => {
+    site.server = await serve();
+    site.browser = await launch();
+  });
+  after(async () => {
+    await site.browser?.close();
+    site.server?.stop();
+  });
+  return site;
 }
 
 // A page that keeps every console error and uncaught exception in page.problems, and every

@@ -1,22 +1,11 @@
 // A popup dims the whole screen, the notch and home-bar bands included, not only the safe area.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { PNG } from 'pngjs';
-import { PHONE, button, frames, launch, openPage, serve, tapButtonUntil, waitFirstFrame }
-  from './browser.mjs';
+import { PHONE, button, frames, openPage, siteAndBrowser, tapButtonUntil,
+  waitFirstFrame } from './browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteAndBrowser();
 
 // Mean brightness (0-255) of the rows from `top` to `bottom` CSS pixels, across the screen.
 function brightness(png, top, bottom) {
@@ -34,11 +23,11 @@ function brightness(png, top, bottom) {
 }
 
 test('the buy-power popup dims the notch and home-bar bands as well as the safe area', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   const page = await openPage(context);
   await page.touch.send('Emulation.setSafeAreaInsetsOverride',
     { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitFirstFrame(page);
   await frames(page, 30);
   const bands = { notch: [2, 45], middle: [400, 440], homeBar: [812, 842] };

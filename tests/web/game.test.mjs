@@ -4,32 +4,21 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { PNG } from 'pngjs';
-import { PHONE, ROOT, SCREENSHOTS, SITE, button, frames, launch, openPage, probe, serve, tap,
+import { PHONE, ROOT, SCREENSHOTS, SITE, button, frames, openPage, probe, siteAndBrowser, tap,
   tapButtonUntil, tapSettingUntil, touch, until, waitFirstFrame } from './browser.mjs';
 
 const TIPS = ['stepTipSure', 'columnTipSure', 'goldTipSure', 'golderTipSure', 'dragTipSure',
   'angleTipSure', 'tipSure'];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteAndBrowser();
 
 // The game on a fresh phone (nothing saved), once its first frame is drawn.
 async function openGame() {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitFirstFrame(page);
   return { context, page };
 }
@@ -68,7 +57,7 @@ requestAnimationFrame(() => {
 // Milliseconds from navigation to the first frame in a fresh profile (nothing cached), and the
 // bytes of every response, as the browser received them.
 async function coldStart(url, firstFrame) {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   await context.route('**/bare.html', (route) => route.fulfill({ contentType: 'text/html',
     body: BARE_PAGE }));
   const page = await context.newPage();
@@ -91,10 +80,10 @@ test('the page\'s transfer size and start-up time beside a bare WebGL2 page (pri
     const bare = [];
     let files = [];
     for (let run = 0; run < 3; ++run) {
-      const started = await coldStart(server.url, () => window.mergeCars.firstFrameTime);
+      const started = await coldStart(site.server.url, () => window.mergeCars.firstFrameTime);
       game.push(started.time);
       files = started.files;
-      bare.push((await coldStart(`${server.url}bare.html`, () => window.firstFrameTime)).time);
+      bare.push((await coldStart(`${site.server.url}bare.html`, () => window.firstFrameTime)).time);
     }
     const sizes = files.map(({ file, body }) => ({ file, raw: body.length,
       gzip: zlib.gzipSync(body).length }));
@@ -113,7 +102,7 @@ test('the page\'s transfer size and start-up time beside a bare WebGL2 page (pri
 // The loading bar counts every byte the game loads, the code as well as the data: held before
 // the code arrives, it stands at the share the other files make, not at the end.
 test('the loading bar counts the bytes of all three files the game loads', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   await context.route('**/merge-cars.wasm', async (route) => {
@@ -121,7 +110,7 @@ test('the loading bar counts the bytes of all three files the game loads', async
     await route.continue();
   });
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   const size = (file) => fs.statSync(path.join(SITE, file)).size;
   const expected = 100 * (size('merge-cars.js') + size('merge-cars.data')) /
     (size('merge-cars.js') + size('merge-cars.data') + size('merge-cars.wasm'));
@@ -147,7 +136,7 @@ test('the loading bar counts the bytes of all three files the game loads', async
 // Each new size of a canvas with a WebGL context allocates its buffers again: at start-up the
 // context is made at the size the first frame draws, and it is not sized again before that frame.
 test('the game\'s canvas gets its drawing size once, before its context is made', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   await context.addInitScript(() => {
     window.resizedAfterContext = [];
     const proto = HTMLCanvasElement.prototype;
@@ -169,7 +158,7 @@ test('the game\'s canvas gets its drawing size once, before its context is made'
     }
   });
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitFirstFrame(page);
   assert.deepEqual(await page.evaluate(() => window.resizedAfterContext), []);
   await context.close();
@@ -179,7 +168,7 @@ test('the game\'s canvas gets its drawing size once, before its context is made'
 // made by the page while the files arrive (made by the game, it held up the first frame), one
 // only, and the game turns on none of the WebGL extensions it does not draw with.
 test('the game\'s start-up leaves out the sound\'s context and WebGL\'s extensions', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   await context.addInitScript(() => {
     window.soundContexts = [];
     const Made = window.AudioContext;
@@ -197,7 +186,7 @@ test('the game\'s start-up leaves out the sound\'s context and WebGL\'s extensio
     };
   });
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitFirstFrame(page);
   assert.deepEqual(await page.evaluate(() => window.soundContexts), ['before']);
   assert.ok(await page.evaluate(() => Module.SDL2.audioContext instanceof BaseAudioContext),
@@ -305,7 +294,7 @@ test('a touch drag shoots the vehicle: the step counter drops and the vehicle fl
 
 test('the phone buzzes at the release of a shot, and a browser without vibration plays on', async () => {
   for (const hasMotor of [true, false]) {
-    const context = await browser.newContext(PHONE);
+    const context = await site.browser.newContext(PHONE);
     await context.addInitScript((motor) => {
       window.buzzes = [];
       if (motor) {
@@ -315,7 +304,7 @@ test('the phone buzzes at the release of a shot, and a browser without vibration
       }
     }, hasMotor);
     const page = await openPage(context);
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     await waitFirstFrame(page);
     const ready = await startLevel(page);
     await shoot(page, ready);
@@ -426,7 +415,7 @@ test('a second tab says the game is open elsewhere, writes nothing, and can take
     const { context, page: first } = await openGame();
     const fresh = await probe(first);
     const second = await openPage(context);
-    await second.goto(server.url);
+    await second.goto(site.server.url);
     await second.waitForSelector('#notice.elsewhere #takeOver', { state: 'visible' });
     assert.match(await second.textContent('#message'), /open in another tab or window/);
 
@@ -461,10 +450,10 @@ test('a save the browser refuses is shown on screen and tried again', async () =
         get: () => { throw new DOMException('denied', 'SecurityError'); } }) },
   ];
   for (const { name, told, init } of cases) {
-    const context = await browser.newContext(PHONE);
+    const context = await site.browser.newContext(PHONE);
     await context.addInitScript(init);
     const page = await openPage(context);
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     await waitFirstFrame(page);
     const fresh = await probe(page);
     await tapSettingUntil(page, 'musicBtn', (state) => state.music !== fresh.music, 'music steps');
@@ -531,7 +520,7 @@ test('a save with odd values keeps the rest of the progress', async () => {
 });
 
 test('a browser without WebGL2 gets a sentence instead of a blank page', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   await context.addInitScript(() => {
     const getContext = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
@@ -539,7 +528,7 @@ test('a browser without WebGL2 gets a sentence instead of a blank page', async (
     };
   });
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   const notice = page.locator('#message');
   assert.match(await notice.textContent(), /needs WebGL2/);
   assert.equal(await page.isVisible('#message'), true);
@@ -578,7 +567,7 @@ test('the sound runs after the first tap; a hidden page pauses the game', async 
 // The trace lines of a scripted run with a fixed seed, read from the console. A watched run does
 // not depend on the screen: a small one keeps SwiftShader's drawing short.
 async function tracedRun(script) {
-  const context = await browser.newContext({ ...PHONE, viewport: { width: 135, height: 240 },
+  const context = await site.browser.newContext({ ...PHONE, viewport: { width: 135, height: 240 },
     deviceScaleFactor: 1 });
   await context.addInitScript((text) => {
     window.mergeCarsFiles = { '/run/script.jsonl': text };
@@ -586,7 +575,7 @@ async function tracedRun(script) {
       '2026-12-22', '--trace', '-'];
   }, script);
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await page.waitForFunction(() => window.mergeCars.ended !== null, null, { timeout: 300000 });
   assert.equal(await page.evaluate(() => window.mergeCars.ended), 0);
   assert.deepEqual(page.problems, []);

@@ -7,27 +7,16 @@ import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { promisify } from 'node:util';
-import { PHONE, ROOT, launch, openPage, serve, waitFirstFrame } from './browser.mjs';
+import { PHONE, ROOT, openPage, siteAndBrowser, waitFirstFrame } from './browser.mjs';
 
 const NATIVE = path.join(ROOT, 'build/app/sim/sim');
 const run = promisify(execFile);
 // The bot wins level 4 of the table as a fresh save's first level.
 const WIN = ['--bot', '--level', '3', '--seed', '7', '--frames', '2400', '--today', '2026-12-22'];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteAndBrowser();
 
 function codeIn(lines) {
   const line = lines.find((text) => text.startsWith('{"f":') && text.includes('"replay":'));
@@ -37,7 +26,7 @@ function codeIn(lines) {
 
 // A small page: a replay does not depend on the screen, and SwiftShader draws it quickly.
 async function smallPage(init, arg) {
-  const context = await browser.newContext({ ...PHONE, viewport: { width: 135, height: 240 },
+  const context = await site.browser.newContext({ ...PHONE, viewport: { width: 135, height: 240 },
     deviceScaleFactor: 1 });
   await context.addInitScript(init, arg);
   return { context, page: await openPage(context) };
@@ -60,7 +49,7 @@ test('a code won natively plays back on the web page to the same result, then th
   async () => {
     const code = await nativeCode();
     const { context, page } = await smallPage(() => { window.mergeCarsReplayLinger = 1000; });
-    await page.goto(`${server.url}#replay=${code}`);
+    await page.goto(`${site.server.url}#replay=${code}`);
     await page.waitForFunction(() => window.mergeCars.ended !== null, null, { timeout: 300000 });
     assert.equal(await page.evaluate(() => window.mergeCars.ended), 0);
     const reports = await page.evaluate(() => window.mergeCars.replayReports);
@@ -82,7 +71,7 @@ test('a code won on the web plays back natively; tampered, natively it is refuse
   const { context, page } = await smallPage((args) => {
     window.mergeCarsArgs = [...args, '--trace', '-'];
   }, WIN);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await page.waitForFunction(() => window.mergeCars.ended !== null, null, { timeout: 300000 });
   const code = codeIn(page.lines);
   await context.close();
@@ -95,7 +84,7 @@ test('a code won on the web plays back natively; tampered, natively it is refuse
 test('a tampered code is refused on the page in words, and the game starts as usual', async () => {
   const code = tampered(await nativeCode());
   const { context, page } = await smallPage(() => {});
-  await page.goto(`${server.url}#replay=${code}`);
+  await page.goto(`${site.server.url}#replay=${code}`);
   await waitFirstFrame(page);
   assert.match(await page.textContent('#replay'),
     /^replay refused: the replay code does not check out/);

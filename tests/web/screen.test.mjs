@@ -1,20 +1,10 @@
 // The web game on a phone's changing screen: a notch that moves to the side when it turns.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { PHONE, button, frames, launch, openPage, probe, serve, waitFirstFrame } from './browser.mjs';
+import { test } from 'node:test';
+import { PHONE, button, frames, openPage, probe, siteAndBrowser,
+  waitFirstFrame } from './browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteAndBrowser();
 
 // The screen's safe area as a phone reports it, CSS pixels.
 async function setSafeArea(page, insets) {
@@ -24,10 +14,10 @@ async function setSafeArea(page, insets) {
 const near = (actual, expected) => Math.abs(actual - expected) < 1;
 
 test('turned to landscape, the game keeps clear of the notch at its side, and back', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await site.browser.newContext(PHONE);
   const page = await openPage(context);
   await setSafeArea(page, { top: 47, bottom: 34, left: 0, right: 0 });
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitFirstFrame(page);
   await frames(page, 5);
   const portrait = await probe(page);

@@ -3,32 +3,21 @@
 // fingertip on its shorter side and every text large enough to read, measured from the game's own
 // layout (Module._merge_cars_layout) in CSS pixels.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { PHONE, frames, launch, openPage, serve, waitFirstFrame } from './browser.mjs';
+import { test } from 'node:test';
+import { PHONE, frames, openPage, siteAndBrowser, waitFirstFrame } from './browser.mjs';
 
 const SHAPES = [[390, 844, 3], [360, 800, 3], [412, 915, 2.6], [375, 667, 2], [844, 390, 3],
   [768, 1024, 2]];
 const FINGER = 44;  // CSS pixels
 const SMALLEST_TEXT = 12;
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteAndBrowser();
 
 async function layoutAt(width, height, scale) {
-  const context = await browser.newContext({ ...PHONE, viewport: { width, height },
+  const context = await site.browser.newContext({ ...PHONE, viewport: { width, height },
     deviceScaleFactor: scale });
   const page = await openPage(context);
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitFirstFrame(page);
   await frames(page, 2);
   const layout = await page.evaluate(() => JSON.parse(UTF8ToString(Module._merge_cars_layout())));
